@@ -1,0 +1,21 @@
+// Counts the seconds of play, in steps of ten, and keeps the time of the first run.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+
+class TimeStatistics_QX_Helper : public engine::Object {
+public:
+    static TimeStatistics_QX_Helper* share();
+    TimeStatistics_QX_Helper();
+
+    const std::string& getRegisteredTime() const { return m_strRegisteredTime; }
+
+    int m_iTime = 0;
+
+private:
+    void OnVexosSchedulerTimer(float);
+
+    std::string m_strRegisteredTime;
+};
