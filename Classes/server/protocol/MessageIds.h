@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-inline constexpr int kSeatCount = 4;
-// In a request: the player's own seat, whichever it is. As the own seat: not seated.
-inline constexpr uint16_t kOwnSeat = 0xFFFF;
+#include "foundation/state/Seat.h"
 
 enum class GameRequest : uint16_t {
     CollectPurse = 34,

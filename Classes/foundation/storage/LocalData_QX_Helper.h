@@ -1,0 +1,88 @@
+// The two stores in the writable folder: small Base64 records among the user defaults, and whole files.
+// It fixes the key names; what goes into a record or a file is up to its owner.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct SetUpSwitches;
+
+class LocalData_QX_Helper {
+public:
+    // A record is on disk when its setter returns. One that was never written reads as an empty text.
+    static void setObject(const std::string& key, std::string_view text);
+    static std::string getObject(const std::string& key);
+
+    static void SaveUserScore(std::string_view text) { setObject(key("USERSCORESTATUS"), text); }
+    static std::string GetUserScore() { return getObject(key("USERSCORESTATUS")); }
+    static void setLowReceive(std::string_view text) { setObject(key("LOWRECEIVE_COUNT"), text); }
+    static std::string getLowReceive() { return getObject(key("LOWRECEIVE_COUNT")); }
+    static void setAccumulate(std::string_view text) { setObject(key("ACCUMULATE"), text); }
+    static std::string getAccumulate() { return getObject(key("ACCUMULATE")); }
+    static void setLanded(std::string_view text) { setObject(key("LANDED"), text); }
+    static std::string getLanded() { return getObject(key("LANDED")); }
+    static void setTodayShareData(std::string_view text) { setObject(key("SHARE"), text); }
+    static std::string getTodayShareData() { return getObject(key("SHARE")); }
+    static void setTodayShareTimesData(std::string_view text) { setObject(key("SHARE_TIMES"), text); }
+    static std::string getTodayShareTimesData() { return getObject(key("SHARE_TIMES")); }
+    static void setShareInfo(std::string_view text) { setObject(key("SHARE_INFO"), text); }
+    static std::string getShareInfo() { return getObject(key("SHARE_INFO")); }
+    static void setWeiCard(std::string_view text) { setObject(key("WEICARD"), text); }
+    static std::string getWeiCard() { return getObject(key("WEICARD")); }
+    static void setUseCard(std::string_view text) { setObject(key("USE_CARD"), text); }
+    static std::string getUseCard() { return getObject(key("USE_CARD")); }
+    static void setOrderNums(std::string_view text) { setObject(key("ORDERNUMS_IDS"), text); }
+    static std::string getOrderNums() { return getObject(key("ORDERNUMS_IDS")); }
+    static void setPatchOrder(std::string_view text) { setObject(key("PATCH_RECORD"), text); }
+    static std::string getPatchOrder() { return getObject(key("PATCH_RECORD")); }
+    static void setQuickPayData(std::string_view text) { setObject(key("QUICK_PAY"), text); }
+    static std::string getQuickPayData() { return getObject(key("QUICK_PAY")); }
+    static void setPaySuccessScore(std::string_view text) { setObject(key("PAY_SUCCESS_SCORE"), text); }
+    static std::string getPaySuccessScore() { return getObject(key("PAY_SUCCESS_SCORE")); }
+    static void setBigParams(std::string_view text) { setObject(key("BIGPARAMS"), text); }
+    static std::string getBigParams() { return getObject(key("BIGPARAMS")); }
+    static void setPayJson(std::string_view text) { setObject(key("PAY_JSON"), text); }
+    static std::string getPayJson() { return getObject(key("PAY_JSON")); }
+
+    static void setEveryTask(int index, std::string_view text);
+    static std::string getEveryTask(int index);
+    static void setLockScene(int level, std::string_view text);
+    static std::string getLockScene(int level);
+    static void setOrder(std::string_view orderId, std::string_view text);
+    static std::string getOrder(std::string_view orderId);
+    static void setOrderData(std::string_view orderId, std::string_view text);
+    static std::string getOrderData(std::string_view orderId);
+    static void setEveryTaskReceiveDate(int64_t seconds);
+    static int64_t getEveryTaskReceiveDate();
+
+    // An absent or malformed record leaves the switches as they are.
+    static void getSetUp(SetUpSwitches& switches);
+    static void setSetUp(const SetUpSwitches& switches);
+
+    // The time of the first run, in seconds of the device clock. Only the first `setInstallTime` counts.
+    static void setInstallTime();
+    static int64_t getInstallTime();
+
+    static void SaveGuide();
+
+    // Whether the store-review prompt of an application version was answered.
+    static bool getIOSReview(const std::string& version);
+    static void saveIOSReview(const std::string& version);
+
+    // A file of the writable folder; nothing when it is missing or empty.
+    static std::optional<std::string> readFileByName(const std::string& name);
+
+    // Replaces the file, or appends to it. A failure is logged and leaves the old file.
+    static bool writeFileByName(const std::string& name, std::string_view data, bool overwrite = true);
+
+    // Fills the unlock tables of g_GlobalUnits from LockInfo.ini, once per process.
+    static void loadLockInfo();
+
+    // Loads the fish configuration of a level.
+    static void initTollFishCfg(int level);
+
+private:
+    static std::string key(std::string_view name, std::string_view suffix = {});
+};
