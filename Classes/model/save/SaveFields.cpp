@@ -1,0 +1,69 @@
+#include "model/save/SaveFields.h"
+
+#include <json/json.h>
+
+SaveFields SaveFields::at(Json::Value* node) const {
+    SaveFields fields = *this;
+    fields.m_node = node;
+    return fields;
+}
+
+SaveFields SaveFields::member(std::string_view key) {
+    const std::string name(key);
+    if (loading() && !(m_node && m_node->isObject() && m_node->isMember(name))) return at(nullptr);
+    return at(&(*m_node)[name]);
+}
+
+SaveFields SaveFields::element(unsigned index) {
+    if (loading() && index >= arrayLength()) return at(nullptr);
+    return at(&(*m_node)[index]);
+}
+
+std::string SaveFields::numberedKey(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number);
+}
+
+bool SaveFields::beginArray() {
+    if (!loading()) *m_node = Json::Value(Json::arrayValue);
+    return m_node && m_node->isArray();
+}
+
+unsigned SaveFields::arrayLength() const {
+    return m_node->size();
+}
+
+void SaveFields::plain(bool& value) {
+    if (!loading()) {
+        *m_node = value;
+    } else if (m_node && (m_node->isBool() || m_node->isIntegral())) {
+        value = m_node->asBool();
+    }
+}
+
+void SaveFields::plain(std::string& value) {
+    if (!loading()) {
+        *m_node = value;
+    } else if (m_node && m_node->isString()) {
+        value = m_node->asString();
+    }
+}
+
+int64_t SaveFields::integer(int64_t value, SaveRange range) {
+    if (!loading()) {
+        *m_node = Json::Int64{value};
+    } else if (m_node && (m_node->isInt64() || m_node->isBool())) {
+        const int64_t stored = m_node->asInt64();
+        if (stored >= range.low && stored <= range.high) return stored;
+    }
+    return value;
+}
+
+double SaveFields::real(double value, SaveRange range) {
+    if (!loading()) {
+        *m_node = value;
+    } else if (m_node && m_node->isNumeric()) {
+        const double stored = m_node->asDouble();
+        if (stored >= static_cast<double>(range.low) && stored <= static_cast<double>(range.high)) return stored;
+    }
+    return value;
+}

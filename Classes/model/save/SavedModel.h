@@ -1,0 +1,39 @@
+// Base of every model that keeps its state in one JSON file of the writable folder. A model gives its members their
+// defaults, names its file, lists its keys in describe(), calls load() in its constructor and save() after a change.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "model/save/SaveFields.h"
+
+enum class LoadResult {
+    Loaded,
+    Missing,  // No file, or an empty one.
+    Damaged,  // Does not parse, or has the wrong shape; the text is kept as NAME.bad.
+};
+
+class SavedModel : public engine::Object {
+public:
+    // Whatever cannot be read keeps the value it has.
+    LoadResult load();
+    void save();
+
+    const std::string& fileName() const { return m_fileName; }
+
+protected:
+    explicit SavedModel(std::string fileName = {}) : m_fileName(std::move(fileName)) {}
+
+    // For a model with one file per period. Without a name, nothing is loaded or saved.
+    void setFileName(std::string fileName) { m_fileName = std::move(fileName); }
+
+    virtual void describe(SaveFields& f) = 0;
+
+private:
+    std::string m_fileName;
+};
+
+// The same for a model's second file, or for a class that cannot derive from SavedModel.
+LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
+void saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
