@@ -1,0 +1,28 @@
+// The state of the first arena mode: every seat has 600 bullets and 180 seconds, and the two best scores win.
+#pragma once
+
+#include "QX_GameView/match/model/MatchState.h"
+
+class Match_QX_Helper : public MatchState {
+public:
+    static constexpr int kBulletsPerSeat = 600;
+
+    static Match_QX_Helper* share();
+    Match_QX_Helper();
+
+    // Null for anything but rooms 1 to 4.
+    static const MatchEnrollInfo* getEnrollInfo(int room);
+
+    // Prepares a match; the room, the own seat and the balances stay.
+    void init();
+
+    int getBulletCount(int seat) const;
+    void subBullet(int seat, int count);
+    bool isGameEnd() const;
+
+    // Nothing while the match runs or without a room.
+    std::optional<MatchResult> getResult() const;
+
+private:
+    std::array<int, kSeatCount> m_bullets{};
+};
