@@ -10,7 +10,7 @@ target_include_directories(game-api INTERFACE ${CMAKE_SOURCE_DIR}/Classes)
 target_link_libraries(game-api INTERFACE engine-api)
 
 set(TIDELORN_STANDARD_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <cstring> <deque> <filesystem> <functional>
-    <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <thread> <unordered_map> <vector>
+    <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <thread> <unordered_map> <utility> <vector>
     <json/json.h>)
 
 # An empty target that only owns a precompiled header, for others to reuse.

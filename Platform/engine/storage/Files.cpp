@@ -1,0 +1,175 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct Folders {
+    std::string assetRoot;
+    std::string writable;
+    std::vector<std::string> searchPaths;
+    std::set<std::string> unsynced;
+};
+
+Folders& folders() {
+    static auto* instance = new Folders;
+    return *instance;
+}
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_number >= 0) close(m_number);
+    }
+
+    bool isOpen() const { return m_number >= 0; }
+    void sync() const { fsync(m_number); }
+
+    bool writeAll(std::string_view data) const {
+        while (isOpen() && !data.empty()) {
+            const ssize_t written = write(m_number, data.data(), data.size());
+            if (written < 0 && errno != EINTR) return false;
+            if (written > 0) data.remove_prefix(written);
+        }
+        return isOpen();
+    }
+
+    std::optional<std::string> readAll() const {
+        std::string data;
+        for (char block[1 << 14];;) {
+            const ssize_t count = ::read(m_number, block, sizeof block);
+            if (count == 0) return data;
+            if (count > 0) data.append(block, count);
+            if (count < 0 && errno != EINTR) return std::nullopt;
+        }
+    }
+
+private:
+    int m_number;
+};
+
+std::string withSlash(std::string folder) {
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
+bool isFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::string savePath(std::string_view name) {
+    return folders().writable + std::string(name);
+}
+
+}  // namespace
+
+void Files::setAssetRoot(const std::string& folder) {
+    folders().assetRoot = withSlash(std::filesystem::absolute(folder));
+    folders().searchPaths = {folders().assetRoot};
+}
+
+bool Files::setWritableFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return false;
+    folders().writable = withSlash(std::filesystem::absolute(folder, error));
+    const std::string probe = savePath(".writable");
+    const bool writable = Descriptor(probe, O_WRONLY | O_CREAT).isOpen();
+    unlink(probe.c_str());
+    return writable;
+}
+
+const std::string& Files::writableFolder() {
+    return folders().writable;
+}
+
+void Files::addSearchPath(const std::string& folder) {
+    folders().searchPaths.push_back(withSlash(folder.starts_with('/') ? folder : folders().assetRoot + folder));
+}
+
+void Files::setSearchPaths(const std::vector<std::string>& paths) {
+    const std::vector<std::string> copy = paths;
+    folders().searchPaths.clear();
+    for (const std::string& folder : copy) addSearchPath(folder);
+}
+
+const std::vector<std::string>& Files::searchPaths() {
+    return folders().searchPaths;
+}
+
+std::optional<std::string> Files::find(std::string_view name) {
+    if (name.starts_with('/')) return isFile(std::string(name)) ? std::optional<std::string>(name) : std::nullopt;
+    for (const std::string& folder : folders().searchPaths) {
+        if (std::string path = folder + std::string(name); isFile(path)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::readIfPresent(std::string_view name) {
+    const auto path = find(name);
+    return path ? readPath(*path) : std::nullopt;
+}
+
+std::optional<std::string> Files::read(std::string_view name) {
+    auto data = readIfPresent(name);
+    if (!data) reportMissing("file", name);
+    return data;
+}
+
+std::optional<std::string> Files::readSave(std::string_view name) {
+    return readPath(savePath(name));
+}
+
+bool Files::writeSave(std::string_view name, std::string_view data) {
+    return writePath(*folders().unsynced.insert(savePath(name)).first, data);
+}
+
+bool Files::appendSave(std::string_view name, std::string_view data) {
+    return Descriptor(*folders().unsynced.insert(savePath(name)).first, O_WRONLY | O_CREAT | O_APPEND).writeAll(data);
+}
+
+void Files::removeSave(std::string_view name) {
+    unlink(savePath(name).c_str());
+}
+
+void Files::setAsideBadSave(std::string_view name) {
+    const std::string path = savePath(name);
+    if (rename(path.c_str(), (path + ".bad").c_str()) == 0) log("cannot read ", path, "; kept as ", name, ".bad");
+}
+
+void Files::syncSaves() {
+    if (folders().unsynced.empty()) return;
+    for (const std::string& path : std::exchange(folders().unsynced, {})) Descriptor(path, O_RDONLY).sync();
+    Descriptor(folders().writable, O_RDONLY).sync();
+}
+
+std::optional<std::string> Files::readPath(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    return file.isOpen() ? file.readAll() : std::nullopt;
+}
+
+bool Files::writePath(const std::string& path, std::string_view data) {
+    const std::string temporary = path + ".tmp";
+    const bool written = Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC).writeAll(data);
+    if (written && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    log("cannot write ", path, ": ", std::strerror(errno));
+    unlink(temporary.c_str());
+    return false;
+}
+
+}  // namespace engine
