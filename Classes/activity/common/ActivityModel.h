@@ -1,0 +1,25 @@
+// What the hub asks of every activity that keeps state: to catch up with the clock, and whether a prize waits.
+#pragma once
+
+#include <cstdint>
+
+#include "model/save/SavedModel.h"
+
+class ActivityModel : public SavedModel {
+public:
+    // Starts afresh when a new period, cycle or day has begun, and says whether it did.
+    // Changes nothing while the server time is unknown.
+    virtual bool QX_CheckActiveInit() = 0;
+
+    // The red dot: whether something can be claimed now.
+    virtual bool QX_IsGetActiveTaskPrize() = 0;
+
+    // How far the next goal is, in the activity's own measure.
+    virtual int GetActiveTaskUnDoneNum() { return 0; }
+
+protected:
+    using SavedModel::SavedModel;
+
+    // Whether the server time is known and lies on another local day than `stamp`.
+    static bool isAnotherDay(uint32_t stamp);
+};
