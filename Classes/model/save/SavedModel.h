@@ -11,7 +11,7 @@
 enum class LoadResult {
     Loaded,
     Missing,  // No file, or an empty one.
-    Damaged,  // Does not parse, or has the wrong shape; the text is kept as NAME.bad.
+    Damaged,  // Not a JSON object or array; the text is kept as NAME.bad.
 };
 
 class SavedModel : public engine::Object {
@@ -37,3 +37,6 @@ private:
 // The same for a model's second file, or for a class that cannot derive from SavedModel.
 LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
 void saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
+
+// Reads keys just as safely from any other JSON text, such as a service's reply. False when it does not parse.
+bool readFields(std::string_view json, const std::function<void(SaveFields&)>& read);

@@ -1,0 +1,32 @@
+// The time bags: coins for staying at a table, eight times a server day, each after a wait of its own.
+#pragma once
+
+#include "model/save/SavedModel.h"
+
+enum class TimeBagStatus { NoServerTime, AllTaken, Available };
+
+class TimeBagHelper : public SavedModel {
+public:
+    static constexpr int kBagsPerDay = 8;
+
+    static TimeBagHelper* share();
+    TimeBagHelper();
+
+    TimeBagStatus QX_GetRewardStatu();
+
+    // The wait in seconds and the coins of the next bag; 0 when all are taken.
+    int QX_GetCurrentGetTime();
+    int QX_GetCurrentBagScore();
+
+    // Counts a bag as taken.
+    void QX_SaveGetBagTimes();
+
+    // The bags taken today.
+    int QX_GetRemainTimes();
+
+private:
+    void describe(SaveFields& f) override;
+
+    int32_t m_iCurrentTimes = 0;
+    int64_t m_iTodayTime = 0;
+};
