@@ -55,6 +55,7 @@ public:
 
     // The number in the name of the current listed file: "tracks/12.dat" gives 12.
     int GetFileID() const;
+    std::string currentFileName() const { return m_nextFile > 0 ? m_fileNames[m_nextFile - 1] : std::string(); }
 
     void Reset() { *this = {}; }
 

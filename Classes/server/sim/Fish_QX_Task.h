@@ -29,6 +29,8 @@ class Fishes_QX_Manage;
 
 class Fish_QX_Task {
 public:
+    static constexpr int kNoFishType = -1;
+
     static Fish_QX_Task* share();
     Fish_QX_Task() { loadFinishTaskCount(); }
 
@@ -43,7 +45,7 @@ public:
     void createTaskFish(Fishes_QX_Manage& table, int kind);
     // While the lightning runs, a new ordinary fish of one of its types is charged with it.
     void AtvTaskFish(Fish_QX_Base* fish);
-    // A random type for a set or the same-kind bomb; 0 for other kinds.
+    // A random type for a set or the same-kind bomb; kNoFishType for other kinds and empty lists.
     int RandTaskFish(int kind) const;
 
     // Counts the kill and returns its coins. For the kinds that die together, `victims` becomes all of them.
@@ -71,6 +73,8 @@ private:
     void countKill(int kind);
     void stepBossNotice(Fishes_QX_Manage& table, Fish_QX_TaskInfo& task);
     void stepAppearance(Fishes_QX_Manage& table, Fish_QX_TaskInfo& task);
+    void stepLightning();
+    void closeLightning();
     void SendTaskBossNotice(Fishes_QX_Manage& table) const;
     void launch(Fishes_QX_Manage& table, int kind, int fishType, int trackId, std::span<const Offset> offsets);
 

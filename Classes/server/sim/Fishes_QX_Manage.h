@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/lobby/Payload.h"
+#include "server/protocol/MessageIds.h"
 #include "server/sim/FishToll_QX_Gate.h"
 #include "server/sim/Fish_QX_Base.h"
 #include "server/sim/Fish_QX_Group.h"
@@ -40,7 +42,7 @@ public:
     void Unbind(const Fish_QX_Callback* callback);
     void Unbind(const DataSink* sink);
     DataSink* dataSink() const { return m_dataSink; }
-    void QX_sendData(uint16_t sub, const void* record = nullptr, uint16_t size = 0);
+    void QX_sendData(GameReply sub, Payload record = {});
     void SendTollGateInfoToClient(bool preparing, int background);
 
     // Makes the stage machine unless there is one.

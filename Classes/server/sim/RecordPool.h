@@ -22,8 +22,11 @@ public:
         return m_live.back();
     }
 
-    void recycle(Record* record) {
-        if (std::erase(m_live, record) > 0) m_free.push_back(record);
+    // False when the record is not live.
+    bool recycle(Record* record) {
+        if (std::erase(m_live, record) == 0) return false;
+        m_free.push_back(record);
+        return true;
     }
 
     // The first live record that passes the test, or null.

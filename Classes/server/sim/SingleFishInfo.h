@@ -16,7 +16,7 @@ struct SingleFishInfo {
     static constexpr size_t kMaxNameLength = 31;
 
     // Nothing when the section names no sheet.
-    static std::optional<SingleFishInfo> read(ReadIni_QX_Helper& file, int section);
+    static std::optional<SingleFishInfo> read(const ReadIni_QX_Helper& file, int section);
 
     int type = 0;
     std::vector<CollisionPoint> circles;  // Around the picture's centre, with the head towards +y.
