@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/Log.h"
+#include "engine/core/Content.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
 #include "foundation/text/TextUtils.h"
 
@@ -43,7 +43,7 @@ void readDataFiles(const std::string& listName, const DataFileParser& parse) {
         std::vector<std::string> lines;
         while (std::optional<std::string> line = reader.GetNextLine()) lines.push_back(std::move(*line));
         if (lines.empty() || !parse(reader.GetFileID(), lines)) {
-            engine::log("error: skipping ", reader.currentFileName(), " of ", listName, ": it holds nothing usable");
+            engine::reportBroken(reader.currentFileName(), "it holds nothing usable");
         }
     }
 }

@@ -26,7 +26,7 @@ private:
 // The comma-separated integers of a text.
 std::vector<int> integersIn(std::string_view text);
 
-// Hands every listed file that has a line to `parse`, which says whether it could use it. The others are logged.
+// Hands every listed file that has a line to `parse`, which says whether it could use it. The others are reported.
 using DataFileParser = std::function<bool(int id, const std::vector<std::string>& lines)>;
 void readDataFiles(const std::string& listName, const DataFileParser& parse);
 

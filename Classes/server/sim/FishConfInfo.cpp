@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/core/Content.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/TextUtils.h"
@@ -50,7 +50,7 @@ void FishConfInfo::AnalyCfg(std::vector<SingleFishInfo>& small, std::vector<Sing
             anyType = true;
         }
     }
-    if (!anyType) engine::log("error: ", fileName, " describes no fish");
+    if (!anyType && !file.buffer().empty()) engine::reportBroken(fileName, "it describes no fish");
 }
 
 void FishConfInfo::ResolveFishPoint(std::string_view text, SingleFishInfo& info) {

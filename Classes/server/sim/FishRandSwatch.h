@@ -2,6 +2,7 @@
 // The class holds all batches ("randSwatch.dat"); an instance plays one.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace FishSpace {

@@ -2,6 +2,7 @@
 // The class holds all scripts ("script.dat"); an instance counts the steps of one run.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace FishSpace {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/core/Content.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
 #include "server/sim/Fishes_QX_Manage.h"
 #include "server/sim/RandInt.h"
@@ -44,7 +44,7 @@ void FishToll_QX_Gate::LoadAllTollGateData() {
         backgrounds.resize(std::min(backgrounds.size(), kMaxBackgrounds));
         g_stageRows[level] = {std::move(backgrounds), std::min(seconds, kMaxStageSeconds)};
     }
-    if (g_stageRows.empty()) engine::log("error: toll.conf describes no level");
+    if (g_stageRows.empty()) engine::reportBroken("toll.conf", "it describes no level");
 }
 
 std::vector<int> FishToll_QX_Gate::GetTollGateBackID(int level) {

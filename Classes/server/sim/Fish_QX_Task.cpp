@@ -1,10 +1,11 @@
 #include "server/sim/Fish_QX_Task.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
 #include "QX_GameView/match/model/Match_QX_Helper.h"
-#include "engine/core/Log.h"
+#include "engine/core/Content.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
 #include "foundation/config/Server_QX_Config.h"
@@ -89,7 +90,7 @@ void Fish_QX_Task::readConfig(int level) {
                            .rate = file.GetValueInt("RATE", section),
                            .fishTypes = std::move(fishTypes)});
     }
-    if (m_tasks.empty()) engine::log("error: ", fileName, " describes no special fish");
+    if (m_tasks.empty() && !file.buffer().empty()) engine::reportBroken(fileName, "it describes no special fish");
 }
 
 const SingleFishInfo* Fish_QX_Task::getFishInfo(int kind) const {
@@ -169,7 +170,8 @@ void Fish_QX_Task::createTaskFish(Fishes_QX_Manage& table, int kind) {
     }
 }
 
-void Fish_QX_Task::launch(Fishes_QX_Manage& table, int kind, int fishType, int trackId, std::span<const Offset> offsets) {
+void Fish_QX_Task::launch(Fishes_QX_Manage& table, int kind, int fishType, int trackId,
+                          std::span<const Offset> offsets) {
     for (const Offset& offset : offsets) {
         Fish_QX_Base* fish = table.CreateSingleTrackFish({.mainId = table.AddNowTollGateFishMaxID(),
                                                           .fishType = fishType,
@@ -252,6 +254,7 @@ void Fish_QX_Task::loadFinishTaskCount() {
 void Fish_QX_Task::countKill(int kind) {
     if (!isKnownKind(kind)) return;
     engine::UserDefaults::setInt(killCountKey(kind), ++m_killCounts[kind]);
+    engine::UserDefaults::flush();
 }
 
 bool Fish_QX_Task::isFirstKill(int kind) const {
