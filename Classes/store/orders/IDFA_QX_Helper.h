@@ -1,0 +1,82 @@
+// The purchase records, and the reports to the order and pay-statistics services.
+// Every purchase leaves a record; one whose success never reached the game is credited when the order service confirms it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/lobby/CLobbyData_QX_Sink.h"
+#include "foundation/net/WebclientCallback.h"
+#include "model/save/SavedModel.h"
+
+struct PayRecord {
+    enum State { kOpen = 0, kCredited = 1 };
+
+    std::string strPayOrderNum;  // The host's order text.
+    std::string strPaySignNum;   // The pay-point code.
+    int iState = kOpen;
+    int iCount = 0;  // The order service's answers that this record has lived through.
+
+    bool isOpen() const { return iState == kOpen; }
+    void describe(SaveFields& f);
+};
+
+class IDFA_QX_Helper : public SavedModel, public WebclientCallback, public CLobbyData_QX_Sink {
+public:
+    static IDFA_QX_Helper* share();
+    IDFA_QX_Helper();
+
+    void QX_AddPayRecord(const std::string& order, const std::string& code);
+    const std::vector<PayRecord>& payRecords() const { return m_vecPayRecord; }
+
+    // Empty texts when there is no record.
+    PayRecord GetLastPayRecord() const;
+
+    // What the order buys, from its newest open record; `handled` when none is open any more.
+    // False, with the outputs untouched, for an unknown order.
+    bool QX_GetPayValue(const std::string& order, int& kind, int& price, int& coins, bool& handled) const;
+
+    // Marks the newest open record of the order as credited.
+    void QX_SetPayRecord(const std::string& order);
+
+    // Whether any record is open.
+    bool QX_IsNeedRecord() const;
+
+    // Asks the order service which of the open orders were paid. Its answer is followed by "ReissueFinish".
+    void QX_SendPayRecord();
+
+    void QX_statisticAveragePay();
+    void QX_statisticTruePlay(int milestone);
+    void statisticUserInfo();
+    void writelog(const std::string& text);
+
+    // Whether no milestone, or no snapshot of the holdings, has been reported today.
+    bool QX_CheckSendTruePlayTime() const;
+    void QX_SetSendTruePlayTime();
+    bool CheckSendUserInfoTime() const;
+    void SetSendUserInfoTime();
+
+    int averagePay() const { return m_iAveragePay; }
+
+    void QX_CallBackAsyncHttpRes(const std::string& data, const std::string& url, int requestId, int error) override;
+
+private:
+    enum RequestId { kAveragePay = 3, kLogLine = 5, kReconcile = 6, kHoldings = 7, kFirstMilestone = 10 };
+
+    void describe(SaveFields& f) override;
+
+    bool settle(const std::string& order);
+    void onPaidOrders(const std::string& list);
+    void credit(int kind, int price, int coins);
+
+    void postReport(const std::string& url, int requestId, const Json::Value& report);
+    void onReportAccepted(int requestId);
+
+    std::vector<PayRecord> m_vecPayRecord;  // Oldest first.
+    std::string m_lastReport;
+    int m_iAveragePay = 0;
+    int64_t m_lSendTruePlayTime = 0;
+    bool m_bSendTruePlay = false;  // False only while the latest milestone report is the first of its day.
+    int64_t m_lSendUserInfoTime = 0;
+};

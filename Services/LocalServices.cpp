@@ -1,0 +1,62 @@
+#include "Services/LocalServices.h"
+
+#include <iostream>
+
+#include "Services/core/HttpServer.h"
+#include "Services/core/LobbyServer.h"
+#include "Services/handlers/Handlers.h"
+
+namespace services {
+
+struct LocalServices::Parts {
+    explicit Parts(Options options)
+        : context{std::move(options.dataFolder), std::move(options.now)},
+          lobby(routes, options.cipher, options.heartbeatInterval),
+          http(routes) {}
+
+    Context context;
+    Routes routes;
+    LobbyServer lobby;
+    HttpServer http;
+};
+
+LocalServices::LocalServices(Options options) : m_parts(std::make_unique<Parts>(std::move(options))) {
+    for (const auto addService : kAllServices) addService(m_parts->routes, m_parts->context);
+}
+
+LocalServices::~LocalServices() = default;
+
+std::unique_ptr<LocalServices> LocalServices::start(Options options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataFolder / kDownloadFolder, error);
+    if (error) {
+        std::cerr << "services: cannot make " << options.dataFolder << ": " << error.message() << '\n';
+        return nullptr;
+    }
+
+    std::unique_ptr<LocalServices> services(new LocalServices(options));
+    if (!services->m_parts->lobby.start(kHost, options.tcpPort)) {
+        std::cerr << "services: cannot listen on TCP port " << options.tcpPort << '\n';
+        return nullptr;
+    }
+    if (!services->m_parts->http.start(kHost, options.httpPort)) {
+        std::cerr << "services: cannot listen on HTTP port " << options.httpPort << '\n';
+        return nullptr;
+    }
+    return services;
+}
+
+uint16_t LocalServices::tcpPort() const {
+    return m_parts->lobby.port();
+}
+
+uint16_t LocalServices::httpPort() const {
+    return m_parts->http.port();
+}
+
+bool LocalServices::bookPaidOrder(const std::string& orderText, int price) {
+    const Request booking{Method::Post, kBookOrderPath, {{"orderid", orderText}, {"price", std::to_string(price)}}};
+    return m_parts->routes.answer(booking).status == kStatusOk;
+}
+
+}  // namespace services

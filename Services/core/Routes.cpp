@@ -1,0 +1,45 @@
+#include "Services/core/Routes.h"
+
+#include <charconv>
+
+#include "Services/core/JsonFile.h"
+#include "protocol/LobbyCommands.h"
+
+namespace services {
+
+std::string Request::text(const std::string& name) const {
+    const auto found = query.find(name);
+    return found == query.end() ? std::string() : found->second;
+}
+
+std::optional<int> Request::number(const std::string& name) const {
+    const std::string digits = text(name);
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+Json::Value Request::json() const {
+    return parseJson(body);
+}
+
+Reply Reply::json(const Json::Value& value) {
+    return {kStatusOk, compactJson(value), "application/json; charset=utf-8"};
+}
+
+Reply Routes::answer(const Request& request) {
+    const std::lock_guard lock(m_mutex);
+    auto route = m_http.find({request.method, request.path});
+    if (route == m_http.end()) route = m_http.find({request.method, request.path.substr(0, request.path.rfind('/') + 1)});
+    return route == m_http.end() ? Reply::error(kStatusNotFound) : route->second(request);
+}
+
+std::optional<protocol::Packet> Routes::answer(const protocol::Packet& request) {
+    const std::lock_guard lock(m_mutex);
+    const auto route = m_lobby.find(request.subId);
+    if (request.mainId != protocol::kMainLobby || route == m_lobby.end()) return std::nullopt;
+    return route->second(request.body);
+}
+
+}  // namespace services

@@ -1,0 +1,72 @@
+// Who answers what: HTTP paths and lobby sub-commands, each with its handler.
+// Handlers run one at a time, whichever thread the request came on, so they need no locks of their own.
+#pragma once
+
+#include <json/json.h>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "protocol/PacketCodec.h"
+
+namespace services {
+
+inline constexpr int kStatusOk = 200;
+inline constexpr int kStatusBadRequest = 400;
+inline constexpr int kStatusNotFound = 404;
+inline constexpr int kStatusFailed = 500;
+
+enum class Method { Get, Post };
+
+struct Request {
+    Method method = Method::Get;
+    std::string path;
+    std::map<std::string, std::string> query;  // Decoded.
+    std::string body;
+
+    // A query parameter: empty when it is missing, and nothing when it is not a number.
+    std::string text(const std::string& name) const;
+    std::optional<int> number(const std::string& name) const;
+
+    // The body; null when it does not parse.
+    Json::Value json() const;
+};
+
+struct Reply {
+    int status = kStatusOk;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+
+    static Reply text(std::string body) { return {kStatusOk, std::move(body)}; }
+    static Reply json(const Json::Value& value);
+    static Reply error(int status) { return {status}; }
+
+    // "success", or a failure when the request could not be stored.
+    static Reply stored(bool succeeded) { return succeeded ? text("success") : error(kStatusFailed); }
+};
+
+class Routes {
+public:
+    using HttpHandler = std::function<Reply(const Request&)>;
+    using LobbyHandler = std::function<protocol::Packet(const protocol::Bytes& body)>;
+
+    // A path that ends in a slash also takes the names directly below it.
+    void get(const std::string& path, HttpHandler handler) { m_http[{Method::Get, path}] = std::move(handler); }
+    void post(const std::string& path, HttpHandler handler) { m_http[{Method::Post, path}] = std::move(handler); }
+    void lobby(uint16_t subId, LobbyHandler handler) { m_lobby[subId] = std::move(handler); }
+
+    Reply answer(const Request& request);
+
+    // Nothing for a packet that nobody handles.
+    std::optional<protocol::Packet> answer(const protocol::Packet& request);
+
+private:
+    std::mutex m_mutex;
+    std::map<std::pair<Method, std::string>, HttpHandler> m_http;
+    std::map<uint16_t, LobbyHandler> m_lobby;
+};
+
+}  // namespace services

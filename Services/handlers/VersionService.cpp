@@ -1,0 +1,17 @@
+// The newest version of the game: this build's, unless "versions.json" names another for the channel, as in
+// {"1": {"latestVersion": "1.1.0", "updateType": 2}}.
+#include "Services/handlers/Handlers.h"
+
+namespace services {
+
+void addVersionService(Routes& routes, const Context& context) {
+    routes.get("/version/queryMaxVersion", [channels = context.open("versions.json")](const Request& request) {
+        const Json::Value& announced = (*channels)[request.text("channelId")];
+        Json::Value answer;
+        answer["data"]["latestVersion"] = announced.get("latestVersion", TIDELORN_VERSION);
+        answer["data"]["updateType"] = announced.get("updateType", 1);
+        return Reply::json(answer);
+    });
+}
+
+}  // namespace services
