@@ -9,7 +9,7 @@ void addVersionService(Routes& routes, const Context& context) {
         const Json::Value& announced = (*channels)[request.text("channelId")];
         Json::Value answer;
         answer["data"]["latestVersion"] = announced.get("latestVersion", TIDELORN_VERSION);
-        answer["data"]["updateType"] = announced.get("updateType", 1);
+        answer["data"]["updateType"] = announced.get("updateType", 0);
         return Reply::json(answer);
     });
 }
