@@ -1,0 +1,34 @@
+// Pixels in memory, with their colours already multiplied by their alpha.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    constexpr bool operator==(const Pixel&) const = default;
+};
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;  // Rows from the top.
+
+    Bitmap() = default;
+    Bitmap(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h) {}
+
+    // Counted from the bottom left, like everything on the screen.
+    Pixel& at(int x, int y) { return pixels[static_cast<size_t>(height - 1 - y) * width + x]; }
+    Pixel at(int x, int y) const { return pixels[static_cast<size_t>(height - 1 - y) * width + x]; }
+
+    // A PNG or JPEG file; reports one that cannot be read.
+    static std::optional<Bitmap> load(const std::string& path);
+    bool savePng(const std::string& path) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Pictures and frame animations by name. A name is a frame of any baked sheet or a loose picture file; sheets are
+// read when one of their names is first asked for, and pixels when they are first drawn.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+class Texture;
+
+// The borders of a nine-slice picture, which keep their size when it is stretched.
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool any() const { return left + top + right + bottom > 0; }
+};
+
+// A rectangle of a texture. Pictures and animations live as long as the process.
+struct Picture {
+    std::string name;
+    Texture* texture = nullptr;
+    Rect source;  // In pixels, with y from the top.
+    Insets insets;
+
+    Size size() const { return source.size(); }
+};
+
+struct Animation {
+    std::vector<const Picture*> frames;
+    float delay = 0.1f;  // Seconds a frame.
+
+    float duration() const { return delay * static_cast<float>(frames.size()); }
+};
+
+class Pictures {
+public:
+    // Null for an unknown name, which get() reports and find() does not.
+    static const Picture* get(std::string_view name);
+    static const Picture* find(std::string_view name);
+    static const Animation* animation(std::string_view name);
+    static const Animation* findAnimation(std::string_view name);
+
+    // Loads the pixels of a sheet ("NAME.plist") or of a picture now, so that the first draw does not stall.
+    static void preload(std::string_view name);
+    // Frees the pixels; they come back when they are drawn again.
+    static void unload(std::string_view name);
+    static void unloadAll();
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// A skeletal animation, read from "NAME.skeleton" (docs/content.md): bones that show pictures, and named movements.
+// The node is a point; mirror it with a negative x scale.
+#pragma once
+
+#include <map>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+struct SkeletonFile;
+struct SkeletonMovement;
+
+class Skeleton : public Node {
+public:
+    enum class Repeat { AsWritten, Once, Loop };
+
+    // Never null: a missing file is reported, and its movements complete at once. With a movement, plays it.
+    static Skeleton* create(std::string_view name, std::string_view movement = {}, Repeat repeat = Repeat::AsWritten);
+
+    const std::string& skeletonName() const { return m_skeletonName; }
+    void play(std::string_view movement, Repeat repeat = Repeat::AsWritten);
+    // By its place among the names in alphabetical order.
+    void playByIndex(size_t index, Repeat repeat = Repeat::AsWritten);
+    void stop();
+    bool hasMovement(std::string_view movement) const;
+    const std::string& movement() const { return m_movementName; }
+    void setSpeed(float factor) { m_speed = factor; }
+
+    // Hears the end of a movement that plays once, and of every round of one that loops.
+    using Listener = std::function<void(Skeleton*, const std::string& movement)>;
+    void setCompletionListener(Listener listener) { m_listener = std::move(listener); }
+    // Removes the skeleton when its movement completes, after the listener has heard it.
+    void removeWhenComplete() { m_removesItself = true; }
+
+    // These hold for every movement, whatever its tracks say.
+    void setBoneHidden(std::string_view bone, bool hidden);
+    void setBonePicture(std::string_view bone, std::string_view picture);
+    // The bone of the current movement, to which nodes can be added; reported and null when there is none.
+    Node* bone(std::string_view name) const;
+
+private:
+    struct Override {
+        bool hidden = false;
+        std::string picture;
+    };
+
+    void buildBones();
+    void pose();
+    void update(float seconds);
+
+    std::string m_skeletonName;
+    std::string m_movementName;
+    const SkeletonFile* m_file = nullptr;
+    const SkeletonMovement* m_movement = nullptr;
+    const void* m_builtBones = nullptr;
+    std::vector<Ref<Node>> m_bones;
+    std::map<std::string, Override, std::less<>> m_overrides;
+    Listener m_listener;
+    float m_time = 0;
+    float m_speed = 1;
+    bool m_loops = false;
+    bool m_removesItself = false;
+};
+
+}  // namespace engine
