@@ -64,6 +64,7 @@ struct SysCfg {
     std::array<float, kLevels> androidRate{};  // The catch rates of the simulated seats.
     int32_t sceneTime = 0;
     uint16_t lowSendScore = 0;
+    IntList<10> lowReceiveTime{};  // Seconds to wait for each relief grant of a day.
     IntList<7> landedScore{};
     IntList<7> landedGem{};
     int32_t landBoxScore = 0;

@@ -50,6 +50,7 @@ void readRules(const IniSection& config, SysCfg& system) {
     config.read("BigFee", system.bigFee);
     config.read("SceneTime", system.sceneTime);
     config.read("LowSendScore", system.lowSendScore);
+    config.read("LowReceiveTime", system.lowReceiveTime);
     config.read("LandedScore", system.landedScore);
     config.read("LandedGem", system.landedGem);
     config.read("LandBoxScore", system.landBoxScore);
