@@ -68,13 +68,14 @@ public:
 
     // Records the order and asks the host to take the payment. The parameters are
     // "kind,price in hundredths,coins,second amount,pay method,order text,pay entrance".
-    void SkyPayMoney(const JniCallback& callback, const std::string& parameters);
+    // False, with nothing recorded or sent, for an offer that has no pay point: it could never be credited.
+    bool SkyPayMoney(const JniCallback& callback, const std::string& parameters);
 
 private:
     struct Registration;
 
     void request(int command, const JniCallback& callback, const std::string& text);
-    void OnVexosSchedulerTimer(float);
+    void OnVexosSchedulerTimer();
 
     std::vector<std::shared_ptr<Registration>> m_registrations;
 };

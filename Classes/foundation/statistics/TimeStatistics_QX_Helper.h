@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/core/Object.h"
+#include "model/save/SavedModel.h"
 
-class TimeStatistics_QX_Helper : public engine::Object {
+class TimeStatistics_QX_Helper : public SavedModel {
 public:
     static TimeStatistics_QX_Helper* share();
     TimeStatistics_QX_Helper();
@@ -15,7 +15,8 @@ public:
     int m_iTime = 0;
 
 private:
-    void OnVexosSchedulerTimer(float);
+    void describe(SaveFields& f) override;
+    void OnVexosSchedulerTimer();
 
     std::string m_strRegisteredTime;
 };

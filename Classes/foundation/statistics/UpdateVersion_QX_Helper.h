@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/core/Object.h"
 #include "foundation/net/WebclientCallback.h"
+#include "model/save/SavedModel.h"
 
-class UpdateVersion_QX_Helper : public engine::Object, public WebclientCallback {
+class UpdateVersion_QX_Helper : public SavedModel, public WebclientCallback {
 public:
     enum PrizeState { kNoPrize = 0, kPrizeWaiting = 1, kPrizeTaken = 2 };
 
@@ -27,7 +27,7 @@ public:
 
 private:
     void QX_updateInfo();
-    void save() const;
+    void describe(SaveFields& f) override;
 
     bool m_replied = false;
     std::string m_localVersion;  // The application's version when the reward was last decided.

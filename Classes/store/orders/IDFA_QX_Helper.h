@@ -37,8 +37,8 @@ public:
     // False, with the outputs untouched, for an unknown order.
     bool QX_GetPayValue(const std::string& order, int& kind, int& price, int& coins, bool& handled) const;
 
-    // Marks the newest open record of the order as credited.
-    void QX_SetPayRecord(const std::string& order);
+    // Marks the newest open record of the order as credited; false when none is open.
+    bool QX_SetPayRecord(const std::string& order);
 
     // Whether any record is open.
     bool QX_IsNeedRecord() const;
@@ -57,6 +57,9 @@ public:
     bool CheckSendUserInfoTime() const;
     void SetSendUserInfoTime();
 
+    // The body of the last report before the latest answer, as it is kept in "IDFA.json".
+    static std::string storedLastReport();
+
     int averagePay() const { return m_iAveragePay; }
 
     void QX_CallBackAsyncHttpRes(const std::string& data, const std::string& url, int requestId, int error) override;
@@ -66,9 +69,9 @@ private:
 
     void describe(SaveFields& f) override;
 
-    bool settle(const std::string& order);
+    void saveToDisk();
     void onPaidOrders(const std::string& list);
-    void credit(int kind, int price, int coins);
+    void credit(const std::string& order);
 
     void postReport(const std::string& url, int requestId, const Json::Value& report);
     void onReportAccepted(int requestId);

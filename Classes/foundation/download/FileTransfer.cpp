@@ -1,0 +1,77 @@
+#include "foundation/download/FileTransfer.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "foundation/text/TextUtils.h"
+
+namespace {
+
+constexpr long kConnectSeconds = 10;
+constexpr long kStalledSeconds = 20;
+
+using Transfer = std::unique_ptr<CURL, void (*)(CURL*)>;
+
+Transfer prepare(const std::string& address) {
+    Transfer curl(curl_easy_init(), curl_easy_cleanup);
+    curl_easy_setopt(curl.get(), CURLOPT_URL, address.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+    return curl;
+}
+
+// Whether the server answers at all, with whatever status.
+bool isReachable(const std::string& address) {
+    const Transfer curl = prepare(address);
+    curl_easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
+    return curl_easy_perform(curl.get()) == CURLE_OK;
+}
+
+bool transferInto(std::FILE* file, const std::string& address) {
+    const Transfer curl = prepare(address);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file);
+    if (curl_easy_perform(curl.get()) != CURLE_OK) {
+        engine::log("error when download package");
+        return false;
+    }
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status >= 200 && status < 300 && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}
+
+}  // namespace
+
+std::string storedNameOf(std::string_view address) {
+    const std::string path = ReplaceStringGap(std::string(address.substr(0, address.rfind('?'))));
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return name == "." || name == ".." || name.find('\0') != std::string::npos ? std::string() : name;
+}
+
+bool fetchFile(const std::string& address, const std::string& folder) {
+    const std::string name = storedNameOf(address);
+    if (name.empty() || !isReachable(address)) return false;
+
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = folder + name;
+    const std::string temporary = path + "._tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) {
+        engine::log("cannot write ", temporary);
+        return false;
+    }
+
+    const bool arrived = transferInto(file, address);
+    if (std::fclose(file) == 0 && arrived && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    std::remove(temporary.c_str());
+    return false;
+}

@@ -1,0 +1,12 @@
+// Fetches one file, blocking. The file takes its name only when all of it has arrived, so a failure leaves the old one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The name under which an address is stored: what lies between its last slash and its query.
+// Empty when that is no name for a file.
+std::string storedNameOf(std::string_view address);
+
+// `folder` ends with a slash and is made when missing. Only a 2xx answer counts; a redirect is not followed.
+bool fetchFile(const std::string& address, const std::string& folder);

@@ -1,0 +1,158 @@
+#include "store/orders/IDFA_QX_Helper.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/storage/Files.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/bridge/JniSink.h"
+#include "foundation/config/Server_QX_Config.h"
+#include "foundation/net/KTHttpClient.h"
+#include "foundation/notify/Notification_QX_Center.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/state/CGlobalUnits.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
+#include "foundation/text/TextUtils.h"
+#include "lobby/scene/Socket_QX_Sink.h"
+#include "server/protocol/LobbyRecords.h"
+#include "server/protocol/MessageIds.h"
+
+namespace {
+
+constexpr char kReconcileQuery[] = "/vomupay/servlet/RepairOrderQXQX?orderid=";
+constexpr size_t kMostRecords = 30;
+constexpr int kRecordsDroppedAtOnce = 20;
+constexpr size_t kLongestOrderList = 1024;
+constexpr int kAnswersOutlived = 6;
+
+constexpr int kKindFirstPay = 3;
+constexpr int kKindSkillBags = 6;  // Its "coins" are skill bags.
+constexpr int kFirstPaySkillBags = 20;
+
+auto newestOpen(auto& records, const std::string& order) {
+    return std::find_if(records.rbegin(), records.rend(),
+                        [&order](const PayRecord& record) { return record.isOpen() && record.strPayOrderNum == order; });
+}
+
+std::string reissueMessage(int kind, int coins) {
+    if (kind == kKindSkillBags) return FileString::format(StringId::kOrderReissued, 0, coins);
+    return FileString::format(StringId::kOrderReissued, coins, kind == kKindFirstPay ? kFirstPaySkillBags : 0);
+}
+
+}  // namespace
+
+void PayRecord::describe(SaveFields& f) {
+    f("strPayOrderNum", strPayOrderNum);
+    f("strPaySignNum", strPaySignNum);
+    f("iState", iState);
+    f("iCount", iCount, kNotNegative);
+}
+
+IDFA_QX_Helper* IDFA_QX_Helper::share() {
+    static auto* helper = new IDFA_QX_Helper;
+    return helper;
+}
+
+IDFA_QX_Helper::IDFA_QX_Helper() : SavedModel("IDFA_1.dat") {
+    load();
+    QX_statisticAveragePay();
+}
+
+void IDFA_QX_Helper::describe(SaveFields& f) {
+    f("m_iAveragePay", m_iAveragePay);
+    f("m_lSendTruePlayTime", m_lSendTruePlayTime);
+    f("m_bSendTruePlay", m_bSendTruePlay);
+    f("m_vecPayRecord", m_vecPayRecord);
+    f("m_lSendUserInfoTime", m_lSendUserInfoTime);
+}
+
+void IDFA_QX_Helper::saveToDisk() {
+    save();
+    engine::Files::syncSaves();
+}
+
+void IDFA_QX_Helper::QX_AddPayRecord(const std::string& order, const std::string& code) {
+    m_vecPayRecord.push_back({order, code});
+    saveToDisk();
+}
+
+PayRecord IDFA_QX_Helper::GetLastPayRecord() const {
+    return m_vecPayRecord.empty() ? PayRecord{} : m_vecPayRecord.back();
+}
+
+bool IDFA_QX_Helper::QX_GetPayValue(const std::string& order, int& kind, int& price, int& coins, bool& handled) const {
+    const auto none = m_vecPayRecord.rend();
+    auto record = newestOpen(m_vecPayRecord, order);
+    if (record == none) record = std::ranges::find(m_vecPayRecord.rbegin(), none, order, &PayRecord::strPayOrderNum);
+    if (record == none) return false;
+
+    handled = !record->isOpen();
+    JniSink::getPayValue(record->strPaySignNum, kind, price, coins);
+    return true;
+}
+
+bool IDFA_QX_Helper::QX_SetPayRecord(const std::string& order) {
+    const auto record = newestOpen(m_vecPayRecord, order);
+    if (record == m_vecPayRecord.rend()) return false;
+
+    record->iState = PayRecord::kCredited;
+    saveToDisk();
+    return true;
+}
+
+bool IDFA_QX_Helper::QX_IsNeedRecord() const {
+    return std::ranges::any_of(m_vecPayRecord, &PayRecord::isOpen);
+}
+
+void IDFA_QX_Helper::QX_SendPayRecord() {
+    const ChannelCfg& channel = Server_QX_Config::share()->QX_GetChannelCfg();
+    if (!channel.bAutoOffset || !channel.bAllOpen) return;
+
+    if (m_vecPayRecord.size() > kMostRecords) {
+        m_vecPayRecord.erase(m_vecPayRecord.begin(), m_vecPayRecord.begin() + kRecordsDroppedAtOnce);
+        save();
+    }
+
+    std::string list;
+    for (auto record = m_vecPayRecord.rbegin(); record != m_vecPayRecord.rend(); ++record) {
+        if (record->isOpen()) list += KTHttpClient::percentEncode(record->strPayOrderNum) + ',';
+        if (list.size() > kLongestOrderList) break;
+    }
+    if (list.empty()) return;
+    KTHttpClient::share()->AsyncGetWebsiteContent(Settings::get().orderService + kReconcileQuery + list, this, kReconcile);
+}
+
+void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
+    if (!QX_IsNeedRecord()) return;
+
+    std::set<std::string_view> seen;
+    for (const std::string_view piece : splitText(list, ",")) {
+        const auto words = splitText(piece, " \t\r\n");
+        if (!words.empty() && seen.insert(words.front()).second) credit(std::string(words.front()));
+    }
+
+    std::erase_if(m_vecPayRecord, [](const PayRecord& record) { return record.iCount >= kAnswersOutlived; });
+    for (PayRecord& record : m_vecPayRecord) ++record.iCount;
+    saveToDisk();
+    postNotification("ReissueFinish");
+}
+
+void IDFA_QX_Helper::credit(const std::string& order) {
+    int kind = 0, price = 0, coins = 0;
+    bool handled = false;
+    QX_GetPayValue(order, kind, price, coins, handled);
+    if (!QX_SetPayRecord(order)) return;
+
+    const PaySuccessRecord success{.kind = static_cast<uint8_t>(kind), .price = price, .coins = coins};
+    QX_sendLobbyData(LobbyRequest::PaySuccess, success, g_GlobalUnits.m_ownSeat);
+
+    if (kind == kKindSkillBags) {
+        Socket_QX_Sink::updateActiveFreeFlag();
+    } else if (coins > 0) {
+        // GameScoreProxy::QX_flyScore: `coins` from (570, 280) to the own seat's labels, adding them, no end callback.
+        notBuiltYet("GameScoreProxy");
+    }
+    notBuiltYet("Pop_QX_Dialog");  // Pop_QX_Dialog::QX_createSimpleMsg(reissueMessage(kind, coins));
+    (void)reissueMessage;
+}
