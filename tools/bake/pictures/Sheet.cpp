@@ -11,6 +11,8 @@ namespace bake {
 
 namespace {
 
+// Part of every sheet's hash: raise it when the same frames are to give other files.
+constexpr std::string_view kSheetVersion = "1";
 constexpr int kPageSide = 2048;
 constexpr int kExtrusion = 1;
 
@@ -81,7 +83,7 @@ std::string Sheet::hash() const {
         hash.add(frame->name).add(picture.hash);
         for (int inset : picture.insets) hash.add(std::to_string(inset));
     }
-    return hash.add(animationList()).text();
+    return hash.add(animationList()).add(kSheetVersion).text();
 }
 
 std::vector<OutputFile> Sheet::make(const Path& path, Problems& problems) const {

@@ -166,7 +166,7 @@ std::string SvgWriter::outputId(const Scope& scope, std::string_view id) {
 SvgWriter::Scope SvgWriter::withParameters(Scope scope, const std::string& assignments) {
     if (assignments.empty()) return scope;
     Parameters parameters = m_parameterSets[scope.parameterSet];
-    std::istringstream in(assignments);
+    std::istringstream in(assignments + ';');
     for (std::string name, value; std::getline(in, name, '=') && std::getline(in, value, ';');) {
         parameters[trimmed(name)] = trimmed(value);
     }
