@@ -10,7 +10,7 @@
 #include "model/score/Signature.h"
 
 // What an order is: a purchase with R-score, or a prize won elsewhere, which costs nothing.
-enum class ExchangeKind { Purchase, RankPrize, ActivityPrize };
+enum class ExchangeKind { Purchase, RankPrize, OtherPrize };
 
 enum class ExchangeState { Accepted, Completed, Created };
 

@@ -47,6 +47,7 @@ public:
 
     // Brings the boards up to the hour; false when they already were.
     bool IsUpdateInfo();
+    void InitializeAIInfo() { IsUpdateInfo(); }
 
     // Not counted without server time, nor after 23:00.
     void addPlayerHOFScore(int board, int64_t score);
@@ -79,11 +80,10 @@ private:
     void describe(SaveFields& f) override;
     void loadNameInfo();
     void InitializeNameInfo();
-    void InitializeAIInfo();
     void closeDay(int64_t now);
     void resetPlayer();
     void updateHour(int64_t now);
-    void raiseRival(int board, int hour, const std::vector<int>& chosen, size_t turn);
+    void raiseRivals(int board, int hour, const std::vector<int>& chosen);
     void awardPlace(int board, int place);
 
     PerBoard<std::array<sHOF_AI_Info, kRivalCount>> m_rivals;

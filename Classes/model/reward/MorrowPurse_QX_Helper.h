@@ -27,7 +27,7 @@ public:
 
 private:
     void describe(SaveFields& f) override;
-    bool ripen();
+    bool isRipe() const;
 
     int32_t m_lMorrowPurseScore = 0;
     int32_t m_lTodayTotalScore = 0;  // Spent, but not yet worth a point.

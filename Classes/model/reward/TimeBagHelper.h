@@ -26,6 +26,7 @@ public:
 
 private:
     void describe(SaveFields& f) override;
+    void renewDay();
 
     int32_t m_iCurrentTimes = 0;
     int64_t m_iTodayTime = 0;

@@ -23,7 +23,7 @@ public:
     int GetRewardInfoIndex() const;
     TimeRewardStatus GetTime_QX_Rewardstatu(int window) const;
 
-    // Whether the window has been claimed today. The hours before 03:00 belong to the day before.
+    // Whether the window has been claimed today. For the windows of the day, it is still yesterday until 03:00.
     bool CheckSameDate(int window) const;
     void GetReward(int window);
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 
 #include "lobby/prize/PrizeType.h"
 #include "model/common/RewardStatus.h"
@@ -110,7 +109,7 @@ private:
     std::array<SignRewardInfo, kTotalRewardCount> m_totalRewards{{{15}, {kWholeMonth}}};
     int64_t m_lSignTime = 0;
     std::array<int64_t, 5> m_roomReportTimes{};
-    std::map<int, int64_t> m_playReportTimes;  // By report type.
+    std::array<int64_t, 100> m_playReportTimes{};  // By report type.
     int32_t m_lAveragePay = 0;
     bool m_bFirstJoinGame = true;
 };

@@ -12,3 +12,11 @@ inline constexpr int kTaskFishCounted = -2;
 
 // A small, a medium and a big fish type of the level, drawn at random; kNoTaskFish where it has none.
 std::array<int, kTaskTierCount> drawTaskFish(int level);
+
+// How many fish a task may ask for.
+struct TaskTarget {
+    int least;
+    int most;
+
+    int draw() const;
+};

@@ -19,7 +19,7 @@ public:
     static const MatchEnrollInfo* getEnrollInfo_New(int room);
 
     // Prepares a match; the room, the own seat and the balances stay.
-    void init();
+    bool init() override;
     void addScore(int seat, int64_t amount) override;
     // Nothing while the match runs or without a room.
     std::optional<MatchResult> getResult() const;

@@ -14,7 +14,7 @@ public:
     static const MatchEnrollInfo* getEnrollInfo(int room);
 
     // Prepares a match; the room, the own seat and the balances stay.
-    void init();
+    bool init() override;
 
     int getBulletCount(int seat) const;
     void subBullet(int seat, int count);

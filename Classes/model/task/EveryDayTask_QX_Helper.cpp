@@ -1,0 +1,127 @@
+#include "model/task/EveryDayTask_QX_Helper.h"
+
+#include "engine/core/Scheduler.h"
+#include "foundation/state/CGlobalUnits.h"
+#include "foundation/time/Date_QX_Helper.h"
+#include "model/common/Calendar.h"
+#include "model/common/Tables.h"
+#include "model/save/Saturating.h"
+#include "model/vip/VipLevel_QX_Helper.h"
+
+namespace {
+
+constexpr int kTasksWithoutVip = 3;  // Each VIP level adds one.
+constexpr std::array<TaskTarget, kTaskTierCount> kTargets{{{30, 36}, {3, 5}, {1, 1}}};
+
+// The fish are those of the player's room, whatever the task's level; the rewards grow with the task's level.
+EveryDayTaskInfo drawTask(int level, int roomLevel) {
+    EveryDayTaskInfo task{
+        .dwTime = Date_QX_Helper::GetWebTime(), .iToll = level, .iScore = 60 * level + 240, .iDiamond = 4 * level + 16};
+    const auto fishTypes = drawTaskFish(roomLevel);
+    for (int part = 0; part < kTaskTierCount; ++part) {
+        task.taskInfo[part] = {.fishType = fishTypes[part], .target = kTargets[part].draw(), .pearlReward = level + 9};
+    }
+    return task;
+}
+
+}  // namespace
+
+void EveryDayTaskInfo::describe(SaveFields& f) {
+    f("dwTime", dwTime, kStoredTimeRange);
+    f("iToll", iToll);
+    f("bReceive", bReceive);
+    f("iScore", iScore, kNotNegative);
+    f("iDiamond", iDiamond, kNotNegative);
+    f("iFinishCount", iFinishCount, kNotNegative);
+    f.records("taskInfo", taskInfo, [](SaveFields& row, OneTaskInfo& part) {
+        row("bFinish", part.finished);
+        row("iFishType", part.fishType);
+        row("iTotalCount", part.target, kNotNegative);
+        row("iCount", part.count, kNotNegative);
+        row("iReward", part.reward, kNotNegative);
+        row("iDiamond", part.pearlReward, kNotNegative);
+    });
+}
+
+EveryDayTask_QX_Helper* EveryDayTask_QX_Helper::share() {
+    static auto* instance = new EveryDayTask_QX_Helper;
+    return instance;
+}
+
+EveryDayTask_QX_Helper::EveryDayTask_QX_Helper() : SavedModel("EveryDayTask1.dat") {
+    if (load() != LoadResult::Loaded) save();
+}
+
+void EveryDayTask_QX_Helper::describe(SaveFields& f) {
+    f.wholeArray(m_tasks);
+}
+
+void EveryDayTask_QX_Helper::init(int roomLevel) {
+    m_roomLevel = roomLevel;
+    engine::Scheduler::instance().schedule(this, &EveryDayTask_QX_Helper::QX_updateTime, 1);
+}
+
+void EveryDayTask_QX_Helper::QX_updateTime(float) {
+    if (Date_QX_Helper::GetWebTime() == 0) return;
+    if (m_tasks.empty() || isAnotherServerDay(m_tasks.front().dwTime)) {
+        drawTasks();
+        sendTaskInfo();
+    } else if (std::exchange(m_sendPending, false)) {
+        sendTaskInfo();
+    }
+}
+
+void EveryDayTask_QX_Helper::drawTasks() {
+    const int count = kTasksWithoutVip + VipLevel_QX_Helper::share()->getVipLevel();
+    const int firstLevel = std::max(m_roomLevel - count + 1, 1);
+    m_tasks.clear();
+    for (int level = firstLevel; level < firstLevel + count; ++level) m_tasks.push_back(drawTask(level, m_roomLevel));
+    save();
+}
+
+void EveryDayTask_QX_Helper::sendTaskInfo() const {
+    const bool timeKnown = Date_QX_Helper::GetWebTime() != 0;
+    for (const EveryDayTaskInfo& task : m_tasks) {
+        DailyTaskNotice notice{.forThisLevel = timeKnown && task.iToll == g_GlobalUnits.m_currentToll,
+                               .boxReceived = task.bReceive,
+                               .boxCoins = task.iScore,
+                               .boxPearls = task.iDiamond,
+                               .level = task.iToll};
+        if (timeKnown) notice.parts = task.taskInfo;
+        QX_sendLobbyData(LobbyReply::DailyTask, notice);
+    }
+}
+
+EveryDayTaskInfo* EveryDayTask_QX_Helper::findTask(int level) {
+    const auto found = std::ranges::find(m_tasks, level, &EveryDayTaskInfo::iToll);
+    return found == m_tasks.end() ? nullptr : &*found;
+}
+
+const OneTaskInfo* EveryDayTask_QX_Helper::getOneTaskInfo(int level, int part) {
+    const EveryDayTaskInfo* task = findTask(level);
+    return task && hasRow(task->taskInfo, part) && Date_QX_Helper::GetWebTime() != 0 ? &task->taskInfo[part] : nullptr;
+}
+
+int EveryDayTask_QX_Helper::addFish(int level, int fishType) {
+    EveryDayTaskInfo* task = findTask(level);
+    for (int index = 0; task && index < kTaskTierCount; ++index) {
+        OneTaskInfo& part = task->taskInfo[index];
+        if (part.finished || part.fishType != fishType) continue;
+        addSaturating(part.count, 1);
+        part.finished = part.count >= part.target;
+        save();
+        return part.finished ? index : kTaskFishCounted;
+    }
+    return kTaskFishRefused;
+}
+
+bool EveryDayTask_QX_Helper::receiveBoxTask(int level, int& coins, int& pearls) {
+    EveryDayTaskInfo* task = findTask(level);
+    if (!task || task->bReceive || !std::ranges::all_of(task->taskInfo, &OneTaskInfo::finished)) return false;
+    task->bReceive = true;
+    addSaturating(task->iFinishCount, 1);
+    coins = task->iScore;
+    pearls = task->iDiamond;
+    save();
+    return true;
+}
