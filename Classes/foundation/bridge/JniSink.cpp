@@ -1,4 +1,5 @@
 #include "foundation/bridge/JniSink.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,7 +7,6 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Scheduler.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/PayPoints.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Md5.h"
@@ -104,7 +104,7 @@ void JniSink::OnVexosSchedulerTimer() {
     if (!result) return;
 
     if (result->code == HostResult::kToast) {
-        notBuiltYet("Pop_QX_Dialog");  // Pop_QX_Dialog::QX_createSimpleMsg(result->text);
+        Pop_QX_Dialog::QX_createSimpleMsg(result->text);
         return;
     }
     // A callback may register or unregister callbacks.
@@ -135,10 +135,10 @@ bool JniSink::SkyPayMoney(const JniCallback& callback, const std::string& parame
 
     const bool namesMethod = std::ranges::count(kMethodsNamedInCode, number(kMethod)) != 0;
     IDFA_QX_Helper::share()->QX_AddPayRecord(std::string(fields[kOrder]), code);
-    request(HostCommand::kPay, callback,
-            formatText("%d,%d,%d,%d,%s,%s,%s", number(kKind), number(kPrice), number(kCoins), number(kSecondAmount),
-                       namesMethod ? formatText("%s_%d", code, number(kMethod)) : code, fields[kOrder],
-                       fields[kEntrance]));
+    request(
+        HostCommand::kPay, callback,
+        formatText("%d,%d,%d,%d,%s,%s,%s", number(kKind), number(kPrice), number(kCoins), number(kSecondAmount),
+                   namesMethod ? formatText("%s_%d", code, number(kMethod)) : code, fields[kOrder], fields[kEntrance]));
     return true;
 }
 
@@ -147,58 +147,111 @@ void JniSink::request(int command, const JniCallback& callback, const std::strin
     callJavaCommand(command, text);
 }
 
-std::string JniSink::getMD5(std::string_view data) { return md5_str(data); }
+std::string JniSink::getMD5(std::string_view data) {
+    return md5_str(data);
+}
 
-std::string JniSink::checkWifi() { return callJavaCommandGetStr(HostCommand::kNetworkState); }
+std::string JniSink::checkWifi() {
+    return callJavaCommandGetStr(HostCommand::kNetworkState);
+}
 
-std::string JniSink::paste() { return callJavaCommandGetStr(HostCommand::kPaste); }
+std::string JniSink::paste() {
+    return callJavaCommandGetStr(HostCommand::kPaste);
+}
 
-std::string JniSink::getVersion() { return callJavaCommandGetStr(HostCommand::kVersion); }
+std::string JniSink::getVersion() {
+    return callJavaCommandGetStr(HostCommand::kVersion);
+}
 
-std::string JniSink::getBundleID() { return callJavaCommandGetStr(HostCommand::kBundleId); }
+std::string JniSink::getBundleID() {
+    return callJavaCommandGetStr(HostCommand::kBundleId);
+}
 
-std::string JniSink::getIDFA() { return callJavaCommandGetStr(HostCommand::kDeviceId); }
+std::string JniSink::getIDFA() {
+    return callJavaCommandGetStr(HostCommand::kDeviceId);
+}
 
-std::string JniSink::getOffset() { return callJavaCommandGetStr(HostCommand::kOrderText); }
+std::string JniSink::getOffset() {
+    return callJavaCommandGetStr(HostCommand::kOrderText);
+}
 
-std::string JniSink::getRatio() { return callJavaCommandGetStr(HostCommand::kRatio); }
+std::string JniSink::getRatio() {
+    return callJavaCommandGetStr(HostCommand::kRatio);
+}
 
-std::string JniSink::getOpenWay() { return callJavaCommandGetStr(HostCommand::kOpenWay); }
+std::string JniSink::getOpenWay() {
+    return callJavaCommandGetStr(HostCommand::kOpenWay);
+}
 
-void JniSink::CopyText(const std::string& text) { callJavaCommand(HostCommand::kCopyText, text); }
+void JniSink::CopyText(const std::string& text) {
+    callJavaCommand(HostCommand::kCopyText, text);
+}
 
-void JniSink::ExitGame() { callJavaCommand(HostCommand::kExitGame); }
+void JniSink::ExitGame() {
+    callJavaCommand(HostCommand::kExitGame);
+}
 
-void JniSink::MoreGame() { callJavaCommand(HostCommand::kMoreGames); }
+void JniSink::MoreGame() {
+    callJavaCommand(HostCommand::kMoreGames);
+}
 
-void JniSink::openUrl(const std::string& address) { callJavaCommand(HostCommand::kOpenUrl, address); }
+void JniSink::openUrl(const std::string& address) {
+    callJavaCommand(HostCommand::kOpenUrl, address);
+}
 
-void JniSink::BangerPop_LUMO() { callJavaCommand(HostCommand::kBanner); }
+void JniSink::BangerPop_LUMO() {
+    callJavaCommand(HostCommand::kBanner);
+}
 
-void JniSink::CloseSmallWeb() { callJavaCommand(HostCommand::kHideWebView); }
+void JniSink::CloseSmallWeb() {
+    callJavaCommand(HostCommand::kHideWebView);
+}
 
-void JniSink::removeSmallWeb() { callJavaCommand(HostCommand::kRemoveWebView); }
+void JniSink::removeSmallWeb() {
+    callJavaCommand(HostCommand::kRemoveWebView);
+}
 
-void JniSink::TencentWeiXinShareFriend(const JniCallback& callback, const std::string& text) { request(HostCommand::kShareWithFriend, callback, text); }
+void JniSink::TencentWeiXinShareFriend(const JniCallback& callback, const std::string& text) {
+    request(HostCommand::kShareWithFriend, callback, text);
+}
 
-void JniSink::TencentWeiXinShare(const JniCallback& callback, const std::string& text) { request(HostCommand::kShare, callback, text); }
+void JniSink::TencentWeiXinShare(const JniCallback& callback, const std::string& text) {
+    request(HostCommand::kShare, callback, text);
+}
 
-void JniSink::TencentWeiXinSharePicture(const JniCallback& callback, const std::string& text) { request(HostCommand::kSharePicture, callback, text); }
+void JniSink::TencentWeiXinSharePicture(const JniCallback& callback, const std::string& text) {
+    request(HostCommand::kSharePicture, callback, text);
+}
 
-void JniSink::TencentWeiXinSharePictureFriend(const JniCallback& callback, const std::string& text) { request(HostCommand::kSharePictureWithFriend, callback, text); }
+void JniSink::TencentWeiXinSharePictureFriend(const JniCallback& callback, const std::string& text) {
+    request(HostCommand::kSharePictureWithFriend, callback, text);
+}
 
-void JniSink::IOSReview(const JniCallback& callback) { request(HostCommand::kReview, callback, {}); }
+void JniSink::IOSReview(const JniCallback& callback) {
+    request(HostCommand::kReview, callback, {});
+}
 
-void JniSink::Advertisement(const JniCallback& callback, const std::string& text) { request(HostCommand::kAdvert, callback, text); }
+void JniSink::Advertisement(const JniCallback& callback, const std::string& text) {
+    request(HostCommand::kAdvert, callback, text);
+}
 
-void JniSink::ActiveUser(const JniCallback& callback, const std::string& text) { request(HostCommand::kActiveUser, callback, text); }
+void JniSink::ActiveUser(const JniCallback& callback, const std::string& text) {
+    request(HostCommand::kActiveUser, callback, text);
+}
 
-void JniSink::OnlineCustomer(const JniCallback& callback, const std::string& text) { request(HostCommand::kCustomerService, callback, text); }
+void JniSink::OnlineCustomer(const JniCallback& callback, const std::string& text) {
+    request(HostCommand::kCustomerService, callback, text);
+}
 
-void JniSink::OnStartGame(const JniCallback& callback) { request(HostCommand::kStartGame, callback, {}); }
+void JniSink::OnStartGame(const JniCallback& callback) {
+    request(HostCommand::kStartGame, callback, {});
+}
 
-void JniSink::OzmiWeb(const JniCallback& callback, const std::string& text) { request(HostCommand::kWebPage, callback, text); }
+void JniSink::OzmiWeb(const JniCallback& callback, const std::string& text) {
+    request(HostCommand::kWebPage, callback, text);
+}
 
-void JniSink::OpenSmallWeb(const JniCallback& callback, const std::string& address, int x, int y, int width, int height) {
+void JniSink::OpenSmallWeb(const JniCallback& callback, const std::string& address, int x, int y, int width,
+                           int height) {
     request(HostCommand::kOpenWebView, callback, formatText("%s,%d,%d,%d,%d", address, x, y, width, height));
 }

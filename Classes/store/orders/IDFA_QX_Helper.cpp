@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/storage/Files.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/config/Server_QX_Config.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/net/KTHttpClient.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
@@ -31,8 +32,9 @@ constexpr int kKindSkillBags = 6;  // Its "coins" are skill bags.
 constexpr int kFirstPaySkillBags = 20;
 
 auto newestOpen(auto& records, const std::string& order) {
-    return std::find_if(records.rbegin(), records.rend(),
-                        [&order](const PayRecord& record) { return record.isOpen() && record.strPayOrderNum == order; });
+    return std::find_if(records.rbegin(), records.rend(), [&order](const PayRecord& record) {
+        return record.isOpen() && record.strPayOrderNum == order;
+    });
 }
 
 std::string reissueMessage(int kind, int coins) {
@@ -120,7 +122,8 @@ void IDFA_QX_Helper::QX_SendPayRecord() {
         if (list.size() > kLongestOrderList) break;
     }
     if (list.empty()) return;
-    KTHttpClient::share()->AsyncGetWebsiteContent(Settings::get().orderService + kReconcileQuery + list, this, kReconcile);
+    KTHttpClient::share()->AsyncGetWebsiteContent(Settings::get().orderService + kReconcileQuery + list, this,
+                                                  kReconcile);
 }
 
 void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
@@ -150,9 +153,7 @@ void IDFA_QX_Helper::credit(const std::string& order) {
     if (kind == kKindSkillBags) {
         Socket_QX_Sink::updateActiveFreeFlag();
     } else if (coins > 0) {
-        // GameScoreProxy::QX_flyScore: `coins` from (570, 280) to the own seat's labels, adding them, no end callback.
-        notBuiltYet("GameScoreProxy");
+        GameScoreProxy::share()->QX_flyScore(emType::Coins, coins, true);
     }
-    notBuiltYet("Pop_QX_Dialog");  // Pop_QX_Dialog::QX_createSimpleMsg(reissueMessage(kind, coins));
-    (void)reissueMessage;
+    Pop_QX_Dialog::QX_createSimpleMsg(reissueMessage(kind, coins));
 }

@@ -1,0 +1,84 @@
+#include "foundation/dialog/DialogBase.h"
+
+#include "QX_GameView/base/GameScoreProxy.h"
+#include "engine/actions/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSmallScale = 0.3f;
+constexpr float kPopSeconds = 0.3f;
+constexpr float kFadeInSeconds = 0.2f;
+constexpr float kShadowSeconds = 0.15f;
+constexpr uint8_t kShadowOpacity = 150;
+constexpr int kPopInActionTag = 39035;
+
+}  // namespace
+
+DialogBase::DialogBase() {
+    // The dialog registers before anything in it does, so its own widgets come first.
+    setTouchEnabled(true);
+}
+
+void DialogBase::onEnter() {
+    LayoutLayer::onEnter();
+    setZOrder(kZOrder);
+    postNotification("onShowGaussian");
+}
+
+void DialogBase::onExit() {
+    removeShadow();
+    LayoutLayer::onExit();
+    GameScoreProxy::share()->stopCallback(this);
+    postNotification("onRemoveGaussian");
+}
+
+void DialogBase::setZOrder(int zOrder) {
+    if (m_shadow) m_shadow->setZOrder(zOrder - 1);
+    LayoutLayer::setZOrder(zOrder);
+}
+
+void DialogBase::QX_display(bool shadow) {
+    if (shadow) addShadow();
+    popIn(kSmallScale, 1, kPopSeconds);
+}
+
+void DialogBase::popIn(float fromScale, float toScale, float seconds) {
+    stopAction(kPopInActionTag);
+    setScale(fromScale);
+    runAction(act::scaleTo(seconds, toScale, ease::backOut), kPopInActionTag);
+    fadeIn(this, kFadeInSeconds);
+}
+
+bool DialogBase::beginClosing() {
+    stopAllNodeTouch(this);
+    stopAction(kPopInActionTag);
+    return !std::exchange(m_closing, true);
+}
+
+void DialogBase::destroy() {
+    if (!beginClosing()) return;
+    fadeOut(this, kPopSeconds);
+    if (m_shadow) ui::fade(m_shadow, kPopSeconds, true);
+    runAction(act::sequence({act::scaleTo(kPopSeconds, kSmallScale, ease::backIn), act::removeSelf()}));
+}
+
+void DialogBase::addShadow() {
+    if (!parent() || m_shadow) return;
+    m_shadow = parent()->addAt(ColorLayer::create(kBlack, 0), parent()->toLocal({}), zOrder() - 1, kShadowTag);
+    m_shadow->runAction(act::fadeTo(kShadowSeconds, kShadowOpacity));
+}
+
+void DialogBase::removeShadow() {
+    if (m_shadow) m_shadow->removeFromParent();
+    m_shadow = nullptr;
+}
+
+void DialogBase::breakOut(Node* node, float seconds) {
+    for (Node* child : node->children()) {
+        const float scale = child->scale();
+        child->setScale(scale * kSmallScale);
+        child->runAction(act::scaleTo(seconds, scale, ease::backOut));
+    }
+}
