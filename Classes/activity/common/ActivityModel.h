@@ -22,4 +22,6 @@ protected:
 
     // Whether the server time is known and lies on another local day than `stamp`.
     static bool isAnotherDay(uint32_t stamp);
+    // The server time, as the save files hold it.
+    static uint32_t serverStamp();
 };

@@ -26,7 +26,7 @@ public:
     // The first call of a day grants that day's free spin; free spins do not pile up.
     int GetRemainTimes_CrazyPanFree();
     int GetRemainTimes_CrazyPan() const { return m_iRemainTimes_CrazyPan; }
-    int GetRemainTimes_CrazyPanAll() { return GetRemainTimes_CrazyPanFree() + m_iRemainTimes_CrazyPan; }
+    int GetRemainTimes_CrazyPanAll();
     void AddRemainTimes_CrazyPan(int spins);
     // Uses up a spin, the free one first.
     void StartOneCrazyPan();

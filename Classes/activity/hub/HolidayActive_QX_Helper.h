@@ -16,7 +16,6 @@ class HolidayActive_QX_Helper : public SavedModel {
 public:
     static HolidayActive_QX_Helper* share();
     HolidayActive_QX_Helper();
-    ~HolidayActive_QX_Helper() override;
 
     // Reads the calendar again. The rolling ranges stay as they are between two readings.
     void loadConfig();
@@ -62,5 +61,5 @@ private:
     uint32_t m_lFirstInitTime = 0;  // Server time of the first launch that knew it.
     std::array<std::string, kActivityCount> m_activeFiles;
     HolidayActiveCfg m_calendar;
-    bool m_readWithServerTime = false;
+    bool m_cyclesApplied = false;
 };

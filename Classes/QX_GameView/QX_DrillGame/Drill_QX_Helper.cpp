@@ -1,0 +1,125 @@
+#include "QX_GameView/QX_DrillGame/Drill_QX_Helper.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "foundation/config/IniCache.h"
+#include "foundation/text/Format.h"
+#include "model/hof/HOF_QX_Helper.h"
+#include "model/save/Saturating.h"
+#include "server/core/Fishes_QX_ManageServer.h"
+
+std::array<std::array<int, Drill_QX_Helper::kRewardKinds>, Drill_QX_Helper::kDrillTypes> g_iTypeReward{};
+
+namespace {
+
+constexpr char kConfigFile[] = "DrillConfig.ini";
+
+struct DrillRules {
+    int price = 0;
+    int digs = 0;
+    int doubledBudgetPercent = 0;
+};
+
+constexpr std::array<DrillRules, Drill_QX_Helper::kDrillTypes> kDrills{{{2000, 10, 30}, {20000, 20, 20}, {200000, 40, 10}, {2000000, 80, 5}}};
+
+constexpr std::array<int, 4> kCoinCells{1000, 2000, 5000, 10000};
+constexpr std::array<int, 4> kBoxBombWorth{25000, 75000, 300000, 750000};
+constexpr int kBoxBombBoard = 1;
+
+constexpr int kCertain = 1000;
+
+// The richer the player, the rarer the doubling of the coins; above the last band it never comes.
+struct ScoreBand {
+    int64_t upTo;
+    int perMille;
+};
+
+constexpr std::array<ScoreBand, 5> kDoublingBands{{{50000, kCertain}, {200000, 500}, {1000000, 200}, {7000000, 100}, {20000000, 20}}};
+
+bool isDrillType(int type) { return type >= 0 && type < Drill_QX_Helper::kDrillTypes; }
+
+DrillRules rulesOf(int type) { return isDrillType(type) ? kDrills[type] : DrillRules{}; }
+
+bool isBoxBomb(int kind) { return kind >= kDrillRewardBoxBomb0 && kind <= kDrillRewardBoxBomb3; }
+
+}  // namespace
+
+Drill_QX_Helper* Drill_QX_Helper::share() {
+    static auto* instance = new Drill_QX_Helper;
+    return instance;
+}
+
+Drill_QX_Helper::Drill_QX_Helper() {
+    ClearConfInfo(kConfigFile);
+    for (int type = 0; type < kDrillTypes; ++type) {
+        for (int kind = 1; kind <= kRewardKinds; ++kind) {
+            g_iTypeReward[type][kind - 1] = GetInt(formatText("Reward%d", kind), kConfigFile, std::to_string(type));
+        }
+    }
+}
+
+void Drill_QX_Helper::setDrillType(int type) {
+    m_type = type;
+    m_grid = {};
+    m_granted = 0;
+    m_collected.clear();
+    const DrillRules rules = rulesOf(type);
+    m_budget = lrand48() % 100 < rules.doubledBudgetPercent ? 2 * rules.price : rules.price;
+    if (isDrillType(type)) hideRewards();
+}
+
+void Drill_QX_Helper::hideRewards() {
+    auto cell = m_grid.begin();
+    for (int kind = 1; kind <= kRewardKinds; ++kind) {
+        for (int left = g_iTypeReward[m_type][kind - 1]; left > 0 && cell != m_grid.end(); --left) {
+            *cell++ = {kind, kind == kDrillRewardCoins ? kCoinCells[lrand48() % kCoinCells.size()] : 1};
+        }
+    }
+    for (size_t index = 1; index < m_grid.size(); ++index) std::swap(m_grid[index], m_grid[lrand48() % (index + 1)]);
+}
+
+int Drill_QX_Helper::getHp() const { return rulesOf(m_type).digs; }
+
+int Drill_QX_Helper::getDrillPrice(int type) { return rulesOf(type).price; }
+
+int Drill_QX_Helper::getScoreByDrillRewardInfo(const DrillRewardInfo& info) {
+    if (isBoxBomb(info.type)) return kBoxBombWorth[info.type - kDrillRewardBoxBomb0];
+    return info.type == kDrillRewardCoins ? info.value : 0;
+}
+
+// A reward beyond the budget comes with the share of it that the budget still covers.
+int Drill_QX_Helper::acceptancePerMille(const DrillRewardInfo& cell, int64_t score) const {
+    if (cell.type == kDrillRewardDoubleCoins) {
+        const auto band = std::ranges::lower_bound(kDoublingBands, score, {}, &ScoreBand::upTo);
+        return band == kDoublingBands.end() ? 0 : band->perMille;
+    }
+    const int worth = getScoreByDrillRewardInfo(cell);
+    if (worth < 1) return kCertain;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{m_budget - m_granted} * kCertain / worth, 0, kCertain));
+}
+
+DrillRewardInfo Drill_QX_Helper::getReward(int x, int y) {
+    if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return {};
+    const int64_t score = FishSpace::Fishes_QX_ManageServer::getRealScore();
+    if (std::ranges::none_of(m_grid, [&](const auto& cell) { return acceptancePerMille(cell, score) > 0; })) return {};
+
+    DrillRewardInfo& dug = m_grid[x * kRows + y];
+    while (lrand48() % kCertain >= acceptancePerMille(dug, score)) {
+        const long otherX = lrand48() % kColumns;
+        const long otherY = lrand48() % kRows;
+        std::swap(dug, m_grid[otherX * kRows + otherY]);
+    }
+    m_granted += getScoreByDrillRewardInfo(dug);
+    return dug;
+}
+
+void Drill_QX_Helper::addReward(const DrillRewardInfo& info) {
+    if (isBoxBomb(info.type)) HOF_QX_Helper::share()->addPlayerHOFScore(kBoxBombBoard, info.value);
+    const auto entry = std::ranges::lower_bound(m_collected, info.type, {}, &DrillRewardInfo::type);
+    if (entry != m_collected.end() && entry->type == info.type) {
+        addSaturating(entry->value, info.value);
+    } else {
+        m_collected.insert(entry, info);
+    }
+}
