@@ -17,6 +17,7 @@ void addOrderService(Routes& routes, const Context& context);
 void addExchangeService(Routes& routes, const Context& context);
 void addRankService(Routes& routes, const Context& context);
 void addCardService(Routes& routes, const Context& context);
+void addFishPondService(Routes& routes, const Context& context);
 
 inline constexpr std::array kAllServices{
     addTimeService,
@@ -27,6 +28,7 @@ inline constexpr std::array kAllServices{
     addExchangeService,
     addRankService,
     addCardService,
+    addFishPondService,
 };
 
 }  // namespace services

@@ -5,7 +5,8 @@
 
 #include "foundation/config/IniCache.h"
 #include "foundation/text/Format.h"
-#include "model/hof/HOF_QX_Helper.h"
+#include "model/common/Tables.h"
+#include "model/rank/HOF_QX_Helper.h"
 #include "model/save/Saturating.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 
@@ -25,7 +26,6 @@ constexpr std::array<DrillRules, Drill_QX_Helper::kDrillTypes> kDrills{{{2000, 1
 
 constexpr std::array<int, 4> kCoinCells{1000, 2000, 5000, 10000};
 constexpr std::array<int, 4> kBoxBombWorth{25000, 75000, 300000, 750000};
-constexpr int kBoxBombBoard = 1;
 
 constexpr int kCertain = 1000;
 
@@ -36,10 +36,6 @@ struct ScoreBand {
 };
 
 constexpr std::array<ScoreBand, 5> kDoublingBands{{{50000, kCertain}, {200000, 500}, {1000000, 200}, {7000000, 100}, {20000000, 20}}};
-
-bool isDrillType(int type) { return type >= 0 && type < Drill_QX_Helper::kDrillTypes; }
-
-DrillRules rulesOf(int type) { return isDrillType(type) ? kDrills[type] : DrillRules{}; }
 
 bool isBoxBomb(int kind) { return kind >= kDrillRewardBoxBomb0 && kind <= kDrillRewardBoxBomb3; }
 
@@ -64,9 +60,9 @@ void Drill_QX_Helper::setDrillType(int type) {
     m_grid = {};
     m_granted = 0;
     m_collected.clear();
-    const DrillRules rules = rulesOf(type);
+    const DrillRules rules = rowOrZero(kDrills, type);
     m_budget = lrand48() % 100 < rules.doubledBudgetPercent ? 2 * rules.price : rules.price;
-    if (isDrillType(type)) hideRewards();
+    if (hasRow(kDrills, type)) hideRewards();
 }
 
 void Drill_QX_Helper::hideRewards() {
@@ -79,9 +75,9 @@ void Drill_QX_Helper::hideRewards() {
     for (size_t index = 1; index < m_grid.size(); ++index) std::swap(m_grid[index], m_grid[lrand48() % (index + 1)]);
 }
 
-int Drill_QX_Helper::getHp() const { return rulesOf(m_type).digs; }
+int Drill_QX_Helper::getHp() const { return rowOrZero(kDrills, m_type).digs; }
 
-int Drill_QX_Helper::getDrillPrice(int type) { return rulesOf(type).price; }
+int Drill_QX_Helper::getDrillPrice(int type) { return rowOrZero(kDrills, type).price; }
 
 int Drill_QX_Helper::getScoreByDrillRewardInfo(const DrillRewardInfo& info) {
     if (isBoxBomb(info.type)) return kBoxBombWorth[info.type - kDrillRewardBoxBomb0];
@@ -115,7 +111,7 @@ DrillRewardInfo Drill_QX_Helper::getReward(int x, int y) {
 }
 
 void Drill_QX_Helper::addReward(const DrillRewardInfo& info) {
-    if (isBoxBomb(info.type)) HOF_QX_Helper::share()->addPlayerHOFScore(kBoxBombBoard, info.value);
+    if (isBoxBomb(info.type)) HOF_QX_Helper::share()->addPlayerHOFScore(HOF_QX_Helper::kDigBoard, info.value);
     const auto entry = std::ranges::lower_bound(m_collected, info.type, {}, &DrillRewardInfo::type);
     if (entry != m_collected.end() && entry->type == info.type) {
         addSaturating(entry->value, info.value);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "model/common/Calendar.h"
 #include "model/save/SavedModel.h"
 
 class ActivityModel : public SavedModel {
@@ -20,8 +21,6 @@ public:
 protected:
     using SavedModel::SavedModel;
 
-    // Whether the server time is known and lies on another local day than `stamp`.
-    static bool isAnotherDay(uint32_t stamp);
     // The server time, as the save files hold it.
     static uint32_t serverStamp();
 };

@@ -1,9 +1,10 @@
-// What the activities' lists of goals share: the three states of a goal, and look-ups that are safe for any row number.
+// What the activities' lists of goals share: the three states of a goal, and finding and moving a row by its state.
 #pragma once
 
 #include <algorithm>
 #include <iterator>
 
+#include "model/common/Tables.h"
 #include "model/save/SaveFields.h"
 
 enum TierStatus : int {
@@ -13,16 +14,6 @@ enum TierStatus : int {
 };
 
 inline constexpr SaveRange kTierStatusRange{kTierPending, kTierClaimed};
-
-template <typename Table>
-constexpr bool hasRow(const Table& table, int row) {
-    return row >= 0 && row < std::ssize(table);
-}
-
-template <typename Table>
-constexpr auto rowOrFirst(const Table& table, int row) {
-    return table[hasRow(table, row) ? row : 0];
-}
 
 template <typename Table>
 constexpr int rowOr(const Table& table, int row, int fallback) {

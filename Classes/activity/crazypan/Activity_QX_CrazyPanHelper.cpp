@@ -36,7 +36,7 @@ void Activity_QX_CrazyPanHelper::beginPeriod() {
 }
 
 int Activity_QX_CrazyPanHelper::GetRemainTimes_CrazyPanFree() {
-    if (isAnotherDay(m_lCrazyPanTime)) {
+    if (isAnotherServerDay(m_lCrazyPanTime)) {
         // First, or the check at the spin would clear the stamp and grant today's spin a second time.
         QX_CheckActiveInit();
         m_lCrazyPanTime = serverStamp();

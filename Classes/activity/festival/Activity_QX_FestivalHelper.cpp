@@ -25,7 +25,7 @@ void Activity_QX_FestivalHelper::AddFestivalScore(int amount) {
     save();
 }
 
-bool Activity_QX_FestivalHelper::IsGetFreeFestivalScore() const { return isAnotherDay(m_lGetTime); }
+bool Activity_QX_FestivalHelper::IsGetFreeFestivalScore() const { return isAnotherServerDay(m_lGetTime); }
 
 void Activity_QX_FestivalHelper::SetGetTime() {
     if (serverStamp() == 0) return;

@@ -1,7 +1,7 @@
 #include "activity/fishoverlord/Activity_QX_FishOverlordHelper.h"
 
 #include "activity/common/Chance.h"
-#include "model/lottery/Raffle_QX_Helper.h"
+#include "model/inventory/Raffle_QX_Helper.h"
 #include "model/save/Saturating.h"
 
 namespace {
@@ -69,7 +69,7 @@ BuyKillResult Activity_QX_FishOverlordHelper::buyKill(int counter) {
         return BuyKillResult::TargetReached;
     }
     auto* raffle = Raffle_QX_Helper::share();
-    if (raffle->QX_getLottery() < kKillPrices[counter]) return BuyKillResult::TooFewTickets;
+    if (raffle->getLotteryCount() < kKillPrices[counter]) return BuyKillResult::TooFewTickets;
     AddHolidayFish(kFishKinds[counter], 1);
     raffle->QX_addLottery(-kKillPrices[counter]);
     return BuyKillResult::Bought;

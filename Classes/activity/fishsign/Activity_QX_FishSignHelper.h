@@ -29,7 +29,7 @@ public:
     Activity_QX_FishSignHelper();
 
     // Whether the server time is known and the player has not signed today.
-    bool CheckFishSign() const { return isAnotherDay(m_lFishSignTime); }
+    bool CheckFishSign() const { return isAnotherServerDay(m_lFishSignTime); }
     // The same, and a step is left to sign.
     bool canSign() const;
     // Signs the next step, if the player can.

@@ -5,6 +5,7 @@
 #include "activity/common/Chance.h"
 #include "engine/core/Log.h"
 #include "foundation/time/Date_QX_Helper.h"
+#include "model/common/Calendar.h"
 #include "model/save/Saturating.h"
 
 namespace {
@@ -52,11 +53,10 @@ void GoldFingerHelper::describe(SaveFields& f) {
 }
 
 bool GoldFingerHelper::followDay() {
-    const int64_t now = Date_QX_Helper::GetWebTime();
-    if (now == 0 || Date_QX_Helper::CheckSameDate(m_dayTime, now)) return false;
+    if (!isAnotherServerDay(m_dayTime)) return false;
     m_showings = 0;
     m_shots = 0;
-    m_dayTime = static_cast<uint32_t>(now);
+    m_dayTime = static_cast<uint32_t>(Date_QX_Helper::GetWebTime());
     return true;
 }
 

@@ -33,7 +33,7 @@ void Activity_QX_LuckyEggHelper::describe(SaveFields& f) {
 }
 
 bool Activity_QX_LuckyEggHelper::QX_CheckActiveInit() {
-    if (!isAnotherDay(m_lDateInfo)) return false;
+    if (!isAnotherServerDay(m_lDateInfo)) return false;
     m_iSmashCount = 0;
     m_iSmashInfo = {};
     m_lDateInfo = serverStamp();

@@ -32,7 +32,7 @@ void Activity_QX_Match_New_QX_Helper::describe(SaveFields& f) {
 }
 
 bool Activity_QX_Match_New_QX_Helper::QX_CheckActiveInit() {
-    if (!isAnotherDay(m_lDateInfo)) return false;
+    if (!isAnotherServerDay(m_lDateInfo)) return false;
     m_lDateInfo = serverStamp();
     m_iTaskGetInfo = {};
     m_iTaskInfo = {};

@@ -1,8 +1,9 @@
 #include "activity/welfare/Activity_QX_WelFareHelper.h"
 
+#include <span>
+
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "foundation/notify/Notification_QX_Center.h"
-#include "foundation/time/Date_QX_Helper.h"
 #include "model/save/Saturating.h"
 #include "model/signin/DailyLand_QX_Helper.h"
 
@@ -24,18 +25,10 @@ constexpr std::array<SeaPrizeInfo, kRows> g_PrizeWelFareInfo{{
     {kPrizeBoxBomb3, 1},
 }};
 
-constexpr int kCalendarCells = 42;
-constexpr int kCalendarSigned = 3;
-
-int dayOfMonth(int64_t time) {
-    const std::string day = Date_QX_Helper::FormatToDay(time);
-    return std::atoi(day.substr(day.rfind('-') + 1).c_str());
-}
-
 bool signedInOn(int day) {
-    for (int cell = 0; cell < kCalendarCells; ++cell) {
-        const auto task = DailyLand_QX_Helper::share()->GetDailySignTask(cell);
-        if (task.iDate == day && task.cbStatus == kCalendarSigned) return true;
+    for (int cell = 0; cell < DailyLand_QX_Helper::kCellCount; ++cell) {
+        const DailySignInfo task = DailyLand_QX_Helper::share()->GetDailySignTask(cell);
+        if (task.iDate == day && task.cbStatus == SignDayStatus::Signed) return true;
     }
     return false;
 }
@@ -73,8 +66,8 @@ void Activity_QX_WelFareHelper::beginPeriod() {
 // Sign-ins made since the period began still count: earlier ones as confirmed, today's as finished. The sign-in
 // calendar knows only days of the month, so these are what is compared.
 void Activity_QX_WelFareHelper::recountSignIns() {
-    const int first = dayOfMonth(HolidayActive_QX_Helper::share()->currentRange(kActivityWelFare).begin());
-    const int today = dayOfMonth(serverStamp());
+    const int first = LocalTime::of(HolidayActive_QX_Helper::share()->currentRange(kActivityWelFare).begin()).day;
+    const int today = LocalTime::of(serverStamp()).day;
     if (first >= today) return;
     for (int day = first; day <= today && m_iDailyCount < kTopLevel; ++day) {
         if (signedInOn(day)) m_tasks[kWelFareDaily][++m_iDailyCount] = day < today ? kTierClaimed : kTierClaimable;

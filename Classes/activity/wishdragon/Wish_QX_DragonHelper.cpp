@@ -5,6 +5,7 @@
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/prize/PrizeType.h"
+#include "model/common/Calendar.h"
 #include "model/profile/UserClass_QX_Helper.h"
 #include "model/save/Saturating.h"
 
@@ -93,7 +94,7 @@ int Wish_QX_DragonHelper::shotsForNextBall() const { return kShotsPerBall * (m_b
 
 void Wish_QX_DragonHelper::InitWish_QX_DragonCount() {
     const int64_t now = Date_QX_Helper::GetWebTime();
-    if (now <= m_signTime || Date_QX_Helper::CheckSameDate(m_signTime, now)) return;
+    if (calendarDaysBetween(m_signTime, now) <= 0) return;
     m_balls = 0;
     m_shots = 0;
     m_signTime = static_cast<uint32_t>(now);
