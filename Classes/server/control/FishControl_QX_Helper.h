@@ -40,7 +40,7 @@ public:
     FishControl_QX_Helper();
 
     // Renews the points when the server time shows a new day.
-    void init();
+    bool init() override;
     void onNetTimeFinish();
     void updateControl();
     void payFinish(int money, int64_t coins);
@@ -64,6 +64,7 @@ private:
     void describe(SaveFields& f) override;
     void loadConfig();
     void dropPoints();
+    void drawDailyPoints();
     void spreadOverPoints(const ControlConfig& config, int64_t coins);
     void openFirstPoint();
     void finishFirstPoint();

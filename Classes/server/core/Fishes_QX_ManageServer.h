@@ -20,6 +20,8 @@ struct UserScoreStatus;
 // The skills, as requests and replies number them.
 namespace SkillId {
 inline constexpr uint8_t LockOn = 1;
+inline constexpr uint8_t AutoFire = 2;
+inline constexpr uint8_t Rage = 3;
 inline constexpr uint8_t Freeze = 4;
 inline constexpr uint8_t TopCannon = 5;  // While it runs, only the highest multiple is accepted.
 inline constexpr uint8_t GoldenCannon = 6;
@@ -127,14 +129,13 @@ private:
     };
 
     bool dispatchGame(GameRequest sub, Payload data, uint16_t seat);
-    bool dispatchLobby(LobbyRequest sub, Payload data, uint16_t seat);
 
     void Reset();
     void startStandingTimers();
     void drawBotLuck(uint16_t seat);
 
     bool OnGameMsgGetScene(uint16_t seat);
-    bool OnPlayerExit(uint16_t seat);
+    bool OnPlayerExit(const CMD_C_SeatLeaves& request);
     void topUpVip();
     void sendBotSeat(uint16_t seat);
     bool OnUnLockCannon(const CMD_C_UnlockCannon& request);
@@ -144,7 +145,7 @@ private:
     void startSkill(uint8_t skill, int seconds);
     bool startDoubleTimer(uint16_t seat);
 
-    bool QX_OnGameMsgShotReq(CMD_C_ShotReq shot);
+    bool QX_OnGameMsgShotReq(const CMD_C_ShotReq& request);
     bool checkOwnCoins();
     bool isMultipleAllowed(uint16_t multiple) const;
     void offerNewSkill();

@@ -128,6 +128,8 @@ private:
 
     // Has the relief record saved in the next frame.
     void sendToClient();
+    void takeStart(int64_t now);
+    void carryOnOrStartDay(int64_t now);
     void addTimeAway(LockSceneStatus& scene, int64_t seconds) const;
     int& sharePrompts();
 

@@ -1,0 +1,128 @@
+// The prizes of VIP levels, medals, ranks and the new player's week.
+#include "foundation/config/Server_QX_Config.h"
+#include "model/common/Tables.h"
+#include "model/newplayer/NewPlayerActive_QX_Helper.h"
+#include "model/rank/Feat_QX_Helper.h"
+#include "model/rank/HOF_QX_Helper.h"
+#include "model/vip/VipLevel_QX_Helper.h"
+#include "server/core/Reports.h"
+#include "server/prizes/RewardDesk.h"
+
+namespace FishSpace {
+namespace {
+
+// The two lines of each of the day's medal prizes; their amounts are configured.
+constexpr std::array<std::array<PrizeType, 2>, MedalLevel_QX_Helper::kTodayTaskCount> kMedalDayPrizes{{
+    {kPrizeTreasureTicket, kPrizeCoins0},
+    {kPrizeSkillBag, kPrizeCoins0},
+    {kPrizeTreasureTicket, kPrizeCoins0},
+    {kPrizeTreasureTicket, kPrizeCoins0},
+    {kPrizeDrill1, kPrizeCoins0},
+    {kPrizeDrill2, kPrizeSkillBag},
+}};
+
+constexpr std::array<std::array<SeaPrizeInfo, 3>, MedalLevel_QX_Helper::kWeekPrizeCount> kMedalWeekPrizes{{
+    {{{PropTypeToPrizeType(Prop_Skill6), 1}, {kPrizeDrill0, 1}, {kPrizeCoins0, 1000}}},
+    {{{kPrizeSkillBag, 1}, {kPrizeDrill1, 1}, {kPrizeCoins0, 5000}}},
+    {{{kPrizeSkillBag, 2}, {kPrizeBoxBomb0, 1}, {kPrizeCoins0, 8000}}},
+}};
+
+// Marks a finished task as claimed and draws its ball.
+bool claimNewPlayerTask(int row) {
+    NewPlayerActive_QX_Helper* week = NewPlayerActive_QX_Helper::share();
+    const NewPlayerInfo* task = week->getNewPlayerInfo(row);
+    if (!task || task->cbStatus != RewardStatus::Claimable) return false;
+    reportUse(Usage::NewPlayerTask + row);
+    week->setNewPlayerInfoStatus(row, RewardStatus::Claimed);
+    week->setNewPlayerBall(row);
+    return true;
+}
+
+// Marks the final prize as claimed and gives its coins.
+std::optional<int> claimNewPlayerFinalPrize() {
+    NewPlayerActive_QX_Helper* week = NewPlayerActive_QX_Helper::share();
+    if (week->GetTaskFinish() != RewardStatus::Claimable) return std::nullopt;
+    week->SetTaskFinish(RewardStatus::Claimed);
+    for (int i = 0; i < NewPlayerActive_QX_Helper::kPrizeCount; ++i) {
+        const NewPlayerPrize& prize = *NewPlayerActive_QX_Helper::getNewPlayerPrize(i);
+        if (prize.iSameDays != week->GetMaxNumCount()) continue;
+        reportUse(Usage::NewPlayerFinalPrize, prize.iScore);
+        return prize.iScore;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool RewardDesk::onVipReward(const IndexRecord& level) {
+    const VipRewardInfo* reward = VipLevel_QX_Helper::share()->receiveReward(level.index, true);
+    if (!reward) return false;
+    credit(reward->coins);
+    grantProp(Prop_SkillBag, reward->skillPackages);
+    grantProp(Prop_Skill6, reward->skill6Charges);
+    grantProp(Prop_Lottery, reward->lotteryTickets);
+    return reply(LobbyReply::VipReward, AmountRecord{reward->coins});
+}
+
+// A prize that cannot be claimed is answered with no coins.
+bool RewardDesk::onMedalDayPrize(const MedalDayPrizeRequest& request) {
+    MedalLevel_QX_Helper* medals = MedalLevel_QX_Helper::share();
+    const int index = request.index;
+    if (!hasRow(kMedalDayPrizes, index)) return false;
+
+    int64_t coins = 0;
+    if (medals->QX_checkTodayMedal(index)) {
+        medals->QX_FinishTodayMedal(index);
+        const auto& amounts = Server_QX_Config::share()->QX_GetScoreCfg().iTodayGetNewProp;
+        const int factor = request.advertWatched == 1 ? 4 : 1;
+        for (int line = 0; line < 2; ++line) {
+            coins += grant({kMedalDayPrizes[index][line], amounts[2 * index + line] * factor});
+        }
+    }
+    return reply(LobbyReply::MedalDayPrize, MedalDayPrizeReply{index, static_cast<int32_t>(coins)});
+}
+
+bool RewardDesk::onMedalWeekPrize() {
+    const std::optional<int> step = MedalLevel_QX_Helper::share()->getWeekPrize();
+    if (!step) return false;
+    reportUse(Usage::MedalWeekPrize + *step);
+    for (const SeaPrizeInfo prize : rowOrZero(kMedalWeekPrizes, *step)) grant(prize);
+    return true;
+}
+
+bool RewardDesk::OnGetRankPrize(const RankPrizeRequest& request) {
+    const RankPrizeInfo prize = Feat_QX_Helper::GetRanPrizeInfo(request.board, request.rank);
+    grantProp(Prop_Drill2, prize.goldDrills);
+    grantProp(Prop_Drill1, prize.silverDrills);
+    grant({kPrizeCoins0, prize.coins});
+    grantProp(Prop_SkillBag, prize.skillPackages);
+    grantProp(Prop_Skill4, prize.skill4Charges);
+    grantProp(Prop_Skill1, prize.skill1Charges);
+    grantProp(Prop_Submarine1, prize.submarines);
+    return reply(LobbyReply::RankPrize,
+                 RankPrizeReply{request.board, prize.goldDrills, prize.silverDrills, prize.coins, prize.phoneCredit,
+                                prize.skillPackages, prize.skill4Charges, prize.skill1Charges, prize.submarines});
+}
+
+bool RewardDesk::onHallOfFamePrize(const IndexRecord& board) {
+    const int place = HOF_QX_Helper::share()->getPlayerYesterdayRanking(board.index);
+    if (place < 1 || place > HOF_QX_Helper::kPrizePlaces) return false;
+    const HOFPrize prize = HOF_QX_Helper::getHOFPrizeInfo(board.index, place);
+    grantProp(prize.type, prize.count);
+    return true;
+}
+
+bool RewardDesk::OnNewPlayerFinish(const NewPlayerPrizeRequest& request) {
+    NewPlayerPrizeReply claim{.index = request.index, .finalPrize = request.finalPrize};
+    if (request.finalPrize) {
+        const std::optional<int> coins = claimNewPlayerFinalPrize();
+        if (!coins) return false;
+        claim.coins = *coins;
+    } else if (!claimNewPlayerTask(request.index)) {
+        return false;
+    }
+    credit(claim.coins);
+    return reply(LobbyReply::NewPlayerPrize, claim);
+}
+
+}  // namespace FishSpace
