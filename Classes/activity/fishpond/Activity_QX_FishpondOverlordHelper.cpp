@@ -2,7 +2,7 @@
 
 #include "activity/fishpond/FishpondService.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
-#include "foundation/NotBuiltYet.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -28,10 +28,6 @@ std::optional<int64_t> periodSeconds() {
     auto* hub = HolidayActive_QX_Helper::share();
     if (!hub->IsOpenHolidayActive(kActivityFishpond)) return std::nullopt;
     return Date_QX_Helper::GetWebTime() - hub->currentRange(kActivityFishpond).begin();
-}
-
-void toast(const std::string& /*text*/) {
-    notBuiltYet("Pop_QX_Dialog");  // Pop_QX_Dialog::QX_createSimpleMsg(text);
 }
 
 }  // namespace
@@ -120,11 +116,11 @@ void Activity_QX_FishpondOverlordHelper::takeStakeReply(const std::string& body)
     if (body.find("success") == std::string::npos) {
         m_round.pond = 0;
         m_round.stake = 0;
-        toast(body.find("outOfActive") != std::string::npos ? "不在投资时间！" : "发送请求失败，请检查网络！");
+        Pop_QX_Dialog::QX_createSimpleMsg(body.find("outOfActive") != std::string::npos ? "不在投资时间！" : "发送请求失败，请检查网络！");
     } else {
         m_round.accepted = true;
         SubFishTicket(tickets);
-        toast("投资成功！");
+        Pop_QX_Dialog::QX_createSimpleMsg("投资成功！");
         PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticsId, tickets);
     }
     saveAndAnnounce();
