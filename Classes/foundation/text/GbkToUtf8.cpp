@@ -25,6 +25,7 @@ public:
     // The top bit of the second byte does not matter.
     std::string character(uint8_t lead, uint8_t second) const {
         second |= 0x80;
+        if (lead == 0xA1 && second == 0xAC) return "\u2225";  // The one cell on which the mappings disagree.
         char input[] = {static_cast<char>(lead), static_cast<char>(second)};
         char output[4];
         char *from = input, *to = output;
