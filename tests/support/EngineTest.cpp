@@ -55,7 +55,7 @@ void EngineTest::skip(std::time_t seconds) {
 }
 
 void EngineTest::writeContent(const std::string& name, std::string_view data) {
-    fs::create_directories(m_folder + "/FishDownload");
+    fs::create_directories(fs::path(m_folder + "/FishDownload/" + name).parent_path());
     EXPECT_TRUE(Files::writePath(m_folder + "/FishDownload/" + name, data));
 }
 

@@ -1,6 +1,7 @@
 #include "bake/Steps.h"
 
 #include "bake/core/Job.h"
+#include "bake/levels/LevelStep.h"
 #include "bake/pictures/PictureStep.h"
 
 namespace bake {
@@ -22,6 +23,7 @@ constexpr void (*kSteps[])(Job&) = {
     mirrorResources,
     copyFonts,
     bakePictures,
+    bakeLevels,
 };
 
 }  // namespace
