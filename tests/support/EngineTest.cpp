@@ -5,7 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Content.h"
 #include "engine/core/PendingWork.h"
-#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 
 using namespace engine;
@@ -46,8 +46,7 @@ void EngineTest::run(double seconds) {
 void EngineTest::runFrame() {
     Clock::advance(16'667us);
     EXPECT_TRUE(PendingWork::waitForAll(30s));
-    Scheduler::instance().update(1.0f / 60);
-    ReleasePool::drain();
+    Director::instance().tick(1.0f / 60);
 }
 
 void EngineTest::skip(std::time_t seconds) {

@@ -24,7 +24,6 @@ struct RunningAction {
     Node* target;
     Ref<Action> action;
     int tag;
-    bool started = false;
     bool stopped = false;  // Set by a callback of the action itself, it ends the steps that would follow.
 };
 

@@ -37,7 +37,7 @@ public:
     void setBoneHidden(std::string_view bone, bool hidden);
     void setBonePicture(std::string_view bone, std::string_view picture);
     // The bone of the current movement, to which nodes can be added; reported and null when there is none.
-    Node* bone(std::string_view name) const;
+    Node* bone(std::string_view name);
 
 private:
     struct Override {
@@ -45,7 +45,19 @@ private:
         std::string picture;
     };
 
+    // A bone, and how it stands when no track moves it.
+    struct Bone {
+        Ref<Node> node;
+        Point position, scale;
+        float rotation;
+        Color color;
+        uint8_t opacity;
+        bool visible;
+    };
+
     void buildBones();
+    void restBones();
+    Bone* findBone(std::string_view name);
     void pose();
     void update(float seconds);
 
@@ -53,8 +65,8 @@ private:
     std::string m_movementName;
     const SkeletonFile* m_file = nullptr;
     const SkeletonMovement* m_movement = nullptr;
-    const void* m_builtBones = nullptr;
-    std::vector<Ref<Node>> m_bones;
+    std::vector<Bone> m_bones;
+    std::vector<const Bone*> m_boneOfTrack;
     std::map<std::string, Override, std::less<>> m_overrides;
     Listener m_listener;
     float m_time = 0;

@@ -35,6 +35,7 @@ private:
 
     const Picture* m_pressedPicture = nullptr;
     const Picture* m_disabledPicture = nullptr;
+    TextStyle m_textStyle;
 };
 
 // A picture that a tap ticks and unticks.

@@ -1,0 +1,22 @@
+// The two fonts: how wide a letter is, and its picture at a size. The text font stands in for letters that the
+// display font lacks.
+#pragma once
+
+#include "engine/render/TextStyle.h"
+
+namespace engine {
+
+class Texture;
+
+struct Glyph {
+    Texture* page = nullptr;  // Null for a blank.
+    Rect source;
+    Point offset;  // Of its bottom left corner from the pen on the baseline, in pixels.
+};
+
+// As a share of the font size.
+float glyphAdvance(Font font, char32_t code);
+// With an outline, the stroke alone.
+const Glyph& glyphPicture(Font font, char32_t code, int pixelSize, int outline);
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/render/Pictures.h"
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Content.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/PropertyList.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+// The sheets, read one by one as their names are asked for.
+class Library {
+public:
+    static Library& instance() {
+        static auto* library = new Library;
+        return *library;
+    }
+
+    const Picture* picture(std::string_view name) {
+        if (const Picture* picture = lookUp(m_pictures, m_sheetOfFrame, name)) return picture;
+        Texture* texture = Files::exists(name) ? Texture::ofFile(std::string(name)) : nullptr;
+        if (!texture) return nullptr;
+        return &(
+            m_pictures[std::string(name)] = {std::string(name), texture, {0, 0, texture->width(), texture->height()}});
+    }
+
+    const Animation* animation(std::string_view name) { return lookUp(m_animations, m_sheetOfAnimation, name); }
+
+    // The pages of a sheet, or the one texture of a picture.
+    std::set<Texture*> texturesOf(std::string_view name) {
+        if (!name.ends_with(".plist")) {
+            const Picture* found = Pictures::get(name);
+            return found ? std::set{found->texture} : std::set<Texture*>{};
+        }
+        return loadSheet(Files::find(name).value_or(std::string(name)));
+    }
+
+private:
+    Library() {
+        std::istringstream index(Files::readIfPresent("orcavale/sheets.index").value_or(""));
+        for (std::string kind, name, sheet;
+             std::getline(index, kind, '\t') && std::getline(index, name, '\t') && std::getline(index, sheet);) {
+            (kind == "frame" ? m_sheetOfFrame : m_sheetOfAnimation)[name] = "orcavale/" + sheet;
+        }
+    }
+
+    template <typename T>
+    const T* lookUp(const ByName<T>& loaded, const ByName<std::string>& sheets, std::string_view name) {
+        if (const auto found = loaded.find(name); found != loaded.end()) return &found->second;
+        if (const auto sheet = sheets.find(name); sheet != sheets.end()) {
+            loadSheet(Files::find(sheet->second).value_or(sheet->second));
+        }
+        const auto found = loaded.find(name);
+        return found == loaded.end() ? nullptr : &found->second;
+    }
+
+    const std::set<Texture*>& loadSheet(const std::string& path) {
+        const auto [entry, isNew] = m_pagesOfSheet.try_emplace(path);
+        const auto sheet = isNew ? readPropertyList(path) : std::nullopt;
+        if (!sheet) return entry->second;
+        const Json::Value& frames = (*sheet)["frames"];
+        for (auto frame = frames.begin(); frame != frames.end(); ++frame) {
+            if (Texture* page = addFrame(path, frame.name(), *frame)) entry->second.insert(page);
+        }
+        const Json::Value& animations = (*sheet)["animations"];
+        for (auto animation = animations.begin(); animation != animations.end(); ++animation) {
+            addAnimation(path, animation.name(), *animation);
+        }
+        return entry->second;
+    }
+
+    Texture* addFrame(const std::string& sheet, const std::string& name, const Json::Value& description) {
+        std::istringstream fields(description.isString() ? description.asString() : "");
+        Picture picture{name};
+        std::string page;
+        Rect& source = picture.source;
+        if (!(fields >> page >> source.x >> source.y >> source.width >> source.height)) {
+            reportBroken(sheet, "bad frame " + name);
+            return nullptr;
+        }
+        fields >> picture.insets.left >> picture.insets.top >> picture.insets.right >> picture.insets.bottom;
+        picture.texture = Texture::ofFile(sheet.substr(0, sheet.rfind('/') + 1) + page);
+        if (picture.texture) m_pictures.emplace(name, picture);
+        return picture.texture;
+    }
+
+    void addAnimation(const std::string& sheet, const std::string& name, const Json::Value& description) {
+        if (!description.isObject() || !description["delay"].isString())
+            return reportBroken(sheet, "bad animation " + name);
+        Animation animation{.delay = std::strtof(description["delay"].asCString(), nullptr)};
+        for (const Json::Value& frame : description["frames"]) {
+            if (const Picture* picture = Pictures::get(frame.isString() ? frame.asString() : "")) {
+                animation.frames.push_back(picture);
+            }
+        }
+        if (!animation.frames.empty()) m_animations.emplace(name, std::move(animation));
+    }
+
+    ByName<std::string> m_sheetOfFrame;
+    ByName<std::string> m_sheetOfAnimation;
+    ByName<std::set<Texture*>> m_pagesOfSheet;
+    ByName<Picture> m_pictures;
+    ByName<Animation> m_animations;
+};
+
+}  // namespace
+
+const Picture* Pictures::find(std::string_view name) {
+    return Library::instance().picture(name);
+}
+
+const Picture* Pictures::get(std::string_view name) {
+    const Picture* picture = find(name);
+    if (!picture && !Files::exists(name)) reportMissing("picture", name);
+    return picture;
+}
+
+const Animation* Pictures::findAnimation(std::string_view name) {
+    return Library::instance().animation(name);
+}
+
+const Animation* Pictures::animation(std::string_view name) {
+    const Animation* animation = findAnimation(name);
+    if (!animation) reportMissing("animation", name);
+    return animation;
+}
+
+void Pictures::preload(std::string_view name) {
+    for (Texture* texture : Library::instance().texturesOf(name)) texture->preload();
+}
+
+void Pictures::unload(std::string_view name) {
+    if (!Files::exists(name)) return;
+    for (Texture* texture : Library::instance().texturesOf(name)) texture->unload();
+}
+
+void Pictures::unloadAll() {
+    Texture::unloadAllFiles();
+}
+
+}  // namespace engine

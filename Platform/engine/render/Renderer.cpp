@@ -1,0 +1,285 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+Pixel vertexColor(const DrawState& state, Color shade = kWhite, bool additive = false) {
+    const auto byte = [&state](float value) {
+        return static_cast<uint8_t>(std::min(value * state.alpha + 0.5f, 255.0f));
+    };
+    return {byte(state.red * shade.r), byte(state.green * shade.g), byte(state.blue * shade.b),
+            byte(additive ? 0 : 255)};
+}
+
+Point texel(const Texture& texture, Point pixel) {
+    return {pixel.x / static_cast<float>(texture.width()), pixel.y / static_cast<float>(texture.height())};
+}
+
+SDL_Texture* makeTarget(int width, int height) {
+    return SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    return {left, bottom, std::min(a.right(), b.right()) - left, std::min(a.top(), b.top()) - bottom};
+}
+
+// The four edges of three slices along one axis.
+std::array<float, 4> sliceEdges(float start, float length, float first, float last) {
+    return {start, start + first, start + length - last, start + length};
+}
+
+}  // namespace
+
+Renderer& Renderer::instance() {
+    static auto* renderer = new Renderer;
+    return *renderer;
+}
+
+void Renderer::beginFrame() {
+    Surface window;
+    SDL_SetRenderTarget(Display::context(), nullptr);
+    SDL_GetRendererOutputSize(Display::context(), &window.width, &window.height);
+    window.scale = {static_cast<float>(window.width) / kDesignSize.width,
+                    static_cast<float>(window.height) / kDesignSize.height};
+    switchTo(window);
+    clear(255);
+    m_drawCalls = 0;
+}
+
+void Renderer::endFrame() {
+    flush();
+    m_lastDrawCalls = m_drawCalls;
+    Texture::endFrame();
+}
+
+// Shapes
+
+void Renderer::fill(const DrawState& state, const Rect& area) {
+    const Pixel color = vertexColor(state);
+    if (color.a > 0) addQuad(state, nullptr, {}, area, color, color);
+}
+
+void Renderer::draw(const DrawState& state, const Picture& picture, const Rect& area, PictureOptions options) {
+    Rect source = picture.source;
+    if (options.flipX) source = {source.right(), source.y, -source.width, source.height};
+    if (options.flipY) source = {source.x, source.top(), source.width, -source.height};
+    const Pixel color = vertexColor(state, kWhite, options.additive);
+    addQuad(state, options.grey ? picture.texture->grey() : picture.texture, source, area, color, color);
+}
+
+void Renderer::drawSliced(const DrawState& state, const Picture& picture, const Rect& area, PictureOptions options) {
+    const Insets& in = picture.insets;
+    if (!in.any() || area.size() == picture.size()) return draw(state, picture, area, options);
+
+    // Borders that do not fit shrink, both ways alike so that corners stay round. A picture that is sliced only
+    // across scales its ends with its height.
+    const Rect& from = picture.source;
+    const bool onlyAcross = in.top + in.bottom == 0;
+    const float fitDown = onlyAcross ? area.height / from.height : std::min(1.0f, area.height / (in.top + in.bottom));
+    const float k = std::min(fitDown, area.width / std::max(in.left + in.right, 1.0f));
+    const auto sourceX = sliceEdges(from.x, from.width, in.left, in.right);
+    const auto sourceY = sliceEdges(from.y, from.height, in.top, in.bottom);
+    auto x = sliceEdges(area.x, area.width, in.left * k, in.right * k);
+    auto y = sliceEdges(area.top(), -area.height, -in.top * k, -in.bottom * k);
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (options.flipX) x[i] = area.x + area.right() - x[i];
+        if (options.flipY) y[i] = area.y + area.top() - y[i];
+    }
+
+    Texture* texture = options.grey ? picture.texture->grey() : picture.texture;
+    const Pixel color = vertexColor(state, kWhite, options.additive);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const Rect cell{x[column], y[row + 1], x[column + 1] - x[column], y[row] - y[row + 1]};
+            const Rect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                              sourceY[row + 1] - sourceY[row]};
+            if (cell.width != 0 && cell.height != 0) addQuad(state, texture, source, cell, color, color);
+        }
+    }
+}
+
+void Renderer::drawShaded(const DrawState& state, Texture* texture, const Rect& source, const Rect& area, Color top,
+                          Color bottom) {
+    addQuad(state, texture, source, area, vertexColor(state, top), vertexColor(state, bottom));
+}
+
+void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const Corner> corners) {
+    SDL_Texture* handle = texture->handle();
+    if (!handle) return;
+    const Pixel color = vertexColor(state);
+    use(handle, texture->isOpaque() && color.a == 255 ? Blend::Replace : Blend::Over);
+    const int first = static_cast<int>(m_vertices.size());
+    for (const Corner& corner : corners) {
+        m_vertices.push_back({toPixels(state.toScreen.apply(corner.local)), color, texel(*texture, corner.pixel)});
+    }
+    for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
+        m_indices.insert(m_indices.end(), {first, first + i - 1, first + i});
+    }
+}
+
+void Renderer::addQuad(const DrawState& state, Texture* texture, const Rect& source, const Rect& area, Pixel top,
+                       Pixel bottom) {
+    const Point a = toPixels(state.toScreen.apply(area.origin()));
+    const Point b = toPixels(state.toScreen.apply({area.right(), area.y}));
+    const Point d = toPixels(state.toScreen.apply({area.x, area.top()}));
+    const Point c = b + d - a;
+    const auto [minX, maxX] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [minY, maxY] = std::minmax({a.y, b.y, c.y, d.y});
+    if (!Rect(0, 0, m_surface.width, m_surface.height).intersects({minX, minY, maxX - minX, maxY - minY})) return;
+
+    SDL_Texture* handle = texture ? texture->handle() : nullptr;
+    if (texture && !handle) return;
+    use(handle, texture && texture->isOpaque() && top.a == 255 ? Blend::Replace : Blend::Over);
+    const Point upper = texture ? texel(*texture, source.origin()) : Point{};
+    const Point lower = texture ? texel(*texture, {source.right(), source.top()}) : Point{};
+    const int first = static_cast<int>(m_vertices.size());
+    m_vertices.insert(
+        m_vertices.end(),
+        {{a, bottom, {upper.x, lower.y}}, {b, bottom, lower}, {c, top, {lower.x, upper.y}}, {d, top, upper}});
+    m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+Point Renderer::toPixels(Point screen) const {
+    return {screen.x * m_surface.scale.x, static_cast<float>(m_surface.height) - screen.y * m_surface.scale.y};
+}
+
+// Batches
+
+void Renderer::use(SDL_Texture* texture, Blend blend) {
+    if (texture != m_texture || blend != m_blend) flush();
+    m_texture = texture;
+    m_blend = blend;
+}
+
+void Renderer::flush() {
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    static const std::array kModes{blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA),
+                                   SDL_BLENDMODE_NONE, blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA),
+                                   blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)};
+    if (m_indices.empty()) return m_vertices.clear();
+    const SDL_BlendMode mode = kModes[static_cast<size_t>(m_blend)];
+    if (m_texture) SDL_SetTextureBlendMode(m_texture, mode);
+    if (!m_texture) SDL_SetRenderDrawBlendMode(Display::context(), mode);
+    SDL_RenderGeometry(Display::context(), m_texture, reinterpret_cast<const SDL_Vertex*>(m_vertices.data()),
+                       static_cast<int>(m_vertices.size()), m_indices.data(), static_cast<int>(m_indices.size()));
+    m_vertices.clear();
+    m_indices.clear();
+    ++m_drawCalls;
+}
+
+// Surfaces
+
+void Renderer::switchTo(const Surface& surface) {
+    flush();
+    m_surface = surface;
+    SDL_SetRenderTarget(Display::context(), surface.target);
+    SDL_Rect pixels{};
+    if (surface.clip) {
+        const Point from = toPixels({surface.clip->x, surface.clip->top()});
+        const Point to = toPixels({surface.clip->right(), surface.clip->y});
+        const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+        pixels = {whole(from.x), whole(from.y), std::max(whole(to.x - from.x), 1), std::max(whole(to.y - from.y), 1)};
+    }
+    SDL_RenderSetClipRect(Display::context(), surface.clip ? &pixels : nullptr);
+}
+
+void Renderer::clear(uint8_t alpha) {
+    SDL_SetRenderDrawColor(Display::context(), 0, 0, 0, alpha);
+    SDL_RenderClear(Display::context());
+}
+
+void Renderer::clip(const Rect& area, const std::function<void()>& content) {
+    const Surface outer = m_surface;
+    Surface inner = outer;
+    const Rect whole{0, 0, static_cast<float>(outer.width) / outer.scale.x,
+                     static_cast<float>(outer.height) / outer.scale.y};
+    inner.clip = intersection(area, outer.clip.value_or(whole));
+    if (!(inner.clip->width > 0 && inner.clip->height > 0)) return;
+    switchTo(inner);
+    content();
+    switchTo(outer);
+}
+
+SDL_Texture* Renderer::drawOnSheet(const std::function<void()>& content) {
+    const Surface outer = m_surface;
+    const size_t depth = m_sheetsInUse++;
+    m_sheets.resize(std::max(m_sheets.size(), m_sheetsInUse));
+    int width = 0, height = 0;
+    if (m_sheets[depth]) SDL_QueryTexture(m_sheets[depth], nullptr, nullptr, &width, &height);
+    if (width != outer.width || height != outer.height) {
+        flush();
+        if (m_sheets[depth]) SDL_DestroyTexture(m_sheets[depth]);
+        m_sheets[depth] = makeTarget(outer.width, outer.height);
+    }
+    switchTo({m_sheets[depth], outer.width, outer.height, outer.scale});
+    clear(0);
+    content();
+    switchTo(outer);
+    --m_sheetsInUse;
+    return m_sheets[depth];
+}
+
+void Renderer::layDown(SDL_Texture* sheet, Blend blend, float alpha) {
+    use(sheet, blend);
+    const Pixel color = vertexColor({.alpha = alpha});
+    const Point size{m_surface.width, m_surface.height};
+    const int first = static_cast<int>(m_vertices.size());
+    for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}}) {
+        m_vertices.push_back({{corner.x * size.x, corner.y * size.y}, color, corner});
+    }
+    m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    flush();
+}
+
+void Renderer::drawAsOne(const std::function<void()>& content, float alpha) {
+    layDown(drawOnSheet(content), Blend::Over, alpha);
+}
+
+void Renderer::drawMasked(const std::function<void()>& content, const std::function<void()>& stencil, bool inverted) {
+    drawAsOne(
+        [&] {
+            content();
+            layDown(drawOnSheet(stencil), inverted ? Blend::KeepOutside : Blend::KeepInside, 1);
+        },
+        1);
+}
+
+Bitmap Renderer::capture(const Bitmap& background, const std::function<void()>& content) {
+    const Surface outer = m_surface;
+    SDL_Texture* target = makeTarget(background.width, background.height);
+    switchTo({target, background.width, background.height});
+    Texture ground(background.width, background.height);
+    ground.update(background);
+    layDown(ground.handle(), Blend::Replace, 1);
+    content();
+    Bitmap result = readFrame();
+    switchTo(outer);
+    SDL_DestroyTexture(target);
+    return result;
+}
+
+Bitmap Renderer::readFrame() {
+    flush();
+    Bitmap bitmap(m_surface.width, m_surface.height);
+    SDL_RenderReadPixels(Display::context(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                         bitmap.width * sizeof(Pixel));
+    if (m_surface.target) return bitmap;
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Pixels on the drawing context. Those of a file are loaded when first drawn, and the longest unused are freed again
+// when all of them together outgrow a budget.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture {
+public:
+    // Reads only the size. Null, after a report, when the file is missing or no picture. Lives as long as the process.
+    static Texture* ofFile(const std::string& name);
+    static void unloadAllFiles();
+    static void endFrame();
+
+    // A clear one, to be filled by update().
+    Texture(int width, int height) : m_width(width), m_height(height) {}
+    Texture(const Texture&) = delete;
+    ~Texture() { unload(); }
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool isOpaque() const { return m_opaque; }
+    // Null when the file cannot be decoded.
+    SDL_Texture* handle();
+    // Loads it now, unless nothing is being shown.
+    void preload();
+    // The same picture in shades of grey.
+    Texture* grey();
+    // `top` is counted from the top.
+    void update(const Bitmap& bitmap, int left = 0, int top = 0);
+    void unload();
+
+private:
+    void create(const Bitmap& bitmap);
+    size_t bytes() const { return sizeof(Pixel) * m_width * m_height; }
+
+    int m_width;
+    int m_height;
+    std::string m_path;
+    SDL_Texture* m_handle = nullptr;
+    Texture* m_greyTwin = nullptr;
+    uint64_t m_lastFrame = 0;
+    bool m_isGrey = false;
+    bool m_opaque = false;
+    bool m_broken = false;
+};
+
+}  // namespace engine

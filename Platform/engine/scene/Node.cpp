@@ -1,0 +1,373 @@
+#include "engine/scene/Node.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/actions/Action.h"
+#include "engine/core/Content.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+size_t g_liveNodes = 0;
+uint64_t g_arrivals = 0;
+
+std::vector<WeakRef<Node>>& nodesWithActions() {
+    static auto* nodes = new std::vector<WeakRef<Node>>;
+    return *nodes;
+}
+
+}  // namespace
+
+Node::Node() {
+    ++g_liveNodes;
+    syncTimers();
+}
+
+Node::~Node() {
+    --g_liveNodes;
+    for (Node* child : m_children) child->m_parent = nullptr;
+}
+
+size_t Node::liveCount() {
+    return g_liveNodes;
+}
+
+std::string Node::className() const {
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string_view full = name.get();
+    return std::string(full.substr(full.rfind(':') + 1));
+}
+
+void Node::copyNodeState(const Node& from) {
+    m_position = from.m_position;
+    m_anchor = from.m_anchor;
+    m_size = from.m_size;
+    m_scaleX = from.m_scaleX;
+    m_scaleY = from.m_scaleY;
+    m_rotation = from.m_rotation;
+    m_color = from.m_color;
+    m_opacity = from.m_opacity;
+    m_visible = from.m_visible;
+    m_tintsChildren = from.m_tintsChildren;
+    m_zOrder = from.m_zOrder;
+    m_tag = from.m_tag;
+    m_name = from.m_name;
+    m_transformStale = true;
+}
+
+// Place
+
+void Node::setPosition(Point position) {
+    m_position = position;
+    m_transformStale = true;
+}
+
+void Node::setScaleXY(float x, float y) {
+    m_scaleX = x;
+    m_scaleY = y;
+    m_transformStale = true;
+}
+
+void Node::setRotation(float degrees) {
+    m_rotation = degrees;
+    m_transformStale = true;
+}
+
+void Node::setAnchor(Point anchor) {
+    m_anchor = anchor;
+    m_transformStale = true;
+}
+
+void Node::setSize(Size size) {
+    m_size = size;
+    m_transformStale = true;
+}
+
+void Node::setOrigin(Origin origin) {
+    m_origin = origin;
+    m_transformStale = true;
+}
+
+const Transform& Node::toParent() const {
+    if (!std::exchange(m_transformStale, false)) return m_toParent;
+    const float cosine = m_rotation == 0 ? 1 : std::cos(toRadians(m_rotation));
+    const float sine = m_rotation == 0 ? 0 : -std::sin(toRadians(m_rotation));
+    const Transform turn{cosine * m_scaleX, sine * m_scaleX, -sine * m_scaleY, cosine * m_scaleY};
+    const Point pivot =
+        m_origin == Origin::Anchor ? Point{} : Point{m_anchor.x * m_size.width, m_anchor.y * m_size.height};
+    const Point shift = m_position + (m_origin == Origin::PlacedCorner ? pivot : Point{}) - turn.apply(pivot);
+    return m_toParent = {turn.a, turn.b, turn.c, turn.d, shift.x, shift.y};
+}
+
+Transform Node::toScreen() const {
+    return m_parent ? m_parent->toScreen() * toParent() : toParent();
+}
+
+Rect Node::localBounds() const {
+    if (m_origin != Origin::Anchor) return {Point{}, m_size};
+    return {Point{-m_anchor.x * m_size.width, -m_anchor.y * m_size.height}, m_size};
+}
+
+bool Node::isShowing() const {
+    return m_visible && (!m_parent || m_parent->isShowing());
+}
+
+// The tree
+
+void Node::addChild(Node* child) {
+    if (!child) return;
+    if (child->m_parent != this) attach(child);
+    if (isRunning()) child->enter();
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (child) addChild(child, zOrder, child->m_tag);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child) return;
+    child->m_zOrder = zOrder;
+    child->m_tag = tag;
+    m_childrenUnsorted |= child->m_parent == this;
+    addChild(child);
+}
+
+void Node::attach(Node* child) {
+    child->removeFromParent(false);
+    m_childrenUnsorted |= !m_children.empty() && m_children.back()->m_zOrder > child->m_zOrder;
+    m_children.emplace_back(child);
+    child->m_parent = this;
+    child->m_arrival = ++g_arrivals;
+}
+
+void Node::joinParent(Node* parent) {
+    if (!parent) return;
+    parent->attach(this);
+    Director::instance().atEndOfFrame([self = WeakRef<Node>(this)] {
+        if (self && self->m_parent && self->m_parent->isRunning()) self->enter();
+    });
+}
+
+void Node::removeChild(Node* child, bool cleanUp) {
+    if (!child || child->m_parent != this) return;
+    ReleasePool::keep(child);
+    child->exit();
+    if (cleanUp) child->cleanUp();
+    if (child->m_parent != this) return;  // Its exit has moved or removed it already.
+    child->m_parent = nullptr;
+    std::erase(m_children, child);
+}
+
+void Node::removeChildByTag(int tag) {
+    removeChild(childByTag(tag));
+}
+
+void Node::removeAllChildren() {
+    for (Node* child : children()) removeChild(child);
+}
+
+void Node::removeFromParent(bool cleanUp) {
+    if (m_parent) m_parent->removeChild(this, cleanUp);
+}
+
+void Node::setZOrder(int zOrder) {
+    m_zOrder = zOrder;
+    m_arrival = ++g_arrivals;
+    if (m_parent) m_parent->m_childrenUnsorted = true;
+}
+
+void Node::sortChildren() const {
+    if (!std::exchange(m_childrenUnsorted, false)) return;
+    std::sort(m_children.begin(), m_children.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
+        return std::pair(a->m_zOrder, a->m_arrival) < std::pair(b->m_zOrder, b->m_arrival);
+    });
+}
+
+std::vector<Node*> Node::children() const {
+    sortChildren();
+    return {m_children.begin(), m_children.end()};
+}
+
+Node* Node::childByTag(int tag) const {
+    sortChildren();
+    for (Node* child : m_children) {
+        if (child->m_tag == tag) return child;
+    }
+    return nullptr;
+}
+
+void Node::walk(const std::function<void(Node*)>& function) {
+    function(this);
+    for (Node* child : children()) child->walk(function);
+}
+
+Node* Node::findByName(std::string_view name) const {
+    for (std::deque<const Node*> open{this}; !open.empty(); open.pop_front()) {
+        open.front()->sortChildren();
+        for (Node* child : open.front()->m_children) {
+            if (child->m_name == name) return child;
+            if (!child->m_children.empty()) open.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+void Node::reportMissingNode(std::string_view name) {
+    reportMissing("widget", name);
+}
+
+// Entering and leaving
+
+void Node::enter() {
+    if (m_stage != Stage::Idle) return;
+    m_stage = Stage::Running;
+    syncTimers();
+    runningChanged();
+    onEnter();
+    enterChildren();
+    if (m_parent && m_parent->m_transitionFinished) finishTransition();
+}
+
+void Node::onEnter() {
+    enterChildren();
+}
+
+void Node::enterChildren() {
+    for (Node* child : children()) {
+        if (isRunning() && child->m_parent == this) child->enter();
+    }
+}
+
+void Node::finishTransition() {
+    if (!isRunning() || std::exchange(m_transitionFinished, true)) return;
+    onEnterTransitionDidFinish();
+    for (Node* child : children()) child->finishTransition();
+}
+
+void Node::exit() {
+    if (m_stage != Stage::Running) return;
+    m_stage = Stage::Exiting;
+    m_transitionFinished = false;
+    onExit();
+    exitChildren();
+    m_stage = Stage::Idle;
+    m_paused = false;
+    syncTimers();
+    runningChanged();
+}
+
+void Node::onExit() {
+    exitChildren();
+}
+
+void Node::exitChildren() {
+    for (Node* child : children()) child->exit();
+}
+
+void Node::cleanUp() {
+    stopAllActions();
+    unscheduleAll();
+    for (Node* child : m_children) child->cleanUp();
+}
+
+// Actions and timers
+
+void Node::runAction(Action* action, int tag) {
+    if (!action) return;
+    if (!std::exchange(m_listedForActions, true)) nodesWithActions().emplace_back(this);
+    m_actions.push_back(std::make_unique<RunningAction>(RunningAction{this, action, tag}));
+    action->start(this);
+}
+
+// A stopped action is only marked: it may be the one that is running. advanceActions() sweeps it up.
+void Node::stopAction(int tag) {
+    for (const auto& run : m_actions) run->stopped |= run->tag == tag;
+}
+
+void Node::stopAllActions() {
+    for (const auto& run : m_actions) run->stopped = true;
+}
+
+bool Node::hasAction(int tag) const {
+    return std::ranges::any_of(m_actions, [tag](const auto& run) { return run->tag == tag && !run->stopped; });
+}
+
+size_t Node::actionCount() const {
+    return std::ranges::count_if(m_actions, [](const auto& run) { return !run->stopped; });
+}
+
+void Node::advanceActions(float seconds) {
+    for (size_t i = 0, count = m_actions.size(); i < count && isRunning() && !m_paused; ++i) {
+        RunningAction& run = *m_actions[i];
+        if (!run.stopped && run.action->advance(run, seconds)) run.stopped = true;
+    }
+    std::erase_if(m_actions, [](const auto& run) { return run->stopped; });
+}
+
+void Node::advanceAllActions(float seconds) {
+    auto& nodes = nodesWithActions();
+    for (size_t i = 0, count = nodes.size(); i < count; ++i) {
+        if (const Ref<Node> node = nodes[i].get()) node->advanceActions(seconds);
+    }
+    std::erase_if(nodes, [](const WeakRef<Node>& node) {
+        if (node && node->m_actions.empty()) node->m_listedForActions = false;
+        return !node || !node->m_listedForActions;
+    });
+}
+
+void Node::pause() {
+    m_paused = true;
+    syncTimers();
+}
+
+void Node::resume() {
+    m_paused = false;
+    syncTimers();
+}
+
+void Node::syncTimers() {
+    if (isRunning() && !m_paused) return Scheduler::instance().resumeTarget(this);
+    Scheduler::instance().pauseTarget(this);
+}
+
+void Node::after(float delay, std::function<void()> function) {
+    Scheduler::instance().after(this, delay, std::move(function));
+}
+
+// Drawing
+
+void Node::visit(Renderer& renderer, const DrawState& inherited) {
+    if (!m_visible || (m_opacity == 0 && m_tintsChildren)) return;
+    constexpr float kUnit = 1.0f / 255;
+    DrawState passed = inherited;
+    passed.toScreen = inherited.toScreen * toParent();
+    const DrawState own{passed.toScreen, inherited.red * m_color.r * kUnit, inherited.green * m_color.g * kUnit,
+                        inherited.blue * m_color.b * kUnit, inherited.alpha * m_opacity * kUnit};
+    drawTree(renderer, own, m_tintsChildren ? own : passed);
+}
+
+void Node::drawTree(Renderer& renderer, const DrawState& own, const DrawState& passed) {
+    sortChildren();
+    auto child = m_children.begin();
+    for (; child != m_children.end() && (*child)->m_zOrder < 0; ++child) (*child)->visit(renderer, passed);
+    draw(renderer, own);
+    for (; child != m_children.end(); ++child) (*child)->visit(renderer, passed);
+}
+
+void Node::drawChildren(Renderer& renderer, const DrawState& passed) {
+    sortChildren();
+    for (Node* child : m_children) child->visit(renderer, passed);
+}
+
+Scene::Scene() {
+    setOrigin(Origin::PlacedCorner);
+    setAnchor({0.5f, 0.5f});
+    setSize(kDesignSize);
+}
+
+}  // namespace engine
