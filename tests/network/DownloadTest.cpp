@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "ScriptedWeb.h"
+#include "foundation/download/AsynDownload_QX_Helper.h"
+#include "foundation/download/FileTransfer.h"
+#include "foundation/text/FileString.h"
+#include "support/ServicesTest.h"
+
+using engine::Files;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DownloadTest : public ServicesTest {
+protected:
+    static std::string folder() { return Files::writableFolder() + "FishDownload/"; }
+
+    static std::vector<std::string> namesAskedOf(ScriptedWeb& web) {
+        std::vector<std::string> names;
+        for (const auto& request : web.requests()) names.push_back(fs::path(request.path).filename());
+        return names;
+    }
+};
+
+TEST_F(DownloadTest, ADownloadedFileReplacesThePackagedOne) {
+    const auto packagedChannels = Files::read("ChannelConfig.ini");
+    ASSERT_TRUE(Files::writePath(servicesFolder() + "downloads/ScoreConfig.ini", "[NEW]\n"));
+
+    AsynDownload_QX_Helper::share()->downloadCfg();
+    run(1);
+    EXPECT_EQ(Files::read("ScoreConfig.ini"), "[NEW]\n");
+    EXPECT_EQ(Files::read("ChannelConfig.ini"), packagedChannels);
+}
+
+TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNothingElse) {
+    ScriptedWeb web([](const httplib::Request& request, httplib::Response& response) {
+        const std::string fault = request.get_param_value("fault");
+        if (fault == "redirect") return response.set_redirect("/elsewhere");
+        if (fault == "cut") {
+            return response.set_content_provider(100, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+                sink.write("half", 4);
+                return false;
+            });
+        }
+        response.status = fault.empty() ? 200 : std::stoi(fault);
+        response.set_content("new", "text/plain");
+    });
+    writeContent("a.ini", "old");
+    const std::string address = Settings::get().downloadService + "/dir/a.ini";
+
+    for (const char* fault : {"404", "500", "redirect", "cut"}) {
+        EXPECT_FALSE(fetchFile(address + "?fault=" + fault, folder())) << fault;
+        EXPECT_EQ(Files::read("a.ini"), "old") << fault;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), 1) << fault;
+    }
+    EXPECT_TRUE(fetchFile(address + "?v=3", folder()));
+    EXPECT_EQ(Files::read("a.ini"), "new");
+
+    fs::create_directories(folder() + "b.ini/occupied");
+    EXPECT_FALSE(fetchFile(Settings::get().downloadService + "/b.ini", folder())) << "the rename fails";
+}
+
+TEST(DownloadName, NeverLeavesTheFolder) {
+    const std::pair<const char*, const char*> cases[]{
+        {"http://host/dir/a.plist", "a.plist"}, {"x.png?v=3", "x.png"}, {"../../save.dat", "save.dat"},
+        {"..\\..\\save.dat", "save.dat"},       {"dir/..", ""},         {"dir/", ""},
+        {"a?b/../../c?d", "c"},
+    };
+    for (const auto& [address, name] : cases) EXPECT_EQ(storedNameOf(address), name) << address;
+}
+
+TEST_F(DownloadTest, EachConfigurationFileGetsOneRetryAndThePackageLacksNothing) {
+    ScriptedWeb web([](const httplib::Request& request, httplib::Response& response) {
+        response.status = request.path.ends_with(".zyjm") ? 404 : 200;
+    });
+    AsynDownload_QX_Helper::share()->downloadCfg();
+    run(2);
+    EXPECT_THAT(namesAskedOf(web), ElementsAre("GameConfig.ini.zyjm", "GameConfig.ini.zyjm", FileString::getNoticeString(),
+                                               "ChannelConfig.ini", "ScoreConfig.ini", "FishControl.ini.zyjm",
+                                               "FishControl.ini.zyjm", "StoreInfo.ini.zyjm", "StoreInfo.ini.zyjm"));
+}
+
+TEST_F(DownloadTest, MissingLevelFilesAreFetchedOnceAndAFailingLevelIsGivenUp) {
+    ScriptedWeb web([](const httplib::Request& request, httplib::Response& response) {
+        response.status = request.path.ends_with("/lost.plist") ? 404 : 200;
+        response.set_content("data", "text/plain");
+    });
+    writeContent("QX_toll1_fish.conf", @LOST@);
+    writeContent("QX_toll3_fish.conf", @NEWFISH@);
+    writeContent("lost.png", "present without its packed twin");
+
+    AsynDownload_QX_Helper* downloader = AsynDownload_QX_Helper::share();
+    downloader->stop();
+    downloader->nextFile();
+    run(0.1);
+    EXPECT_THAT(namesAskedOf(web), IsEmpty());
+
+    downloader->start();
+    run(2);
+    std::vector<std::string> expected(11, "lost.plist");
+    expected.insert(expected.end(), {"fresh.plist", "fresh.png.zyjm"});
+    EXPECT_EQ(namesAskedOf(web), expected);
+    EXPECT_TRUE(downloader->checkTollResource(1));
+    EXPECT_FALSE(downloader->checkTollResource(3));
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+
+#include "engine/net/Http.h"
+#include "protocol/LobbyCommands.h"
+#include "protocol/PacketSocket.h"
+#include "support/ServicesTest.h"
+
+using namespace protocol;
+using engine::compactJson;
+using engine::Files;
+using engine::HttpResponse;
+using services::LocalServices;
+
+namespace {
+
+PacketSocket connectTo(uint16_t port) {
+    Descriptor link(socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in endpoint{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(link.get(), reinterpret_cast<const sockaddr*>(&endpoint), sizeof(endpoint)), 0);
+    return {std::move(link), PacketCodec::forClient({}, 7)};
+}
+
+// Empty when the connection ends first.
+std::vector<Packet> awaitPackets(PacketSocket& link) {
+    std::vector<Packet> packets;
+    pollfd readable{link.descriptor(), POLLIN, 0};
+    while (packets.empty() && link.isOpen() && poll(&readable, 1, 20'000) == 1) packets = link.receive();
+    return packets;
+}
+
+class LocalServicesTest : public ServicesTest {
+protected:
+    HttpResponse call(const std::string& path, std::optional<std::string> body = {}) {
+        HttpResponse response;
+        engine::sendHttpRequest({Settings::get().webService + path, body}, [&](const auto& got) { response = got; });
+        runFrame();
+        return response;
+    }
+
+    std::string exchange(const std::string& query) { return call("/vomupay/servlet/ExchangeQXQXServlet?" + query).body; }
+
+    std::vector<std::string> issueCards(const GiftCardRequest& wanted) {
+        Packet request{kMainLobby, kSubGiftCardRequest};
+        appendValue(request.body, wanted);
+        PacketSocket link = connectTo(m_services->tcpPort());
+        link.send(request);
+
+        const Packet reply = awaitPackets(link).at(0);
+        EXPECT_EQ(reply.subId, kSubGiftCardReply);
+        std::vector<std::string> codes(readValue<int32_t>(reply.body).value());
+        for (size_t i = 0; i < codes.size(); ++i) {
+            codes[i] = readValue<std::array<char, 32>>(reply.body, 4 + 32 * i).value().data();
+        }
+        return codes;
+    }
+};
+
+TEST_F(LocalServicesTest, APortInUseIsAFailureToStart) {
+    EXPECT_FALSE(LocalServices::start({.dataFolder = servicesFolder(), .tcpPort = m_services->tcpPort()}));
+    EXPECT_FALSE(LocalServices::start({.dataFolder = servicesFolder(), .httpPort = m_services->httpPort()}));
+    EXPECT_EQ(call("/ping").status, 200);
+}
+
+TEST_F(LocalServicesTest, AClientThatIgnoresHeartbeatsIsDropped) {
+    const auto hasty = LocalServices::start({.dataFolder = servicesFolder(), .heartbeatInterval = std::chrono::milliseconds(200)});
+    PacketSocket link = connectTo(hasty->tcpPort());
+    link.send({kMainLobby, 999});
+
+    int heartbeats = 0;
+    while (link.isOpen() && heartbeats < 20) {
+        for (const Packet& packet : awaitPackets(link)) {
+            EXPECT_EQ(std::pair(packet.mainId, packet.subId), std::pair(kMainLink, kSubHeartbeat));
+            if (++heartbeats <= 2) link.send(packet);
+        }
+    }
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_GE(heartbeats, 5) << "three more after the last one returned";
+}
+
+TEST_F(LocalServicesTest, GiftCardsAreDistinctAndStored) {
+    const auto codes = issueCards({.coins = 5'000'000'000, .gems = 3, .count = 100});
+    ASSERT_EQ(codes.size(), 100u);
+    const Json::Value cards = serviceState("cards.json");
+    EXPECT_THAT(cards.getMemberNames(), testing::UnorderedElementsAreArray(codes));
+    EXPECT_EQ(compactJson(cards[codes[0]]), R"({"coins":5000000000,"gems":3})");
+
+    for (const GiftCardRequest refused : {GiftCardRequest{1, 0, 101}, {0, 0, 1}, {-5, 1, 1}, {1, 0, -1}}) {
+        EXPECT_TRUE(issueCards(refused).empty());
+    }
+}
+
+TEST_F(LocalServicesTest, OnlyBookedOrdersAreConfirmedAlsoAfterARestart) {
+    EXPECT_TRUE(m_services->bookPaidOrder("A1", 6));
+    EXPECT_EQ(call(LocalServices::kBookOrderPath + std::string("?orderid=B%262&price=30"), "").body, "success");
+    EXPECT_FALSE(m_services->bookPaidOrder(""));
+    startServices();
+
+    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=A,B%262,,C3,A1,").body, "B&2,A1");
+    EXPECT_EQ(call("/payapp/servlet/FishPayServlet", "{}").body, "18");
+}
+
+TEST_F(LocalServicesTest, ADamagedFileIsSetAsideAndAFailedWriteIsNoSuccess) {
+    Files::writePath(servicesFolder() + "orders.json", R"({"A1": 5})");
+    startServices();
+    EXPECT_EQ(Files::readPath(servicesFolder() + "orders.json.bad"), R"({"A1": 5})");
+
+    std::filesystem::create_directory(servicesFolder() + "orders.json.tmp");
+    EXPECT_FALSE(m_services->bookPaidOrder("A1"));
+    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=A1,").body, "");
+}
+
+TEST_F(LocalServicesTest, AnExchangeIsAcceptedOnceAndDeliveredLater) {
+    const std::string accepted = R"({"money":25,"orderid":"A","ordertime":"2027-03-01","success":"Y"})";
+    EXPECT_EQ(exchange("orderid=A&prizeid=0&Rscore=3000&Rmoney=55&exchangetype=0"), accepted);
+    EXPECT_EQ(exchange("orderid=A&prizeid=0&Rscore=0&Rmoney=25&exchangetype=0"), accepted);
+    EXPECT_EQ(exchange("orderid=B&prizeid=0&Rscore=2999&exchangetype=0"), R"({"orderid":"B","success":"N"})");
+    EXPECT_EQ(exchange("orderid=B&prizeid=8&Rscore=999999&exchangetype=0"), R"({"orderid":"B","success":"N"})");
+    EXPECT_THAT(exchange("orderid=C&prizeid=1&Rscore=0&exchangetype=1"), testing::HasSubstr(R"("success":"Y")"));
+
+    EXPECT_EQ(exchange("type=queryorder&orderid=A"), R"({"orderid":"A","status":0})");
+    skip(60);
+    EXPECT_EQ(exchange("type=queryorder&orderid=A"), R"({"orderid":"A","status":1})");
+    EXPECT_EQ(exchange("type=queryorder&orderid=B"), R"({"orderid":"B","status":0})");
+}
+
+TEST_F(LocalServicesTest, ARankReportReplacesTheDaysValueOnItsOwnBoard) {
+    const std::string report = "/rankQianScore/daysApi1?type=1&strIDFA=DEVICE1&head=102&name=%E9%B1%BC&feat=";
+    call(report + "5");
+    call(report + "9");
+    skip(24 * 3600);
+    call(report + "12");
+    EXPECT_EQ(call(report + "many").status, 400);
+
+    EXPECT_EQ(compactJson(serviceState("feat-ranks.json")),
+              R"({"DEVICE1":{"days":{"2027-03-01":9,"2027-03-02":12},"head":102,"name":"鱼"}})");
+    EXPECT_TRUE(serviceState("medal-ranks.json").isNull());
+}
+
+TEST_F(LocalServicesTest, BadRequestsAreRefusedAndLongReportsAreNot) {
+    ASSERT_TRUE(m_services->bookPaidOrder("secret"));
+    for (const char* path : {"/reef2OnlineQX/..%2Forders.json", "/reef2OnlineQX/%2E%2E", "/reef2OnlineQX/", "/nothing"}) {
+        EXPECT_EQ(call(path).status, 404) << path;
+    }
+    for (const std::string& body : {std::string("{"), std::string("[1]"), std::string(5000, '[')}) {
+        EXPECT_EQ(call("/vomupay/servlet/FunWinLoseServlet", body).status, 400);
+        EXPECT_EQ(call("/payapp/servlet/IdfaServlet", body).status, 400);
+    }
+    EXPECT_EQ(call("/payapp/servlet/IdfaServlet", R"({"imei":"D","Log":")" + std::string(50'000, 'x') + "\"}").body, "success");
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "foundation/config/Server_QX_Config.h"
+#include "foundation/notify/Notification_QX_Center.h"
+#include "foundation/storage/LocalData_QX_Helper.h"
+#include "foundation/time/Date_QX_Helper.h"
+#include "model/score/UserScore_QX_Helper.h"
+#include "model/signin/DailyLand_QX_Helper.h"
+#include "server/core/Fishes_QX_ManageServer.h"
+#include "store/orders/IDFA_QX_Helper.h"
+#include "store/orders/Pay_QX_Helper.h"
+#include "store/orders/ReissueOrder_QX_Helper.h"
+#include "support/ServicesTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kDay = 24 * 3600;
+
+class OrderRecordsTest : public ServicesTest {
+protected:
+    void reconcile() {
+        m_orders.QX_SendPayRecord();
+        run(0.1);
+    }
+
+    // From the file, oldest first: "order:state".
+    static std::vector<std::string> savedRecords() {
+        const IDFA_QX_Helper restarted;
+        std::vector<std::string> records;
+        for (const PayRecord& record : restarted.payRecords()) {
+            records.push_back(record.strPayOrderNum + ":" + std::to_string(record.iState));
+        }
+        return records;
+    }
+
+    static Json::Value report(const std::string& type) { return serviceState("devices.json")["TEST-DEVICE"][type]; }
+    static int64_t coins() { return UserScore_QX_Helper::share()->getMeScore()->lScore; }
+
+    IDFA_QX_Helper& m_orders = *IDFA_QX_Helper::share();
+};
+
+TEST_F(OrderRecordsTest, APaidOrderWhoseAnswerWasLostIsCreditedOnce) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    const int64_t before = coins();
+    m_orders.QX_AddPayRecord("cancelled", "kt001");
+    m_orders.QX_AddPayRecord("paid&lost#1", "kt002");
+    m_orders.QX_AddPayRecord("pending", "kt004");
+    m_services->bookPaidOrder("paid&lost#1");
+
+    reconcile();
+    reconcile();
+    EXPECT_EQ(coins(), before + 60000);
+    EXPECT_THAT(savedRecords(), ElementsAre("cancelled:0", "paid&lost#1:1", "pending:0"));
+}
+
+TEST_F(OrderRecordsTest, OneSuccessSettlesOnlyTheNewestOpenRecordOfItsText) {
+    for (const char* code : {"kt001", "kt002", "kt003"}) m_orders.QX_AddPayRecord("same", code);
+    m_services->bookPaidOrder("same");
+    reconcile();
+    EXPECT_THAT(savedRecords(), ElementsAre("same:0", "same:0", "same:1"));
+
+    int kind = 0, price = 0, amount = 0;
+    bool handled = true;
+    EXPECT_FALSE(m_orders.QX_GetPayValue("other", kind, price, amount, handled));
+    EXPECT_TRUE(m_orders.QX_GetPayValue("same", kind, price, amount, handled));
+    EXPECT_EQ(std::tuple(kind, price, amount, handled), std::tuple(1, 6, 60000, false));
+    m_orders.QX_SetPayRecord("same");
+    EXPECT_THAT(savedRecords(), ElementsAre("same:0", "same:1", "same:1"));
+
+    m_orders.QX_SetPayRecord("same");
+    m_orders.QX_GetPayValue("same", kind, price, amount, handled);
+    EXPECT_TRUE(handled);
+}
+
+TEST_F(OrderRecordsTest, RecordsGoWithTheirSeventhAnswerOrWhenThereAreTooMany) {
+    for (int i = 0; i < 31; ++i) m_orders.QX_AddPayRecord(std::to_string(i), "kt001");
+    Server_QX_Config::share()->SetChannelCfgAllOpen(false);
+    reconcile();
+    EXPECT_EQ(savedRecords().size(), 31u);
+
+    Server_QX_Config::share()->SetChannelCfgAllOpen(true);
+    stopServices();
+    reconcile();  // A failure ages nothing.
+    startServices();
+    for (int answer = 0; answer < 6; ++answer) reconcile();
+    ASSERT_EQ(savedRecords().size(), 11u);
+    EXPECT_EQ(savedRecords().front(), "20:0");
+    reconcile();
+    EXPECT_TRUE(savedRecords().empty());
+}
+
+TEST_F(OrderRecordsTest, ComingBackAsksFiveTimesWithGrowingWaits) {
+    ReissueOrder_QX_Helper::share();
+    m_orders.QX_AddPayRecord("never paid", "kt001");
+    const std::time_t start = engine::Clock::now();
+    std::vector<int> answeredAt;
+    Notification_QX_Center::share()->addObserver(this, "ReissueFinish",
+                                                 [&] { answeredAt.push_back(engine::Clock::now() - start); });
+    postNotification("BackGame");
+    run(80);
+    EXPECT_THAT(answeredAt, ElementsAre(5, 8, 14, 23, 35));
+}
+
+TEST_F(OrderRecordsTest, OnlyTheDaysFirstMilestoneCountsAsFullPlay) {
+    const auto isFullPlay = [this](int milestone) {
+        m_orders.QX_statisticTruePlay(milestone);
+        run(0.1);
+        return report("trueplay" + std::to_string(milestone)).get("fulltrueplay", "missing");
+    };
+    Date_QX_Helper::setWebTime(engine::Clock::now());
+    EXPECT_TRUE(DailyLand_QX_Helper::share()->QX_CheckSendTruePlayTime(4));
+    EXPECT_EQ(isFullPlay(4), true);
+    EXPECT_FALSE(DailyLand_QX_Helper::share()->QX_CheckSendTruePlayTime(4));
+    EXPECT_EQ(isFullPlay(5), false);
+    skip(kDay);
+    EXPECT_EQ(isFullPlay(99), false);
+    EXPECT_THAT(IDFA_QX_Helper::storedLastReport(), testing::HasSubstr("trueplay99"));
+}
+
+TEST_F(OrderRecordsTest, TheHoldingsAreDueUntilTheServiceHasThem) {
+    stopServices();
+    m_orders.statisticUserInfo();
+    run(0.1);
+    EXPECT_TRUE(m_orders.CheckSendUserInfoTime());
+
+    startServices();
+    m_services->bookPaidOrder("A", 35);
+    m_orders.statisticUserInfo();
+    m_orders.QX_statisticAveragePay();
+    run(0.1);
+    EXPECT_EQ(report("holdings")["iscore"], std::to_string(coins()));
+    EXPECT_EQ(report("holdings").size(), 22u);
+    EXPECT_EQ(IDFA_QX_Helper().averagePay(), 35);
+    EXPECT_FALSE(IDFA_QX_Helper().CheckSendUserInfoTime());
+    skip(kDay);
+    EXPECT_TRUE(m_orders.CheckSendUserInfoTime());
+}
+
+using PayHelperTest = EngineTest;
+
+TEST_F(PayHelperTest, TheQuickIndexComesOnceFromTheFirstSizeableConfirmedOrder) {
+    LocalData_QX_Helper::setPatchOrder("123|1|1|5000|0|9|23|1|0|200000|0|9|");
+    Pay_QX_Helper().loadBuyRecord();
+    Pay_QX_Helper orders;
+    orders.AddBuyRecord("3", 1, 120000, 0);
+    orders.AddBuyRecord("3", 1, 1, 0);
+    EXPECT_TRUE(orders.OrderSuccess("3"));
+    EXPECT_FALSE(orders.OrderSuccess("3"));
+    EXPECT_EQ(LocalData_QX_Helper::getOrderNums(), "123|23|3|");
+    EXPECT_EQ(Pay_QX_Helper().GetQuickIndex(), 1);
+
+    orders.OrderSuccess("23");
+    EXPECT_EQ(Pay_QX_Helper().GetQuickIndex(), 1);
+    for (int i = 0; i < 3; ++i) Pay_QX_Helper().CancelQuickPay();
+    EXPECT_EQ(Pay_QX_Helper().GetQuickIndex(), 0);
+
+    LocalData_QX_Helper::setQuickPayData("1|77|0");
+    EXPECT_EQ(Pay_QX_Helper().GetQuickIndex(), 2);
+}
+
+TEST_F(PayHelperTest, TheDailyCounterAveragesOverTheDaysSeen) {
+    Server_QX_Config::sharedCfg()->payAddLimitRate = 1.5f;
+    Pay_QX_Helper counter;
+    EXPECT_EQ(counter.checkAndAddActive(100), 150);
+    EXPECT_EQ(counter.checkAndAddActive(0), 0);
+    skip(3 * kDay);
+    EXPECT_EQ(counter.checkAndAddActive(0), 75);
+    EXPECT_EQ(counter.checkAndAddActive(300), 300);
+
+    LocalData_QX_Helper::setBigParams(std::to_string(engine::Clock::now()) + "|0|10");
+    EXPECT_EQ(counter.checkAndAddActive(10), 30) << "a stored count of 0 days does not divide";
+}
+
+TEST_F(PayHelperTest, PaySuccessesAreListedUntilTaken) {
+    Pay_QX_Helper::AddAndSavePaySuccess({"A", {1, -2, 3, 5'000'000'000}});
+    Pay_QX_Helper::AddAndSavePaySuccess({"B", {}});
+    EXPECT_EQ(LocalData_QX_Helper::getPaySuccessScore(), "A|1|-2|3|5000000000|B|0|0|0|0|");
+    EXPECT_EQ(Pay_QX_Helper::LoadPayScoreRecord(true).size(), 2u);
+    EXPECT_TRUE(Pay_QX_Helper::LoadPayScoreRecord(false).empty());
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The engine's fixture with a recording host and the real local services, which follow the virtual clock.
+// A test folder that uses it links `services`: tidelorn_test_folder(name services).
+#pragma once
+
+#include "Services/LocalServices.h"
+#include "engine/core/Clock.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "foundation/settings/Settings.h"
+#include "support/EngineTest.h"
+#include "support/RecordingHost.h"
+
+class ServicesTest : public EngineTest {
+protected:
+    ServicesTest() { startServices(); }
+
+    static std::string servicesFolder() { return engine::Files::writableFolder() + "services/"; }
+
+    // Also restarts them, on the same data folder.
+    void startServices() {
+        m_services.reset();
+        m_services = services::LocalServices::start({.dataFolder = servicesFolder(), .now = engine::Clock::now});
+        ASSERT_TRUE(m_services);
+        Settings::get().useServicesAt(services::LocalServices::kHost, m_services->tcpPort(), m_services->httpPort());
+    }
+
+    void stopServices() {
+        m_services.reset();
+        Settings::get().useNoServices();
+    }
+
+    // One of the services' state files; null when there is none.
+    static Json::Value serviceState(const std::string& name) {
+        return engine::parseJson(engine::Files::readPath(servicesFolder() + name).value_or("")).value_or(Json::Value());
+    }
+
+    RecordingHost m_host;
+    std::unique_ptr<services::LocalServices> m_services;
+};
