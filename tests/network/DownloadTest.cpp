@@ -87,8 +87,8 @@ TEST_F(DownloadTest, MissingLevelFilesAreFetchedOnceAndAFailingLevelIsGivenUp) {
         response.status = request.path.ends_with("/lost.plist") ? 404 : 200;
         response.set_content("data", "text/plain");
     });
-    writeContent("QX_toll1_fish.conf", @LOST@);
-    writeContent("QX_toll3_fish.conf", @NEWFISH@);
+    writeContent("QX_toll1_fish.conf", "[1]\nPLIST_NAME=lost.plist\n");
+    writeContent("QX_toll3_fish.conf", "[1]\nPLIST_NAME=fresh.plist\n[2]\nPLIST_NAME=fresh.plist\n");
     writeContent("lost.png", "present without its packed twin");
 
     AsynDownload_QX_Helper* downloader = AsynDownload_QX_Helper::share();

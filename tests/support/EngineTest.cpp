@@ -7,6 +7,7 @@
 #include "engine/core/PendingWork.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "foundation/settings/Settings.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -22,6 +23,7 @@ EngineTest::EngineTest() : m_folder(fs::temp_directory_path() / "tidelorn-test-X
     EXPECT_NE(mkdtemp(m_folder.data()), nullptr);
     Files::setWritableFolder(m_folder);
     Clock::useVirtualTime(localTime("2027-03-01 10:00:00"));
+    Settings::get().useNoServices();
     setContentFaultListener([this](const std::string& fault) { m_contentFaults.push_back(fault); });
 
     const fs::path assets = fs::canonical("/proc/self/exe").parent_path() / "Resources";
