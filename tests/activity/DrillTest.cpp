@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "QX_GameView/QX_DrillGame/Drill_QX_Helper.h"
+#include "foundation/time/Date_QX_Helper.h"
 #include "model/rank/HOF_QX_Helper.h"
 #include "model/score/UserScore_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
@@ -44,6 +45,7 @@ TEST_F(Drill, ADigYieldsNothingWhenNoCellCanBeGranted) {
 }
 
 TEST_F(Drill, RewardsAreCollectedByKindAndBombsCountForTheHallOfFame) {
+    Date_QX_Helper::setWebTime(localTime("2027-03-01 10:00:00"));
     Drill_QX_Helper drill;
     drill.setDrillType(0);
     for (const DrillRewardInfo& won : {DrillRewardInfo{6, 1}, {1, 1000}, {3, 1}, {1, 5000}, {3, 1}}) drill.addReward(won);
