@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "foundation/settings/Settings.h"
+#include "support/ServicesTest.h"
 
 using Ponds = Activity_QX_FishpondOverlordHelper;
 
@@ -121,4 +122,37 @@ TEST_F(FishPondService, TakesStakesForTwoDaysAndRanksTheWinnersOnTheThird) {
     EXPECT_EQ(ranking->rows[0].sumGold, Ponds::winningsOfStake(3));
     EXPECT_EQ(ranking->own.myOrder, 2);
     EXPECT_EQ(ranking->own.sumGold, Ponds::winningsOfStake(1));
+}
+
+using FishPondOverHttp = ServicesTest;
+
+TEST_F(FishPondOverHttp, TheShippedCalendarAndTheServiceAgreeOnEveryCycleAndOnTheWinnings) {
+    Date_QX_Helper::setWebTime(engine::Clock::now());
+    Ponds ponds;
+    ponds.AddFishTicket(10000);
+    int won = 0;
+    for (int cycle = 0; cycle < 40 && won == 0; ++cycle) {
+        skip(cycle % 2 * kActivityDaySeconds);
+        ponds.SetInvestInfo(1, 1);
+        run(0.1);
+        ASSERT_TRUE(ponds.GetIsSendFinish());
+        skip((2 - cycle % 2) * kActivityDaySeconds);
+        ponds.QX_GetCountDown();
+        run(0.1);
+        ASSERT_NE(ponds.GetPrizeInfo(), kPondUndrawn);
+        won = ponds.collectWinnings();
+        skip(kActivityDaySeconds);
+    }
+
+    struct Board : WebclientCallback {
+        std::optional<FishpondRanking> ranking;
+        void QX_CallBackAsyncHttpRes(const std::string& data, const std::string&, int, int) override {
+            ranking = FishpondRanking::parse(data);
+        }
+    } board;
+    sendFishpondRequest(kFishpondRanking, &board);
+    run(0.1);
+    ASSERT_TRUE(board.ranking);
+    EXPECT_EQ(won, 450000);
+    EXPECT_EQ(board.ranking->own.sumGold, won);
 }
