@@ -31,10 +31,6 @@ endfunction()
 # Makes the current folder a piece of libtidelorn.so; further arguments are the libraries it calls.
 function(tidelorn_game_folder name)
     tidelorn_sources(sources)
-    # Until the engine's scene classes exist, what derives from them would keep the library from loading.
-    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/Platform/engine/widgets/Widget.cpp)
-        list(FILTER sources EXCLUDE REGEX "foundation/(ui|dialog|app)/|lobby/scene/|View/base/(Base|GameL|GameS|Numb|.*Lobby)")
-    endif()
     if(sources)
         add_library(${name} OBJECT ${sources})
         target_link_libraries(${name} PRIVATE game-api ${ARGN})

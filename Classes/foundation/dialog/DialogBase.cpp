@@ -1,5 +1,7 @@
 #include "foundation/dialog/DialogBase.h"
 
+#include <algorithm>
+
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/actions/Actions.h"
 
@@ -35,7 +37,13 @@ void DialogBase::onExit() {
 }
 
 void DialogBase::setZOrder(int zOrder) {
-    if (m_shadow) m_shadow->setZOrder(zOrder - 1);
+    if (m_shadow && parent()) {
+        // Over another dialog of this z-order the shadow joins both there, so that it dims the lower one too.
+        const bool stacked = std::ranges::any_of(parent()->childrenOfType<DialogBase>(), [&](const DialogBase* other) {
+            return other != this && other->zOrder() == zOrder;
+        });
+        m_shadow->setZOrder(stacked ? zOrder : zOrder - 1);
+    }
     LayoutLayer::setZOrder(zOrder);
 }
 
@@ -67,6 +75,7 @@ void DialogBase::destroy() {
 void DialogBase::addShadow() {
     if (!parent() || m_shadow) return;
     m_shadow = parent()->addAt(ColorLayer::create(kBlack, 0), parent()->toLocal({}), zOrder() - 1, kShadowTag);
+    setZOrder(zOrder());
     m_shadow->runAction(act::fadeTo(kShadowSeconds, kShadowOpacity));
 }
 

@@ -1,6 +1,7 @@
 // The prizes, and ordering them from the order service.
-#include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/JniSink.h"
+#include "foundation/dialog/LoadDialog.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/net/KTHttpClient.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
@@ -127,7 +128,7 @@ bool Exchange_QX_Helper::sendExchange() {
     const ExchangeRecord* order = firstIn(m_records, ExchangeState::Created);
     if (!order) return true;
     if (!canPayFor(*order)) {
-        notBuiltYet("Pop_QX_Dialog");  // QX_createSimpleMsg(FileString::getStringByID(StringId::kNotEnoughRScore));
+        Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kNotEnoughRScore));
         return false;
     }
     sendOrder(*order);
@@ -140,7 +141,7 @@ void Exchange_QX_Helper::sendOrder(const ExchangeRecord& order) {
                    FileString::getChannelByFile(), queryValue(order.strTel), getRScore(), m_iPayMoney,
                    order.ExchangeType),
         this, order.iType);
-    notBuiltYet("LoadDialog");  // create(FileString::getStringByID(StringId::kPleaseWait));
+    LoadDialog::create(FileString::getStringByID(StringId::kPleaseWait));
 }
 
 void Exchange_QX_Helper::checkRecord() {
@@ -150,9 +151,9 @@ void Exchange_QX_Helper::checkRecord() {
 
 void Exchange_QX_Helper::QX_CallBackAsyncHttpRes(const std::string& data, const std::string& /*url*/, int requestId,
                                                  int error) {
-    notBuiltYet("LoadDialog");  // remove
+    LoadDialog::removeLoadLayer();
     if (error != 0) {
-        notBuiltYet("Pop_QX_Dialog");  // FileString::format(StringId::kExchangeFailed, error)
+        Pop_QX_Dialog::QX_createSimpleMsg(FileString::format(StringId::kExchangeFailed, error));
         return;
     }
     readFields(data,
