@@ -11,6 +11,25 @@ struct SkeletonMovement {
     std::shared_ptr<const Json::Value> bones;  // Shared with the other movements, unless it brings its own.
 };
 
+namespace {
+
+Json::Value overlaid(Json::Value base, const Json::Value& changes) {
+    if (!base.isObject() || !changes.isObject()) return changes;
+    for (const std::string& key : changes.getMemberNames()) base[key] = overlaid(base[key], changes[key]);
+    return base;
+}
+
+// A movement that is "like" another states only what differs.
+Json::Value resolveMovement(const Json::Value& movements, const std::string& name) {
+    const Json::Value& movement = movements[name];
+    if (!movement.isMember("like")) return movement;
+    const std::string model = movement["like"].asString();
+    if (!movements.isMember(model)) reportMissing("movement", model);
+    return overlaid(movements[model], movement);
+}
+
+}  // namespace
+
 struct SkeletonFile {
     SkeletonFile(std::string file, const Json::Value& json) : name(std::move(file)) {
         const auto expand = [&json](const Json::Value& bones) {
@@ -18,7 +37,7 @@ struct SkeletonFile {
         };
         const auto common = expand(json["bones"]);
         for (const std::string& key : json["movements"].getMemberNames()) {
-            const Json::Value& movement = json["movements"][key];
+            const Json::Value movement = resolveMovement(json["movements"], key);
             movements.emplace(key, SkeletonMovement{Motion(movement),
                                                     movement.isMember("bones") ? expand(movement["bones"]) : common});
         }
