@@ -22,6 +22,7 @@ constexpr Point kButtonAt[] = {{438, 230}, {698, 230}};
 constexpr int kBoxFontSize = 30;
 constexpr Color kTextColor{0, 95, 135};
 
+constexpr Point kToastAt{568, 335};
 constexpr float kToastScale = 0.5625f;
 constexpr float kPropScale = 0.75f;
 constexpr float kSimpleTextWidth = 268.25f;
@@ -31,11 +32,11 @@ constexpr float kPayStaySeconds = 0.5f;
 constexpr float kSimpleFadeSeconds = 0.5f;
 
 // The room that the frame needs around a text, above and below together.
-constexpr float kFrameRoom = 76;
+constexpr float kFrameRoom = 110;
 
 // The box at a scale, made higher where the text needs it.
-Size sizeAround(const Node* text, float scale) {
-    const float reach = std::abs(text->position().y - kScreenCentre.y) + text->size().height / 2;
+Size sizeAround(const Node* text, Point centre, float scale) {
+    const float reach = std::abs(text->position().y - centre.y) + text->size().height / 2;
     return {kBoxSize.width * scale, std::max(kBoxSize.height * scale, 2 * reach + kFrameRoom * scale)};
 }
 
@@ -79,8 +80,8 @@ Pop_QX_Dialog* Pop_QX_Dialog::createOkAndCancel(Object* owner, std::string_view 
 Pop_QX_Dialog* Pop_QX_Dialog::QX_createSimpleMsg(std::string_view text) {
     Pop_QX_Dialog* box = openSimple(kSimpleStaySeconds);
     if (!box) return nullptr;
-    const Node* label = box->addMessage(text, kSimpleFontSize, kTextColor, kSimpleTextWidth, {568, 335});
-    box->addBackground(sizeAround(label, kToastScale));
+    const Node* label = box->addMessage(text, kSimpleFontSize, kTextColor, kSimpleTextWidth, kToastAt);
+    box->addBackground(sizeAround(label, kToastAt, kToastScale), kToastAt);
     box->QX_display(false);
     return box;
 }
@@ -92,7 +93,7 @@ Pop_QX_Dialog* Pop_QX_Dialog::createPropMsg(std::string_view propText, std::stri
     Node* label = box->addMessage(text, kSimpleFontSize, {50, 108, 156}, kSimpleTextWidth, kScreenCentre);
     // Further lines grow downwards, away from the prop's name.
     label->setPositionY(kScreenCentre.y - std::max(0.0f, label->size().height / 2 - kSimpleFontSize));
-    box->addBackground(sizeAround(label, kPropScale));
+    box->addBackground(sizeAround(label, kScreenCentre, kPropScale));
     box->QX_display(false);
     return box;
 }
@@ -128,8 +129,8 @@ Pop_QX_Dialog* Pop_QX_Dialog::openSimple(float staySeconds) {
     return box;
 }
 
-void Pop_QX_Dialog::addBackground(Size size) {
-    addAt(Image::create("AlertSmallBG.png"), kScreenCentre, -1, kBackgroundTag)->setSize(size);
+void Pop_QX_Dialog::addBackground(Size size, Point centre) {
+    addAt(Image::create("AlertSmallBG.png"), centre, -1, kBackgroundTag)->setSize(size);
 }
 
 Node* Pop_QX_Dialog::addMessage(std::string_view text, int fontSize, Color color, float width, Point position) {

@@ -47,7 +47,7 @@ private:
     static Pop_QX_Dialog* openSimple(float staySeconds);
     static std::vector<Pop_QX_Dialog*> openBoxes();
 
-    void addBackground(engine::Size size);
+    void addBackground(engine::Size size, engine::Point centre = engine::kScreenCentre);
     void addButton(std::string_view picture, engine::Point position, int tag, Object* owner, Answer answer);
     Node* addMessage(std::string_view text, int fontSize, engine::Color color, float width, engine::Point position);
 
