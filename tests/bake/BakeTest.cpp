@@ -171,5 +171,35 @@ TEST(TemplateTest, EvaluatesOrSaysWhyNot) {
     }
 }
 
+class LevelsBakeTest : public BakeTest {
+protected:
+    // One fish whose head, at the bottom of its frame, is larger than its tail.
+    void SetUp() override {
+        write("Art/fish.svg", R"(<svg viewBox="0 0 40 100"><g id="fish">
+            <circle cx="20" cy="80" r="20"/><circle cx="20" cy="10" r="10"/></g></svg>)");
+        write("Art/a.json", R"({"sheet": "A", "frames": {"eel_01": {"svg": "fish.svg#fish", "size": [40, 100]}}})");
+        write("Art/levels/fish.txt", "1 eel 2 slow 30 5");
+        write("Art/levels/special.txt", "6 boss 0 slow 60 100 1 30");
+        write("Art/levels/levels.txt", "harbour eel 200 60 1,2 1");
+        write("Art/levels/tracks.txt", "pace slow 80 50 wide\npace schooling 80 50 wide\ncurve wide 0,320 1136,320");
+        write("Art/levels/schools.txt", "file 3 1");
+        write("Art/levels/formations.txt", "formation a 10 5\nconvoy left 100 0\nring 1 40 -200,0 100");
+    }
+};
+
+TEST_F(LevelsBakeTest, CollisionCirclesFollowTheDrawing) {
+    ASSERT_THAT(bake(), IsEmpty());
+    const std::string table = readFile(output("QX_toll/QX_toll1_fish.conf")).value_or("");
+    EXPECT_THAT(table, testing::ContainsRegex("POINT_INFO=-?[01],(29|3[01]),2[1-3].-?[01],-(39|4[01]),1[0-2]\n"));
+}
+
+TEST_F(LevelsBakeTest, FaultyLinesAreNamed) {
+    write("Art/levels/fish.txt", "# comment\n1 eel 2 slow 30 5\n2 shark 3 slow 1 0");
+    write("Art/levels/schools.txt", "file 3 1\nfile x 1\nblob 3 1");
+    write("Art/levels/formations.txt", "formation late 10 5\nconvoy left 100 0\nfish 1 -900,0\nfish 9 0,0");
+    EXPECT_THAT(bake(), ElementsAre(HasSubstr("fish.txt:3"), HasSubstr("schools.txt:2"), HasSubstr("schools.txt:3"),
+                                    HasSubstr("formations.txt:4"), HasSubstr("formations.txt:1")));
+}
+
 }  // namespace
 }  // namespace bake

@@ -1,7 +1,6 @@
 #include "model/vip/VipLevel_QX_Helper.h"
 
-#include "QX_GameView/match/model/Match_New_QX_Helper.h"
-#include "QX_GameView/match/model/Match_QX_Helper.h"
+#include "QX_GameView/match/model/InMatch.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -185,8 +184,7 @@ void VipLevel_QX_Helper::getNewGun(int style) {
 }
 
 bool VipLevel_QX_Helper::CheckChangeCannonVip(int style) const {
-    const bool inMatch = Match_QX_Helper::share()->getRoom() != 0 || Match_New_QX_Helper::share()->getRoom() != 0;
-    return inMatch || style >= kFirstExchangeCannon || style <= GetCannonLevel(getVipLevel());
+    return inMatch() || style >= kFirstExchangeCannon || style <= GetCannonLevel(getVipLevel());
 }
 
 int VipLevel_QX_Helper::GetCannonLevel(int vip) {

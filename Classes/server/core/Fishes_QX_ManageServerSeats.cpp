@@ -2,8 +2,7 @@
 #include <algorithm>
 
 #include "QX_GameView/base/Game_QX_Helper.h"
-#include "QX_GameView/match/model/Match_New_QX_Helper.h"
-#include "QX_GameView/match/model/Match_QX_Helper.h"
+#include "QX_GameView/match/model/InMatch.h"
 #include "QX_GameView/match/model/Player_QX_Helper.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -16,10 +15,6 @@
 
 namespace FishSpace {
 namespace {
-
-bool inMatch() {
-    return Match_QX_Helper::share()->getRoom() != 0 || Match_New_QX_Helper::share()->getRoom() != 0;
-}
 
 CMD_S_UserInfo seatInfo(uint16_t seat, const UserScoreStatus& record, uint16_t multiple) {
     return {seat, record.lScore, record.lExperience, record.lPearl, multiple, kMaxCannonMultiple, record.iPayMoney};

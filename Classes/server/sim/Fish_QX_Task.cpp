@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "QX_GameView/match/model/Match_New_QX_Helper.h"
-#include "QX_GameView/match/model/Match_QX_Helper.h"
+#include "QX_GameView/match/model/InMatch.h"
 #include "engine/core/Content.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
@@ -51,7 +50,7 @@ bool stepTimer(int& elapsedMs, int periodSeconds, int earlyMs = 0) {
 // The prize fish stay out of the arena, and those that pay R-score need a channel that has the exchange.
 bool mayAppear(int kind) {
     if (kind < FishKind::Immortal || kind > FishKind::RedBag) return true;
-    if (Match_QX_Helper::share()->getRoom() > 0 || Match_New_QX_Helper::share()->getRoom() > 0) return false;
+    if (inMatch()) return false;
     if (kind == FishKind::RedBag) return true;
     const ChannelCfg& channel = Server_QX_Config::share()->QX_GetChannelCfg();
     return FishKind::paysRScore(kind) && channel.bExChangeTel_Shu != 0 && channel.bAllOpen != 0;

@@ -1,0 +1,41 @@
+#include "QX_GameView/sprites/CardinalRotation.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+using namespace engine;
+
+void CardinalRotation::addPoint(Point point, float heading) {
+    m_points.push_back(point);
+    m_headings.push_back(heading);
+}
+
+bool CardinalRotation::finish(float secondsPerPoint) {
+    if (m_points.size() < 2) return false;
+    smooth();
+    setDuration(m_points.size() * secondsPerPoint);
+    return true;
+}
+
+// Tracks hold whole numbers, on which a slow fish would tremble.
+void CardinalRotation::smooth() {
+    const std::vector<Point> rough = m_points;
+    for (size_t i = 2; i + 2 < rough.size(); ++i) {
+        m_points[i] = (rough[i - 2] + rough[i - 1] + rough[i] + rough[i + 1] + rough[i + 2]) / 5;
+    }
+}
+
+void CardinalRotation::update(float share) {
+    const size_t last = m_points.size() - 1;
+    const float along = std::min<float>(share * m_points.size(), last);
+    const size_t from = static_cast<size_t>(along);
+    const size_t to = std::min(from + 1, last);
+    const float between = along - from;
+    m_reachedIndex = static_cast<int>(std::lround(along));
+
+    // The pictures face down, hence the half turn.
+    const float shorterTurn = std::remainder(m_headings[to] - m_headings[from], 360.0f);
+    target()->setRotation(m_headings[from] + between * shorterTurn + 180);
+    target()->setPosition(mix(m_points[from], m_points[to], between));
+}

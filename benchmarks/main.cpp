@@ -1,0 +1,27 @@
+// Runs the benchmarks on the baked content, with an empty data folder and a fixed clock and seed.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Clock.h"
+#include "engine/storage/Files.h"
+#include "foundation/app/AppDelegate.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    std::string dataFolder = fs::temp_directory_path() / "tidelorn-benchmarks-XXXXXX";
+    if (!mkdtemp(dataFolder.data()) || !engine::Files::setWritableFolder(dataFolder)) return 1;
+    engine::Files::setAssetRoot(fs::canonical("/proc/self/exe").parent_path() / "Resources");
+    AppDelegate::setSearchPaths();
+    engine::Clock::useVirtualTime(1'803'895'200);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    fs::remove_all(dataFolder, ignored);
+}
