@@ -3,7 +3,6 @@
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
-#include "foundation/time/Date_QX_Helper.h"
 #include "model/score/UserScore_QX_Helper.h"
 #include "model/signin/DailyLand_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
@@ -109,14 +108,13 @@ TEST_F(OrderRecordsTest, OnlyTheDaysFirstMilestoneCountsAsFullPlay) {
         run(0.1);
         return report("trueplay" + std::to_string(milestone)).get("fulltrueplay", "missing");
     };
-    Date_QX_Helper::setWebTime(engine::Clock::now());
-    EXPECT_TRUE(DailyLand_QX_Helper::share()->QX_CheckSendTruePlayTime(4));
-    EXPECT_EQ(isFullPlay(4), true);
-    EXPECT_FALSE(DailyLand_QX_Helper::share()->QX_CheckSendTruePlayTime(4));
-    EXPECT_EQ(isFullPlay(5), false);
+    EXPECT_TRUE(DailyLand_QX_Helper::share()->QX_CheckSendTruePlayTime(99));
+    EXPECT_EQ(isFullPlay(99), false) << "the logo screen is no play";
+    EXPECT_FALSE(DailyLand_QX_Helper::share()->QX_CheckSendTruePlayTime(99));
     skip(kDay);
-    EXPECT_EQ(isFullPlay(99), false);
-    EXPECT_THAT(IDFA_QX_Helper::storedLastReport(), testing::HasSubstr("trueplay99"));
+    EXPECT_EQ(isFullPlay(4), true);
+    EXPECT_EQ(isFullPlay(5), false);
+    EXPECT_THAT(IDFA_QX_Helper::storedLastReport(), testing::HasSubstr("trueplay5"));
 }
 
 TEST_F(OrderRecordsTest, TheHoldingsAreDueUntilTheServiceHasThem) {
