@@ -13,7 +13,8 @@ namespace {
 constexpr int64_t kShotsPerWheel = 1000;
 constexpr int kShotsPerSave = 50;
 
-constexpr std::array<Chance<int>, 6> kSectors{{{17, 5}, {17, 4}, {17, 3}, {17, 6}, {17, 2}, {15, GoldFingerHelper::kDoubleSector}}};
+constexpr std::array<Chance<int>, 6> kSectors{
+    {{17, 5}, {17, 4}, {17, 3}, {17, 6}, {17, 2}, {15, GoldFingerHelper::kDoubleSector}}};
 
 // Below this score the doubling sector always stands; above the last band, never.
 constexpr int64_t kPoorScore = 50000;
@@ -42,8 +43,7 @@ GoldFingerHelper* GoldFingerHelper::share() {
 
 GoldFingerHelper::GoldFingerHelper() : SavedModel("GoldFingerHelper.dat") {
     const LoadResult result = load();
-    if (result == LoadResult::Damaged) return;
-    if (followDay() || result == LoadResult::Missing) save();
+    if (followDay() || result != LoadResult::Loaded) save();
 }
 
 void GoldFingerHelper::describe(SaveFields& f) {
@@ -92,4 +92,6 @@ int GoldFingerHelper::GetGoldFingerReasult(int64_t score) const {
     return sector;
 }
 
-int GoldFingerHelper::RandGoldFingerReasult() const { return drawOutcome(kSectors); }
+int GoldFingerHelper::RandGoldFingerReasult() const {
+    return drawOutcome(kSectors);
+}

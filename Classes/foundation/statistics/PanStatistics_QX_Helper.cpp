@@ -99,7 +99,8 @@ void PanStatistics_QX_Helper::QX_onTimer(float) {
                                                   compactJson(body));
 }
 
-void PanStatistics_QX_Helper::QX_CallBackAsyncHttpRes(const std::string&, const std::string&, int requestId, int error) {
+void PanStatistics_QX_Helper::QX_CallBackAsyncHttpRes(const std::string&, const std::string&, int requestId,
+                                                      int error) {
     if (requestId != kUploadRequest) return;
     if (error != 0) m_pending = unreported();
     m_inFlight.clear();
@@ -117,5 +118,7 @@ void PanStatistics_QX_Helper::save() {
 void PanStatistics_QX_Helper::load() {
     std::vector<StoredEntry> stored;
     loadFields(kFileName, [&stored](SaveFields& f) { f.wholeArray(stored); });
-    for (const StoredEntry& entry : stored) m_pending[entry.iType] = entry;
+    for (const StoredEntry& entry : stored) {
+        if (entry.iCount != 0 || entry.iScore != 0) m_pending[entry.iType] = entry;
+    }
 }
