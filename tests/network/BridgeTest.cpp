@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Director.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/bridge/PayPoints.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
+#include "lobby/scene/GameScene.h"
 #include "store/orders/IDFA_QX_Helper.h"
 #include "support/EngineTest.h"
 #include "support/RecordingHost.h"
@@ -66,6 +69,21 @@ TEST_F(BridgeTest, CallbacksMayLeaveOrDieDuringADelivery) {
     EXPECT_THAT(m_screen.heard, ElementsAre("1"));
     EXPECT_THAT(next.heard, ElementsAre("1", "2"));
     EXPECT_THAT(removed.heard, IsEmpty());
+}
+
+TEST_F(BridgeTest, AToastIsShownAndReachesNoCallback) {
+    engine::Director::instance().replaceScene(GameScene::create());
+    runFrame();
+    m_bridge.addJniRes(m_screen.callback());
+    Host::deliver(HostResult::kToast, "请稍候");
+    runFrame();
+
+    std::vector<std::string> messages;
+    for (engine::Node* child : engine::runningScene()->children()) {
+        if (const auto* box = dynamic_cast<Pop_QX_Dialog*>(child)) messages.push_back(box->message());
+    }
+    EXPECT_THAT(messages, ElementsAre("请稍候"));
+    EXPECT_THAT(m_screen.heard, IsEmpty());
 }
 
 TEST_F(BridgeTest, APurchaseIsRecordedAndSentWithItsCodeOrNotAtAll) {

@@ -4,6 +4,7 @@
 #include "foundation/download/AsynDownload_QX_Helper.h"
 #include "foundation/download/FileTransfer.h"
 #include "foundation/text/FileString.h"
+#include "server/sim/FishToll_QX_Gate.h"
 #include "support/ServicesTest.h"
 
 using engine::Files;
@@ -15,6 +16,8 @@ namespace {
 
 class DownloadTest : public ServicesTest {
 protected:
+    DownloadTest() { FishSpace::FishToll_QX_Gate::LoadAllTollGateData(); }
+
     static std::string folder() { return Files::writableFolder() + "FishDownload/"; }
 
     static std::vector<std::string> namesAskedOf(ScriptedWeb& web) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Pictures.h"
 #include "engine/storage/Files.h"
 #include "foundation/download/AsynDownload_QX_Thread.h"
 #include "foundation/download/FileTransfer.h"
@@ -48,9 +49,12 @@ std::vector<std::string> filesOf(int level) {
         names.push_back(withExtension(type.sheetName, "png.zyjm"));
     }
     for (const SingleFishInfo& type : fish) {
-        if (!type.animationName.empty()) names.push_back(withExtension(type.animationName, "plist"));
+        // A packaged animation is part of its sheet and has no file of its own.
+        if (type.animationName.empty() || Pictures::findAnimation(type.animationName)) continue;
+        names.push_back(withExtension(type.animationName, "plist"));
     }
     for (const int background : FishToll_QX_Gate::GetTollGateBackID(level)) {
+        if (Files::exists(formatText("toll_bg_%d.png", background))) continue;
         names.push_back(formatText("toll_bg_%d.jpg.zyjm", background));
     }
     return names;
