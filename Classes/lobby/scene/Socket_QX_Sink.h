@@ -31,6 +31,8 @@ public:
     virtual void SendLockScene(uint16_t /*level*/) {}
     virtual void SendMaryEnd() {}
     virtual void QX_UpdateFreeFlag() {}
+    // The lock-on has taken a fish.
+    virtual void lock_QX_Fish() {}
     virtual void SetSmallGame(bool /*on*/) {}
     virtual void SendFreeLockCannon(uint16_t /*cannon*/) {}
     virtual void QX_SendMatchEnd() {}

@@ -1,0 +1,29 @@
+// The seabed under a table: its picture, the wipe to the next one behind the tide, and the jolts of big catches.
+#pragma once
+
+#include "QX_GameView/base/BaseView_QX_Layer.h"
+
+class BG_QX_Layer : public BaseView_QX_Layer {
+public:
+    static BG_QX_Layer* create(GameScene* scene) { return engine::make<BG_QX_Layer>(scene); }
+    using BaseView_QX_Layer::BaseView_QX_Layer;
+
+    void setNowBG(int number);
+    // Loads the picture that move() will uncover.
+    void setPrepBG(int number);
+    void move();
+    // Its tag is its number.
+    Node* getBGSprite() const { return m_seabed; }
+
+    void ShakeScreen();
+    // The bump of a bomb.
+    void fixBombDown();
+
+private:
+    void moveFinish();
+    void coverEdges(float seconds);
+
+    Node* m_seabed = nullptr;
+    int m_current = 0;
+    int m_prepared = 0;
+};
