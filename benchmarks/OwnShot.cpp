@@ -1,0 +1,73 @@
+// One shot of the player, from the fire request to the pay-out, with every save that it causes. The budget is 1 ms.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Clock.h"
+#include "engine/storage/UserDefaults.h"
+#include "foundation/config/ReadConfigThread.h"
+#include "foundation/state/CGlobalUnits.h"
+#include "server/core/Fishes_QX_ManageServer.h"
+#include "server/daily/EveryTask_QX_Helper.h"
+#include "server/sim/FishConfInfo.h"
+#include "server/sim/Fish_QX_Task.h"
+#include "server/sim/RandInt.h"
+
+using namespace FishSpace;
+
+namespace {
+
+constexpr int kLevel = 3;
+constexpr uint16_t kSeat = 0;
+constexpr uint16_t kMultiple = 100;
+constexpr int kStepsPerShot = 8;
+
+Fishes_QX_ManageServer& sitDown() {
+    Date_QX_Helper::setWebTime(engine::Clock::now());
+    EveryTask_QX_Helper::share()->initCfg();
+    ReadConfigThread::share();
+    FishConfInfo::InitConfInfo(kLevel);
+    Fish_QX_Task::share()->readConfig(kLevel);
+    g_GlobalUnits.m_currentToll = kLevel;
+    g_GlobalUnits.m_ownSeat = kSeat;
+
+    Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
+    server.UpdateServerScore(3'000'000 - server.getRealScore());
+    server.loadCfg();
+    server.ShowStartNextTollGateID(kLevel);
+    server.UserSitdown(kSeat);
+    server.OnChangeCannon(kSeat, kMultiple);
+    return server;
+}
+
+// Lets the table run on, and picks two of its fish for the next net.
+CMD_C_Impact nextImpact(Fishes_QX_ManageServer& server) {
+    for (int step = 0; step < kStepsPerShot || server.getVCFish().empty(); ++step) server.Update();
+    CMD_C_Impact impact{.seat = kSeat};
+    for (int i = 0; i < 2; ++i) {
+        const Fish_QX_Base* fish = RandElement(server.getVCFish());
+        appendFish(impact, {fish->mainId(), fish->memberIndex()});
+    }
+    return impact;
+}
+
+// The counter "return" is the share of the stakes that came back.
+void OwnShot(benchmark::State& state) {
+    Fishes_QX_ManageServer& server = sitDown();
+    const int64_t coinsBefore = server.getRealScore();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const CMD_C_Impact impact = nextImpact(server);
+        state.ResumeTiming();
+        if (!server.QX_OnGameNetMessage(GameRequest::Fire, CMD_C_ShotReq{.seat = kSeat, .multiple = kMultiple})) {
+            return state.SkipWithError("the shot was refused");
+        }
+        server.QX_OnGameNetMessage(GameRequest::Impact, impact);
+        engine::UserDefaults::flush();  // As the end of the frame does.
+    }
+    const auto staked = static_cast<double>(state.iterations() * kMultiple);
+    state.counters["return"] = 1 + static_cast<double>(server.getRealScore() - coinsBefore) / staked;
+    server.UserLeavel();
+}
+
+BENCHMARK(OwnShot)->Iterations(20'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
