@@ -51,7 +51,7 @@ TEST_F(TcpClientTest, RepliesThatArrivedWholeAreDeliveredBeforeTheShut) {
     m_lobby.link().send({kMainLobby, 8, {'b'}});
     m_lobby.link().close();
 
-    run(2.0 / 60);
+    run(3.0 / 60);
     EXPECT_THAT(m_listener.events, ElementsAre("link", "7:a")) << "one event a frame";
     runUntilHeard(4);
     EXPECT_THAT(m_listener.events, ElementsAre("link", "7:a", "8:b", "shut"));

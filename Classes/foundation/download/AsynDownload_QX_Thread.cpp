@@ -23,6 +23,7 @@ std::string AsynDownload_QX_Thread::addressOf(const std::string& name) {
 
 void AsynDownload_QX_Thread::downloadUrl(AsynDownload_QX_Callback* callback, const std::string& name) {
     m_callback = callback;
+    m_justQueued = true;
     const std::lock_guard lock(m_mutex);
     m_jobs.push_back({addressOf(name), getUpdatePath()});
     m_jobQueued.notify_one();
@@ -43,6 +44,8 @@ void AsynDownload_QX_Thread::Run() {
 }
 
 void AsynDownload_QX_Thread::OnVexosSchedulerTimer() {
+    if (std::exchange(m_justQueued, false)) return;
+
     std::unique_lock lock(m_mutex);
     if (m_results.empty()) return;
     const Result result = std::move(m_results.front());

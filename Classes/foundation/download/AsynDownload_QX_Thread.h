@@ -40,6 +40,7 @@ private:
     void OnVexosSchedulerTimer();
 
     AsynDownload_QX_Callback* m_callback = nullptr;
+    bool m_justQueued = false;  // No result comes in the frame of its job, however quick the worker is.
 
     std::mutex m_mutex;  // Guards what follows.
     std::condition_variable m_jobQueued;

@@ -22,6 +22,7 @@ CTcpClient_QX_Thread::CTcpClient_QX_Thread() {
 }
 
 void CTcpClient_QX_Thread::QX_sendData(protocol::Packet message) {
+    m_justQueued = true;
     const Settings& settings = Settings::get();
     const std::lock_guard lock(m_mutex);
     m_requests.push_back({std::move(message), settings.lobbyHosts, settings.lobbyPort, settings.cipher});
@@ -35,6 +36,8 @@ void CTcpClient_QX_Thread::CloseSocket() {
 }
 
 void CTcpClient_QX_Thread::update() {
+    if (std::exchange(m_justQueued, false)) return;
+
     std::unique_lock lock(m_mutex);
     if (!m_callback || m_events.empty()) return;
     const MsgInfo event = std::move(m_events.front());

@@ -55,6 +55,7 @@ private:
     TcpClient_QX_Socket m_socket;
     bool m_linked = false;  // A link was reported, and its end not yet.
     TcpCallback* m_callback = nullptr;
+    bool m_justQueued = false;  // No answer comes in the frame of its request, however quick the worker is.
 
     protocol::WakeSignal m_wake;
     std::mutex m_mutex;  // Guards what follows.
