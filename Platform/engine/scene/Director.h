@@ -30,6 +30,7 @@ public:
 
     // Ends the game with the next frame: the scene exits and the saves reach the disk.
     void end() { m_ending = true; }
+    void cancelEnd() { m_ending = false; }
     bool hasEnded() const { return m_ended; }
 
     void atEndOfFrame(std::function<void()> function);

@@ -1,0 +1,93 @@
+#include "desktop/Sandbox.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/net/Http.h"
+#include "engine/storage/Files.h"
+#include "foundation/app/AppDelegate.h"
+#include "foundation/net/KTHttpClient.h"
+#include "foundation/settings/Settings.h"
+#include "protocol/LobbyCommands.h"
+
+using namespace engine;
+using services::LocalServices;
+
+namespace {
+
+std::string assetRoot() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "Resources";
+}
+
+bool useRemoteServices(const std::string& address) {
+    const size_t colon = address.find(':');
+    unsigned tcpPort = protocol::kDefaultTcpPort, httpPort = protocol::kDefaultHttpPort;
+    char rest = 0;
+    if (colon != std::string::npos && std::sscanf(&address[colon], ":%u:%u%c", &tcpPort, &httpPort, &rest) != 2)
+        return false;
+    if (colon == 0 || tcpPort == 0 || httpPort == 0 || tcpPort > UINT16_MAX || httpPort > UINT16_MAX) return false;
+    Settings::get().useServicesAt(address.substr(0, colon), static_cast<uint16_t>(tcpPort),
+                                  static_cast<uint16_t>(httpPort));
+    return true;
+}
+
+}  // namespace
+
+std::string Sandbox::claimFolders(const std::string& dataFolder) {
+    Files::setAssetRoot(assetRoot());
+    if (!Files::setWritableFolder(dataFolder)) return "cannot write to the data folder " + dataFolder;
+    // Held until the process ends.
+    const int lock = open((Files::writableFolder() + "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) return "another copy of the game is using the data folder " + dataFolder;
+    return "";
+}
+
+std::unique_ptr<Sandbox> Sandbox::start(const Options& options, std::string& error) {
+    auto sandbox = std::make_unique<Sandbox>();
+    error = sandbox->connect(options);
+    if (!error.empty()) return nullptr;
+    sandbox->m_host = std::make_unique<SandboxHost>(std::bind_front(&Sandbox::book, sandbox.get()), !options.offline);
+    Host::install(sandbox->m_host.get());
+    return sandbox;
+}
+
+Sandbox::~Sandbox() {
+    Host::install(nullptr);
+}
+
+std::string Sandbox::connect(const Options& options) {
+    if (options.offline) {
+        Settings::get().useNoServices();
+        return "";
+    }
+    if (!options.services.empty()) {
+        return useRemoteServices(options.services) ? "" : "--services takes HOST or HOST:TCP_PORT:HTTP_PORT";
+    }
+    m_services = LocalServices::start({.dataFolder = Files::writableFolder() + "services", .now = Clock::now});
+    if (!m_services) return "cannot start the local services";
+    Settings::get().useServicesAt(LocalServices::kHost, m_services->tcpPort(), m_services->httpPort());
+    return "";
+}
+
+void Sandbox::book(const std::string& order, int priceInYuan, std::function<void(bool)> done) {
+    if (m_services) return done(m_services->bookPaidOrder(order, priceInYuan));
+    const std::string query =
+        "?orderid=" + KTHttpClient::percentEncode(order) + "&price=" + std::to_string(priceInYuan);
+    sendHttpRequest({Settings::get().orderService + LocalServices::kBookOrderPath + query, ""},
+                    [done = std::move(done)](const HttpResponse& response) { done(response.succeeded()); });
+}
+
+void Sandbox::launch() {
+    Files::setAssetRoot(assetRoot());  // The game builds its search paths from the root alone.
+    m_game = std::make_unique<AppDelegate>();
+    m_game->applicationDidFinishLaunching();
+}
+
+void Sandbox::setInBackground(bool inBackground) {
+    if (!m_game || std::exchange(m_inBackground, inBackground) == inBackground) return;
+    Input::touchCancelled();
+    inBackground ? m_game->applicationDidEnterBackground() : m_game->applicationWillEnterForeground();
+}

@@ -1,0 +1,41 @@
+// Everything around the game on a desktop but the window: its folders, its services and its host.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Services/LocalServices.h"
+#include "desktop/SandboxHost.h"
+#include "engine/core/Application.h"
+
+class Sandbox {
+public:
+    struct Options {
+        std::string services;  // "HOST[:TCP_PORT:HTTP_PORT]"; empty runs them inside this process.
+        bool offline = false;
+    };
+
+    // Points the engine at the content beside the program and at the data folder, which it locks against a second copy.
+    // Gives the reason of a failure; empty for success.
+    static std::string claimFolders(const std::string& dataFolder);
+
+    // Null, with the reason in `error`, when the services cannot be had. Needs the folders.
+    static std::unique_ptr<Sandbox> start(const Options& options, std::string& error);
+    ~Sandbox();
+
+    SandboxHost& host() { return *m_host; }
+    // Starts the game.
+    void launch();
+    void setInBackground(bool inBackground);
+    // The services vanish, as they would with the network.
+    void stopServices() { m_services.reset(); }
+
+private:
+    std::string connect(const Options& options);
+    void book(const std::string& order, int priceInYuan, std::function<void(bool)> done);
+
+    std::unique_ptr<services::LocalServices> m_services;
+    std::unique_ptr<SandboxHost> m_host;
+    std::unique_ptr<engine::Application> m_game;
+    bool m_inBackground = false;
+};

@@ -1,0 +1,61 @@
+// Answers every command of the game's bridge on a desktop. Payments and adverts are a sandbox: no money moves.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "desktop/HostOverlay.h"
+#include "desktop/ResultCourier.h"
+#include "engine/core/Host.h"
+
+class SandboxHost : public engine::Host {
+public:
+    // How a payment or an advert is answered.
+    enum class Reply {
+        AskThePlayer,
+        Accept,
+        Cancel,
+        Lost,      // Paid, and never answered.
+        Repeated,  // Paid, and answered twice.
+    };
+
+    // What the host needs of the machine. The defaults keep to themselves.
+    struct Desktop {
+        std::function<void(const std::string&)> copy;
+        std::function<std::string()> paste;
+        std::function<void(const std::string&)> openUrl = [](const std::string&) {};
+        std::function<void()> quit = [] {};
+    };
+
+    // Books a paid order with the services, then says whether that worked.
+    using Booking = std::function<void(const std::string& order, int priceInYuan, std::function<void(bool)> done)>;
+
+    SandboxHost(Booking booking, bool online);
+
+    void send(int command, const std::string& text) override;
+    std::string ask(int command, const std::string& text) override;
+
+    HostOverlay& overlay() { return m_overlay; }
+    Desktop& desktop() { return m_desktop; }
+    void setPayReply(Reply reply) { m_payReply = reply; }
+    void setAdvertReply(Reply reply) { m_advertReply = reply; }
+
+private:
+    void pay(const std::string& request);
+    void completePayment(const std::string& order, int priceInFen);
+    void playAdvert();
+    void share(int command, const std::string& text);
+    void openWebView(const std::string& request);
+    std::string newOrderText() const;
+
+    Booking m_booking;
+    bool m_online;
+    Desktop m_desktop;
+    std::string m_clipboard;
+    std::string m_deviceId;
+    Reply m_payReply = Reply::AskThePlayer;
+    Reply m_advertReply = Reply::AskThePlayer;
+    int m_webViewRequest = 0;  // Only the answer to the latest one shows.
+    HostOverlay m_overlay;
+    ResultCourier m_courier;
+};

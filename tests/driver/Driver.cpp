@@ -1,0 +1,121 @@
+#include "driver/Driver.h"
+
+#include <algorithm>
+
+#include "engine/core/PendingWork.h"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr auto kFrameTime = 16'667us;
+// Longer than any of the game's own network time-outs.
+constexpr auto kLongestReply = 90s;
+
+long framesIn(double seconds) {
+    return std::lround(seconds * kFramesPerSecond);
+}
+
+bool matches(const Node& node, std::string_view piece) {
+    if (piece.starts_with('#')) return std::to_string(node.tag()) == piece.substr(1);
+    return node.name() == piece || node.className() == piece;
+}
+
+bool isBelowAny(const Node* node, const std::vector<Node*>& ancestors) {
+    return node->parent() &&
+           (std::ranges::count(ancestors, node->parent()) > 0 || isBelowAny(node->parent(), ancestors));
+}
+
+}  // namespace
+
+void Driver::play(std::string_view line) {
+    Words words(line);
+    const bool isPremise = Words(line).take("given");
+    const StepKind::Play* step = StepKind::find(words);
+    require(step, "there is no such step");
+    require(!isPremise || !hasStarted() || !m_options.launchesGame, "a given step comes before all others");
+    if (!isPremise) sandbox();
+    (*step)(*this, words);
+    require(words.empty(), "too many words");
+}
+
+Sandbox& Driver::sandbox() {
+    if (m_sandbox) return *m_sandbox;
+    std::string error;
+    m_sandbox = Sandbox::start(m_options.sandbox, error);
+    require(m_sandbox != nullptr, error);
+    m_sandbox->host().setPayReply(SandboxHost::Reply::Accept);
+    m_sandbox->host().setAdvertReply(SandboxHost::Reply::Accept);
+    if (m_options.launchesGame) m_sandbox->launch();
+    frame();
+    return *m_sandbox;
+}
+
+void Driver::frame() {
+    Clock::advance(kFrameTime);
+    require(PendingWork::waitForAll(kLongestReply), "a network reply never came");
+    Director::instance().tick(1.0f / kFramesPerSecond);
+    if (m_frameHook) m_frameHook();
+}
+
+void Driver::wait(double seconds) {
+    for (long frames = framesIn(seconds); frames > 0; --frames) frame();
+}
+
+bool Driver::waitFor(const std::function<bool()>& condition, double seconds) {
+    for (long frames = framesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        frame();
+    }
+    return true;
+}
+
+void Driver::stroke(Point from, Point to, double seconds) {
+    overlay().touchBegan(from);
+    for (long i = 1, frames = std::max(framesIn(seconds), 1L); i <= frames; ++i) {
+        frame();
+        if (from != to) overlay().touchMoved(mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    }
+    overlay().touchEnded(to);
+    frame();
+}
+
+std::vector<Node*> Driver::nodes() {
+    std::vector<Node*> all;
+    const auto collect = [&all](Node* node) { all.push_back(node); };
+    if (runningScene()) runningScene()->walk(collect);
+    overlay().walk(collect);
+    return all;
+}
+
+std::vector<Node*> Driver::find(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view piece = path.substr(slash + 1);
+    const size_t bracket = piece.find('[');
+    const std::vector<Node*> scopes = slash == path.npos ? std::vector<Node*>() : find(path.substr(0, slash));
+
+    std::vector<Node*> found = nodes();
+    std::erase_if(found, [&](const Node* node) {
+        return (slash != path.npos && !isBelowAny(node, scopes)) || !matches(*node, piece.substr(0, bracket));
+    });
+    if (bracket == piece.npos) return found;
+    const size_t index = std::strtoul(&piece[bracket + 1], nullptr, 10);
+    return index < found.size() ? std::vector{found[index]} : std::vector<Node*>();
+}
+
+Node* Driver::showing(std::string_view path) {
+    std::vector<Node*> found = find(path);
+    require(!found.empty(), "there is no " + std::string(path));
+    std::erase_if(found, [](const Node* node) { return !node->isShowing(); });
+    require(!found.empty(), std::string(path) + " is hidden");
+    return found.back();
+}
+
+std::string textOf(const Node* node) {
+    if (const auto* label = dynamic_cast<const Label*>(node)) return label->text();
+    if (const auto* digits = dynamic_cast<const DigitLabel*>(node)) return digits->text();
+    const auto* button = dynamic_cast<const Button*>(node);
+    return button ? button->text() : "";
+}

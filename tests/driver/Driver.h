@@ -1,0 +1,63 @@
+// Plays the game from steps of text (docs/driver.md): no window, a virtual clock, real touches, real services.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "desktop/Sandbox.h"
+#include "driver/Step.h"
+
+class Driver {
+public:
+    struct Options {
+        Sandbox::Options sandbox;
+        bool launchesGame = true;  // A component test brings its own scene.
+        bool takesShots = true;
+        std::string shotPrefix;  // For file names that are not absolute.
+        long seed = 1;
+    };
+
+    // The folders and the virtual clock are set up already.
+    explicit Driver(Options options) : m_options(std::move(options)) {}
+
+    // Throws StepFailure.
+    void play(std::string_view line);
+
+    // For the steps.
+    Options& options() { return m_options; }
+    Sandbox& sandbox();
+    HostOverlay& overlay() { return sandbox().host().overlay(); }
+    bool hasStarted() const { return m_sandbox != nullptr; }
+    void frame();
+    void wait(double seconds);
+    // False when the condition has not come true within so many seconds.
+    bool waitFor(const std::function<bool()>& condition, double seconds);
+    // The finger goes down, moves evenly and lifts.
+    void stroke(engine::Point from, engine::Point to, double seconds);
+    // Runs after every frame from now on; an empty one stops that.
+    void setFrameHook(std::function<void()> hook) { m_frameHook = std::move(hook); }
+    // Numbers that a scenario has noted, to compare with later, after a restart too.
+    std::map<std::string, int64_t>& notes() { return m_notes; }
+
+    // Every node of the running scene and of the host's overlay, in drawing order.
+    std::vector<engine::Node*> nodes();
+    // Those that a path such as "Cell_2/Btn_Get" leads to. Each piece is a name, a class or "#tag"; "NAME[2]" is the
+    // third.
+    std::vector<engine::Node*> find(std::string_view path);
+    // The topmost of them that shows; fails the step when there is none.
+    engine::Node* showing(std::string_view path);
+
+private:
+    Options m_options;
+    std::unique_ptr<Sandbox> m_sandbox;
+    std::function<void()> m_frameHook;
+    std::map<std::string, int64_t> m_notes;
+};
+
+// What a label, a digit strip or a button says; empty for any other node.
+std::string textOf(const engine::Node* node);
+
+// A number of the game that scenarios can `print`, `note` and `expect` by name; an argument may follow the name.
+struct Quantity {
+    Quantity(const std::string& name, std::function<int64_t(Driver&, Words&)> read);
+};
