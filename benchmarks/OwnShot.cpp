@@ -68,6 +68,6 @@ void OwnShot(benchmark::State& state) {
     server.UserLeavel();
 }
 
-BENCHMARK(OwnShot)->Iterations(20'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(OwnShot)->Iterations(10'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
