@@ -119,3 +119,8 @@ std::string textOf(const Node* node) {
     const auto* button = dynamic_cast<const Button*>(node);
     return button ? button->text() : "";
 }
+
+std::optional<std::string> shotPrefixOfTest(const std::string& testName) {
+    const char* folder = std::getenv("TIDELORN_SHOTS");
+    return folder ? std::optional(std::string(folder) + "/" + testName + "-") : std::nullopt;
+}

@@ -11,9 +11,8 @@ class Driver {
 public:
     struct Options {
         Sandbox::Options sandbox;
-        bool launchesGame = true;  // A component test brings its own scene.
-        bool takesShots = true;
-        std::string shotPrefix;  // For file names that are not absolute.
+        bool launchesGame = true;                    // A component test brings its own scene.
+        std::optional<std::string> shotPrefix = "";  // For file names that are not absolute; none skips those shots.
         long seed = 1;
     };
 
@@ -53,6 +52,9 @@ private:
     std::function<void()> m_frameHook;
     std::map<std::string, int64_t> m_notes;
 };
+
+// Where a test puts its screenshots: nowhere, unless $TIDELORN_SHOTS names a folder.
+std::optional<std::string> shotPrefixOfTest(const std::string& testName);
 
 // What a label, a digit strip or a button says; empty for any other node.
 std::string textOf(const engine::Node* node);

@@ -29,7 +29,8 @@ struct Run {
     std::string dataFolder;
     std::string clock = "2027-03-01 10:00:00";
     Driver::Options options;
-    bool noShots = false;
+    std::string shotPrefix;
+    std::string testName;
     // Handed over by a restart.
     bool ownsDataFolder = false;
     size_t firstLine = 0;
@@ -90,8 +91,8 @@ void quitGame() {
     if (words.take("offline")) add({"--offline"});
     add({"--clock", momentText(readMoment(words.empty() ? "+5s" : words.rest()))});
     add({"--seed", std::to_string(driver.options().seed + 1), "--first-line", std::to_string(nextLine)});
-    if (!run.options.shotPrefix.empty()) add({"--shots", run.options.shotPrefix});
-    if (run.noShots) add({"--no-shots"});
+    if (!run.shotPrefix.empty()) add({"--shots", run.shotPrefix});
+    if (!run.testName.empty()) add({"--as-test", run.testName});
     if (run.ownsDataFolder) add({"--owns-data-dir"});
     for (const auto& [key, value] : driver.notes()) add({"--note", key, std::to_string(value)});
 
@@ -149,15 +150,15 @@ int main(int argc, char** argv) {
     arguments.add_option("--clock", run.clock, "The local time to start at")->capture_default_str();
     arguments.add_option("--services", run.options.sandbox.services, "Use services that run elsewhere");
     arguments.add_flag("--offline", run.options.sandbox.offline, "Play without any services");
-    arguments.add_option("--shots", run.options.shotPrefix, "Put before the name of each screenshot");
-    arguments.add_flag("--no-shots", run.noShots, "Skip the screenshots");
+    arguments.add_option("--shots", run.shotPrefix, "Put before the name of each screenshot");
+    arguments.add_option("--as-test", run.testName, "Take screenshots only into $TIDELORN_SHOTS, under this name");
     arguments.add_flag("--owns-data-dir", run.ownsDataFolder)->group("");
     arguments.add_option("--first-line", run.firstLine)->group("");
     arguments.add_option("--note", run.notes)->group("");
     CLI11_PARSE(arguments, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);
-    run.options.takesShots = !run.noShots;
+    run.options.shotPrefix = run.testName.empty() ? run.shotPrefix : shotPrefixOfTest(run.testName);
     if (run.dataFolder.empty()) {
         run.dataFolder = fs::temp_directory_path() / "tidelorn-drive-XXXXXX";
         run.ownsDataFolder = mkdtemp(run.dataFolder.data()) != nullptr;

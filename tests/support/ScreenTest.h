@@ -10,7 +10,11 @@
 
 class ScreenTest : public EngineTest {
 protected:
-    explicit ScreenTest(bool offline = false) : m_driver({.sandbox = {.offline = offline}, .launchesGame = false}) {
+    explicit ScreenTest(bool offline = false)
+        : m_driver({.sandbox = {.offline = offline},
+                    .launchesGame = false,
+                    .shotPrefix =
+                        shotPrefixOfTest(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name())}) {
         engine::Director::instance().replaceScene(GameScene::create());
         m_driver.sandbox();
     }

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/core/PendingWork.h"
-#include "engine/core/Scheduler.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -97,7 +97,10 @@ private:
 
 void sendHttpRequest(HttpRequest request, std::function<void(const HttpResponse&)> callback) {
     static auto* worker = new Worker;
-    worker->add({std::move(request), std::move(callback), {}});
+    // Handed over between frames, so that the frame of the answer never depends on how fast it comes.
+    Director::instance().atEndOfFrame([request = std::move(request), callback = std::move(callback)] {
+        worker->add({request, callback, {}});
+    });
 }
 
 }  // namespace engine

@@ -114,9 +114,9 @@ const StepKind kExpectEnded("expect ended", [](Driver& driver, Words&) {
 
 const StepKind kShot("shot", [](Driver& driver, Words& words) {
     const std::string name = words.word();
-    if (!driver.options().takesShots) return;
-    const std::filesystem::path path =
-        std::filesystem::absolute(name.starts_with('/') ? name : driver.options().shotPrefix + name);
+    const auto& prefix = driver.options().shotPrefix;
+    if (!prefix && !name.starts_with('/')) return;
+    const std::filesystem::path path = std::filesystem::absolute(name.starts_with('/') ? name : *prefix + name);
     std::filesystem::create_directories(path.parent_path());
     Director::instance().draw(&driver.overlay());
     require(Renderer::instance().readFrame().savePng(path), "cannot write " + path.string());

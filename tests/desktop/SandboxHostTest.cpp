@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "foundation/bridge/HostCommands.h"
+#include "support/ScreenTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+using testing::Not;
+using testing::Pair;
+
+namespace {
+
+class SandboxHostTest : public ScreenTest {
+protected:
+    SandboxHostTest() {
+        Host::setResultHandler([this, main = std::this_thread::get_id()](int code, const std::string& text) {
+            EXPECT_NE(std::this_thread::get_id(), main);
+            m_results.emplace_back(code, text);
+        });
+        play("host pay ask\nhost advert ask");
+    }
+
+    std::string startPayment() {
+        const std::string order = m_host.ask(HostCommand::kOrderText, "");
+        m_host.send(HostCommand::kPay, "1,600,66000,0,kt011," + order + ",1_1_1");
+        return order;
+    }
+
+    SandboxHost& m_host = m_driver.sandbox().host();
+    std::vector<std::pair<int, std::string>> m_results;
+};
+
+TEST_F(SandboxHostTest, PaymentsWaitTheirTurnAndOnlyThePaidOneIsBooked) {
+    const std::string paid = startPayment();
+    const std::string cancelled = startPayment();
+    Input::removeAllTouchHandlers();
+    play("expect text Price ￥6.00\ntap Host_Accept\nback\nexpect closed Host_Accept");
+
+    EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kPaySucceeded, paid), Key(HostResult::kPayFailed)));
+    std::string state;
+    for (const auto& file : std::filesystem::directory_iterator(Files::writableFolder() + "services")) {
+        state += Files::readPath(file.path()).value_or("");
+    }
+    EXPECT_THAT(state, HasSubstr(paid));
+    EXPECT_THAT(state, Not(HasSubstr(cancelled)));
+}
+
+TEST_F(SandboxHostTest, PaymentThatCannotBeBookedFails) {
+    play("stop services");
+    startPayment();
+    play("tap Host_Accept\nwait 0.1");
+    EXPECT_THAT(m_results, ElementsAre(Key(HostResult::kPayFailed)));
+}
+
+TEST_F(SandboxHostTest, AdvertCountsOnlyWhenWatchedToItsEnd) {
+    m_host.send(HostCommand::kAdvert, "");
+    play("poke Host_Accept\ntap Host_Cancel");
+    m_host.send(HostCommand::kAdvert, "");
+    play("wait 3.1\ntap Host_Accept");
+    EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kAdvert, "2"), Pair(HostResult::kAdvert, "1")));
+}
+
+TEST_F(SandboxHostTest, OpensOnlyWebAddresses) {
+    std::vector<std::string> opened;
+    m_host.desktop().openUrl = [&](const std::string& address) { opened.push_back(address); };
+    for (const char* address : {"file:///etc/passwd", "https://example.org", "-x"})
+        m_host.send(HostCommand::kOpenUrl, address);
+    m_host.send(HostCommand::kOpenWebView, "file:///etc/passwd,0,0,100,100");
+    runFrame();
+    EXPECT_THAT(opened, ElementsAre("https://example.org"));
+    EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kOpenWebView, "0")));
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "StageTest.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kDark{0, 0, 0, 255};
+
+MATCHER_P(IsAbout, wanted, "") {
+    return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) <= 6;
+}
+
+class DrawingTest : public StageTest {
+protected:
+    // 100 square: red above, blue below.
+    DrawingTest() {
+        Bitmap flag(100, 100);
+        for (size_t i = 0; i < flag.pixels.size(); ++i) flag.pixels[i] = i < flag.pixels.size() / 2 ? kRed : kBlue;
+        writeContent("flag.png", "");
+        flag.savePng(*Files::find("flag.png"));
+    }
+
+    static Bitmap frame() {
+        Director::instance().draw();
+        return Renderer::instance().readFrame();
+    }
+};
+
+TEST_F(DrawingTest, SpritesStandUprightBlendAndShareOneDrawCall) {
+    m_scene->addAt(Sprite::create("flag.png"), {50, 50})->setOpacity(254);
+    Sprite* light = m_scene->addAt(Sprite::create("flag.png"), {100, 50});
+    light->setFlipY(true);
+    light->setAdditive(true);
+    Node* faded = m_scene->addAt(Node::create(), {300, 50});
+    faded->setOpacity(128);
+    faded->addAt(Sprite::create("flag.png"), {})->setRotation(90);
+
+    const Bitmap picture = frame();
+    EXPECT_THAT(picture.at(10, 90), IsAbout(kRed));
+    EXPECT_THAT(picture.at(10, 10), IsAbout(kBlue));
+    EXPECT_THAT(picture.at(75, 90), IsAbout(Pixel{255, 0, 255}));
+    EXPECT_THAT(picture.at(340, 50), IsAbout(Pixel{128, 0, 0}));
+    EXPECT_EQ(Renderer::instance().drawCalls(), 1);
+}
+
+TEST_F(DrawingTest, PanelsStencilsAndPiesCutTheirContent) {
+    show(R"({"size": [50, 50], "at": [400, 0], "clip": true, "children": [{"picture": "flag.png", "at": [50, 50]}]})");
+    auto* hole = Sprite::create("flag.png");
+    hole->setPosition({100, 300});
+    m_scene->addAt(ClippingNode::create(hole, true), {})
+        ->addAt(ColorLayer::create({255, 0, 0}, 255, {300, 200}), {0, 200});
+    m_scene->addAt(ProgressTimer::create("flag.png"), {650, 50})->setPercent(25);
+
+    const Bitmap picture = frame();
+    const std::tuple<int, int, Pixel> probes[] = {{440, 40, kBlue},  {460, 40, kDark}, {440, 60, kDark},
+                                                  {100, 300, kDark}, {200, 300, kRed}, {675, 75, kRed},
+                                                  {625, 75, kDark},  {675, 25, kDark}};
+    for (const auto& [x, y, wanted] : probes) EXPECT_THAT(picture.at(x, y), IsAbout(wanted)) << x << "," << y;
+}
+
+TEST_F(DrawingTest, RenderTextureIsDrawnIntoErasedAndReadBack) {
+    auto* canvas = m_scene->addAt(RenderTexture::create(200, 100), {100, 50});
+    auto* flag = Sprite::create("flag.png");
+    flag->setPosition({50, 50});
+    canvas->drawNode(flag);
+    canvas->erase({20, 80}, {60, 80}, 10);
+    EXPECT_EQ(canvas->bitmap().at(90, 80), kRed);
+    EXPECT_EQ(canvas->bitmap().at(40, 85), Pixel{});
+    EXPECT_EQ(canvas->bitmap().at(150, 50), Pixel{});
+    EXPECT_THAT(frame().at(40, 20), IsAbout(kBlue));
+    EXPECT_THAT(frame().at(40, 85), IsAbout(kDark));
+}
+
+TEST_F(DrawingTest, CrossFadeShowsBothScenes) {
+    m_scene->addChild(ColorLayer::create({255, 0, 0}, 255));
+    Scene* next = Scene::create();
+    next->addChild(ColorLayer::create({0, 0, 255}, 255));
+    Director::instance().replaceScene(next, 1);
+    run(0.5);
+    EXPECT_THAT(frame().at(500, 300), IsAbout(Pixel{128, 0, 127}));
+}
+
+TEST_F(DrawingTest, ChineseTextWrapsAndStaysInsideItsLabel) {
+    Label* label = m_scene->addAt(Label::create("大海里有鱼，也有宝藏", 40), kScreenCentre);
+    label->setSize({205, 0});
+    EXPECT_FLOAT_EQ(label->size().height, 3 * 52) << "the comma may not start a line";
+
+    const Bitmap picture = frame();
+    int inked = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.at(x, y) == kDark) continue;
+            ++inked;
+            ASSERT_TRUE(label->worldBounds().contains({x, y}));
+        }
+    }
+    EXPECT_GT(inked, 3000);
+}
+
+}  // namespace
