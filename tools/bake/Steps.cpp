@@ -1,5 +1,6 @@
 #include "bake/Steps.h"
 
+#include "bake/audio/SoundStep.h"
 #include "bake/core/Job.h"
 #include "bake/levels/LevelStep.h"
 #include "bake/pictures/PictureStep.h"
@@ -20,10 +21,7 @@ void copyFonts(Job& job) {
 
 // A new kind of content is one more function here.
 constexpr void (*kSteps[])(Job&) = {
-    mirrorResources,
-    copyFonts,
-    bakePictures,
-    bakeLevels,
+    mirrorResources, copyFonts, bakePictures, bakeLevels, bakeSounds,
 };
 
 }  // namespace
