@@ -5,10 +5,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/time/Date_QX_Helper.h"
+#include "lobby/logo/GameLogo_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "server/daily/EveryTask_QX_Helper.h"
 #include "store/orders/ReissueOrder_QX_Helper.h"
@@ -41,9 +41,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setSearchPaths();
     Director::instance().setFrameInterval(1.0f / 60);
 
-    // Director::instance().replaceScene(GameScene::createScreen<GameLogo_QX_Layer>()->gameScene());
-    notBuiltYet("GameLogo_QX_Layer");
-    Director::instance().replaceScene(GameScene::create());
+    Director::instance().replaceScene(GameScene::createScreen<GameLogo_QX_Layer>()->gameScene());
 
     // The first must hear every return to the foreground; the second loads the calendar that start-up feeds.
     ReissueOrder_QX_Helper::share();

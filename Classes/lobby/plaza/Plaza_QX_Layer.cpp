@@ -1,0 +1,85 @@
+#include "lobby/plaza/Plaza_QX_Layer.h"
+
+#include "QX_GameView/loading/GameLoad_QX_Layer.h"
+#include "foundation/sound/SoundId.h"
+#include "foundation/sound/Sound_QX_Helper.h"
+#include "foundation/state/CGlobalUnits.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
+#include "lobby/login/LoginBase_QX_Layer.h"
+#include "lobby/plaza/SelectScene_QX_Layer.h"
+#include "lobby/rooms/RoomEntry.h"
+#include "lobby/scene/GameScene.h"
+#include "lobby/scene/Milestone.h"
+#include "server/core/Fishes_QX_ManageServer.h"
+#include "store/orders/Pay_QX_Helper.h"
+
+using namespace engine;
+using Server = FishSpace::Fishes_QX_ManageServer;
+
+namespace {
+
+constexpr int kSelectSceneTag = 1;
+constexpr float kTimerStepSeconds = 1;
+
+}  // namespace
+
+void Plaza_QX_Layer::open() {
+    ReplaceMainGameLayer(GameScene::createScreen<Plaza_QX_Layer>());
+}
+
+void Plaza_QX_Layer::switchToll(bool direct, int index) {
+    reportMilestone(Milestone::TableChosen);
+    if (const auto refusal = direct ? std::nullopt : rooms::refusal(index, QX_getScore()))
+        return alertMessage(*refusal);
+    g_GlobalUnits.m_currentToll = static_cast<uint8_t>(index);
+    GameLoad_QX_Layer::open(index);
+}
+
+void Plaza_QX_Layer::backLogin() {
+    LoginBase_QX_Layer::open();
+}
+
+void Plaza_QX_Layer::onEnter() {
+    FrontScreen::onEnter();
+    Server* server = Server::share();
+    server->setMode(Server::Mode::Lobby);
+    server->Init(nullptr, this);
+    server->UserSitdown(kOwnSeat);
+    schedule(&Plaza_QX_Layer::update, kTimerStepSeconds);
+
+    auto* selection = make<SelectScene_QX_Layer>(this);
+    selection->setTag(kSelectSceneTag);
+    selection->enter();
+    Sound_QX_Helper::share()->playBackMusic(SoundId::kMusicLobby);
+}
+
+void Plaza_QX_Layer::update(float seconds) {
+    Server::share()->UpdateTimer(seconds * 1000);
+}
+
+void Plaza_QX_Layer::QX_onDataEvent(GameReply sub, Payload data) {
+    if (sub != GameReply::SeatInfo) return FrontScreen::QX_onDataEvent(sub, data);
+    if (const auto* seat = data.as<CMD_S_UserInfo>()) storeSeatInfo(*seat);
+}
+
+bool Plaza_QX_Layer::SendLockCannon(uint16_t cannon, int pearlCost, uint8_t neededLevel, int scoreCost) {
+    if (getPearl() < pearlCost) {
+        Pay_QX_Helper::share()->GetQuickIndex();  // Settles which offer quick pay will make.
+        return false;
+    }
+    if (getLevel() < neededLevel) return false;
+    QX_sendData(GameRequest::UnlockCannon, CMD_C_UnlockCannon{cannon, pearlCost, scoreCost});
+    return true;
+}
+
+void Plaza_QX_Layer::SendLockScene(uint16_t level) {
+    const LockScene* chest = g_GlobalUnits.getTollChest(level);
+    if (!chest) return alertMessage(FileString::getStringByID(StringId::kRoomNotOpen));
+    if (getPearl() >= chest->pearlPrice)
+        QX_sendData(GameRequest::LockScene, CMD_C_LockScene{static_cast<uint8_t>(level)});
+}
+
+void Plaza_QX_Layer::QX_UpdateScore(uint16_t, bool, bool, int) {
+    if (auto* selection = childByTag<SelectScene_QX_Layer>(kSelectSceneTag)) selection->QX_UpdateScore();
+}

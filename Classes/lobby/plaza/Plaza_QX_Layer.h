@@ -1,0 +1,28 @@
+// The lobby screen. It seats the player with the server, keeps the server's timers running, hosts the room selection,
+// and holds the way into a table.
+#pragma once
+
+#include "lobby/scene/FrontScreen.h"
+
+class Plaza_QX_Layer : public FrontScreen {
+public:
+    using FrontScreen::FrontScreen;
+
+    // Replaces the running screen by the plaza.
+    static void open();
+
+    // Goes to a room or level. Unless `direct`, a player whose coins are outside its band gets a toast instead.
+    static void switchToll(bool direct, int index);
+
+    static void backLogin();
+
+    void onEnter() override;
+
+    void QX_onDataEvent(GameReply sub, Payload data) override;
+    bool SendLockCannon(uint16_t cannon, int pearlCost, uint8_t neededLevel, int scoreCost) override;
+    void SendLockScene(uint16_t level) override;
+    void QX_UpdateScore(uint16_t seat, bool rollScore, bool rollPearls, int value) override;
+
+private:
+    void update(float seconds);
+};

@@ -1,0 +1,74 @@
+// What the player sees in the lobby: profile and coins, the entrances to the game modes, and a button for every
+// feature. Between the bars shows one of three pages: the entrances, the arena's room chooser, or the carousel of
+// rooms.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/lobby/CLobbyData_QX_Sink.h"
+#include "foundation/ui/SubLayer.h"
+
+namespace engine {
+class Layout;
+}
+class RoomCarousel;
+
+class SelectScene_QX_Layer : public SubLayer, public CLobbyData_QX_Sink {
+public:
+    // Of these two dialogs, on the running scene.
+    static constexpr int kFreeGoldTag = 4004;
+    static constexpr int kActivityHubTag = 4005;
+
+    using SubLayer::SubLayer;
+
+    // Shows the server's balance, with the sound of coins.
+    void QX_UpdateScore();
+
+    // After the first purchase, the gift packs and the cannon store take the place of the first-pay offer.
+    void UpdatePos();
+
+    void onEnter() override;
+    void onExit() override;
+    void keyBackClicked() override;
+    bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
+
+private:
+    enum class Page { Home, Match, Game };
+
+    static constexpr int kWaitLayerTag = 1100;
+
+    // SelectScene_QX_Layer.cpp: the player and the pages.
+    void observeNotifications();
+    void adaptToChannel();
+    void UpdateUserInfo();
+    void onExitSmallGame();
+    void showHomePage();
+    void leaveHomePage(Page next, void (SelectScene_QX_Layer::*showNext)());
+    void showPageGame();
+    void enterMatchPage();
+    void showPageMatch();
+
+    // SelectScene_QX_LayerButtons.cpp
+    void bind(std::string_view button, std::function<void()> action);
+    void bindModeButtons();
+    void bindShopButtons();
+    void bindFeatureButtons();
+    void showMorePanel(bool open);
+    void openFreeGold();
+    void PayCallback(int code, const std::string& text);
+
+    // SelectScene_QX_LayerHints.cpp: what draws the player's eye.
+    void startAttractions();
+    void onUpdateSelectSceneHint();
+    void Notice();
+    void PlayAni();
+    void showNextDialog();
+
+    engine::Layout* m_layout = nullptr;
+    RoomCarousel* m_carousel = nullptr;
+    Page m_page = Page::Home;
+    bool m_switchingPage = false;
+    bool m_moreOpen = false;
+    std::vector<std::string> m_tips;
+};

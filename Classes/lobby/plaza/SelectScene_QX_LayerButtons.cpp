@@ -1,0 +1,119 @@
+// Where each button of the lobby leads.
+#include "activity/notice/NewInformation_QX_Layer.h"
+#include "engine/Engine.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/bridge/HostCommands.h"
+#include "foundation/bridge/JniSink.h"
+#include "foundation/sound/SoundId.h"
+#include "foundation/sound/Sound_QX_Helper.h"
+#include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "foundation/time/Date_QX_Helper.h"
+#include "lobby/plaza/Plaza_QX_Layer.h"
+#include "lobby/plaza/SelectScene_QX_Layer.h"
+#include "lobby/rooms/RoomEntry.h"
+#include "lobby/settings/FishSet_QX_Layer.h"
+#include "server/protocol/MessageIds.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kMorePanelSeconds = 0.15f;
+constexpr int kLobbyPayEntrance = 1;
+
+void quickStart() {
+    if (const auto room = rooms::bestFor(BaseView_QX_Layer::QX_getScore())) Plaza_QX_Layer::switchToll(false, *room);
+}
+
+void openLevelMap() {
+    if (Date_QX_Helper::GetWebTime() == 0) return ViewLayer::alertMessage("请检查网络");
+    notBuiltYet("Toll_QX_Layer");  // A new GameScene with the level map, and Director::replaceScene.
+}
+
+}  // namespace
+
+void SelectScene_QX_Layer::bind(std::string_view button, std::function<void()> action) {
+    ui::onTap(m_layout, button, [this, action = std::move(action)] {
+        showMorePanel(false);
+        action();
+    });
+}
+
+void SelectScene_QX_Layer::bindModeButtons() {
+    bind("Btn_QuickStart", quickStart);
+    bind("Btn_Fish", [this] { leaveHomePage(Page::Game, &SelectScene_QX_Layer::showPageGame); });
+    bind("Btn_Match", [this] {
+        if (!runningScene()->childByTag(kFreeGoldTag)) enterMatchPage();
+    });
+    bind("Btn_Toll", openLevelMap);
+    bind("Btn_DrillGame", [] { notBuiltYet("Drill_QX_Layer"); });  // openDialogIn<Drill_QX_Layer>(this)
+    for (const char* name : {"Btn_BackMain", "Btn_KeFu_Back"}) bind(name, [this] { keyBackClicked(); });
+}
+
+void SelectScene_QX_Layer::bindShopButtons() {
+    for (const char* name : {"Btn_Pay", "Btn_ActiveFavorable"}) {
+        bind(name, [] {
+            PanStatistics_QX_Helper::share()->setSub1ID(kLobbyPayEntrance);
+            notBuiltYet("Store_QX_Dialog");  // openDialogIn<Store_QX_Dialog>(this)
+        });
+    }
+    bind("Btn_SelectRoomLayer_NewPlayerBag", [] {
+        PanStatistics_QX_Helper::share()->setSub1ID(kLobbyPayEntrance);
+        notBuiltYet("FirstPay_QX_Dialog");  // In this layer, marked as opened from the lobby.
+    });
+
+    bind("Btn_SelectRoomLayer_NewGiftPay", [] { notBuiltYet("NewGiftPayDialog"); });
+
+    bind("Btn_SelectRoomLayer_GunSotre", [] { notBuiltYet("GunStore_QX_Dialog"); });
+
+    bind("Btn_HuiYuanTeQuan", [] { notBuiltYet("Vip_QX_Dialog"); });
+
+    bind("Btn_AdvertGold", [this] {
+        JniSink::share()->Advertisement({this, &SelectScene_QX_Layer::PayCallback}, "");
+        Sound_QX_Helper::share()->stopGameEffects();
+    });
+}
+
+void SelectScene_QX_Layer::bindFeatureButtons() {
+    ui::onTap(m_layout, "Btn_Set_0", [this] { showMorePanel(!m_moreOpen); });
+    bind("Btn_Set", [this] { openDialogIn<FishSet_QX_Layer>(this); });
+    bind("Btn_Notice", [this] { openDialogIn<NewInformation_QX_Layer>(this); });
+    bind("Btn_Free", [this] { openFreeGold(); });
+
+    bind("Btn_KeFu", [] { notBuiltYet("Custom_QX_Layer"); });
+
+    bind("Btn_UserInfo", [] { notBuiltYet("UserInfo_QX_Layer_New"); });  // With the own score.
+
+    bind("Btn_Bag", [] { notBuiltYet("UseProp_QX_Layer"); });
+
+    bind("Btn_Fruition", [] { notBuiltYet("Fruition_QX_Layer"); });
+
+    bind("Btn_Exchange", [] { notBuiltYet("Exchange_QX_Dialog"); });
+
+    bind("Btn_Holiday_Info", [] { notBuiltYet("HolidayActive_QX_Layer"); });  // On the scene, as kActivityHubTag.
+
+    bind("Btn_Match_Rank", [] { notBuiltYet("MatchRank_QX_Dialog"); });
+
+    bind("Btn_SelectRoomLayer_HOF", [] { notBuiltYet("HOF_QX_Dialog"); });
+}
+
+void SelectScene_QX_Layer::showMorePanel(bool open) {
+    m_moreOpen = open;
+    Node* panel = m_layout->get("Img_MoreInfoBg");
+    panel->stopAllActions();
+    panel->runAction(open ? act::scaleXYTo(kMorePanelSeconds, 1, 1, ease::backOut)
+                          : act::scaleXYTo(kMorePanelSeconds, 1, 0, ease::backIn));
+}
+
+void SelectScene_QX_Layer::openFreeGold() {
+    if (runningScene()->childByTag(kFreeGoldTag)) return;
+    notBuiltYet("FreeGold_QX_Dialog");  // openDialog<FreeGold_QX_Dialog>()->setTag(kFreeGoldTag);
+}
+
+void SelectScene_QX_Layer::PayCallback(int code, const std::string& text) {
+    if (code != HostResult::kAdvert) return;
+    JniSink::share()->destoryJniRes(this);  // Other dialogs' adverts are not ours to pay for.
+    Sound_QX_Helper::share()->resumeGameEffects();
+    Sound_QX_Helper::share()->changeBackMusic(SoundId::kMusicLobby);
+    if (text == "1") QX_sendLobbyData(LobbyRequest::AdvertReward);
+}

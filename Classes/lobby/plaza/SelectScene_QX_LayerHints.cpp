@@ -1,0 +1,147 @@
+// What draws the player's eye in the lobby: red dots, the tips ticker, the birds, and the day's sign-in.
+#include <algorithm>
+#include <ranges>
+
+#include "QX_GameView/loading/GameTips.h"
+#include "activity/hub/HolidayActive_QX_Helper.h"
+#include "engine/Engine.h"
+#include "foundation/config/Server_QX_Config.h"
+#include "foundation/share/Share_QX_Helper.h"
+#include "foundation/text/GbkToUtf8.h"
+#include "foundation/ui/WidgetTools.h"
+#include "lobby/plaza/SelectScene_QX_Layer.h"
+#include "model/exchange/Exchange_QX_Helper.h"
+#include "model/medal/MedalLevel_QX_Helper.h"
+#include "model/offers/Store_QX_Helper.h"
+#include "model/signin/DailyLand_QX_Helper.h"
+#include "model/vip/VipLevel_QX_Helper.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFirstTipDelay = 1;
+constexpr float kTipSeconds = 12;
+constexpr float kTipPause = 0.2f;
+constexpr int kBadgePulses = 5;
+constexpr float kBadgePulseSeconds = 1;
+constexpr float kBadgePause = 15;
+constexpr int kStorePageCount = 4;
+constexpr int kMedalGroupCount = 5;
+constexpr std::array kPaidShareKinds{1, 3};
+
+// The sign-in offers itself once in a run of the game.
+bool g_visitedLobby = false;
+bool g_signInOffered = false;
+
+template <class Test>
+bool anyBelow(int count, Test test) {
+    return std::ranges::any_of(std::views::iota(0, count), test);
+}
+
+bool vipGiftWaits() {
+    return VipLevel_QX_Helper::share()->CheckVipReceive();
+}
+
+bool activityPrizeWaits() {
+    HolidayActive_QX_Helper* hub = HolidayActive_QX_Helper::share();
+    return anyBelow(kActivityCount,
+                    [hub](int i) { return hub->IsOpenHolidayActive(i) && hub->QX_IsGetActiveTaskPrize(i); });
+}
+
+bool storeHasNews() {
+    return anyBelow(kStorePageCount, [](int i) { return Store_QX_Helper::share()->getIsShowStoreHint(StorePage{i}); });
+}
+
+bool medalPrizeWaits() {
+    const MedalLevel_QX_Helper* medals = MedalLevel_QX_Helper::share();
+    return anyBelow(kMedalGroupCount, [medals](int i) { return medals->QX_CheckGetMedalTaskPrize(i); }) ||
+           anyBelow(MedalLevel_QX_Helper::kTodayTaskCount, [medals](int i) { return medals->QX_checkTodayMedal(i); });
+}
+
+bool freeCoinsWait() {
+    const DailyLand_QX_Helper* signIn = DailyLand_QX_Helper::share();
+    if (signIn->CheckDailySign() || signIn->QX_CheckContinuSign() || signIn->QX_CheckTotalSign()) return true;
+    return Server_QX_Config::share()->QX_GetChannelCfg().bShare && std::ranges::any_of(kPaidShareKinds, [](int kind) {
+               return Share_QX_Helper::share()->getShareCount(kind) < Share_QX_Helper::getShareLimit(kind);
+           });
+}
+
+bool exchangeIsAffordable() {
+    return anyBelow(std::ssize(Exchange_QX_Helper::g_ExchangePrize),
+                    [](int i) { return Exchange_QX_Helper::share()->checkExchange(i); });
+}
+
+struct Hint {
+    const char* dot;
+    const char* button;
+    bool (*due)();
+};
+
+constexpr Hint kHints[]{
+    {"Img_Hint_HuiYuanTeQuan", "Btn_HuiYuanTeQuan", vipGiftWaits},
+    {"Img_Hint_Holiday", "Btn_Holiday_Info", activityPrizeWaits},
+    {"Img_Hint_ActiveFavorable", "Btn_ActiveFavorable", storeHasNews},
+    {"Img_Hint_Fruition", "Btn_Fruition", medalPrizeWaits},
+    {"Img_Hint_Free", "Btn_Free", freeCoinsWait},
+    {"Img_Hint_Exchange", "Btn_Exchange", exchangeIsAffordable},
+};
+
+struct Bird {
+    const char* animation;
+    Point start, way;
+    float seconds, pause, scale;
+};
+
+constexpr Bird kBirds[]{
+    {"AniBird2", {-100, 440}, {1400, 150}, 15, 2, 1},
+    {"AniBird1", {1400, 575}, {-1500, 0}, 9, 1.5f, 1.5f},
+};
+
+}  // namespace
+
+void SelectScene_QX_Layer::startAttractions() {
+    m_tips = readGameTips();
+    if (!m_tips.empty()) scheduleOnce(&SelectScene_QX_Layer::Notice, kFirstTipDelay);
+
+    Action* pulse = act::sequence({act::fadeIn(kBadgePulseSeconds), act::fadeOut(kBadgePulseSeconds)});
+    m_layout->get("Image_Hot_Tips")
+        ->runAction(act::forever(act::sequence({act::repeat(pulse, kBadgePulses), act::delay(kBadgePause)})));
+
+    PlayAni();
+    onUpdateSelectSceneHint();
+    if (!std::exchange(g_visitedLobby, true)) showNextDialog();
+}
+
+void SelectScene_QX_Layer::onUpdateSelectSceneHint() {
+    for (const Hint& hint : kHints)
+        ui::show(m_layout, hint.dot, m_layout->get<Widget>(hint.button)->isEnabled() && hint.due());
+}
+
+// Runs a random tip through the ticker, from beyond its right end to beyond its left.
+void SelectScene_QX_Layer::Notice() {
+    auto* label = m_layout->get<Label>("Label_Notice");
+    label->setText(GbkToUtf8::ConvertGBKToUtf8(m_tips[lrand48() % m_tips.size()]));
+    label->setPositionX(m_layout->get("Panel_Notice")->size().width);
+    label->runAction(act::sequence({act::moveTo(kTipSeconds, {-label->size().width, label->position().y}),
+                                    act::delay(kTipPause), act::call([this] { Notice(); })}));
+}
+
+void SelectScene_QX_Layer::PlayAni() {
+    for (const Bird& bird : kBirds) {
+        Sprite* sprite = m_layout->get("Panel_Sky")->addAt(make<Sprite>(), bird.start);
+        sprite->setScaleXY(bird.way.x < 0 ? -bird.scale : bird.scale, bird.scale);
+        sprite->runAction(act::forever(act::animate(bird.animation)));
+        sprite->runAction(act::forever(
+            act::sequence({act::moveBy(bird.seconds, bird.way), act::place(bird.start), act::delay(bird.pause)})));
+    }
+}
+
+void SelectScene_QX_Layer::showNextDialog() {
+    if (g_signInOffered || !isRunning()) return;
+    if (DailyLand_QX_Helper::share()->CheckDailySign()) {
+        if (runningScene()->childByTag(kFreeGoldTag) || childByTag(kWaitLayerTag)) return;  // Next time, then.
+        openFreeGold();
+    }
+    g_signInOffered = true;
+}
