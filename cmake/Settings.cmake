@@ -6,7 +6,8 @@ set(TIDELORN_LIBRARY_LINK_OPTIONS "LINKER:-z,defs" CACHE STRING "Link options of
 if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# Optimising, GCC 12 takes the contents of an engaged std::optional for uninitialised (GCC bug 80635).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -Wno-maybe-uninitialized")
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 
 set(CMAKE_CXX_STANDARD 20)

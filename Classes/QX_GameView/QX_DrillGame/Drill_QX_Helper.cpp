@@ -22,7 +22,8 @@ struct DrillRules {
     int doubledBudgetPercent = 0;
 };
 
-constexpr std::array<DrillRules, Drill_QX_Helper::kDrillTypes> kDrills{{{2000, 10, 30}, {20000, 20, 20}, {200000, 40, 10}, {2000000, 80, 5}}};
+constexpr std::array<DrillRules, Drill_QX_Helper::kDrillTypes> kDrills{
+    {{2000, 10, 30}, {20000, 20, 20}, {200000, 40, 10}, {2000000, 80, 5}}};
 
 constexpr std::array<int, 4> kCoinCells{1000, 2000, 5000, 10000};
 constexpr std::array<int, 4> kBoxBombWorth{25000, 75000, 300000, 750000};
@@ -35,9 +36,12 @@ struct ScoreBand {
     int perMille;
 };
 
-constexpr std::array<ScoreBand, 5> kDoublingBands{{{50000, kCertain}, {200000, 500}, {1000000, 200}, {7000000, 100}, {20000000, 20}}};
+constexpr std::array<ScoreBand, 5> kDoublingBands{
+    {{50000, kCertain}, {200000, 500}, {1000000, 200}, {7000000, 100}, {20000000, 20}}};
 
-bool isBoxBomb(int kind) { return kind >= kDrillRewardBoxBomb0 && kind <= kDrillRewardBoxBomb3; }
+bool isBoxBomb(int kind) {
+    return kind >= kDrillRewardBoxBomb0 && kind <= kDrillRewardBoxBomb3;
+}
 
 }  // namespace
 
@@ -75,9 +79,13 @@ void Drill_QX_Helper::hideRewards() {
     for (size_t index = 1; index < m_grid.size(); ++index) std::swap(m_grid[index], m_grid[lrand48() % (index + 1)]);
 }
 
-int Drill_QX_Helper::getHp() const { return rowOrZero(kDrills, m_type).digs; }
+int Drill_QX_Helper::getHp(int type) {
+    return rowOrZero(kDrills, type).digs;
+}
 
-int Drill_QX_Helper::getDrillPrice(int type) { return rowOrZero(kDrills, type).price; }
+int Drill_QX_Helper::getDrillPrice(int type) {
+    return rowOrZero(kDrills, type).price;
+}
 
 int Drill_QX_Helper::getScoreByDrillRewardInfo(const DrillRewardInfo& info) {
     if (isBoxBomb(info.type)) return kBoxBombWorth[info.type - kDrillRewardBoxBomb0];

@@ -39,7 +39,8 @@ public:
     void setDrillType(int type);
     int getDrillType() const { return m_type; }
     // Digs in a game of the current type.
-    int getHp() const;
+    int getHp() const { return getHp(m_type); }
+    static int getHp(int type);
     static int getDrillPrice(int type);
 
     // What digging a cell yields. A reward that is refused changes places with another cell.

@@ -1,4 +1,6 @@
 // Where each button of the lobby leads.
+#include "QX_GameView/QX_DrillGame/Drill_QX_Layer.h"
+#include "QX_GameView/levelmap/Toll_QX_Layer.h"
 #include "activity/notice/NewInformation_QX_Layer.h"
 #include "engine/Engine.h"
 #include "foundation/NotBuiltYet.h"
@@ -27,7 +29,7 @@ void quickStart() {
 
 void openLevelMap() {
     if (Date_QX_Helper::GetWebTime() == 0) return ViewLayer::alertMessage("请检查网络");
-    notBuiltYet("Toll_QX_Layer");  // A new GameScene with the level map, and Director::replaceScene.
+    Toll_QX_Layer::open();
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ void SelectScene_QX_Layer::bindModeButtons() {
         if (!runningScene()->childByTag(kFreeGoldTag)) enterMatchPage();
     });
     bind("Btn_Toll", openLevelMap);
-    bind("Btn_DrillGame", [] { notBuiltYet("Drill_QX_Layer"); });  // openDialogIn<Drill_QX_Layer>(this)
+    bind("Btn_DrillGame", [this] { openDialogIn<Drill_QX_Layer>(this); });
     for (const char* name : {"Btn_BackMain", "Btn_KeFu_Back"}) bind(name, [this] { keyBackClicked(); });
 }
 
