@@ -138,6 +138,16 @@ Node* described(Node* node, Value d) {
     return node;
 }
 
+Node* buildSkeleton(Value d) {
+    const std::string movement = d["movement"].asString();
+    const float delay = d["delay"].asFloat();
+    Skeleton* skeleton = Skeleton::create(d["skeleton"].asString(), delay > 0 ? "" : movement);
+    if (delay > 0) {
+        skeleton->runAction(act::sequence({act::delay(delay), act::call([=] { skeleton->play(movement); })}));
+    }
+    return described(skeleton, d);
+}
+
 Node* buildChildless(Value d) {
     const bool showsPicture = !d["picture"].isNull() || !d["animation"].isNull() || !d["fit"].isNull();
     const std::string type = d.get("type", showsPicture ? "image" : d.isMember("text") ? "label" : "panel").asString();
@@ -148,7 +158,7 @@ Node* buildChildless(Value d) {
     if (type == "label") return buildLabel<Label>(d);
     if (type == "field") return buildField(d);
     if (type == "digits") return buildDigits(d);
-    if (type == "skeleton") return described(Skeleton::create(d["skeleton"].asString(), d["movement"].asString()), d);
+    if (type == "skeleton") return buildSkeleton(d);
     if (type == "particles") return described(ParticleSystem::create(d["file"].asString()), d);
     if (type != "panel") Json::throwRuntimeError("unknown type " + type);
     auto* panel = make<Panel>();
