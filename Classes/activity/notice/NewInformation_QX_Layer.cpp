@@ -2,13 +2,13 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/HostCommands.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/GbkToUtf8.h"
+#include "store/shop/Store_QX_Dialog.h"
 
 using namespace engine;
 
@@ -91,8 +91,7 @@ void NewInformation_QX_Layer::changeShowState(Tab tab) {
 
 void NewInformation_QX_Layer::openStore(int tab) {
     PanStatistics_QX_Helper::share()->setSub1ID(kLobbyPayEntrance);
-    notBuiltYet("Store_QX_Dialog");  // openDialogIn<Store_QX_Dialog>(this), at this tab.
-    (void)tab;
+    openDialogIn<Store_QX_Dialog>(this, static_cast<StoreTab>(tab));
 }
 
 void NewInformation_QX_Layer::openWebView() {

@@ -15,6 +15,11 @@
 #include "lobby/rooms/RoomEntry.h"
 #include "lobby/settings/FishSet_QX_Layer.h"
 #include "server/protocol/MessageIds.h"
+#include "store/cannons/GunStore_QX_Dialog.h"
+#include "store/offers/FirstPay_QX_Dialog.h"
+#include "store/offers/NewGiftPayDialog.h"
+#include "store/shop/Store_QX_Dialog.h"
+#include "store/vip/Vip_QX_Dialog.h"
 
 using namespace engine;
 
@@ -54,22 +59,19 @@ void SelectScene_QX_Layer::bindModeButtons() {
 
 void SelectScene_QX_Layer::bindShopButtons() {
     for (const char* name : {"Btn_Pay", "Btn_ActiveFavorable"}) {
-        bind(name, [] {
+        bind(name, [this] {
             PanStatistics_QX_Helper::share()->setSub1ID(kLobbyPayEntrance);
-            notBuiltYet("Store_QX_Dialog");  // openDialogIn<Store_QX_Dialog>(this)
+            openDialogIn<Store_QX_Dialog>(this);
         });
     }
-    bind("Btn_SelectRoomLayer_NewPlayerBag", [] {
+    bind("Btn_SelectRoomLayer_NewPlayerBag", [this] {
         PanStatistics_QX_Helper::share()->setSub1ID(kLobbyPayEntrance);
-        notBuiltYet("FirstPay_QX_Dialog");  // In this layer, marked as opened from the lobby.
+        openDialogIn<FirstPay_QX_Dialog>(this);
     });
 
-    bind("Btn_SelectRoomLayer_NewGiftPay", [] { notBuiltYet("NewGiftPayDialog"); });
-
-    bind("Btn_SelectRoomLayer_GunSotre", [] { notBuiltYet("GunStore_QX_Dialog"); });
-
-    bind("Btn_HuiYuanTeQuan", [] { notBuiltYet("Vip_QX_Dialog"); });
-
+    bind("Btn_SelectRoomLayer_NewGiftPay", [this] { openDialogIn<NewGiftPayDialog>(this); });
+    bind("Btn_SelectRoomLayer_GunSotre", [this] { openDialogIn<GunStore_QX_Dialog>(this); });
+    bind("Btn_HuiYuanTeQuan", [this] { openDialogIn<Vip_QX_Dialog>(this); });
     bind("Btn_AdvertGold", [this] {
         JniSink::share()->Advertisement({this, &SelectScene_QX_Layer::PayCallback}, "");
         Sound_QX_Helper::share()->stopGameEffects();

@@ -33,4 +33,7 @@ inline constexpr Range PropBags{38, 5};
 inline constexpr Range Cannons{45, 4};
 inline constexpr Range NewGifts{49, 5};
 
+// What the two lucky bags, which are of the kind Coins, hold besides.
+inline constexpr int kLuckyBagSkillPacks = 10;
+
 }  // namespace GoodsKind

@@ -40,6 +40,7 @@ constexpr int64_t kSkillPacksPerYuan = 2;
 
 // Coin offers share one kind, and are told apart by the number of their pay-point code.
 constexpr GoodsKind::Range kLimitedBagCodes{19, 6};
+constexpr GoodsKind::Range kLuckyBagCodes{28, 2};
 constexpr GoodsKind::Range kDoublePackCodes{41, 9};
 
 // The goods ids of the store's bags.
@@ -89,7 +90,7 @@ bool PurchaseDesk::OnPaySuccess(const PaySuccessRecord& order, uint16_t seat) {
     reportMedal(MedalKind::Pay, order.price);
     int64_t coins = int64_t{order.coins} + deliverStoreGoods(order.kind);
     deliverActivityGoods(order);
-    markCoinOfferSold(order);
+    settleCoinOffer(order);
     countTopUp(order);
     if (order.kind == GoodsKind::SkillPacks) {
         grantProp(Prop_SkillBag, order.coins);
@@ -169,11 +170,13 @@ void PurchaseDesk::deliverNewGift(int index) {
     NewGiftPayHelper::share()->buyNewGift(index);
 }
 
-void PurchaseDesk::markCoinOfferSold(const PaySuccessRecord& order) {
+void PurchaseDesk::settleCoinOffer(const PaySuccessRecord& order) {
     const std::string code = JniSink::getPaySign(order.kind, order.price, order.coins);
     const auto number = static_cast<int>(leadingNumber(code.substr(std::string_view("kt").size())));
     if (const auto bag = kLimitedBagCodes.indexOf(number)) {
         Store_QX_Helper::share()->BuyBagById(BagKind::Limited, *bag);
+    } else if (kLuckyBagCodes.indexOf(number)) {
+        grantProp(Prop_SkillBag, GoodsKind::kLuckyBagSkillPacks);
     } else if (const auto pack = kDoublePackCodes.indexOf(number)) {
         VipLevel_QX_Helper::share()->SetPayDoubleMark(*pack, Server_QX_Config::sharedCfg()->iPayDoubleMark[*pack]);
     }

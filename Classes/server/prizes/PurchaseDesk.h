@@ -26,7 +26,7 @@ private:
 
     static void deliverFirstPay();
     static void deliverNewGift(int index);
-    static void markCoinOfferSold(const PaySuccessRecord& order);
+    static void settleCoinOffer(const PaySuccessRecord& order);
     static void countTopUp(const PaySuccessRecord& order);
     static void countPayment(int money);
     static void grantCardItems(const GrantRecord& card);

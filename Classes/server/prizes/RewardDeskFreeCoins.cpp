@@ -15,20 +15,19 @@
 #include "model/vip/VipLevel_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/core/Reports.h"
+#include "server/prizes/AdvertPrizes.h"
 #include "server/prizes/RewardDesk.h"
 
 namespace FishSpace {
 namespace {
 
-constexpr int kAdvertFactor = 4;
 constexpr int kAdvertCoins = 200;
 constexpr int kMostCoinsForRelief = 50;
-constexpr int kReliefForAnyBalance = 2;  // The kind of relief that does not ask how poor the player is.
 
 int reliefFactor(const ReliefRequest& request) {
     const int vipFactor = VipLevel_QX_Helper::share()->GetVipReceiveFirstMultiple();
     if (request.advertWatched != 1 || Server_QX_Config::share()->QX_GetChannelCfg().bAdvertising != 1) return vipFactor;
-    return vipFactor * (request.kind == kReliefForAnyBalance ? kAdvertFactor : 2);
+    return vipFactor * reliefAdvertFactor(request.kind);
 }
 
 }  // namespace

@@ -6,20 +6,11 @@
 #include "model/rank/HOF_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 #include "server/core/Reports.h"
+#include "server/prizes/AdvertPrizes.h"
 #include "server/prizes/RewardDesk.h"
 
 namespace FishSpace {
 namespace {
-
-// The two lines of each of the day's medal prizes; their amounts are configured.
-constexpr std::array<std::array<PrizeType, 2>, MedalLevel_QX_Helper::kTodayTaskCount> kMedalDayPrizes{{
-    {kPrizeTreasureTicket, kPrizeCoins0},
-    {kPrizeSkillBag, kPrizeCoins0},
-    {kPrizeTreasureTicket, kPrizeCoins0},
-    {kPrizeTreasureTicket, kPrizeCoins0},
-    {kPrizeDrill1, kPrizeCoins0},
-    {kPrizeDrill2, kPrizeSkillBag},
-}};
 
 constexpr std::array<std::array<SeaPrizeInfo, 3>, MedalLevel_QX_Helper::kWeekPrizeCount> kMedalWeekPrizes{{
     {{{PropTypeToPrizeType(Prop_Skill6), 1}, {kPrizeDrill0, 1}, {kPrizeCoins0, 1000}}},
@@ -68,16 +59,13 @@ bool RewardDesk::onVipReward(const IndexRecord& level) {
 bool RewardDesk::onMedalDayPrize(const MedalDayPrizeRequest& request) {
     MedalLevel_QX_Helper* medals = MedalLevel_QX_Helper::share();
     const int index = request.index;
-    if (!hasRow(kMedalDayPrizes, index)) return false;
+    if (medalDayPrize(index).empty()) return false;
 
     int64_t coins = 0;
     if (medals->QX_checkTodayMedal(index)) {
         medals->QX_FinishTodayMedal(index);
-        const auto& amounts = Server_QX_Config::share()->QX_GetScoreCfg().iTodayGetNewProp;
-        const int factor = request.advertWatched == 1 ? 4 : 1;
-        for (int line = 0; line < 2; ++line) {
-            coins += grant({kMedalDayPrizes[index][line], amounts[2 * index + line] * factor});
-        }
+        const int factor = request.advertWatched == 1 ? kAdvertFactor : 1;
+        for (const SeaPrizeInfo line : medalDayPrize(index)) coins += grant({line.type, line.count * factor});
     }
     return reply(LobbyReply::MedalDayPrize, MedalDayPrizeReply{index, static_cast<int32_t>(coins)});
 }

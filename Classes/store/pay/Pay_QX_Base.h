@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
+#include "store/common/CoinPack.h"
 #include "store/pay/PayType.h"
 #include "store/pay/Pay_QX_BaseCallback.h"
 
@@ -15,6 +16,9 @@ public:
     // Starts a purchase, on some channels by way of the pay-method chooser. Kind (GoodsKind), price (yuan) and coins
     // must be those of a pay point.
     void QX_pay_unify(int kind, int price, int coins, int method, int payType);
+    void buy(const CoinPack& pack, int payType) {
+        QX_pay_unify(pack.kind, pack.price, pack.coins, PayMethod::Default, payType);
+    }
 
     // Asks the host. False, after QX_payError, for an offer that has no pay point.
     bool pay(int kind, int price, int coins, int method, int payType);

@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "model/inventory/SkillPropHelper.h"
+#include "model/medal/MedalLevel_QX_Helper.h"
 #include "model/score/UserScore_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 
@@ -60,6 +61,10 @@ const StepKind kGivenPaid("given paid", [](Driver& driver, Words& words) {
     VipLevel_QX_Helper::share()->setPayMoney(static_cast<int>(yuan));
     Words amount(std::to_string(yuan));
     giveScore (&UserScoreStatus::iPayMoney)(driver, amount);
+});
+
+const StepKind kGivenMedals("given medals", [](Driver&, Words& words) {
+    MedalLevel_QX_Helper::share()->QX_SetMedalScore(words.integer());
 });
 
 const StepKind kGivenProp("given prop", [](Driver&, Words& words) {

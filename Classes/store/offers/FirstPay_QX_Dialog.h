@@ -1,0 +1,20 @@
+// The one-time offer of the first top-up.
+#pragma once
+
+#include "foundation/dialog/DialogBase.h"
+#include "store/pay/Pay_QX_Base.h"
+
+class FirstPay_QX_Dialog : public DialogBase, public Pay_QX_Base {
+public:
+    // With `showShop`, the store takes the place of an offer that is turned down.
+    explicit FirstPay_QX_Dialog(bool showShop = false) : m_showShop(showShop) {}
+
+    void onEnter() override;
+
+private:
+    void close();
+    void lockWhenBought();
+    void QX_scoreFlyFinish() override { destroy(); }
+
+    bool m_showShop;
+};

@@ -1,0 +1,75 @@
+#include "store/shop/Store_QX_Dialog.h"
+
+#include <optional>
+
+#include "foundation/text/Format.h"
+#include "model/offers/Store_QX_Helper.h"
+#include "store/shop/BagStorePage.h"
+#include "store/shop/GoldStore_QX_Dialog.h"
+#include "store/shop/LimitTimeStore_QX_Dialog.h"
+
+namespace {
+
+constexpr int kPageTag = 100;
+constexpr engine::Point kPageOffset{96, -25};
+
+struct Tab {
+    engine::Node* (*makePage)();
+    std::optional<StorePage> hint;
+};
+
+template <class Page>
+engine::Node* makePage() {
+    return engine::make<Page>();
+}
+
+// By StoreTab.
+constexpr std::array<Tab, 5> kTabs{{
+    {makePage<GoldStore_QX_Dialog>, std::nullopt},
+    {makePage<LimitTimeStore_QX_Dialog>, StorePage::Limited},
+    {makePage<VIPStore_QX_Dialog>, StorePage::Vip},
+    {makePage<FruitionStore_QX_Dialog>, StorePage::Fruition},
+    {makePage<PropStore_QX_Dialog>, StorePage::Prop},
+}};
+
+bool hasHint(const Tab& tab) {
+    return tab.hint && Store_QX_Helper::share()->getIsShowStoreHint(*tab.hint);
+}
+
+}  // namespace
+
+void Store_QX_Dialog::onEnter() {
+    DialogBase::onEnter();
+    if (!QX_setJsonFile("Tidelorn_StoreDialog.json")) return;
+    for (size_t i = 0; i < kTabs.size(); ++i) {
+        onTap(formatText("Btn_%d", i), [this, i] { showBtn(static_cast<StoreTab>(i)); });
+    }
+    onTap("Btn_Close", [this] { destroy(); });
+    observe("UpdateStoreInfo", &Store_QX_Dialog::updateBtnInfo);
+    showBtn(m_tab);
+    QX_display(true);
+}
+
+void Store_QX_Dialog::showBtn(StoreTab tab) {
+    m_tab = tab;
+    const Tab& chosen = kTabs[static_cast<size_t>(tab)];
+    removeChildByTag(kPageTag);
+    addAt(chosen.makePage(), kPageOffset, 0, kPageTag);
+
+    // A visit settles a hint for the day; that of the limited-time tab stays until its free bag is taken.
+    if (tab != StoreTab::Limited && hasHint(chosen)) {
+        Store_QX_Helper::share()->setShowStoreHint(*chosen.hint);
+        postNotification("UpdateNewStoreHint");
+        postNotification("UpdateSelectSceneHint");
+    }
+    updateBtnInfo();
+}
+
+void Store_QX_Dialog::updateBtnInfo() {
+    if (isClosing()) return;
+    for (size_t i = 0; i < kTabs.size(); ++i) {
+        engine::Widget* button = widget(formatText("Btn_%d", i));
+        button->setAvailable(static_cast<StoreTab>(i) != m_tab);
+        ui::show(button, "Image_Hint", hasHint(kTabs[i]));
+    }
+}
