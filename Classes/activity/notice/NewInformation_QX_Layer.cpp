@@ -30,8 +30,6 @@ constexpr char kActivityPage[] = "/arcade/refActivitiPage";
 constexpr struct { int x = 305, y = 103, width = 718, height = 452; } kWebView;
 constexpr float kStopButtonDelay = 3;
 constexpr int kLobbyPayEntrance = 1;
-constexpr int kCoinsStoreTab = 0;
-constexpr int kBagsStoreTab = 1;
 
 }  // namespace
 
@@ -60,8 +58,8 @@ void NewInformation_QX_Layer::initUI(const std::string& notice) {
     onTap("Button_Version", [this] { changeShowState(Tab::Notice); });
     onTap("Button_Add", [this] { changeShowState(Tab::Web); });
     onTap("Button_Welfare", [this] { changeShowState(Tab::Welfare); });
-    onTap("Button_Go_Left", [this] { openStore(kBagsStoreTab); });
-    onTap("Button_Go_Right", [this] { openStore(kCoinsStoreTab); });
+    onTap("Button_Go_Left", [this] { openStore(StoreTab::Limited); });
+    onTap("Button_Go_Right", [this] { openStore(StoreTab::Gold); });
     onTap("Button_Stop", [this] { stopWebView(); });
     for (const char* name : {"Button_Close", "Button_Ok"}) {
         onTap(name, [this] {
@@ -89,9 +87,9 @@ void NewInformation_QX_Layer::changeShowState(Tab tab) {
     setLoading(false);
 }
 
-void NewInformation_QX_Layer::openStore(int tab) {
+void NewInformation_QX_Layer::openStore(StoreTab tab) {
     PanStatistics_QX_Helper::share()->setSub1ID(kLobbyPayEntrance);
-    openDialogIn<Store_QX_Dialog>(this, static_cast<StoreTab>(tab));
+    openDialogIn<Store_QX_Dialog>(this, tab);
 }
 
 void NewInformation_QX_Layer::openWebView() {

@@ -6,6 +6,8 @@
 
 #include "foundation/dialog/DialogBase.h"
 
+enum class StoreTab;
+
 class NewInformation_QX_Layer : public DialogBase {
 public:
     enum class Enter { AllTabs, NoticeOnly };
@@ -20,7 +22,7 @@ private:
 
     void initUI(const std::string& notice);
     void changeShowState(Tab tab);
-    void openStore(int tab);
+    void openStore(StoreTab tab);
 
     void openWebView();
     void stopWebView();
