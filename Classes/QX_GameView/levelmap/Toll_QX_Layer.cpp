@@ -17,6 +17,7 @@
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
+#include "store/shop/Store_QX_Dialog.h"
 
 using namespace engine;
 using FishSpace::Fishes_QX_ManageServer;
@@ -116,7 +117,7 @@ void Toll_QX_Layer::autoMoveBg() {
 void Toll_QX_Layer::bindButtons() {
     onTap("Btn_Close", Plaza_QX_Layer::open);
     onTap("Btn_UserInfo", [] { notBuiltYet("UserInfo_QX_Layer_New"); });  // A child of the map, given the real score.
-    onTap("Btn_Store", [] { notBuiltYet("Store_QX_Dialog"); });           // Its first tab, as a child of the map.
+    onTap("Btn_Store", [this] { openDialogIn<Store_QX_Dialog>(this); });
 }
 
 void Toll_QX_Layer::UpdateUserInfo() {

@@ -54,10 +54,10 @@ const std::array<ExchangePrizeInfo, 8> Exchange_QX_Helper::g_ExchangePrize{{
 }};
 
 const std::array<ExchangePrizeInfo, 4> Exchange_QX_Helper::g_ExchangeScorePrize{{
-    {0, "珊瑚炮", 3000, 30, true, false},
-    {1, "寒冰炮", 4500, 45},
-    {2, "雷霆炮", 6000, 60},
-    {3, "龙王炮", 9000, 90},
+    {0, "钢铁狂鲨", 3000, 30, true, false},
+    {1, "幽灵海盗", 4500, 45},
+    {2, "烈焰凤凰", 6000, 60},
+    {3, "黄金神龙", 9000, 90},
 }};
 
 void ExchangeRecord::describe(SaveFields& f) {
