@@ -18,6 +18,7 @@ void addExchangeService(Routes& routes, const Context& context);
 void addRankService(Routes& routes, const Context& context);
 void addCardService(Routes& routes, const Context& context);
 void addFishPondService(Routes& routes, const Context& context);
+void addPageService(Routes& routes, const Context& context);
 
 inline constexpr std::array kAllServices{
     addTimeService,
@@ -29,6 +30,7 @@ inline constexpr std::array kAllServices{
     addRankService,
     addCardService,
     addFishPondService,
+    addPageService,
 };
 
 }  // namespace services

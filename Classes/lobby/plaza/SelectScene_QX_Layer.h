@@ -28,6 +28,10 @@ public:
     // After the first purchase, the gift packs and the cannon store take the place of the first-pay offer.
     void UpdatePos();
 
+    // Two more ways to point at a button, for a campaign to switch on: a bubble over the exchange, a flash on the VIP crown.
+    void showExchangeTips();
+    void showVipAni();
+
     void onEnter() override;
     void onExit() override;
     void keyBackClicked() override;

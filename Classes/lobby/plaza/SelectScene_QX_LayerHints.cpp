@@ -23,9 +23,8 @@ namespace {
 constexpr float kFirstTipDelay = 1;
 constexpr float kTipSeconds = 12;
 constexpr float kTipPause = 0.2f;
-constexpr int kBadgePulses = 5;
-constexpr float kBadgePulseSeconds = 1;
-constexpr float kBadgePause = 15;
+constexpr int kVipFlashTag = 1019;
+constexpr float kVipFlashPause = 6;
 constexpr int kStorePageCount = 4;
 constexpr int kMedalGroupCount = 5;
 constexpr std::array kPaidShareKinds{1, 3};
@@ -87,6 +86,21 @@ constexpr Hint kHints[]{
     {"Img_Hint_Exchange", "Btn_Exchange", exchangeIsAffordable},
 };
 
+// A badge fades in and out five times, and then rests.
+struct Pulse {
+    float fade, hold, rest;
+};
+
+constexpr int kPulsesInARow = 5;
+constexpr Pulse kHotPulse{1, 0, 15};
+constexpr Pulse kExchangePulse{1.5f, 1, 70};
+
+void pulse(Node* badge, Pulse timing) {
+    Action* once = act::sequence({act::fadeIn(timing.fade), act::delay(timing.hold), act::fadeOut(timing.fade)});
+    badge->stopAllActions();
+    badge->runAction(act::forever(act::sequence({act::repeat(once, kPulsesInARow), act::delay(timing.rest)})));
+}
+
 struct Bird {
     const char* animation;
     Point start, way;
@@ -104,13 +118,21 @@ void SelectScene_QX_Layer::startAttractions() {
     m_tips = readGameTips();
     if (!m_tips.empty()) scheduleOnce(&SelectScene_QX_Layer::Notice, kFirstTipDelay);
 
-    Action* pulse = act::sequence({act::fadeIn(kBadgePulseSeconds), act::fadeOut(kBadgePulseSeconds)});
-    m_layout->get("Image_Hot_Tips")
-        ->runAction(act::forever(act::sequence({act::repeat(pulse, kBadgePulses), act::delay(kBadgePause)})));
-
+    pulse(m_layout->get("Image_Hot_Tips"), kHotPulse);
     PlayAni();
     onUpdateSelectSceneHint();
     if (!std::exchange(g_visitedLobby, true)) showNextDialog();
+}
+
+void SelectScene_QX_Layer::showExchangeTips() {
+    pulse(m_layout->get("Image_Tips"), kExchangePulse);
+}
+
+void SelectScene_QX_Layer::showVipAni() {
+    Node* button = m_layout->get("Btn_HuiYuanTeQuan");
+    button->removeChildByTag(kVipFlashTag);
+    button->addAt(Skeleton::create("xdttb", "Animation7", Skeleton::Repeat::Once), {}, 0, kVipFlashTag)->removeWhenComplete();
+    schedule(&SelectScene_QX_Layer::showVipAni, kVipFlashPause);
 }
 
 void SelectScene_QX_Layer::onUpdateSelectSceneHint() {
