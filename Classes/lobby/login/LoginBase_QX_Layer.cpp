@@ -1,6 +1,7 @@
 #include "lobby/login/LoginBase_QX_Layer.h"
 
 #include "QX_GameView/base/NumberScroll.h"
+#include "engine/scene/Menu.h"
 #include "engine/widgets/DigitLabel.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -9,6 +10,7 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/text/TextUtils.h"
+#include "foundation/ui/TouchPriority.h"
 #include "lobby/login/GameLoginView_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "server/core/Fishes_QX_ManageServer.h"
@@ -27,6 +29,18 @@ constexpr float kRollSeconds = 1;
 
 void LoginBase_QX_Layer::open(bool connectionLost) {
     ReplaceMainGameLayer(GameScene::createScreen<LoginBase_QX_Layer>(connectionLost));
+}
+
+Menu* LoginBase_QX_Layer::QX_CustomButton(std::string_view picture, Point position, int tag) {
+    Menu* button = FrontScreen::QX_CustomButton(picture, position, tag);
+    button->setTouchPriority(TouchPriority::kDialog);
+    return button;
+}
+
+Menu* LoginBase_QX_Layer::CreateButton(std::string_view picture, Point position, int tag) {
+    Menu* button = FrontScreen::QX_CustomButton(picture, position, tag);
+    addChild(button);
+    return button;
 }
 
 void LoginBase_QX_Layer::onEnter() {

@@ -13,6 +13,10 @@ public:
     explicit LoginBase_QX_Layer(GameScene* scene, bool connectionLost = false)
         : FrontScreen(scene), m_connectionLost(connectionLost) {}
 
+    // The first ranks with the dialogs and is for the caller to add; the second is added to this layer.
+    engine::Menu* QX_CustomButton(std::string_view picture, engine::Point position, int tag) override;
+    engine::Menu* CreateButton(std::string_view picture, engine::Point position, int tag);
+
     void onEnter() override;
     void onExit() override;
     void keyBackClicked() override;

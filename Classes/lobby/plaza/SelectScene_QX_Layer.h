@@ -13,6 +13,7 @@ namespace engine {
 class Layout;
 }
 class RoomCarousel;
+class SceneMenu;
 
 class SelectScene_QX_Layer : public SubLayer, public CLobbyData_QX_Sink {
 public:
@@ -28,9 +29,13 @@ public:
     // After the first purchase, the gift packs and the cannon store take the place of the first-pay offer.
     void UpdatePos();
 
-    // Two more ways to point at a button, for a campaign to switch on: a bubble over the exchange, a flash on the VIP crown.
+    // Two more ways to point at a button, for a campaign to switch on: a bubble over the exchange, a flash on the VIP
+    // crown.
     void showExchangeTips();
     void showVipAni();
+
+    // A one-item menu for the caller to add; a tap goes to QX_callbackBt.
+    SceneMenu* SceneButton(std::string_view picture, engine::Point position, int tag = engine::kNoTag);
 
     void onEnter() override;
     void onExit() override;

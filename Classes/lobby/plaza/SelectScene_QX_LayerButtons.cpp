@@ -11,6 +11,7 @@
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
+#include "lobby/plaza/SceneMenu.h"
 #include "lobby/plaza/SelectScene_QX_Layer.h"
 #include "lobby/rooms/RoomEntry.h"
 #include "lobby/settings/FishSet_QX_Layer.h"
@@ -99,6 +100,15 @@ void SelectScene_QX_Layer::bindFeatureButtons() {
     bind("Btn_Match_Rank", [] { notBuiltYet("MatchRank_QX_Dialog"); });
 
     bind("Btn_SelectRoomLayer_HOF", [] { notBuiltYet("HOF_QX_Dialog"); });
+}
+
+SceneMenu* SelectScene_QX_Layer::SceneButton(std::string_view picture, Point position, int tag) {
+    auto* menu = make<SceneMenu>();
+    const auto dispatch = [self = WeakRef(this)](MenuItem* item) {
+        if (self) self->QX_callbackBt(item);
+    };
+    menu->addAt(MenuItem::create(Sprite::create(picture), nullptr, nullptr, dispatch), position, 0, tag);
+    return menu;
 }
 
 void SelectScene_QX_Layer::showMorePanel(bool open) {
