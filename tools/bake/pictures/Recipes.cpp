@@ -16,14 +16,15 @@ namespace {
 constexpr std::string_view kPictureVersion = "1";
 
 constexpr std::string_view kRecipeKeys[] = {
-    "svg",       "frame", "layers", "button", "digits", "text",   "icon", "style",   "fontSize", "cell",
-    "size",      "view",  "scale",  "slice",  "with",   "filter", "swim", "range",   "each",     "rows",
-    "animation", "delay", "loose",  "at",     "rotate", "flip",   "add",  "opacity", "if",       "turn"};
+    "svg",   "frame", "layers", "button", "digits", "text",    "icon",  "style", "fontSize",  "cell",      "size",
+    "view",  "scale", "slice",  "with",   "filter", "swim",    "range", "each",  "rows",      "animation", "delay",
+    "loose", "at",    "rotate", "flip",   "add",    "opacity", "if",    "turn",  "oversample"};
 constexpr int kDeepestNesting = 16;
 constexpr double kLargestSide = 8192;
 constexpr double kDefaultFontSize = 32;
 constexpr double kDigitWidening = 1.25;
 constexpr int kBendOversampling = 2;
+constexpr int kMostOversampling = 4;
 
 struct Size {
     int width, height;
@@ -166,7 +167,13 @@ Picture Recipes::drawing(const Fields& recipe, const Origin& origin) const {
     svg << "<svg xmlns='http://www.w3.org/2000/svg' stroke-linejoin='round' stroke-linecap='round' viewBox='" << view[0]
         << ' ' << view[1] << ' ' << view[2] << ' ' << view[3] << "'>"
         << SvgWriter(m_drawings, parameters, recipe.error()).write(*file, element, recipe.text("filter")) << "</svg>";
-    if (!swim.bends()) return rendered(svg.str(), size.width, size.height);
+    if (!swim.bends()) {
+        const int times = std::clamp(static_cast<int>(recipe.number("oversample", 1)), 1, kMostOversampling);
+        const Picture large = rendered(svg.str(), size.width * times, size.height * times);
+        if (times == 1) return large;
+        return {hashOf(large.hash, {double(times)}).text(),
+                [=] { return large.draw().resized(size.width, size.height); }};
+    }
 
     const Picture straight = rendered(svg.str(), size.width * kBendOversampling, size.height * kBendOversampling);
     const double pixelsPerUnit = kBendOversampling * std::min(size.width / view[2], size.height / view[3]);
