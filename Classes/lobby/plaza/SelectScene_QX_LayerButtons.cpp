@@ -1,6 +1,7 @@
 // Where each button of the lobby leads.
 #include "QX_GameView/QX_DrillGame/Drill_QX_Layer.h"
 #include "QX_GameView/levelmap/Toll_QX_Layer.h"
+#include "activity/hub/HolidayActive_QX_Layer.h"
 #include "activity/notice/NewInformation_QX_Layer.h"
 #include "engine/Engine.h"
 #include "foundation/NotBuiltYet.h"
@@ -95,7 +96,7 @@ void SelectScene_QX_Layer::bindFeatureButtons() {
 
     bind("Btn_Exchange", [] { notBuiltYet("Exchange_QX_Dialog"); });
 
-    bind("Btn_Holiday_Info", [] { notBuiltYet("HolidayActive_QX_Layer"); });  // On the scene, as kActivityHubTag.
+    bind("Btn_Holiday_Info", [] { openDialog<HolidayActive_QX_Layer>()->setTag(kActivityHubTag); });
 
     bind("Btn_Match_Rank", [] { notBuiltYet("MatchRank_QX_Dialog"); });
 

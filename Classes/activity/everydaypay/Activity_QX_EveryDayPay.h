@@ -1,0 +1,22 @@
+// The daily top-up's page: a card for each of the five days, and the big prize for paying on all of them.
+#pragma once
+
+#include "activity/page/ActivityPage.h"
+#include "store/pay/Pay_QX_Base.h"
+
+class Activity_QX_EveryDayPay : public ActivityPage, public Pay_QX_Base {
+public:
+    Activity_QX_EveryDayPay() : ActivityPage(kActivityEveryDayPay) {}
+
+    void QX_UpdateInfo();
+
+    void onEnter() override;
+    bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
+
+private:
+    engine::Widget* dayCard(int day) const;
+    void claimDay(int day);
+    void claimBigPrize();
+    void makeUp(int day);
+    void showBigPrize();
+};

@@ -1,0 +1,159 @@
+#include "activity/hub/HolidayActive_QX_Layer.h"
+
+#include <algorithm>
+
+#include "activity/blessbag/Activity_QX_BlessBag.h"
+#include "activity/crazypan/Activity_QX_CrazyPan.h"
+#include "activity/everydaypay/Activity_QX_EveryDayPay.h"
+#include "activity/expendback/Activity_QX_ExpendBack.h"
+#include "activity/festival/Activity_QX_Festival.h"
+#include "activity/fishoverlord/Activity_QX_FishOverlord.h"
+#include "activity/fishpond/Activity_QX_FishpondOverlord.h"
+#include "activity/fishsign/Activity_QX_FishSign.h"
+#include "activity/hub/HolidayActive_QX_Helper.h"
+#include "activity/line/Activity_QX_Line.h"
+#include "activity/luckyegg/Activity_QX_LuckyEgg.h"
+#include "activity/matchtask/Activity_QX_Match_New.h"
+#include "activity/newplayer/Activity_QX_NewPlay.h"
+#include "activity/page/PageWidgets.h"
+#include "activity/payback/Activity_QX_PayBack.h"
+#include "activity/sealottery/Activity_QX_SeaLottery.h"
+#include "activity/starstime/Activity_QX_StarsTime.h"
+#include "activity/welfare/Activity_QX_WelFare.h"
+#include "activity/zhuanpan/Activity_QX_ZhuanPan.h"
+#include "engine/Engine.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPageTag = 100;
+constexpr char kCloseButton[] = "Btn_GameView_HolidayInfo_Close";
+
+template <class Page>
+Node* makePage() {
+    return make<Page>();
+}
+
+struct PagePlace {
+    ActivityIndex activity;
+    Node* (*create)();
+    Point position;
+};
+
+// A layout is centred on the screen, so each page's has the "size" that brings its bottom left corner from this
+// position to the corner of the hub's panel. All pages then draw in the same 760 by 530 points.
+constexpr std::array<PagePlace, 17> kPages{{
+    {kActivityNewPlayer, makePage<Activity_QX_NewPlay>, {-273, -22}},
+    {kActivityFestival, makePage<Activity_QX_Festival>, {-285, -14}},
+    {kActivityEveryDayPay, makePage<Activity_QX_EveryDayPay>, {-201, -84}},
+    {kActivityPayBack, makePage<Activity_QX_PayBack>, {-201, -75}},
+    {kActivityExpendBack, makePage<Activity_QX_ExpendBack>, {-211, -91}},
+    {kActivityBlessBag, makePage<Activity_QX_BlessBag>, {-287, -27}},
+    {kActivityZhuanPan, makePage<Activity_QX_ZhuanPan>, {-201, -83}},
+    {kActivityFishOverlord, makePage<Activity_QX_FishOverlord>, {-279, -17}},
+    {kActivityLine, makePage<Activity_QX_Line>, {-201, -80}},
+    {kActivityWelFare, makePage<Activity_QX_WelFare>, {-201, -75}},
+    {kActivityFishSign, makePage<Activity_QX_FishSign>, {-201, -75}},
+    {kActivityStarsTime, makePage<Activity_QX_StarsTime>, {-201, -75}},
+    {kActivityCrazyPan, makePage<Activity_QX_CrazyPan>, {-191, -78}},
+    {kActivityFishpond, makePage<Activity_QX_FishpondOverlord>, {-198, -87}},
+    {kActivityLuckyEgg, makePage<Activity_QX_LuckyEgg>, {-201, -75}},
+    {kActivityMatchTasks, makePage<Activity_QX_Match_New>, {-201, -75}},
+    {kActivitySeaLottery, makePage<Activity_QX_SeaLottery>, {-201, -85}},
+}};
+
+std::vector<int> openActivitiesInOrder() {
+    auto* calendar = HolidayActive_QX_Helper::share();
+    std::vector<int> open;
+    for (const PagePlace& page : kPages) {
+        if (calendar->IsOpenHolidayActive(page.activity)) open.push_back(page.activity);
+    }
+    std::ranges::stable_sort(open, {}, [calendar](int index) { return calendar->GetBtnPos_Active(index); });
+    return open;
+}
+
+}  // namespace
+
+void HolidayActive_QX_Layer::onEnter() {
+    DialogBase::onEnter();
+    postNotification("AutoFire", 1);
+    if (!QX_setJsonFile("Tidelorn_HolidayActiveLayer.json")) return;
+    onTap(kCloseButton, [this] { destroy(); });
+    initBtnInfo();
+    if (m_listed.empty()) {
+        Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kNoNetwork));
+        return;
+    }
+    ClickBtnInfo(m_showIndex == kNoActivity ? m_listed.front() : m_showIndex);
+    observe("UpdateHolidayActive", &HolidayActive_QX_Layer::onUpdateHolidayActive);
+    observe("IsBtnClick", [this](const Notification& usable) { IsBtnClick(usable.number() != 0); });
+    observe("UpdateHint", &HolidayActive_QX_Layer::onUpdateHolidayHint);
+    QX_display(true);
+}
+
+void HolidayActive_QX_Layer::onExit() {
+    DialogBase::onExit();
+    postNotification("AutoFire", 0);
+}
+
+void HolidayActive_QX_Layer::initBtnInfo() {
+    m_listed = openActivitiesInOrder();
+    auto* list = widget<ListView>("ListView_21");
+    list->removeAllItems();
+    for (const int index : m_listed) {
+        Widget* button = root()->instantiate("Activity");
+        button->setName(page::numbered("Btn_Active", index));
+        ui::setImage(button, "Word_0", formatText("Word_ActiveLayer_%d_0.png", index + 1));
+        ui::setImage(button, "Word_1", formatText("Word_ActiveLayer_%d_1.png", index + 1));
+        ui::onTap(button, [this, index] { ClickBtnInfo(index); });
+        list->addItem(button);
+    }
+    if (m_listed.empty()) list->addItem(root()->instantiate("Expect"));
+}
+
+Widget* HolidayActive_QX_Layer::buttonOf(int index) const {
+    return widget(page::numbered("Btn_Active", index));
+}
+
+void HolidayActive_QX_Layer::ClickBtnInfo(int index) {
+    for (const int listed : m_listed) {
+        Widget* button = buttonOf(listed);
+        button->setAvailable(listed != index);
+        ui::show(button, "Word_0", listed != index);
+        ui::show(button, "Word_1", listed == index);
+    }
+    UpdateHolidayActive_QX_Layer(index);
+    onUpdateHolidayHint();
+}
+
+void HolidayActive_QX_Layer::UpdateHolidayActive_QX_Layer(int index) {
+    Widget* panel = widget("Panel_73");
+    panel->removeChildByTag(kPageTag);
+    m_showIndex = index;
+    const auto page = std::ranges::find(kPages, index, &PagePlace::activity);
+    if (page != kPages.end()) panel->addAt(page->create(), page->position, 1, kPageTag);
+}
+
+void HolidayActive_QX_Layer::onUpdateHolidayHint() {
+    for (const int index : m_listed) {
+        ui::show(buttonOf(index), "Img_Hint", HolidayActive_QX_Helper::share()->QX_IsGetActiveTaskPrize(index));
+    }
+}
+
+// An activity has closed, and its button goes with it.
+void HolidayActive_QX_Layer::onUpdateHolidayActive() {
+    initBtnInfo();
+    widget<ListView>("ListView_21")->scrollTo(0);
+    ClickBtnInfo(m_listed.empty() ? kNoActivity : m_listed.front());
+}
+
+void HolidayActive_QX_Layer::IsBtnClick(bool usable) {
+    page::setUsable(widget(kCloseButton), usable);
+    for (const int index : m_listed) {
+        if (index != m_showIndex) page::setUsable(buttonOf(index), usable);
+    }
+}

@@ -1,0 +1,36 @@
+// The activity hub: a button for each activity that runs now, and the chosen activity's page beside them.
+#pragma once
+
+#include <vector>
+
+#include "activity/hub/ActivityIndex.h"
+#include "foundation/dialog/DialogBase.h"
+
+class HolidayActive_QX_Layer : public DialogBase {
+public:
+    // Opens on that activity, or on the first of the list.
+    explicit HolidayActive_QX_Layer(int showIndex = kNoActivity) : m_showIndex(showIndex) {}
+
+    void QX_SetShowDex(int index) { m_showIndex = index; }
+
+    // Marks an activity's button and shows its page.
+    void ClickBtnInfo(int index);
+
+    // Locks the hub's own buttons while a wheel spins.
+    void IsBtnClick(bool usable);
+
+    void ToTaskFinish() { removeFromParent(); }
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void initBtnInfo();
+    engine::Widget* buttonOf(int index) const;
+    void UpdateHolidayActive_QX_Layer(int index);
+    void onUpdateHolidayHint();
+    void onUpdateHolidayActive();
+
+    int m_showIndex;
+    std::vector<int> m_listed;  // The open activities, in the order of their buttons.
+};

@@ -1,0 +1,24 @@
+// The line card's page: the fifteen cells, the best prize that they hold now, and its claim.
+#pragma once
+
+#include "activity/line/Activity_QX_LineHelper.h"
+#include "activity/page/ActivityPage.h"
+#include "foundation/lobby/CLobbyData_QX_Sink.h"
+
+class Activity_QX_Line : public ActivityPage, public CLobbyData_QX_Sink {
+public:
+    Activity_QX_Line() : ActivityPage(kActivityLine) {}
+
+    void QX_UpdateInfo();
+
+    void onEnter() override;
+    bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
+
+private:
+    void showCell(int cell);
+    void showBestPrize();
+    void QX_ClickCard(int cell);
+    void QX_DialogConfirm();
+
+    LineClaim m_claim;
+};

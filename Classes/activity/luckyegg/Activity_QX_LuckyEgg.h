@@ -1,0 +1,17 @@
+// The lucky eggs' page: three eggs, each unlocked by a coin pack and then smashed with a hammer.
+#pragma once
+
+#include "activity/page/ActivityPage.h"
+
+class Activity_QX_LuckyEgg : public ActivityPage {
+public:
+    Activity_QX_LuckyEgg() : ActivityPage(kActivityLuckyEgg) {}
+
+    void onEnter() override;
+
+private:
+    void QX_UpdateActivityTime() override;
+    void QX_updateUI();
+    void QX_SmashEgg(int egg);
+    void QX_onAniOver(int egg, Node* blocker);
+};

@@ -1,0 +1,24 @@
+// The page of the new player's week: the four tasks of the chosen day, their balls, and the offers that make up a
+// missed day or draw its balls again.
+#pragma once
+
+#include "activity/page/ActivityPage.h"
+#include "store/pay/Pay_QX_Base.h"
+
+class Activity_QX_NewPlay : public ActivityPage, public Pay_QX_Base {
+public:
+    Activity_QX_NewPlay() : ActivityPage(kActivityNewPlayer) {}
+
+    void onEnter() override;
+    bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
+
+private:
+    void bindButtons();
+    void UpdateActivity_QX_NewPlay();
+    void refreshWithHints();
+    void showPeriod();
+    void showTask(int cell);
+    void showDays();
+    void pressTask(int cell);
+    void QX_NewPlayerPrizeAni(int cell);
+};

@@ -1,0 +1,17 @@
+// The sea lottery's page: six grades with their prizes, and the start of a draw, which the red-bag pick plays out.
+#pragma once
+
+#include "activity/page/ActivityPage.h"
+
+class Activity_QX_SeaLottery : public ActivityPage {
+public:
+    Activity_QX_SeaLottery() : ActivityPage(kActivitySeaLottery) {}
+
+    void onEnter() override;
+
+private:
+    void updateUIInfo();
+    void startDraw();
+
+    int m_grade = 0;
+};
