@@ -1,11 +1,123 @@
-// Keeps what each device reports for the two rank boards: its name, its head and its last value of each recent day.
+// The two rank boards. It keeps what each device reports (its name, its head and its last value of each recent day)
+// and ranks the devices among made-up rivals, whose scores follow from the period and rise while it lasts.
+#include <algorithm>
+#include <random>
+
 #include "Services/handlers/Handlers.h"
 
 namespace services {
 namespace {
 
 constexpr int kTypeReport = 1;
-constexpr size_t kDaysKept = 15;  // Enough for this week and the last.
+constexpr int kTypeBoard = 2;
+constexpr size_t kDaysKept = 15;  // This week, the last, and what was reported before them.
+constexpr int kRivals = 60;
+constexpr size_t kListed = 50;
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+
+constexpr std::array kRivalManners{"快乐的", "深海", "暴走", "幸运", "淡定的", "黄金", "追风", "午夜", "无敌", "逍遥"};
+constexpr std::array kRivalTrades{"船长", "渔夫", "小海豚", "炮手", "水手", "海盗",
+                                  "人鱼", "舵手", "大白鲨", "猎人", "海星"};
+
+struct Board {
+    const char* path;
+    const char* file;
+    int periodDays;      // 1, or 7 from Monday.
+    bool reportsTotal;   // A report is the running total, not the day's own score.
+    int bestRivalScore;  // About, at the end of a period.
+};
+constexpr std::array kBoards{Board{"/rankQianScore/daysApi1", "feat-ranks.json", 7, true, 3000},
+                             Board{"/rankQianScore/daysApi2", "medal-ranks.json", 1, false, 4000}};
+
+struct Period {
+    std::time_t start;
+    std::time_t end;
+};
+
+struct Entry {
+    std::string device;  // Empty for a rival.
+    std::string name;
+    int head;
+    int feat;
+};
+
+Period periodAt(const Board& board, std::time_t time) {
+    std::tm date{};
+    localtime_r(&time, &date);
+    const int firstDay = date.tm_mday - (board.periodDays > 1 ? (date.tm_wday + 6) % 7 : 0);
+    const auto midnight = [&date](int day) {
+        std::tm moment{.tm_mday = day, .tm_mon = date.tm_mon, .tm_year = date.tm_year, .tm_isdst = -1};
+        return std::mktime(&moment);
+    };
+    return {midnight(firstDay), midnight(firstDay + board.periodDays)};
+}
+
+int scoreIn(const Board& board, const Json::Value& days, Period period) {
+    const std::string first = dayOf(period.start), last = dayOf(period.end - 1);
+    int before = 0, latest = 0;
+    for (auto day = days.begin(); day != days.end() && day.name() <= last; ++day) {
+        if (day->isInt()) (day.name() < first ? before : latest) = std::max(day->asInt(), 0);
+    }
+    return board.reportsTotal ? std::max(latest - before, 0) : latest;
+}
+
+std::vector<Entry> rivalsIn(const Board& board, Period period, std::time_t now) {
+    const double elapsed = std::min(static_cast<double>(now - period.start) / (board.periodDays * kSecondsPerDay), 1.0);
+    std::minstd_rand luck(period.start + board.periodDays);
+    const size_t firstName = luck();
+    std::vector<Entry> rivals;
+    for (size_t i = 0; i < kRivals; ++i) {
+        const double skill = (0.8 + static_cast<double>(luck() % 400) / 1000) * std::pow(0.93, i);
+        const size_t name = firstName + i;
+        rivals.push_back(
+            {"", std::string(kRivalManners[name % kRivalManners.size()]) + kRivalTrades[name % kRivalTrades.size()],
+             static_cast<int>(luck() % 2 * 100 + name % 5),
+             1 + static_cast<int>(board.bestRivalScore * skill * elapsed)});
+    }
+    return rivals;
+}
+
+// Best first. A device without a score has no place.
+std::vector<Entry> standings(const Board& board, const JsonFile& players, Period period, std::time_t now) {
+    std::vector<Entry> entries = rivalsIn(board, period, now);
+    for (auto player = players.records().begin(); player != players.records().end(); ++player) {
+        const Json::Value &name = (*player)["name"], &head = (*player)["head"];
+        const int feat = scoreIn(board, (*player)["days"], period);
+        if (feat > 0)
+            entries.push_back(
+                {player.name(), name.isString() ? name.asString() : "", head.isInt() ? head.asInt() : 0, feat});
+    }
+    std::ranges::stable_sort(entries, std::greater(), &Entry::feat);
+    return entries;
+}
+
+Json::Value describe(const std::vector<Entry>& entries, size_t index) {
+    Json::Value line;
+    line["rank"] = index < entries.size() ? static_cast<int>(index) + 1 : 0;
+    line["feat"] = index < entries.size() ? entries[index].feat : 0;
+    if (index >= entries.size()) return line;
+    line["name"] = entries[index].name;
+    line["head"] = entries[index].head;
+    return line;
+}
+
+Reply answerBoard(const Board& board, const JsonFile& players, const std::string& device, std::time_t now) {
+    if (device.empty()) return Reply::error(kStatusBadRequest);
+    const Period period = periodAt(board, now);
+    const std::vector<Entry> current = standings(board, players, period, now);
+    const auto own = [&device](const std::vector<Entry>& entries) {
+        return describe(entries, std::ranges::find(entries, device, &Entry::device) - entries.begin());
+    };
+
+    Json::Value answer;
+    for (size_t i = 0; i < kListed; ++i) answer["week"].append(describe(current, i));
+    answer["all"] = answer["week"];
+    answer["self"] = own(current);
+    answer["self"]["rankweek"] = answer["self"]["rank"];
+    answer["self"]["featweek"] = answer["self"]["feat"];
+    answer["afterweek"].append(own(standings(board, players, periodAt(board, period.start - 1), now)));
+    return Reply::json(answer);
+}
 
 Reply report(JsonFile& players, const Request& request, std::time_t now) {
     const std::string device = request.text("strIDFA");
@@ -21,18 +133,17 @@ Reply report(JsonFile& players, const Request& request, std::time_t now) {
     return Reply::stored(players.put(device, player));
 }
 
-void addBoard(Routes& routes, const Context& context, const std::string& path, const std::string& fileName) {
-    routes.get(path, [players = context.open(fileName), &context](const Request& request) {
-        if (request.number("type") == kTypeReport) return report(*players, request, context.now());
-        return Reply::error(kStatusBadRequest);
-    });
-}
-
 }  // namespace
 
 void addRankService(Routes& routes, const Context& context) {
-    addBoard(routes, context, "/rankQianScore/daysApi1", "feat-ranks.json");
-    addBoard(routes, context, "/rankQianScore/daysApi2", "medal-ranks.json");
+    for (const Board& board : kBoards) {
+        routes.get(board.path, [&board, &context, players = context.open(board.file)](const Request& request) {
+            if (request.number("type") == kTypeReport) return report(*players, request, context.now());
+            if (request.number("type") == kTypeBoard)
+                return answerBoard(board, *players, request.text("strIDFA"), context.now());
+            return Reply::error(kStatusBadRequest);
+        });
+    }
 }
 
 }  // namespace services

@@ -1,5 +1,6 @@
 #include "QX_GameView/levelmap/Toll_QX_Layer.h"
 #include "QX_GameView/levelmap/Toll_QX_LayerPrize.h"
+#include "foundation/storage/LocalData_QX_Helper.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "support/ScreenTest.h"
@@ -8,7 +9,10 @@ namespace {
 
 class LevelMapTest : public ScreenTest {
 protected:
-    LevelMapTest() { Date_QX_Helper::setWebTime(engine::Clock::now()); }
+    LevelMapTest() {
+        Date_QX_Helper::setWebTime(engine::Clock::now());
+        LocalData_QX_Helper::loadLockInfo();
+    }
 
     static void finishLevelsUpTo(int last) {
         ThroughTask_QX_Helper& ladder = *ThroughTask_QX_Helper::share();

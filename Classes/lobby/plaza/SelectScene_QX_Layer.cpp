@@ -50,7 +50,7 @@ void SelectScene_QX_Layer::onEnter() {
     SubLayer::onEnter();
     TimeStatistics_QX_Helper::share();
     PanStatistics_QX_Helper::share()->setMainID(kStatisticsScreen);
-    Feat_QX_Helper::share()->addFeat(0);  // Starts the day's count afresh when the day has changed.
+    Feat_QX_Helper::share()->addFeat(0);  // Only reports the count.
     observeNotifications();
 
     m_layout = FrontScreen::addLayout(this, "Tidelorn_SelectSceneLayer.json");

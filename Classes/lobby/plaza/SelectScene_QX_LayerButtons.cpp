@@ -1,6 +1,8 @@
 // Where each button of the lobby leads.
 #include "QX_GameView/QX_DrillGame/Drill_QX_Layer.h"
 #include "QX_GameView/levelmap/Toll_QX_Layer.h"
+#include "QX_GameView/ranks/HOF_QX_Dialog.h"
+#include "QX_GameView/ranks/MatchRank_QX_Dialog.h"
 #include "activity/hub/HolidayActive_QX_Layer.h"
 #include "activity/notice/NewInformation_QX_Layer.h"
 #include "engine/Engine.h"
@@ -98,9 +100,9 @@ void SelectScene_QX_Layer::bindFeatureButtons() {
 
     bind("Btn_Holiday_Info", [] { openDialog<HolidayActive_QX_Layer>()->setTag(kActivityHubTag); });
 
-    bind("Btn_Match_Rank", [] { notBuiltYet("MatchRank_QX_Dialog"); });
+    bind("Btn_Match_Rank", [this] { openDialogIn<MatchRank_QX_Dialog>(this); });
 
-    bind("Btn_SelectRoomLayer_HOF", [] { notBuiltYet("HOF_QX_Dialog"); });
+    bind("Btn_SelectRoomLayer_HOF", [this] { openDialogIn<HOF_QX_Dialog>(this); });
 }
 
 SceneMenu* SelectScene_QX_Layer::SceneButton(std::string_view picture, Point position, int tag) {
