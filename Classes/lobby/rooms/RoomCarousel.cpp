@@ -34,7 +34,7 @@ RoomCarousel::RoomCarousel(Node* page, std::function<void(int)> onChoice) : m_on
         auto* card = m_cards[room - 1] = page->get<Widget>(formatText("Btn_Room_%d", room));
         card->setTag(kFirstCardTag + room - 1);
         ui::setText(card, "AtlasLabel_51", rooms::minimumCoins(room));
-        ui::onTap(card, [this, room] { onCard(room); });
+        for (Widget* target : {card, card->get<Widget>("Img_Enter")}) ui::onTap(target, [this, room] { onCard(room); });
     }
     ui::onTap(page, "Btn_MoveLeft", [this] { turnTo(kRight); });
     ui::onTap(page, "Btn_MoveRight", [this] { turnTo(kLeft); });
