@@ -85,6 +85,8 @@ public:
     virtual void comeIn(uint16_t seat);
     virtual void exitGame(uint16_t seat);
     static engine::Point GetBasePoint(uint16_t seat);
+    // So far from the seat's cannon, towards the middle of the table.
+    static engine::Point inFrontOf(uint16_t seat, float distance);
     // Whether the point lies on the seat's cannon.
     bool CheckTouchGun(uint16_t seat, engine::Point point) const;
     void drawLevel();
@@ -213,6 +215,7 @@ private:
     void ShowDailyLand_QX_Layer();
     void onExitGameConfirm();
 
+    SeatPanel* seatPanel(uint16_t seat) const;
     void drawOwnCannon();
     void showSeatCard(uint16_t seat);
     void flashLevelUp(engine::Point point, float delay, std::function<void()> onEnd = {});
@@ -230,16 +233,18 @@ private:
     Fish_QX_Sprite* lockFishAt(engine::Point point);
 
     void addSkillButtons();
-    void aimGoldenCannon(engine::Point point);
+    void aimGoldenCannon(uint16_t seat);
     void BoxBombAniFinish(int grade);
 
     bool onCannonButton(int tag);
     bool onMenuButton(int tag);
     bool onRewardButton(int tag);
     void onDialogButton(int tag);
+    void openActivities(int activity);
     void openLottery();
     void openVipDialog();
     void takeTimeBag();
+    void takePurse();
     void toggleMenu();
     void toggleSidePanel();
 

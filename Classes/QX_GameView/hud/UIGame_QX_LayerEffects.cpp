@@ -1,0 +1,146 @@
+// What a catch looks like: score numbers, coin columns, the big-catch plate and flying prizes.
+#include "QX_GameView/base/GameScoreProxy.h"
+#include "QX_GameView/base/Number_QX_Helper.h"
+#include "QX_GameView/coins/Gold_QX_Superposition.h"
+#include "QX_GameView/hud/UIGame_QX_Layer.h"
+#include "QX_GameView/hud/notices/WinNumber.h"
+#include "engine/Engine.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/sound/SoundId.h"
+#include "foundation/sound/Sound_QX_Helper.h"
+#include "foundation/text/Format.h"
+#include "model/inventory/SkillPropHelper.h"
+#include "server/protocol/Fish_QX_Callback.h"
+#include "server/sim/FishKind.h"
+#include "server/sim/RandInt.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPlateZ = 2;
+constexpr int kScoreZ = 10;
+constexpr int kPrizeZ = 12;
+
+// Plus the seat: a new big catch replaces the seat's last one of the same size.
+constexpr int kLargeCatchTag = 474;
+constexpr int kSmallCatchTag = 478;
+constexpr int kSeaScoreTag = 494;
+
+constexpr int kLargeCatchWorth = 100;
+constexpr float kPlateDistance = 150;
+constexpr Point kColumnFoot{470, 91};  // From the middle of the bottom edge.
+constexpr float kColumnSeconds = 3;
+
+struct PrizeLook {
+    const char* picture;
+    float popScale;
+    float flightScale;
+};
+constexpr std::array<PrizeLook, 3> kPrizeLooks{
+    {{"icon_ticket.png", 1.5f, 0.7f}, {"icon_ticket_treasure.png", 1.5f, 0.7f}, {"icon_ticket_phone.png", 1.5f, 0.7f}}};
+
+const char* scoreStrip(bool own, bool doubled) {
+    if (!own) return "ScoreNumOther.png";
+    return doubled ? "ScoreNumDouble.png" : "ScoreNumNormal.png";
+}
+
+Sprite* makeCatchPlate(bool small, bool special) {
+    const bool ring = small && special;
+    auto* plate = Sprite::create(ring ? "circle_ring.png" : "");
+    plate->setScale(2.5f);
+    plate->runAction(
+        act::forever(ring ? act::rotateBy(1, 720) : act::animate(small ? "color_plate_anim" : "blasting_anim")));
+    plate->runAction(act::sequence(
+        {act::scaleTo(ring ? 0.5f : 0.35f, 0.8f), act::delay(small ? 2 : 4), act::fadeOut(0.2f), act::removeSelf()}));
+    if (!small) plate->runAction(act::blink(5, 10));
+    return plate;
+}
+
+}  // namespace
+
+void UIGame_QX_Layer::addScore(uint16_t seat, int64_t delta) {
+    if (delta != 0 && (isOwn(seat) || seat == kOwnSeat)) GameScoreProxy::share()->addScore(emType::Coins, delta);
+}
+
+void UIGame_QX_Layer::addScoreNum(uint16_t seat, Point point, int worth, bool doubled, int64_t value) {
+    DigitLabel* number = Number_QX_Helper::createFishScore(std::to_string(value), worth, doubled);
+    if (!isOwn(seat)) {
+        const float scale = number->scale();
+        number = Number_QX_Helper::createNumberLabel(value, scoreStrip(false, doubled));
+        number->setScale(scale);
+    }
+    const float scale = number->scale();
+    addAt(number, point, kScoreZ)
+        ->runAction(act::sequence({act::scaleTo(0.2f, scale * 1.5f), act::scaleTo(0.2f, scale),
+                                   act::spawn({act::moveBy(0.5f, {0, 50}), act::fadeOut(0.5f)}), act::removeSelf()}));
+}
+
+void UIGame_QX_Layer::addGold_QX_Superposition(uint16_t seat, int coins, int value, float dx, float dy) {
+    const bool first = Gold_QX_Superposition::Count() == 0;
+    const Point start{offCenterX(dx + (seat == 0 ? -kColumnFoot.x : kColumnFoot.x)), offBottom(dy + kColumnFoot.y)};
+    const Point foot = first ? start : Gold_QX_Superposition::GetLastPosition();
+    Gold_QX_Superposition::create(this)->initInfo(seat, coins, value, foot);
+    if (first) scheduleOnce(&UIGame_QX_Layer::removeGold, kColumnSeconds);
+}
+
+// The longer the row, the faster it moves on.
+void UIGame_QX_Layer::removeGold() {
+    Gold_QX_Superposition::moveAll();
+    const auto columns = static_cast<float>(Gold_QX_Superposition::Count());
+    if (columns == 0) return;
+    scheduleOnce(&UIGame_QX_Layer::removeGold, std::max(kColumnSeconds / std::sqrt(2.5f * columns), 0.1f));
+}
+
+void UIGame_QX_Layer::AddBaoJiEffect(Point point, bool critical) {
+    addAt(ParticleSystem::create(critical ? "baoji.plist" : "baozha.plist"), point)->setAutoRemoveOnFinish(true);
+}
+
+void UIGame_QX_Layer::AddGood_QX_Effect(int amount, int kind) {
+    // A Good_QX_Effect on this layer at z 1000; for the kinds 0 to 2, QX_display(kind, amount).
+    notBuiltYet("Good_QX_Effect");
+    (void)amount, (void)kind;
+}
+
+void UIGame_QX_Layer::addRoundEffect(uint16_t seat, int specialKind, int score, int multiple, bool doubled,
+                                     int jointScore) {
+    const bool small = score / std::max(multiple, 1) < kLargeCatchWorth;
+    const bool special = specialKind != FishSpace::FishKind::Ordinary;
+    const int tag = (small ? kSmallCatchTag : kLargeCatchTag) + seat;
+    const Point place = inFrontOf(seat, kPlateDistance);
+    removeAllChildByTag(tag);
+    addAt(makeCatchPlate(small, special), place, kPlateZ, tag);
+    if (small) addAt(makeWinNumber(special ? jointScore : score, scoreStrip(isOwn(seat), doubled)), place, kPlateZ, tag);
+    playBigCatchSound(small);
+}
+
+void UIGame_QX_Layer::playBigCatchSound(bool small) {
+    if (!std::exchange(m_bigCatchSoundAllowed, false)) return;
+    Sound_QX_Helper::share()->playEffectProtect(small ? SoundId::kSmallWin : SoundId::kLargeWin, small ? 2 : 3);
+    playSound(RandElement(SoundId::kRandomCheers));
+    scheduleOnce(&UIGame_QX_Layer::allowPlaySound, 1);
+}
+
+void UIGame_QX_Layer::flyPrize(int prize, uint16_t seat, Point from, int count) {
+    if (prize < 0 || prize >= std::ssize(kPrizeLooks)) return;
+    const PrizeLook& look = kPrizeLooks[prize];
+    Image* icon = addAt(Image::create(look.picture), from, kPrizeZ);
+    icon->setName("FlyingPrize");
+    if (count != 0) {
+        Label* label = icon->addAt(Label::create(formatText("x%d", count), "gold", 44), {52, 0});
+        label->setAnchor({0, 0.5f});
+    }
+    icon->runAction(act::sequence({act::scaleTo(0.2f, look.popScale), act::scaleTo(0.2f, look.flightScale),
+                                   act::delay(1.6f), act::moveTo(2, GetBasePoint(seat)), act::removeSelf()}));
+}
+
+void UIGame_QX_Layer::QX_flyCoin(uint16_t seat, Point from, int iconType, int coins) {
+    m_callback->QX_flyCoin(seat, from, iconType, coins);
+}
+
+void UIGame_QX_Layer::TestSeaScore() {
+    removeChildByTag(kSeaScoreTag);
+    const std::string score = std::to_string(SkillPropHelper::share()->GetLotterySeaScore());
+    addAt(Label::create(score, "white", 60), kScreenCentre, kScoreZ, kSeaScoreTag);
+    scheduleOnce(&UIGame_QX_Layer::TestSeaScore, 3);
+}
