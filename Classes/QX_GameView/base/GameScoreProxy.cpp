@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "QX_GameView/base/NumberScroll.h"
+#include "QX_GameView/coins/GoldSimple_QX_Layer.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/text/TextUtils.h"
@@ -106,9 +106,13 @@ void GameScoreProxy::forFlyScore(emType kind, int64_t score, Point from, Object*
     // One more icon for each doubling of the score.
     const int count = score > 1 ? std::bit_width(static_cast<uint64_t>(score - 1)) : 0;
     for (const NumberScroll* scroll : boundScrolls(kind)) {
-        // A GoldSimple_QX_Layer on flightsNode(): initPearl or initGold(count, from, scroll->worldPosition()),
-        // setCallFunc(owner, onFinish), then pearlFly or goldFly.
-        notBuiltYet("GoldSimple_QX_Layer");
-        (void)flightsNode(), (void)count, (void)from, (void)owner, (void)onFinish, (void)scroll;
+        GoldSimple_QX_Layer* flight = GoldSimple_QX_Layer::create();
+        if (kind == emType::Pearls) {
+            flight->initPearl(count, from, scroll->worldPosition());
+        } else {
+            flight->initGold(count, from, scroll->worldPosition());
+        }
+        flight->setCallFunc(owner, onFinish);
+        flightsNode()->addChild(flight);
     }
 }

@@ -82,6 +82,8 @@ private:
 
     // Makes every seat ready for its next shot.
     void update();
+    void refreshFireInterval();
+    bool isHeld(uint16_t chair) const;
     bool checkFire(uint16_t chair);
     void testautofire();
     float angleTo(uint16_t chair, engine::Point target) const;
@@ -93,5 +95,6 @@ private:
     std::array<Seat, kSeatCount> m_seats;
     Fish_QX_Callback* m_callback = nullptr;
     UIGame_QX_Layer* m_hud = nullptr;
+    Node* m_skillMark = nullptr;
     float m_fireInterval = 0;
 };

@@ -3,15 +3,12 @@
 #pragma once
 
 #include "QX_GameView/table/Table_QX_Layer.h"
+#include "server/protocol/LobbyRecords.h"
 
 class GoldenCannon;
 class NewSkill_QX_Layer;
 class Skill_QX_Sprite;
 class Tide_QX_Layer;
-struct DailyTaskNotice;
-struct LevelTaskNotice;
-struct PurseReply;
-struct ReliefReply;
 
 class SingleGame_QX_Layer : public Table_QX_Layer {
 public:
@@ -77,7 +74,6 @@ private:
     UIGame_QX_Layer* createUILayer() override;
     void addSkillLayers();
     void observeEvents();
-    void ShowLockPass_QX_Layer();
     void reset();
 
     // Shots, and running dry.
@@ -102,7 +98,7 @@ private:
     void deadEffect(const Kill& kill) override;
     bool showsCoinsOf(uint16_t chair) const override { return isOwn(chair); }
     void openRedBag(const Kill& kill);
-    void dropPrizes(const Kill& kill);
+    void dropPrizes(const CMD_S_CatchFish& caught, const Fish_QX_Sprite& fish);
     void onTaskNotice(const CMD_S_TaskNotice& notice);
     void onTaskEvent(const CMD_S_TaskAppear& gone);
     void onCannonUnlocked(const CMD_C_UnlockCannon& unlocked);
@@ -110,11 +106,17 @@ private:
     void onCoinCeiling();
     void onSIGNERROR();
     void ondropprize(const Notification& prize);
+
+    // Lobby replies.
     void onLevelTask(const LevelTaskNotice& task);
     void onDailyTask(const DailyTaskNotice& task);
     void onRelief(const ReliefReply& relief);
     void onPurse(const PurseReply& purse);
-    void openScratchCard(int prize);
+    void onTimedTaskDone(const OneTaskInfo& task);
+    void onTaskFishCaught(const TaskFishCaughtNotice& fish);
+    void onWishPrize(const PrizeRecord& prize);
+    void openGoldFinger();
+    void openScratchCard(const AmountRecord& prize);
 
     // Skills, bombs and the tide.
     void onSkillStarted(const CMD_S_Skill& skill);
@@ -138,7 +140,6 @@ private:
     engine::WeakRef<Node> m_signatureBox;
     std::vector<int> m_pendingBombs;  // Their grades.
     float m_sinceSkillCheck = 0;
-    int m_seaTicketsWon = 0;  // By the catch that is being played.
     int m_noGoldHints = 0;
     bool m_tideRunning = false;
     bool m_payOfferResting = false;

@@ -122,8 +122,16 @@ protected:
     FishList fishNear(engine::Point point, int radius) const;
     FishList fishUnder(const engine::Node& probe) const;
     void sendGameMsgImpact(uint16_t chair, const FishList& fish, uint16_t shotId, uint8_t kind);
-    static FishInfo idOf(const Fish_QX_Sprite& fish);
+    // The fish that the own lock-on holds, or null.
+    Fish_QX_Sprite* lockedFish() const;
     static bool isOwn(uint16_t chair);
+
+    // Lists the fish in an impact record, as far as they fit.
+    template <class Record>
+    static void listFish(Record& record, const FishList& fish) {
+        for (const Fish_QX_Sprite* one : fish) appendFish(record, idOf(*one));
+    }
+    static FishInfo idOf(const Fish_QX_Sprite& fish);
 
     // Calls the handler with the reply's record, unless the record is not of the handler's type.
     template <class Table, class Record>
@@ -145,11 +153,10 @@ private:
     int GetTaskScore(int kind, std::span<const FishInfo> listed) const;
     void celebrate(const Kill& kill);
 
-    bool checkBullet(FishBullet_QX_Sprite* bullet);
+    void checkBullet(FishBullet_QX_Sprite* bullet);
     Fish_QX_Sprite* checkBulletFish(const FishBullet_QX_Sprite& bullet) const;
     void checkNet(NetGroup& group);
     void SendScopeBombFish(uint16_t chair, uint16_t shotId, Fish_QX_Sprite* bomb);
-    Fish_QX_Sprite* lockedFish() const;
 
     bool m_seated = false;
     double m_unsteppedMs = 0;

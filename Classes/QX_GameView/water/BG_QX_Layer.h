@@ -21,7 +21,7 @@ public:
 
 private:
     void moveFinish();
-    void coverEdges(float seconds);
+    void coverEdges();
 
     Node* m_seabed = nullptr;
     int m_current = 0;

@@ -1,0 +1,134 @@
+#include "QX_GameView/loading/GameLoad_QX_Layer.h"
+
+#include "QX_GameView/loading/GameTips.h"
+#include "QX_GameView/match/model/Match_New_QX_Helper.h"
+#include "QX_GameView/match/model/Match_QX_Helper.h"
+#include "QX_GameView/table/SingleGame_QX_Layer.h"
+#include "engine/Engine.h"
+#include "foundation/NotBuiltYet.h"
+#include "foundation/config/ReadConfigThread.h"
+#include "foundation/config/Server_QX_Config.h"
+#include "foundation/net/KTHttpClient.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/sound/SoundId.h"
+#include "foundation/sound/Sound_QX_Helper.h"
+#include "foundation/state/CGlobalUnits.h"
+#include "foundation/storage/LocalData_QX_Helper.h"
+#include "foundation/text/GbkToUtf8.h"
+#include "lobby/scene/GameScene.h"
+#include "model/common/Draw.h"
+#include "server/core/Fishes_QX_ManageServer.h"
+#include "server/sim/FishConfInfo.h"
+#include "server/sim/Fish_QX_Task.h"
+
+using namespace engine;
+using namespace FishSpace;
+
+namespace {
+
+constexpr int kReachabilityRequest = 10;
+constexpr int kGuidedLevel = 1;
+constexpr float kSecondsPerTip = 2;
+constexpr float kSecondsPerSheet = 1 / 33.0f;
+
+constexpr std::array kCommonSheets{
+    "Tidelorn_batch_frame_bullet.plist", "GoldIcon.plist",  "Tidelorn_Net.plist",  "Tidelorn_GunFrame.plist",
+    "Tidelorn_TollEffect.plist",         "shuibowen.plist", "task_frame_bg.plist",
+};
+
+}  // namespace
+
+void GameLoad_QX_Layer::open(int level) {
+    auto* screen = GameScene::createScreen<GameLoad_QX_Layer>();
+    screen->setToll(static_cast<uint8_t>(level));
+    ReplaceMainGameLayer(screen);
+}
+
+GameLoad_QX_Layer::GameLoad_QX_Layer(GameScene* scene) : BaseView_QX_Layer(scene) {
+    Clock::reseed();
+}
+
+void GameLoad_QX_Layer::onEnter() {
+    BaseView_QX_Layer::onEnter();
+    Sound_QX_Helper::share()->stopAllEffects();
+    Sound_QX_Helper::share()->stopBackMusic();
+    m_layout = Layout::load("Tidelorn_GameLoadLayer.json");
+    if (!m_layout) return giveUp();
+    addChild(m_layout);
+    m_layout->playAnimation("Animation0");
+
+    g_GlobalUnits.m_currentToll = m_level;
+    if (m_level != kGuidedLevel) LocalData_QX_Helper::SaveGuide();
+    m_tips = readGameTips();
+    listSheets();
+    sendCheckNetRequest();
+    randTip();
+}
+
+void GameLoad_QX_Layer::listSheets() {
+    LocalData_QX_Helper::initTollFishCfg(m_level);
+    Fish_QX_Task::share()->readConfig(m_level);
+    for (const auto* types : {&FishConfInfo::bigFish(), &FishConfInfo::smallFish(), &Fish_QX_Task::share()->fishInfos()}) {
+        for (const SingleFishInfo& type : *types) m_sheets.push_back(type.sheetName);
+    }
+    m_sheets.insert(m_sheets.end(), kCommonSheets.begin(), kCommonSheets.end());
+}
+
+void GameLoad_QX_Layer::sendCheckNetRequest() {
+    if (!Server_QX_Config::sharedCfg()->needNet) return startLoad();
+    KTHttpClient::share()->AsyncGetWebsiteContent(Settings::get().reachabilityProbe, this, kReachabilityRequest);
+}
+
+void GameLoad_QX_Layer::QX_CallBackAsyncHttpRes(const std::string&, const std::string&, int, int error) {
+    if (std::exchange(m_answered, true)) return;
+    if (error != 0) return giveUp();
+    startLoad();
+}
+
+void GameLoad_QX_Layer::startLoad() {
+    schedule(&GameLoad_QX_Layer::randTip, kSecondsPerTip);
+    schedule(&GameLoad_QX_Layer::UpdataLoadTextsure, kSecondsPerSheet);
+}
+
+void GameLoad_QX_Layer::randTip() {
+    if (m_tips.empty()) return;
+    const auto tip = m_tips.begin() + drawBelow(m_tips.size());
+    m_layout->get<Label>("Label_Tip")->setText(GbkToUtf8::ConvertGBKToUtf8(*tip));
+    m_tips.erase(tip);
+}
+
+void GameLoad_QX_Layer::UpdataLoadTextsure() {
+    if (m_loaded == m_sheets.size()) return enterTable();
+    Pictures::preload(m_sheets[m_loaded++]);
+    const float share = static_cast<float>(m_loaded) / static_cast<float>(m_sheets.size());
+    auto* bar = m_layout->get<LoadingBar>("ProgressBar");
+    bar->setPercent(100 * share);
+    m_layout->get("Swimmer")->setPositionX(bar->boundingBox().x + bar->size().width * share);
+}
+
+void GameLoad_QX_Layer::enterTable() {
+    unscheduleAll();
+    ReadConfigThread::share();
+    Sound_QX_Helper::share()->preloadEffect({SoundId::kShot, SoundId::kNet, SoundId::kCoins, SoundId::kBigCatch});
+    Server_QX_Config::share()->loadcfg(true);
+    Fishes_QX_ManageServer* server = Fishes_QX_ManageServer::share();
+    server->Init(nullptr, nullptr);
+    server->loadCfg();
+    server->getTollGate()->RandBGID(m_level);
+
+    if (Match_QX_Helper::share()->getRoom() != 0) {
+        notBuiltYet("MatchGame_QX_Layer");  // ReplaceMainGameLayer(GameScene::createScreen<MatchGame_QX_Layer>());
+    } else if (Match_New_QX_Helper::share()->getRoom() != 0) {
+        notBuiltYet("Match_NewGame_QX_Layer");  // Likewise.
+    } else {
+        ReplaceMainGameLayer(GameScene::createScreen<SingleGame_QX_Layer>());
+    }
+}
+
+// With a match room still set, the next table of any kind would open as that match.
+void GameLoad_QX_Layer::giveUp() {
+    Match_QX_Helper::share()->setRoom(0);
+    Match_New_QX_Helper::share()->setRoom(0);
+    g_GlobalUnits.m_currentToll = 0;
+    notBuiltYet("Plaza_QX_Layer");  // ReplaceMainGameLayer(GameScene::createScreen<Plaza_QX_Layer>());
+}
