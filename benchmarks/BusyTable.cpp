@@ -1,0 +1,111 @@
+// Whole frames of a busy table: four seats firing into 150 fish. The budgets: updating and submitting the drawing
+// takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, and the whole frame at most twice as
+// long as bare SDL's.
+#include <benchmark/benchmark.h>
+
+#include "BareSdl.h"
+#include "QX_GameView/cannon/Gun_QX_Layer.h"
+#include "QX_GameView/hud/UIGame_QX_Layer.h"
+#include "QX_GameView/loading/GameLoad_QX_Layer.h"
+#include "QX_GameView/sprites/Fish_QX_Layer.h"
+#include "QX_GameView/table/Table_QX_Layer.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "foundation/dialog/LayoutLayer.h"
+#include "foundation/state/CGlobalUnits.h"
+#include "lobby/scene/GameScene.h"
+#include "server/core/Fishes_QX_ManageServer.h"
+#include "server/daily/EveryTask_QX_Helper.h"
+#include "server/sim/RandInt.h"
+
+using namespace engine;
+using namespace FishSpace;
+
+namespace {
+
+constexpr int kLevel = 3;
+constexpr size_t kFish = 150;
+constexpr int kWarmUpFrames = 900;
+constexpr float kFrameSeconds = 1.0f / 60;
+
+Table_QX_Layer& openTable() {
+    Date_QX_Helper::setWebTime(Clock::now());
+    EveryTask_QX_Helper::share()->initCfg();
+    Fishes_QX_ManageServer::share()->UpdateServerScore(3'000'000 - Fishes_QX_ManageServer::getRealScore());
+    GameLoad_QX_Layer::open(kLevel);
+    while (!Table_QX_Layer::current()) Director::instance().tick(kFrameSeconds);
+
+    Table_QX_Layer& table = *Table_QX_Layer::current();
+    table.gunLayer()->pausePlayer();
+    for (uint16_t chair = 0; chair < kSeatCount; ++chair) {
+        if (Table_QX_Layer::getState(chair) == UserState::Empty) table.hud()->comeIn(chair);
+    }
+    return table;
+}
+
+// Tops the table up with copies of its ordinary fish, one a frame.
+void restock(const Table_QX_Layer& table) {
+    Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
+    if (table.fishLayer()->activeObjects().size() >= kFish || server.getVCFish().empty()) return;
+    FishSetup setup = RandElement(server.getVCFish())->setup();
+    if (setup.specialKind != FishKind::Ordinary) return;
+    setup = {.mainId = server.AddNowTollGateFishMaxID(),
+             .fishType = setup.fishType,
+             .trackId = setup.trackId,
+             .bigTrack = setup.bigTrack,
+             .offsetX = RandInt(-60, 60),
+             .offsetY = RandInt(-120, 120)};
+    server.CreateFish(server.CreateSingleTrackFish(setup), 0);
+}
+
+void playFrame(const Table_QX_Layer& table) {
+    for (uint16_t chair = 0; chair < kSeatCount; ++chair) {
+        table.gunLayer()->QX_fire(chair, Point(RandInt(100, 1036), RandInt(200, 440)));
+    }
+    Director::instance().tick(kFrameSeconds);
+    Director::instance().draw();
+}
+
+double percentile(std::vector<double> values, size_t percent) {
+    std::ranges::sort(values);
+    return values[(values.size() - 1) * percent / 100];
+}
+
+void BusyTable(benchmark::State& state) {
+    BareSdl bare;
+    const Table_QX_Layer& table = openTable();
+    const auto prepareFrame = [&table] {
+        restock(table);
+        for (Node* dialog : runningScene()->childrenOfType<LayoutLayer>()) dialog->removeFromParent();
+    };
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+        prepareFrame();
+        playFrame(table);
+    }
+
+    std::vector<double> submission, whole, yardstick, drawCalls, fish;
+    for (auto _ : state) {
+        prepareFrame();
+        submission.push_back(millisecondsOf([&] { playFrame(table); }));
+        whole.push_back(submission.back() + millisecondsOf(finishDrawing));
+        drawCalls.push_back(Renderer::instance().drawCalls());
+        fish.push_back(static_cast<double>(table.fishLayer()->activeObjects().size()));
+        yardstick.push_back(millisecondsOf([&] {
+            bare.drawFrame();
+            finishDrawing();
+        }));
+    }
+    state.counters["fish"] = percentile(fish, 50);
+    state.counters["median_ms"] = percentile(submission, 50);
+    state.counters["p99_ms"] = percentile(submission, 99);
+    state.counters["most_draw_calls"] = percentile(drawCalls, 100);
+    state.counters["frame_ms"] = percentile(whole, 50);
+    state.counters["bare_ms"] = percentile(yardstick, 50);
+    state.counters["ratio"] = percentile(whole, 50) / percentile(yardstick, 50);
+
+    Director::instance().replaceScene(GameScene::create());
+    Director::instance().tick(kFrameSeconds);
+}
+BENCHMARK(BusyTable)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "QX_GameView/cannon/Gun_QX_Layer.h"
+#include "QX_GameView/coins/GoldIcon_QX_Layer.h"
+#include "QX_GameView/hud/UIGame_QX_Layer.h"
+#include "QX_GameView/loading/GameLoad_QX_Layer.h"
+#include "QX_GameView/match/model/Match_QX_Helper.h"
+#include "QX_GameView/sprites/Bullet_QX_Layer.h"
+#include "QX_GameView/sprites/Fish_QX_Layer.h"
+#include "QX_GameView/table/SingleGame_QX_Layer.h"
+#include "foundation/config/Server_QX_Config.h"
+#include "foundation/state/CGlobalUnits.h"
+#include "server/core/Fishes_QX_ManageServer.h"
+#include "server/daily/EveryTask_QX_Helper.h"
+#include "support/ScreenTest.h"
+
+using namespace engine;
+using namespace FishSpace;
+
+namespace {
+
+// A table in the second room, without simulated players, whose fish stand still where a test puts them.
+class TableTest : public ScreenTest {
+protected:
+    TableTest() {
+        EveryTask_QX_Helper::share()->initCfg();
+        server().UpdateServerScore(200'000 - server().getRealScore());
+        play("enter table 2");
+        m_table = SingleGame_QX_Layer::current();
+        m_table->gunLayer()->pausePlayer();
+        run(7);
+        play("dismiss dialogs");
+    }
+
+    static Fishes_QX_ManageServer& server() { return *Fishes_QX_ManageServer::share(); }
+    static uint16_t ownChair() { return g_GlobalUnits.m_ownSeat; }
+    // A point straight above the own cannon.
+    static Point ahead(float distance) { return Gun_QX_Layer::GetSelfBasePoint() + Point(0, distance); }
+
+    // Freezes the table, puts one fish at each place, and all the others out of sight.
+    std::vector<Fish_QX_Sprite*> placeFish(const std::vector<Point>& places) {
+        m_table->SendSkill(3, kOwnSeat, SkillId::Freeze, 0);
+        std::vector<Fish_QX_Sprite*> placed;
+        for (Fish_QX_Sprite* fish : m_table->fishLayer()->activeObjects()) {
+            const bool wanted = placed.size() < places.size() && fish->checkValid();
+            fish->setPosition(wanted ? places[placed.size()] : Point(-2000, 0));
+            if (wanted) placed.push_back(fish);
+        }
+        if (placed.size() < places.size()) throw StepFailure("too few fish");
+        return placed;
+    }
+
+    // The place where a shot straight up opens its net.
+    Point fireAhead() {
+        m_table->QX_fire(ownChair(), ahead(0), 0);
+        const auto shotId = Table_QX_Layer::m_wMaxShotID;
+        const Ref<FishBullet_QX_Sprite> bullet = m_table->findBullet(shotId);
+        if (!bullet || !m_driver.waitFor([&] { return !m_table->findBullet(shotId); }, 2)) throw StepFailure("no hit");
+        return bullet->position();
+    }
+
+    SingleGame_QX_Layer* m_table;
+};
+
+TEST_F(TableTest, StepsTheServerEvery25MillisecondsUnlessASmallGameRuns) {
+    const auto stepsOf = [this](std::initializer_list<float> frames) {
+        const int before = server().getTollGate()->stageTick();
+        for (const float seconds : frames) m_table->update(seconds);
+        return server().getTollGate()->stageTick() - before;
+    };
+    EXPECT_EQ(stepsOf({0.060f, 0.015f}), 3);
+    EXPECT_EQ(stepsOf({30}), 1200);
+    m_table->SetSmallGame(true);
+    EXPECT_EQ(stepsOf({1}), 0);
+    m_table->SendMaryEnd();
+    EXPECT_EQ(stepsOf({0.025f}), 1) << "the time of a small game is not caught up";
+}
+
+TEST_F(TableTest, ShotIdsWrapAndSkipTheSubmarines) {
+    for (const auto& [last, next] : {std::pair{60000, 60001}, {60001, 1}, {98, 100}}) {
+        Table_QX_Layer::m_wMaxShotID = static_cast<uint16_t>(last);
+        EXPECT_EQ(Table_QX_Layer::getShotID(), next);
+    }
+}
+
+TEST_F(TableTest, ABulletStopsAtTheFirstFishUnlessAnotherIsLocked) {
+    std::vector<Fish_QX_Sprite*> fish = placeFish({ahead(200), ahead(560)});
+    EXPECT_LT(fireAhead().y, 260);
+
+    fish = placeFish({ahead(200), ahead(560)});
+    m_table->hud()->lock_QX_Fish(fish[1]);
+    EXPECT_GT(fireAhead().y, 360);
+}
+
+TEST_F(TableTest, OnlyALiveFishOnTheScreenCanBeLocked) {
+    const Point spot = ahead(300);
+    const std::vector<Fish_QX_Sprite*> fish = placeFish({spot + Point(4, 0), spot, {-2, 300}});
+    EXPECT_EQ(m_table->findLock_QX_Fish(spot), fish[1]) << "the nearer of two";
+    EXPECT_EQ(m_table->findLock_QX_Fish(Point(0, 300)), nullptr);
+
+    fish[0]->setWorth(15);
+    fish[1]->SetFishDead();
+    for (const Fish_QX_Sprite* lost : {fish[1], fish[2]}) {
+        EXPECT_EQ(m_table->findLock_QX_Fish(lost->mainId(), lost->memberIndex()), fish[0]);
+    }
+}
+
+TEST_F(TableTest, ACannonFiresOnceAnIntervalAndKeepsItsAimForATouchOnItsPivot) {
+    placeFish({});
+    Gun_QX_Layer* guns = m_table->gunLayer();
+    guns->QX_fire(ownChair(), ahead(100) + Point(100, 0));
+    guns->QX_fire(ownChair(), ahead(100));
+    play("expect own bullets 1\nwait 0.3");
+    guns->QX_fire(ownChair(), ahead(0));
+    play("expect own bullets 2\nexpect aim 45");
+}
+
+TEST_F(TableTest, TheLastCoinsAreFiredAndThenTheCannonCanBeTurnedDown) {
+    placeFish({});
+    m_table->QX_changeCannon(ownChair(), 100);
+    server().UpdateServerScore(199 - server().getRealScore());
+    for (int shot = 0; shot < 2; ++shot) m_table->QX_fire(ownChair(), ahead(0), 0);
+    play("wait 0.1\nexpect own bullets 1\nexpect coins 99");
+    m_table->AutoLowConnon();
+    play("expect multiple 10");
+}
+
+TEST_F(TableTest, AGoldenCannonHoldsTheOwnFireUntilItsCountdownEnds) {
+    ASSERT_TRUE(m_table->SendSkill(2, ownChair(), SkillId::GoldenCannon, 0));
+    EXPECT_FALSE(m_table->SendSkill(3, ownChair(), SkillId::GoldenCannon, 0)) << "it is frozen already";
+    EXPECT_FALSE(m_table->SendSkill(ownChair(), 3, SkillId::GoldenCannon, 0)) << "nobody sits there";
+    play("note coins\nhold 568 400 3\nshot frozen.png\nwait 5.5\ntouch 568 400\nexpect coins same");
+    play("wait 1\ntouch 568 400\nexpect coins less");
+}
+
+TEST_F(TableTest, ACaughtRedBagLeavesPlayAtOnceAndPaysNothing) {
+    Fish_QX_Sprite* bag = placeFish({ahead(300)}).front();
+    bag->setSpecialKind(FishKind::RedBag);
+    CMD_S_CatchFish caught{.seat = ownChair(), .multiple = 10};
+    appendFish(caught, {bag->mainId(), bag->memberIndex()});
+    appendFish(caught, {9999, 0});
+    m_table->QX_onDataEvent(GameReply::Catch, caught);
+    EXPECT_EQ(m_table->findFish(caught.fish[0]), nullptr);
+    play("expect count GoldIcon_QX_Sprite 0");
+}
+
+TEST_F(TableTest, EveryCoinOfACatchLandsAndOnlyOneCarriesTheScore) {
+    auto* coins = runningScene()->childrenOfType<GoldIcon_QX_Layer>().front();
+    for (const auto& [count, icons] : {std::pair{0, 0u}, {3, 3u}, {10, 10u}, {11, 10u}, {20, 16u}, {500, 80u}}) {
+        coins->fly(ownChair(), kScreenCentre, 7, count);
+        EXPECT_EQ(coins->activeObjects().size(), icons) << count;
+        EXPECT_EQ(coins->getTotalScore(), 7 * count);
+        run(3.5);
+        EXPECT_TRUE(coins->activeObjects().empty());
+    }
+}
+
+TEST_F(TableTest, ABrokenSignatureOpensOneBoxWhoseAnswerEndsTheGame) {
+    server().getMeScore()->lScore += 1;
+    play("hold 568 400 1\nexpect count Pop_QX_Dialog 1\ntap Pop_QX_Dialog/MenuItem\nwait 0.1\nexpect ended");
+}
+
+TEST_F(TableTest, AFailedLoadForgetsItsMatchRoom) {
+    Server_QX_Config::sharedCfg()->needNet = true;
+    Match_QX_Helper::share()->setRoom(2);
+    play("stop services");
+    GameLoad_QX_Layer::open(2);
+    play("until GameLoad_QX_Layer\nuntil Plaza_QX_Layer");
+    EXPECT_EQ(Match_QX_Helper::share()->getRoom(), 0);
+}
+
+}  // namespace
