@@ -8,6 +8,7 @@
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "model/score/UserScore_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/daily/EveryTask_QX_Helper.h"
 #include "support/ScreenTest.h"
