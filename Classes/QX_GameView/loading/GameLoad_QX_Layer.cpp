@@ -6,6 +6,7 @@
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/Engine.h"
 #include "foundation/NotBuiltYet.h"
+#include "lobby/plaza/Plaza_QX_Layer.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/net/KTHttpClient.h"
@@ -130,5 +131,5 @@ void GameLoad_QX_Layer::giveUp() {
     Match_QX_Helper::share()->setRoom(0);
     Match_New_QX_Helper::share()->setRoom(0);
     g_GlobalUnits.m_currentToll = 0;
-    notBuiltYet("Plaza_QX_Layer");  // ReplaceMainGameLayer(GameScene::createScreen<Plaza_QX_Layer>());
+    Plaza_QX_Layer::open();
 }

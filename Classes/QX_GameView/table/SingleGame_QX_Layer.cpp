@@ -12,6 +12,8 @@
 #include "QX_GameView/table/WishProgress.h"
 #include "activity/wishdragon/Wish_QX_DragonHelper.h"
 #include "foundation/NotBuiltYet.h"
+#include "QX_GameView/levelmap/Toll_QX_Layer.h"
+#include "lobby/plaza/Plaza_QX_Layer.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
@@ -141,9 +143,9 @@ void SingleGame_QX_Layer::ExitToll() {
     RemovePopDialog(false);
     standUp();
     if (onLadder) {
-        notBuiltYet("Toll_QX_Layer");  // The level map on a new scene.
+        Toll_QX_Layer::open();
     } else {
-        notBuiltYet("Plaza_QX_Layer");  // ReplaceMainGameLayer(GameScene::createScreen<Plaza_QX_Layer>());
+        Plaza_QX_Layer::open();
     }
 }
 
@@ -177,7 +179,7 @@ void SingleGame_QX_Layer::updateCheckNet() {
     addChild(make<ReachabilityWatch>(m_guns, [this] {
         RemovePopDialog(false);
         standUp();
-        notBuiltYet("Login_QX_Layer");  // ReplaceMainGameLayer to the login screen.
+        Plaza_QX_Layer::backLogin();
     }));
 }
 

@@ -9,6 +9,7 @@
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/NotBuiltYet.h"
+#include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -213,9 +214,8 @@ void SingleGame_QX_Layer::onRelief(const ReliefReply& relief) {
 }
 
 void SingleGame_QX_Layer::onPurse(const PurseReply& purse) {
-    notBuiltYet("GetSeaPrize_QX_Layer");  // In auto-take mode, with one prize of kind 22 and purse.coins.
+    GetSeaPrize_QX_Layer::open({{kPrizeCoins0, purse.coins}})->SetAutoGet(true);
     m_hud->FnishMorrowPursePrize();
-    (void)purse;
 }
 
 void SingleGame_QX_Layer::onWishPrize(const PrizeRecord& prize) {

@@ -6,7 +6,9 @@
 #include "QX_GameView/table/GoldenCannon.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
-#include "foundation/NotBuiltYet.h"
+#include "store/quickpay/QuickPay_QX_Layer.h"
+#include "store/offers/FirstPay_QX_Dialog.h"
+#include "lobby/advert/ADPop_QX_Dialog.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/OpenDialog.h"
 #include "foundation/sound/SoundId.h"
@@ -84,10 +86,10 @@ void SingleGame_QX_Layer::openPayOffer() {
     if (gameScene()->childByTag(kPayOfferTag)) return;
     PanStatistics_QX_Helper::share()->setSub1ID(kShortageEntrance);
     if (isFirstPayDue()) {
-        notBuiltYet("FirstPay_QX_Dialog");  // In its game-opened mode, with kPayOfferTag.
+        openDialog<FirstPay_QX_Dialog>()->setTag(kPayOfferTag);
         VipLevel_QX_Helper::share()->setCloseTimesScore(0);
     } else {
-        notBuiltYet("QuickPay_QX_Layer");  // Open status 1, pay-score type 1, this table, kPayOfferTag.
+        openDialog<QuickPay_QX_Layer>(QuickPay_QX_Layer::OpenStatus::Table)->setTag(kPayOfferTag);
     }
 }
 
@@ -105,7 +107,7 @@ void SingleGame_QX_Layer::QX_SendGetFreeScoreScore() {
     const bool offersAdvert = Server_QX_Config::share()->QX_GetChannelCfg().bAdvertising == 1 &&
                               ownCoins() <= kMostCoinsForAdvert && FirstAidHelper::share()->getCount() > 0;
     if (offersAdvert) {
-        notBuiltYet("ADPop_QX_Dialog");  // For LobbyRequest::Relief with kTableRelief.
+        openDialog<ADPop_QX_Dialog>(LobbyRequest::Relief, kTableRelief.kind);
     } else {
         QX_sendLobbyData(LobbyRequest::Relief, kTableRelief);
     }

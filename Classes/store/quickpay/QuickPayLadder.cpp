@@ -2,7 +2,6 @@
 
 #include "QX_GameView/base/Game_QX_Helper.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/statistics/TimeStatistics_QX_Helper.h"
 #include "model/reward/FirstAidHelper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
@@ -38,13 +37,13 @@ void refuse(int leastPriceForMiddle) {
 }
 
 void helpTableWithoutPaying() {
-    SingleGame_QX_Layer* table = nullptr;
+    SingleGame_QX_Layer* table = SingleGame_QX_Layer::current();
     if (!table) return;
     const bool firstRefusal = VipLevel_QX_Helper::share()->getCloseTimesScore() == 0;
     if (firstRefusal && table->QX_getScore() >= Game_QX_Helper::GetCustomMinCannon()) {
-        notBuiltYet("SingleGame_QX_Layer");
+        table->AutoLowConnon();
     } else if (FirstAidHelper::share()->getCount() > 0) {
-        notBuiltYet("SingleGame_QX_Layer");
+        table->UpdateShowQuickPay_QX_Layer();
     }
 }
 
