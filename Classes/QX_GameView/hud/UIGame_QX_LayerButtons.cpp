@@ -7,8 +7,10 @@
 #include "QX_GameView/hud/rewards/RewardDisplay.h"
 #include "QX_GameView/hud/skills/Skill.h"
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
+#include "QX_GameView/levelmap/Toll_QX_Layer.h"
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
+#include "activity/hub/HolidayActive_QX_Layer.h"
 #include "engine/Engine.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -16,6 +18,7 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/ui/Game_QX_Tools.h"
+#include "lobby/advert/ADPop_QX_Dialog.h"
 #include "lobby/scene/GameScene.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "lobby/settings/FishSet_QX_Layer.h"
@@ -24,6 +27,9 @@
 #include "server/protocol/Fish_QX_Callback.h"
 #include "server/protocol/LobbyRecords.h"
 #include "server/protocol/MessageIds.h"
+#include "store/offers/FirstPay_QX_Dialog.h"
+#include "store/shop/Store_QX_Dialog.h"
+#include "store/vip/Vip_QX_Dialog.h"
 
 using namespace engine;
 using namespace HudTag;
@@ -32,15 +38,14 @@ namespace {
 
 constexpr int kLeastLotteryCoins = 5000;
 constexpr int kPayEntranceTable = 1;
+constexpr int kOfferedVipPage = 2;
 
 void openPayDialog(int tag) {
     PanStatistics_QX_Helper::share()->setSub1ID(kPayEntranceTable);
     if (tag != kFirstPay) {
-        // openDialog<Store_QX_Dialog>(), at tab 1 for kSecondStoreTab
-        notBuiltYet("Store_QX_Dialog");
+        openDialog<Store_QX_Dialog>(tag == kSecondStoreTab ? StoreTab::Limited : StoreTab::Gold);
     } else if (!VipLevel_QX_Helper::share()->getFirstOne()) {
-        // openDialog<FirstPay_QX_Dialog>(true)
-        notBuiltYet("FirstPay_QX_Dialog");
+        openDialog<FirstPay_QX_Dialog>(true);
     }
 }
 
@@ -92,8 +97,12 @@ bool UIGame_QX_Layer::onMenuButton(int tag) {
     switch (tag) {
         case kSpeedToggle: m_menus->toggle(Panel::Speed); break;
         case kWelfareToggle: m_menus->toggle(Panel::Welfare); break;
-        case kTorpedoToggle: hud::inRoom() ? m_menus->toggle(Panel::Torpedo) : alertMessage("此房间不可使用鱼雷"); break;
-        case kSubmarineToggle: hud::inRoom() ? m_menus->toggle(Panel::Submarine) : alertMessage("此房间不可使用潜艇"); break;
+        case kTorpedoToggle:
+            hud::inRoom() ? m_menus->toggle(Panel::Torpedo) : alertMessage("此房间不可使用鱼雷");
+            break;
+        case kSubmarineToggle:
+            hud::inRoom() ? m_menus->toggle(Panel::Submarine) : alertMessage("此房间不可使用潜艇");
+            break;
         case kHideLeft:
         case kShowLeft: m_menus->showLeftInfo(tag == kShowLeft); break;
         case kHideRight:
@@ -189,8 +198,7 @@ void UIGame_QX_Layer::openActivities(int activity) {
     if (activity != kNoActivity && !HolidayActive_QX_Helper::share()->IsOpenHolidayActive(activity)) {
         return alertMessage("活动已关闭");
     }
-    // openDialog<HolidayActive_QX_Layer>(activity)->setTag(kActivityHub)
-    notBuiltYet("HolidayActive_QX_Layer");
+    openDialog<HolidayActive_QX_Layer>(activity)->setTag(kActivityHub);
 }
 
 void UIGame_QX_Layer::ShowDailyLand_QX_Layer() {
@@ -198,8 +206,7 @@ void UIGame_QX_Layer::ShowDailyLand_QX_Layer() {
 }
 
 void UIGame_QX_Layer::openVipDialog() {
-    // openDialog<Vip_QX_Dialog>(2)
-    notBuiltYet("Vip_QX_Dialog");
+    openDialog<Vip_QX_Dialog>(kOfferedVipPage);
 }
 
 void UIGame_QX_Layer::QX_DialogConfirm() {
@@ -217,8 +224,7 @@ void UIGame_QX_Layer::takeTimeBag() {
         // openDialog<Time_QX_Rewards>(), with SetRemainTime(GetRewardTime())
         notBuiltYet("Time_QX_Rewards");
     } else if (Server_QX_Config::share()->QX_GetChannelCfg().bAdvertising == 1) {
-        // An ADPop_QX_Dialog on this layer, with the prize request (LobbyRequest::TimeBag, TimeBagRequest{})
-        notBuiltYet("ADPop_QX_Dialog");
+        openDialog<ADPop_QX_Dialog>(LobbyRequest::TimeBag);
     } else {
         QX_sendLobbyData(LobbyRequest::TimeBag, TimeBagRequest{});
     }
@@ -271,6 +277,5 @@ void UIGame_QX_Layer::GotoSceneConfirm() {
 
 void UIGame_QX_Layer::onExitGameConfirm() {
     Pop_QX_Dialog::RemovePopDialog();
-    // ReplaceMainGameLayer(GameScene::createScreen<Toll_QX_Layer>())
-    notBuiltYet("Toll_QX_Layer");
+    Toll_QX_Layer::open();
 }

@@ -8,6 +8,7 @@
 #include "QX_GameView/hud/notices/WinNumber.h"
 #include "QX_GameView/hud/rewards/RewardDisplay.h"
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
+#include "QX_GameView/levelmap/Toll_QX_LayerFinish.h"
 #include "engine/Engine.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/HostCommands.h"
@@ -41,8 +42,7 @@ void UIGame_QX_Layer::UpdateTollTask(std::string_view picture, std::string_view 
 
 void UIGame_QX_Layer::FinishTollTask() {
     if (m_tasks) m_tasks->removeTollTask();
-    // openDialog<Toll_QX_LayerFinish>(), with SetTollDex(hud::level())
-    notBuiltYet("Toll_QX_LayerFinish");
+    openDialog<Toll_QX_LayerFinish>(hud::level());
 }
 
 void UIGame_QX_Layer::UpdateEveryDayTask(std::span<const OneTaskInfo, 3> parts, int boxCoins, int boxPearls, bool show,
