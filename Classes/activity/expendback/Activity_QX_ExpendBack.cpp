@@ -32,7 +32,8 @@ void Activity_QX_ExpendBack::UpdateActivity_QX_ExpendBack() {
         page::showPrize(row, "Prize", "AtlasLabel_46", {goal.type, goal.count});
         page::showProgress(row, spent, goal.threshold);
         ui::setText(row, "Goal", "消耗超过" + page::inTenThousands(goal.threshold) + "金币");
-        ui::setText(row, "Label_count", "还差" + std::to_string(std::max<int64_t>(goal.threshold - spent, 0)));
+        ui::setText(row, "Label_count",
+                    spent <= goal.threshold ? "还差" + std::to_string(goal.threshold - spent) : "已达成");
         page::showClaim(row->get<Button>(page::numbered("Btn_ExpendBack_", tier++)), goal.iStatus, kFaces);
     }
 }

@@ -78,7 +78,7 @@ void Activity_QX_FishOverlord::showCounters() {
     for (int counter = 0; counter < Hunt::kCounters; ++counter) {
         setText(page::numbered("Label_", counter),
                 formatText("%d/%d", hunt->GetHolidayFish(counter), hunt->GetHolidayFish_QX_TaskCount(counter)));
-        setText(page::numbered("Btn_Power_", counter), Hunt::kKillPrices[counter]);
+        setText(page::numbered("Btn_Power_", counter), formatText("%d补充", Hunt::kKillPrices[counter]));
         show(page::numbered("Full_", counter), isCounterFull(counter));
         show(page::numbered("Image_10", counter),
              isCounterFull(counter) && isCounterFull((counter + 1) % Hunt::kCounters));

@@ -38,7 +38,8 @@ void Activity_QX_PayBack::UpdateActivity_QX_PayBack() {
         page::showPrize(row, "Prize", "AtlasLabel_7", {goal.type, goal.count});
         page::showProgress(row, paid, goal.money);
         ui::setText(row, "Goal", page::numbered("累计充值", goal.money) + "元");
-        ui::setText(row, "AtlasLabel_Money", page::numbered("还差", std::max(goal.money - paid, 0)) + "元");
+        ui::setText(row, "AtlasLabel_Money",
+                    paid < goal.money ? page::numbered("还差", goal.money - paid) + "元" : "已达成");
         page::showClaim(row, "BtnGetPrize", "ImgStatus", rebate->GetStatus(tier++),
                         {.claimed = "ActivityPayBack4.png"});
     }

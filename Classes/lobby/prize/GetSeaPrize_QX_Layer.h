@@ -20,6 +20,8 @@ public:
     // Lines without a count are left out.
     explicit GetSeaPrize_QX_Layer(std::vector<SeaPrizeInfo> prizes);
 
+    const std::vector<SeaPrizeInfo>& prizes() const { return m_prizes; }
+
     void SetAutoGet(bool automatic);
 
     // The claim closes this dialog too, such as the wheel or the card that gave the prize.

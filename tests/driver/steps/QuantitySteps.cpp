@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
+#include "model/inventory/Raffle_QX_Helper.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
 #include "model/score/UserScore_QX_Helper.h"
@@ -69,7 +70,9 @@ const StepKind kGivenMedals("given medals", [](Driver&, Words& words) {
 
 const StepKind kGivenProp("given prop", [](Driver&, Words& words) {
     const PropType type = propOf(words);
-    SkillPropHelper::share()->SetProp(type, static_cast<int>(words.integer()));
+    const auto count = static_cast<int>(words.integer());
+    if (type == Prop_Lottery) Raffle_QX_Helper::share()->QX_setLottery(count);
+    SkillPropHelper::share()->SetProp(type, count);
 });
 
 const StepKind kGivenSave("given save", [](Driver&, Words& words) {
