@@ -26,6 +26,8 @@ int nextLevel(WelFareLine line) {
 
 void Activity_QX_WelFare::onEnter() {
     Welfare::share()->QX_CheckActiveInit();
+    // A medal level gained before this period counts too.
+    Welfare::share()->reachMedalLevel(MedalLevel_QX_Helper::share()->QX_getMedalLevel());
     if (!enterWithLayout("Tidelorn_ActivityWelFare.json")) return;
     onTap("Btn_Prize", [this] { claim(); });
     onTap("Btn_Info", [this] { openDialogIn<Activity_QX_WelFare_Info>(this); });

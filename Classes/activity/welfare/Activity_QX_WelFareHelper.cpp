@@ -40,7 +40,9 @@ Activity_QX_WelFareHelper* Activity_QX_WelFareHelper::share() {
     return instance;
 }
 
-Activity_QX_WelFareHelper::Activity_QX_WelFareHelper() : PeriodModel(kActivityWelFare, "WelFare") { load(); }
+Activity_QX_WelFareHelper::Activity_QX_WelFareHelper() : PeriodModel(kActivityWelFare, "WelFare") {
+    load();
+}
 
 void Activity_QX_WelFareHelper::describe(SaveFields& f) {
     f("m_iMatchCount", m_iMatchCount, kNotNegative);
@@ -82,6 +84,12 @@ void Activity_QX_WelFareHelper::finishTasks(WelFareLine line, int count, const S
     postNotification("UpdateWelFareInfo");
 }
 
+void Activity_QX_WelFareHelper::reachMedalLevel(int level) {
+    for (int row = 1; row <= std::min(level, kTopLevel); ++row) {
+        if (GetMedalStatus(row) == kTierPending) SetMedalStatus(row, kTierClaimable);
+    }
+}
+
 void Activity_QX_WelFareHelper::AddMatchCount() {
     if (!enterOpenPeriod()) return;
     addSaturating(m_iMatchCount, 1);
@@ -96,7 +104,9 @@ void Activity_QX_WelFareHelper::AddDailyCount() {
     finishTasks(kWelFareDaily, m_iDailyCount, kSignInTargets);
 }
 
-int Activity_QX_WelFareHelper::GetMatchTotalCount(int row) const { return rowOrFirst(kMatchTargets, row); }
+int Activity_QX_WelFareHelper::GetMatchTotalCount(int row) const {
+    return rowOrFirst(kMatchTargets, row);
+}
 
 int Activity_QX_WelFareHelper::lineLevel(WelFareLine line) const {
     int row = kTopLevel;

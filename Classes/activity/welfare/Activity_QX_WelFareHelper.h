@@ -22,6 +22,7 @@ public:
     static Activity_QX_WelFareHelper* share();
     Activity_QX_WelFareHelper();
 
+    void reachMedalLevel(int level);
     void AddMatchCount();
     void AddDailyCount();
     int GetMatchCount() const { return m_iMatchCount; }

@@ -177,10 +177,7 @@ void MedalLevel_QX_Helper::QX_FinishMedalTaskPrize(int row) {
 // The welfare activity and the new player's week have tasks that ask for a medal level.
 void MedalLevel_QX_Helper::announceLevel() const {
     const int level = QX_getMedalLevel();
-    auto* welfare = Activity_QX_WelFareHelper::share();
-    for (int row = 1; row <= std::min(level, Activity_QX_WelFareHelper::kTopLevel); ++row) {
-        if (welfare->GetMedalStatus(row) == kTierPending) welfare->SetMedalStatus(row, kTierClaimable);
-    }
+    Activity_QX_WelFareHelper::share()->reachMedalLevel(level);
     postNotification("UpdateWelFareInfo");
 
     auto* newPlayer = NewPlayerActive_QX_Helper::share();
