@@ -53,7 +53,7 @@ void Activity_QX_StarsTime::QX_UpdateInfo() {
     const int missing = std::max(Stars::kCoinsPerStar - stars->GetExpendScore(), 0);
     setText("Label_ExpendScore",
             starsLeft ? "再消耗" + page::inTenThousands(missing) + "金币点亮下一颗" : "今天的星星已全部点亮");
-    page::showProgress(root(), stars->GetExpendScore(), Stars::kCoinsPerStar);
+    page::showProgress(root(), starsLeft ? stars->GetExpendScore() : Stars::kCoinsPerStar, Stars::kCoinsPerStar);
     setText("Label_Now", stars->GetCurrenStars());
     setText("Label_Exchange", stars->GetChangeStars());
     for (int choice = 0; choice < kExchanges; ++choice) {
