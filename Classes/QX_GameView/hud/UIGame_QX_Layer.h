@@ -39,8 +39,6 @@ class Fish_QX_Base;
 
 class UIGame_QX_Layer : public BaseView_QX_Layer, public CLobbyData_QX_Sink {
 public:
-    // What flyPrize() shows.
-    enum FlyingPrize { kLotteryTicket = 0, kSeaTicket = 1, kRScore = 2 };
     // Where LevelUpFinish() flashes.
     enum LevelUpPlace { kAtLevelNumber = 1, kAtExperienceBar = 2, kAtFirstSeat = 3 };
 
@@ -102,7 +100,7 @@ public:
     void AddGood_QX_Effect(int amount, int kind);
     // `jointScore` is shown for a special kind of fish, `score` for an ordinary one.
     void addRoundEffect(uint16_t seat, int specialKind, int score, int multiple, bool doubled, int jointScore);
-    // A count of 0 is not written.
+    // The prize is a DropPrize. A count of 0 is not written.
     void flyPrize(int prize, uint16_t seat, engine::Point from, int count = 0);
     void QX_flyCoin(uint16_t seat, engine::Point from, int iconType, int coins);
     // Shows the sea-lottery score every three seconds from now on.

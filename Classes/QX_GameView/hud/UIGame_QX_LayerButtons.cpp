@@ -5,13 +5,13 @@
 #include "QX_GameView/hud/menus/Menu_QX_Controller.h"
 #include "QX_GameView/hud/menus/SideMenus.h"
 #include "QX_GameView/hud/rewards/RewardDisplay.h"
-#include "QX_GameView/hud/skills/Skill.h"
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
 #include "QX_GameView/levelmap/Toll_QX_Layer.h"
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "activity/hub/HolidayActive_QX_Layer.h"
 #include "engine/Engine.h"
+#include "server/protocol/GameRecords.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
@@ -246,7 +246,7 @@ void UIGame_QX_Layer::toggleMenu() {
     }
     if (m_menuController) m_menuController->showMenu();
     m_menuOpen = !m_menuOpen;
-    if (!m_tasks || getSkillStatus(Skill::kRage)) return;
+    if (!m_tasks || getSkillStatus(SkillId::Rage)) return;
     m_menuEnabled = false;
     m_tasks->MoveTaskInfo(m_menuOpen, [this] { m_menuEnabled = true; });
 }

@@ -11,9 +11,9 @@
 #include "QX_GameView/hud/notices/Game_QX_Tips.h"
 #include "QX_GameView/hud/rewards/RewardDisplay.h"
 #include "QX_GameView/hud/skills/Light_QX_Chain.h"
-#include "QX_GameView/hud/skills/Skill.h"
 #include "QX_GameView/sprites/Fish_QX_Sprite.h"
 #include "engine/Engine.h"
+#include "server/protocol/GameRecords.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
@@ -271,7 +271,7 @@ void UIGame_QX_Layer::touchEnded(const Touch&) {
 // The lock-on
 
 Fish_QX_Sprite* UIGame_QX_Layer::lockFishAt(Point point) {
-    if (!getSkillStatus(Skill::kLockOn)) return nullptr;
+    if (!getSkillStatus(SkillId::LockOn)) return nullptr;
     Fish_QX_Sprite* fish = m_callback->findLock_QX_Fish(point);
     if (!fish || fish->worth() < kLeastLockWorth || fish->mainId() == FishSpace::FishKind::Lightning) return nullptr;
     lock_QX_Fish(fish);

@@ -32,13 +32,8 @@ constexpr float kPlateDistance = 150;
 constexpr Point kColumnFoot{470, 91};  // From the middle of the bottom edge.
 constexpr float kColumnSeconds = 3;
 
-struct PrizeLook {
-    const char* picture;
-    float popScale;
-    float flightScale;
-};
-constexpr std::array<PrizeLook, 3> kPrizeLooks{
-    {{"icon_ticket.png", 1.5f, 0.7f}, {"icon_ticket_treasure.png", 1.5f, 0.7f}, {"icon_ticket_phone.png", 1.5f, 0.7f}}};
+// By DropPrize.
+constexpr std::array kPrizeIcons{"icon_ticket.png", "icon_ticket_treasure.png", "icon_ticket_phone.png"};
 
 const char* scoreStrip(bool own, bool doubled) {
     if (!own) return "ScoreNumOther.png";
@@ -122,15 +117,14 @@ void UIGame_QX_Layer::playBigCatchSound(bool small) {
 }
 
 void UIGame_QX_Layer::flyPrize(int prize, uint16_t seat, Point from, int count) {
-    if (prize < 0 || prize >= std::ssize(kPrizeLooks)) return;
-    const PrizeLook& look = kPrizeLooks[prize];
-    Image* icon = addAt(Image::create(look.picture), from, kPrizeZ);
+    if (prize < 0 || prize >= std::ssize(kPrizeIcons)) return;
+    Image* icon = addAt(Image::create(kPrizeIcons[prize]), from, kPrizeZ);
     icon->setName("FlyingPrize");
     if (count != 0) {
         Label* label = icon->addAt(Label::create(formatText("x%d", count), "gold", 44), {52, 0});
         label->setAnchor({0, 0.5f});
     }
-    icon->runAction(act::sequence({act::scaleTo(0.2f, look.popScale), act::scaleTo(0.2f, look.flightScale),
+    icon->runAction(act::sequence({act::scaleTo(0.2f, 1.5f), act::scaleTo(0.2f, 0.7f),
                                    act::delay(1.6f), act::moveTo(2, GetBasePoint(seat)), act::removeSelf()}));
 }
 

@@ -6,6 +6,7 @@
 #include "QX_GameView/hud/skills/NewSkill_QX_Dialog.h"
 #include "QX_GameView/hud/skills/Skill.h"
 #include "engine/Engine.h"
+#include "server/protocol/GameRecords.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
@@ -64,7 +65,7 @@ void countTorpedoTask(int grade) {
 }  // namespace
 
 void UIGame_QX_Layer::addSkillButtons() {
-    for (const int kind : {Skill::kLockOn, Skill::kRage, Skill::kFreeze, Skill::kGoldenCannon}) {
+    for (const int kind : {SkillId::LockOn, SkillId::Rage, SkillId::Freeze, SkillId::GoldenCannon}) {
         Skill* button = Skill::create(this);
         button->initSkill(m_sink, kind, Server_QX_Config::sharedCfg()->skills[kind - 1].gem);
         button->setTag(kSkillTagBase + kind);
@@ -79,19 +80,19 @@ Skill* UIGame_QX_Layer::getSkill(int skill) const {
 
 void UIGame_QX_Layer::skillStart(int skill) {
     setSkillStatus(skill, true);
-    if (skill == Skill::kAutoFire) m_guns->startauto();
+    if (skill == SkillId::AutoFire) m_guns->startauto();
     Skill* button = getSkill(skill);
     if (!button) return;
     // The golden cannon's button has been running since it was tapped.
-    if (skill != Skill::kGoldenCannon) button->start();
+    if (skill != SkillId::GoldenCannon) button->start();
     if (!Skill::SkillFree(skill)) flashLevelUp(button->getBasePoint(), kChargeFlashDelay);
 }
 
 void UIGame_QX_Layer::skillTimeup(int skill) {
     setSkillStatus(skill, false);
     if (Skill* button = getSkill(skill)) button->SkillTimeUp();
-    if (skill == Skill::kLockOn) lockRelease();
-    if (skill == Skill::kAutoFire) m_guns->stopauto();
+    if (skill == SkillId::LockOn) lockRelease();
+    if (skill == SkillId::AutoFire) m_guns->stopauto();
 }
 
 void UIGame_QX_Layer::QX_UpdateFreeFlag() {
@@ -100,10 +101,10 @@ void UIGame_QX_Layer::QX_UpdateFreeFlag() {
 }
 
 void UIGame_QX_Layer::aimGoldenCannon(uint16_t seat) {
-    Skill* button = getSkill(Skill::kGoldenCannon);
+    Skill* button = getSkill(SkillId::GoldenCannon);
     if (!button || !button->IsClickSkillStop() || m_guns->GetPlayerJinPao(seat)) return;
     button->SendSkillStop(seat);
-    setSkillStatus(Skill::kGoldenCannon, false);
+    setSkillStatus(SkillId::GoldenCannon, false);
     button->UpdateSkillStopTime();
 }
 

@@ -43,27 +43,28 @@ void Notice_QX_Layer::taskNotice(int kind, int seconds) {
 }
 
 void Notice_QX_Layer::tideNotice() {
-    unroll("tide_notice.png");
+    unroll("tide_notice.png", 42, 1.33f);
 }
 
 void Notice_QX_Layer::specialNotice() {
-    unroll("special_notice.png");
+    unroll("special_notice.png", 0, 1);
 }
 
-void Notice_QX_Layer::unroll(std::string_view picture) {
+void Notice_QX_Layer::unroll(std::string_view picture, float rise, float scale) {
     m_ribbon = addAt(Image::create("NoticeBG.png"), kRibbonTop);
     m_ribbon->setSize(kRibbonSize);
     m_ribbon->setAnchor({0.5f, 1});
     m_ribbon->setScaleY(0);
     m_ribbon->runAction(act::sequence({act::delay(0.3f), act::scaleTo(0.5f, 1, ease::backOut)}));
 
-    m_shine = addAt(Sprite::create("DoubleShine2.png"), kRibbonTop);
+    m_shine = addAt(Sprite::create("DoubleShine2.png"), kRibbonTop + Point{0, 25});
     m_shine->setScale(0.2f);
     m_shine->runAction(act::sequence(
         {act::scaleXYTo(0.3f, 1, 0.7f, ease::backOut), act::moveBy(0.5f, {0, -kRibbonSize.height}, ease::backOut)}));
 
-    addAt(clearSprite(picture), kRibbonTop - Point{0, kRibbonSize.height / 2})
-        ->runAction(act::sequence({act::delay(0.5f), act::fadeIn(0.2f)}));
+    Sprite* words = addAt(clearSprite(picture), kRibbonTop + Point{0, rise - kRibbonSize.height / 2});
+    words->setScale(scale);
+    words->runAction(act::sequence({act::delay(0.5f), act::fadeIn(0.2f)}));
     scheduleOnce(&Notice_QX_Layer::removeNotice, kRibbonSeconds);
 }
 

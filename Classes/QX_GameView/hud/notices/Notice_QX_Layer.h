@@ -17,7 +17,7 @@ public:
 
 private:
     // Unrolls a ribbon, on which the picture then fades in.
-    void unroll(std::string_view picture);
+    void unroll(std::string_view picture, float rise, float scale);
     void removeNotice();
 
     Node* m_ribbon = nullptr;

@@ -3,6 +3,7 @@
 #include "QX_GameView/hud/HudRules.h"
 #include "QX_GameView/hud/notices/Game_QX_Tips.h"
 #include "engine/Engine.h"
+#include "server/protocol/GameRecords.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/ui/Game_QX_Tools.h"
 #include "lobby/scene/Socket_QX_Sink.h"
@@ -21,7 +22,7 @@ struct SkillButton {
     int freeFromVip;
 };
 constexpr std::array<SkillButton, 4> kButtons{
-    {{Skill::kGoldenCannon, -126, kNeverFree}, {Skill::kLockOn, -42, 7}, {Skill::kRage, 42, 3}, {Skill::kFreeze, 126, 5}}};
+    {{SkillId::GoldenCannon, -126, kNeverFree}, {SkillId::LockOn, -42, 7}, {SkillId::Rage, 42, 3}, {SkillId::Freeze, 126, 5}}};
 
 constexpr float kButtonY = 42;
 constexpr Point kBadgeOffset{25, 24};
@@ -93,7 +94,7 @@ void Skill::AddSkillTip(Point point, const std::string& text) {
 void Skill::buttonCallback() {
     if (m_running) return;
     Sound_QX_Helper::share()->playClick();
-    if (m_kind != kGoldenCannon) {
+    if (m_kind != SkillId::GoldenCannon) {
         m_sink->SendSkill(g_GlobalUnits.m_ownSeat, kOwnSeat, m_kind, m_parameter);
     } else if (SkillPropHelper::share()->GetSkillCount(m_kind) > 0) {
         start();
@@ -121,8 +122,9 @@ float Skill::runningSeconds() const {
 void Skill::start() {
     m_running = true;
     m_button->childByTag(m_kind)->stopAllActions();
+    m_button->childByTag(m_kind)->setScale(1);
     m_clock->removeAllChildren();
-    if (m_kind != kGoldenCannon) {
+    if (m_kind != SkillId::GoldenCannon) {
         const float seconds = runningSeconds();
         m_clock->addAt(ProgressTimer::create("skill_mask.png", ProgressTimer::Shape::Anticlockwise), {})
             ->runAction(act::progress(seconds, 100, 0));

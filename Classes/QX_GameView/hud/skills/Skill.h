@@ -13,17 +13,11 @@ class DigitLabel;
 
 class Skill : public SubLayer {
 public:
-    static constexpr int kLockOn = 1;
-    static constexpr int kAutoFire = 2;
-    static constexpr int kRage = 3;
-    static constexpr int kFreeze = 4;
-    static constexpr int kGoldenCannon = 6;
-
     // It joins the parent; initSkill() comes before it enters.
     static Skill* create(Node* parent) { return engine::make<Skill>(parent); }
     using SubLayer::SubLayer;
 
-    // `parameter` goes along with every request.
+    // The kind is a SkillId; `parameter` goes along with every request.
     void initSkill(Socket_QX_Sink* sink, int kind, int parameter);
     void onEnter() override;
 

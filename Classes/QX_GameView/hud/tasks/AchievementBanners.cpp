@@ -4,6 +4,7 @@
 #include "QX_GameView/hud/SeatPanel.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "engine/Engine.h"
+#include "server/protocol/GameRecords.h"
 #include "foundation/ui/WidgetTools.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 
@@ -91,7 +92,7 @@ void AchievementBanners::PlayFrutionTaskAni() {
 
 void AchievementBanners::onRTaskFinish(const Notification& count) {
     raiseBanner(formatText("获得%d话券", count.number()), "icon_ticket_phone.png", [this] {
-        m_hud->flyPrize(UIGame_QX_Layer::kRScore, g_GlobalUnits.m_ownSeat, kScreenCentre,
+        m_hud->flyPrize(DropPrize::RScore, g_GlobalUnits.m_ownSeat, kScreenCentre,
                         Exchange_QX_Helper::share()->getDoneTaskPrizeCount());
     });
 }

@@ -1,0 +1,108 @@
+#include "QX_GameView/hud/notices/Notice_QX_Layer.h"
+#include "QX_GameView/hud/notices/PlayerTicker.h"
+#include "QX_GameView/hud/notices/Time_QX_Countdown.h"
+#include "hud/HudTest.h"
+#include "model/exchange/Exchange_QX_Helper.h"
+#include "model/medal/MedalInfo.h"
+#include "server/protocol/LobbyRecords.h"
+#include "server/sim/FishKind.h"
+
+using namespace engine;
+using namespace FishSpace;
+
+namespace {
+
+using NoticesTest = HudTest;
+
+TEST_F(NoticesTest, EveryEffectAndBannerRemovesItself) {
+    const size_t before = m_hud->childCount();
+    m_hud->addRoundEffect(0, FishKind::SetOfThree, 9999, 100, false, 12000);
+    m_hud->addRoundEffect(1, FishKind::Boss, 10000, 100, false, 0);
+    m_hud->addRoundEffect(2, FishKind::Ordinary, 60, 0, true, 0);
+    m_hud->addScoreNum(3, {400, 400}, 20, false, 400);
+    m_hud->flyPrize(DropPrize::RScore, ownSeat(), {560, 240}, 50);
+    m_hud->AddBaoJiEffect({300, 400}, true);
+    m_hud->tideNotice();
+    m_hud->addTip({500, 80}, "金币不足，请先获取金币");
+    m_hud->addTip({500, 80}, "金币不足，请先获取金币");
+    play("expect count Game_QX_Tips 1\nwait 1.2\nshot effects.png\nwait 5");
+    m_hud->taskNotice(FishKind::Boss, 3);
+    m_hud->taskNotice(FishKind::Lightning, 30);
+    play("wait 1.2\nshot boss-notice.png");
+    m_hud->specialNotice();
+    m_hud->createNotice()->chestNotice(4, 5, 0, 800);
+    m_hud->createTime()->createCount(Time_QX_Countdown::kToCatch, 3, {300, 300});
+    play("wait 1.1\nexpect says 00:02\nwait 5");
+    EXPECT_EQ(m_hud->childCount(), before);
+}
+
+TEST_F(NoticesTest, ATimedTaskKeepsItsClockThroughUpdatesAndLeavesWhenItIsOver) {
+    Exchange_QX_Helper::share()->setIsOpenTask(true);
+    postNotification("UpdateRoomNameInfo");
+    OneTaskInfo task{.fishType = 5, .target = 12, .reward = 8000, .secondsLeft = 65};
+    m_hud->UpdateTimeTaskInfo(task);
+    play("expect text TimeTask_Clock 01:05\nwait 20.5");
+    task.count = 4;
+    m_hud->UpdateTimeTaskInfo(task);
+    play("expect text TimeTask_Clock 00:45\nexpect text TimeTask/Count 4/12\nshot timed-task.png");
+    const Node* panel = m_hud->get("TimeTask");
+    EXPECT_TRUE(kScreen.contains(panel->worldPosition()));
+    run(48);
+    EXPECT_GE(panel->worldBounds().y, kScreen.top());
+
+    m_hud->UpdateTimeTaskInfo(task);
+    play("expect text TimeTask_Clock 01:05\nwait 5");
+    m_hud->FinishTimeTask(task);
+    play("wait 1.5\nexpect says 8000\nshot timed-task-won.png");
+    EXPECT_GE(panel->worldBounds().y, kScreen.top());
+}
+
+TEST_F(NoticesTest, MedalTasksAreAnnouncedOneAfterTheOther) {
+    postNotification("MedalFinish", MedalInfo{.iTarget = 5'000'000, .cbKind = MedalKind::CatchCoins});
+    postNotification("MedalFinish", MedalInfo{.iTarget = 2, .cbKind = MedalKind::Torpedo});
+    play("wait 0.5\nexpect says 单发得分500万金币");
+    postNotification("MedalFinish", MedalInfo{.iTarget = 20, .cbKind = MedalKind::FishWorth});
+    play(R"(
+        wait 0.5
+        expect count Achievement 1
+        wait 1
+        expect says 使用1次白银鱼雷
+        shot medal-tasks.png
+        wait 1.6
+        expect says 捕获一只20分的鱼
+        wait 10
+        expect count AchievementBanners/Skeleton 0)");
+}
+
+TEST_F(NoticesTest, TheDailyTaskButtonShowsOnlyWhileAFinishedBoxWaits) {
+    std::array<OneTaskInfo, 3> parts{{{.finished = true}, {.finished = true}, {}}};
+    m_hud->UpdateEveryDayTask(parts, 100, 1, true, false);
+    play("expect hidden Btn_DailyTasks");
+    parts[2].finished = true;
+    m_hud->UpdateEveryDayTask(parts, 100, 1, true, false);
+    play("expect touchable Btn_DailyTasks");
+    m_hud->UpdateEveryDayTask(parts, 100, 1, true, true);
+    play("expect hidden Btn_DailyTasks");
+}
+
+TEST_F(NoticesTest, TheReliefBubbleCountsDownAndGoesOnceThereAreCoinsAgain) {
+    setCoins(0);
+    m_hud->SetFreeTime(3);
+    m_hud->ShowFreeTimeInfo(false);
+    play("wait 1.5\nexpect text Relief/Clock 00:02\nexpect untouchable Relief\nshot relief.png\nwait 3\nexpect touchable Relief");
+    setCoins(10);
+    run(1.1f);
+    EXPECT_FALSE(m_hud->CheckOpenFreeTime());
+}
+
+TEST_F(NoticesTest, TheTickerSkipsLinesThatItCannotFill) {
+    using Kind = PlayerTicker::Kind;
+    EXPECT_TRUE(PlayerTicker::composeLine(Kind::BossCaught, {}).empty());
+    EXPECT_FALSE(PlayerTicker::composeLine(Kind::SelfEntered, {}).empty());
+    std::set<Kind> kinds;
+    for (int draw = 0; draw < 500; ++draw) kinds.insert(PlayerTicker::drawKind(false));
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre(Kind::BossCaught, Kind::SuperProp, Kind::Newcomer, Kind::VipRaised));
+    play("within 25 shown PlayNotice\nwithin 13 hidden PlayNotice\nwithin 31 shown PlayNotice");
+}
+
+}  // namespace
