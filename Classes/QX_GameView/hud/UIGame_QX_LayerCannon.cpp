@@ -13,7 +13,6 @@
 #include "QX_GameView/hud/skills/Light_QX_Chain.h"
 #include "QX_GameView/sprites/Fish_QX_Sprite.h"
 #include "engine/Engine.h"
-#include "server/protocol/GameRecords.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
@@ -26,6 +25,7 @@
 #include "model/newplayer/NewPlayerActive_QX_Helper.h"
 #include "model/score/UserScore_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
+#include "server/core/Fishes_QX_ManageServer.h"
 #include "server/protocol/Fish_QX_Callback.h"
 
 using namespace engine;
@@ -81,8 +81,8 @@ void UIGame_QX_Layer::QX_changeCannon(uint16_t seat, bool up, uint16_t forcedMul
 
 void UIGame_QX_Layer::changeMulity(bool toMaximum) {
     m_cannonController->showMoreMulity(false, false);
-    m_callback->QX_changeCannon(ownSeat(),
-                                toMaximum ? UserScore_QX_Helper::kHighestMultiple : Game_QX_Helper::GetCustomMinCannon());
+    m_callback->QX_changeCannon(
+        ownSeat(), toMaximum ? UserScore_QX_Helper::kHighestMultiple : Game_QX_Helper::GetCustomMinCannon());
 }
 
 void UIGame_QX_Layer::ShowLockPass_QX_Layer() {
@@ -148,8 +148,8 @@ void UIGame_QX_Layer::PlayVipFunctionAni(bool open) {
         const Ease ease = open ? ease::backOut : ease::sineOut;
         button->setTouchable(open);
         button->stopAllActions();
-        button->runAction(
-            act::spawn({act::scaleTo(0.4f, open ? 1 : 0, ease), act::moveTo(0.4f, open ? entry.spread : Point{}, ease)}));
+        button->runAction(act::spawn(
+            {act::scaleTo(0.4f, open ? 1 : 0, ease), act::moveTo(0.4f, open ? entry.spread : Point{}, ease)}));
     }
     showAutoFireButton();
 }
@@ -317,7 +317,9 @@ void UIGame_QX_Layer::dragFish(Fish_QX_Sprite* fish) {
     if (m_chainedFish.empty()) {
         chain->setBindFish(fish, 1, {}, 0);
     } else {
-        const auto distance = [fish](const ChainedFish& link) { return link.fish->position().distanceTo(fish->position()); };
+        const auto distance = [fish](const ChainedFish& link) {
+            return link.fish->position().distanceTo(fish->position());
+        };
         const Fish_QX_Sprite* nearest = std::ranges::min(m_chainedFish, {}, distance).fish;
         chain->setBindFish(fish, 1, nearest->position(), width(nearest, true) * nearest->scale());
     }
@@ -332,7 +334,8 @@ bool UIGame_QX_Layer::checkLightFish(const FishSpace::Fish_QX_Base* fish) const 
 
 void UIGame_QX_Layer::freeFish_QX_Callback(const FishSpace::Fish_QX_Base* fish) {
     if (fish && fish == getLock_QX_Fish_QX_Sprite()) lockRelease();
-    const auto link = std::ranges::find_if(m_chainedFish, [fish](const ChainedFish& held) { return held.fish.get() == fish; });
+    const auto link =
+        std::ranges::find_if(m_chainedFish, [fish](const ChainedFish& held) { return held.fish.get() == fish; });
     if (link == m_chainedFish.end()) return;
     if (link->chain) link->chain->setBindFish(nullptr, 0, {}, 0);
     m_chainedFish.erase(link);

@@ -6,7 +6,6 @@
 #include "QX_GameView/hud/skills/NewSkill_QX_Dialog.h"
 #include "QX_GameView/hud/skills/Skill.h"
 #include "engine/Engine.h"
-#include "server/protocol/GameRecords.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
@@ -14,6 +13,7 @@
 #include "model/inventory/SkillPropHelper.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
 #include "model/newplayer/NewPlayerActive_QX_Helper.h"
+#include "server/core/Fishes_QX_ManageServer.h"
 
 using namespace engine;
 
@@ -140,7 +140,9 @@ void UIGame_QX_Layer::BoxBombAni(int grade) {
 void UIGame_QX_Layer::BoxBombAniFinish(int grade) {
     addAt(Skeleton::create("huojian", kTorpedoes[grade].movement), kScreenCentre + Point{0, -100}, kTorpedoZ)
         ->removeWhenComplete();
-    const auto explode = [this] { addAt(Skeleton::create("BJBB", "BJBB"), kScreenCentre, kTorpedoZ)->removeWhenComplete(); };
+    const auto explode = [this] {
+        addAt(Skeleton::create("BJBB", "BJBB"), kScreenCentre, kTorpedoZ)->removeWhenComplete();
+    };
     runAction(act::sequence({act::delay(0.26f), act::call(explode), act::delay(0.3f),
                              act::call([grade] { postNotification("huojianFinish", grade); })}));
 }

@@ -3,12 +3,12 @@
 #include "QX_GameView/hud/HudRules.h"
 #include "QX_GameView/hud/notices/Game_QX_Tips.h"
 #include "engine/Engine.h"
-#include "server/protocol/GameRecords.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/ui/Game_QX_Tools.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
+#include "server/core/Fishes_QX_ManageServer.h"
 
 using namespace engine;
 
@@ -21,8 +21,10 @@ struct SkillButton {
     float offset;  // From the middle of the screen.
     int freeFromVip;
 };
-constexpr std::array<SkillButton, 4> kButtons{
-    {{SkillId::GoldenCannon, -126, kNeverFree}, {SkillId::LockOn, -42, 7}, {SkillId::Rage, 42, 3}, {SkillId::Freeze, 126, 5}}};
+constexpr std::array<SkillButton, 4> kButtons{{{SkillId::GoldenCannon, -126, kNeverFree},
+                                               {SkillId::LockOn, -42, 7},
+                                               {SkillId::Rage, 42, 3},
+                                               {SkillId::Freeze, 126, 5}}};
 
 constexpr float kButtonY = 42;
 constexpr Point kBadgeOffset{25, 24};
@@ -55,8 +57,8 @@ bool Skill::SkillFree(int kind) {
 }
 
 void Skill::addButton() {
-    m_button = Game_QX_Tools::Button(formatText("hud_skill_%d.png", m_kind), m_basePoint,
-                                     [this](MenuItem*) { buttonCallback(); }, m_kind);
+    m_button = Game_QX_Tools::Button(
+        formatText("hud_skill_%d.png", m_kind), m_basePoint, [this](MenuItem*) { buttonCallback(); }, m_kind);
     m_button->childByTag(m_kind)->setName(formatText("Btn_Skill_%d", m_kind));
     addChild(m_button);
 
