@@ -27,8 +27,11 @@ protected:
         play("enter table 2");
         m_table = SingleGame_QX_Layer::current();
         m_table->gunLayer()->pausePlayer();
+        for (uint16_t chair = 0; chair < kSeatCount; ++chair) {
+            if (chair != ownChair()) m_table->hud()->exitGame(chair);
+        }
         run(7);
-        play("dismiss dialogs");
+        play("dismiss");
     }
 
     static Fishes_QX_ManageServer& server() { return *Fishes_QX_ManageServer::share(); }
@@ -128,8 +131,8 @@ TEST_F(TableTest, AGoldenCannonHoldsTheOwnFireUntilItsCountdownEnds) {
     ASSERT_TRUE(m_table->SendSkill(2, ownChair(), SkillId::GoldenCannon, 0));
     EXPECT_FALSE(m_table->SendSkill(3, ownChair(), SkillId::GoldenCannon, 0)) << "it is frozen already";
     EXPECT_FALSE(m_table->SendSkill(ownChair(), 3, SkillId::GoldenCannon, 0)) << "nobody sits there";
-    play("note coins\nhold 568 400 3\nshot frozen.png\nwait 5.5\ntouch 568 400\nexpect coins same");
-    play("wait 1\ntouch 568 400\nexpect coins less");
+    play("hold 568 400 3\nshot frozen.png\nwait 5.5\ntouch 568 400\nexpect experience 0");
+    play("wait 1\ntouch 568 400\nexpect experience >0");
 }
 
 TEST_F(TableTest, ACaughtRedBagLeavesPlayAtOnceAndPaysNothing) {

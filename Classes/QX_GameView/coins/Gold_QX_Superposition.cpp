@@ -36,16 +36,18 @@ void Gold_QX_Superposition::initInfo(uint16_t seat, int coins, int value, Point 
     stack->setAnchor({0.5, 0});
     stack->runAction(act::progress(seconds, 0, 100 * share));
 
-    const char* digits = m_bColor ? "Singlewin0.png" : "Singlewin1.png";
-    m_bColor = !m_bColor;
+    const bool second = std::exchange(m_bColor, !m_bColor);
     Node* topCoin = addAt(Sprite::create(), {});
     topCoin->runAction(act::forever(act::animate("SuperAnim")));
     topCoin->runAction(act::sequence({act::moveBy(seconds, {0, share * stack->size().height}),
-                                      act::call([=, this] { toTop(topCoin, value, digits); })}));
+                                      act::call([=, this] { toTop(topCoin, value, second); })}));
 }
 
-void Gold_QX_Superposition::toTop(Node* topCoin, int value, const char* digits) {
-    addAt(Number_QX_Helper::createNumberLabel(value, digits), topCoin->position())->setAnchor({0.5, 0});
+void Gold_QX_Superposition::toTop(Node* topCoin, int value, bool second) {
+    // Neighbours differ in colour and in height, since a number is wider than its column.
+    DigitLabel* label = Number_QX_Helper::createNumberLabel(value, second ? "Singlewin0.png" : "Singlewin1.png");
+    label->setMaxWidth(2 * kStep - 4);
+    addAt(label, topCoin->position())->setAnchor({0.5, second ? -1 : 0});
     topCoin->removeFromParent();
 }
 

@@ -21,7 +21,7 @@ public:
     static void releaseAll() { m_vcGold.clear(); }
 
 private:
-    void toTop(Node* topCoin, int value, const char* digits);
+    void toTop(Node* topCoin, int value, bool second);
     // False when the column has reached the row's end and fades out.
     bool move();
 

@@ -77,6 +77,7 @@ void Submarine_QX_Layer::removeSkill() {
     banner->addAt(Sprite::create("Word_GameView_Submarine_Done.png"), {-40, 0});
     Node* score = banner->addAt(Number_QX_Helper::createNumberLabel(m_scoreWon, "Num_LuckyEgg_lan.png"), {40, 0});
     score->setAnchor({0, 0.5});
+    score->setName("Num_SubmarineScore");
     banner->addAt(Sprite::create("Icon_GameView_Score.png"), score->position() + Point(score->size().width + 25, 0));
 }
 

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kLongStallSteps = 1000;
 constexpr uint16_t kLastShotId = 60001;
+constexpr uint8_t kNetOpacity = 150;  // Rapid fire piles nets up, and the fish must show through.
 
 Fishes_QX_ManageServer& server() {
     return *Fishes_QX_ManageServer::share();
@@ -52,6 +53,7 @@ void Table_QX_Layer::addPlayLayers(const Depths& depths) {
     m_fish = scene->addAt(Fish_QX_Layer::create(scene), {}, depths.fish);
     m_fish->setCallback(this);
     m_nets = scene->addAt(Net_QX_Layer::create(scene), {}, depths.nets);
+    m_nets->setOpacity(kNetOpacity);
     m_bullets = scene->addAt(Bullet_QX_Layer::create(scene), {}, depths.bullets);
     scene->addChild(Ripple_QX_Layer::create(scene), depths.ripple);
     m_guns = scene->addAt(Gun_QX_Layer::create(scene), {}, depths.cannons);

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-// "990", "+500" or "-20" (since the last note), "same", "more", "less", ">990", "<990", or "+@WIDGET" for the number
+// "990", "+500" or "-20" (since the last note), "same", "other", "more", "less", ">990", "<990", or "+@WIDGET" for the number
 // that a widget showed at the last `note shown`.
 bool agrees(Driver& driver, const std::string& name, int64_t value, const std::string& wanted) {
     const auto noted = [&driver](const std::string& key) {
@@ -23,6 +23,7 @@ bool agrees(Driver& driver, const std::string& name, int64_t value, const std::s
         return driver.notes()[key];
     };
     if (wanted == "same") return value == noted(name);
+    if (wanted == "other") return value != noted(name);
     if (wanted == "more") return value > noted(name);
     if (wanted == "less") return value < noted(name);
     if (wanted.starts_with("+@")) return value - noted(name) == noted("shown " + wanted.substr(2));
@@ -82,6 +83,7 @@ const StepKind kGivenSave("given save", [](Driver&, Words& words) {
 
 const Quantity kCoins("coins", [](Driver&, Words&) { return savedScore().lScore; });
 const Quantity kPearls("pearls", [](Driver&, Words&) { return savedScore().lPearl; });
+const Quantity kExperience("experience", [](Driver&, Words&) { return savedScore().lExperience; });
 const Quantity kPaid("paid", [](Driver&, Words&) { return VipLevel_QX_Helper().getPayMoney(); });
 const Quantity kProp("prop", [](Driver&, Words& words) { return SkillPropHelper().GetPropCount(propOf(words)); });
 const Quantity kCount("count", [](Driver& driver, Words& words) { return std::ssize(driver.find(words.word())); });

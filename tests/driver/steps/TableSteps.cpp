@@ -7,10 +7,9 @@
 #include "QX_GameView/table/Table_QX_Layer.h"
 #include "QX_GameView/water/BG_QX_Layer.h"
 #include "driver/Driver.h"
-#include "engine/scene/Director.h"
-#include "foundation/dialog/LayoutLayer.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "server/core/Fishes_QX_ManageServer.h"
+#include "server/sim/SimTime.h"
 
 using namespace engine;
 
@@ -54,11 +53,6 @@ const StepKind kEnterTable("enter table", [](Driver& driver, Words& words) {
     require(driver.waitFor(Table_QX_Layer::current, 10), "the table has not opened");
 });
 
-const StepKind kDismissDialogs("dismiss dialogs", [](Driver& driver, Words&) {
-    for (Node* dialog : runningScene()->childrenOfType<LayoutLayer>()) dialog->removeFromParent();
-    driver.frame();
-});
-
 const StepKind kTouchFish("touch fish", [](Driver& driver, Words& words) {
     const int64_t leastWorth = words.integer();
     Fish_QX_Sprite* best = nullptr;
@@ -82,15 +76,17 @@ const StepKind kRivalsWin("rivals win", [](Driver&, Words& words) {
     for (const uint16_t chair : rivalChairs()) FishSpace::Fishes_QX_ManageServer::share()->addScore(chair, coins);
 });
 
+const StepKind kRivalsRest("rivals rest", [](Driver&, Words&) { table().gunLayer()->pausePlayer(); });
+
 const Quantity kFish("fish", [](Driver&, Words&) { return std::ssize(liveFishIn(kScreen)); });
 const Quantity kSpecialFish("special fish", [](Driver&, Words& words) {
     return std::ranges::count(liveFishIn(kOpenWater), words.integer(), &Fish_QX_Sprite::specialKind);
 });
-// It changes as long as any fish moves.
-const Quantity kFishPlaces("fish places", [](Driver&, Words&) {
-    int64_t sum = 0;
-    for (const Node* fish : liveFishIn(kScreen)) sum += std::lround(fish->position().length());
-    return sum;
+const Quantity kMovingFish("moving fish", [](Driver& driver, Words&) {
+    std::map<const Node*, Point> before;
+    for (const Node* fish : liveFishIn(kScreen)) before[fish] = fish->position();
+    driver.wait(0.1);
+    return std::ranges::count_if(liveFishIn(kScreen), [&](const Node* fish) { return before[fish] != fish->position(); });
 });
 const Quantity kLockedFish("locked fish", [](Driver&, Words&) {
     return int64_t{table().hud()->getLock_QX_Fish_QX_Sprite() != nullptr};
@@ -100,6 +96,9 @@ const Quantity kRivalBullets("rival bullets", [](Driver&, Words&) { return bulle
 const Quantity kRivals("rivals", [](Driver&, Words&) { return std::ssize(rivalChairs()); });
 const Quantity kFrozenRivals("frozen rivals", [](Driver&, Words&) {
     return std::ranges::count_if(rivalChairs(), [](uint16_t chair) { return table().gunLayer()->GetPlayerJinPao(chair); });
+});
+const Quantity kStageSeconds("stage seconds", [](Driver&, Words&) {
+    return int64_t{FishSpace::Fishes_QX_ManageServer::share()->getTollGate()->stageTick() / FishSpace::kStepsPerSecond};
 });
 const Quantity kLevel("level", [](Driver&, Words&) { return int64_t{g_GlobalUnits.m_currentToll}; });
 const Quantity kMultiple("multiple", [](Driver&, Words&) { return int64_t{Table_QX_Layer::QX_getCannon()}; });
