@@ -72,7 +72,8 @@ void Lock_QX_Fish::lock(Point point) {
     const Point start = Gun_QX_Layer::GetSelfBasePoint();
     const Point step = (point - start).normalized() * kDotPitch;
     const int dots = std::max(static_cast<int>(start.distanceTo(point) / kDotPitch), 1);
-    for (int i = 0; i < dots; ++i) addAt(Sprite::create("lock_pp.png"), start + step * static_cast<float>(i), 0, kDotTag);
+    for (int i = 0; i < dots; ++i)
+        addAt(Sprite::create("lock_pp.png"), start + step * static_cast<float>(i), 0, kDotTag);
 }
 
 Node* Lock_QX_Fish::marker() {
@@ -80,7 +81,8 @@ Node* Lock_QX_Fish::marker() {
     Node* sights = addAt(Node::create(), {}, 1, kMarkerTag);
     sights->setScale(kMarkerScale);
     for (const Ring& ring : kRings) {
-        sights->addAt(Sprite::create(ring.picture), {})->runAction(act::forever(act::rotateBy(1, ring.degreesPerSecond)));
+        sights->addAt(Sprite::create(ring.picture), {})
+            ->runAction(act::forever(act::rotateBy(1, ring.degreesPerSecond)));
     }
     return sights;
 }

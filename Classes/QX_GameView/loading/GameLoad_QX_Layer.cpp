@@ -6,7 +6,6 @@
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/Engine.h"
 #include "foundation/NotBuiltYet.h"
-#include "lobby/plaza/Plaza_QX_Layer.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/net/KTHttpClient.h"
@@ -16,6 +15,7 @@
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "foundation/text/GbkToUtf8.h"
+#include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "model/common/Draw.h"
 #include "server/core/Fishes_QX_ManageServer.h"
@@ -69,7 +69,8 @@ void GameLoad_QX_Layer::onEnter() {
 void GameLoad_QX_Layer::listSheets() {
     LocalData_QX_Helper::initTollFishCfg(m_level);
     Fish_QX_Task::share()->readConfig(m_level);
-    for (const auto* types : {&FishConfInfo::bigFish(), &FishConfInfo::smallFish(), &Fish_QX_Task::share()->fishInfos()}) {
+    for (const auto* types :
+         {&FishConfInfo::bigFish(), &FishConfInfo::smallFish(), &Fish_QX_Task::share()->fishInfos()}) {
         for (const SingleFishInfo& type : *types) m_sheets.push_back(type.sheetName);
     }
     m_sheets.insert(m_sheets.end(), kCommonSheets.begin(), kCommonSheets.end());

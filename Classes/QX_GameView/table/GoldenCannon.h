@@ -27,8 +27,8 @@ private:
     struct Freeze {
         uint16_t attacker = 0;
         int secondsLeft = 0;
-        bool repeats = false;               // The attacker strikes once more when the freeze is over.
-        engine::WeakRef<Node> effects;      // Holds the shot, the shackles and the countdown.
+        bool repeats = false;           // The attacker strikes once more when the freeze is over.
+        engine::WeakRef<Node> effects;  // Holds the shot, the shackles and the countdown.
         engine::WeakRef<Node> targetMark;
     };
 

@@ -4,17 +4,17 @@
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "QX_GameView/hud/dialogs/LockPass_QX_Layer.h"
 #include "QX_GameView/hud/skills/NewSkill_QX_Layer.h"
-#include "QX_GameView/sprites/Fish_QX_Layer.h"
 #include "QX_GameView/sprites/FishNet_QX_Sprite.h"
+#include "QX_GameView/sprites/Fish_QX_Layer.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/NotBuiltYet.h"
-#include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
+#include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/prize/PrizeType.h"
 #include "lobby/scene/GameScene.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -83,7 +83,8 @@ void SingleGame_QX_Layer::onCatch(const CMD_S_CatchFish& caught) {
     }
     if (caught.boxBomb) {
         // A multiple as large as the winnings asks for the plate that shows their number.
-        m_hud->addRoundEffect(g_GlobalUnits.m_ownSeat, FishKind::Ordinary, caught.coins, std::max(caught.coins, 1), false, caught.coins);
+        m_hud->addRoundEffect(g_GlobalUnits.m_ownSeat, FishKind::Ordinary, caught.coins, std::max(caught.coins, 1),
+                              false, caught.coins);
     }
     stackCoins(caught, multiple);
     if (isOwn(caught.seat) && getSkillStatus(SkillId::LockOn)) m_hud->restoreLock_QX_Fish();
@@ -154,7 +155,8 @@ void SingleGame_QX_Layer::onCoinCeiling() {
     RemovePopDialog(false);
     const auto moveOn = [this] { QX_DialogConfirm(); };
     if (level == kLevelWithOptionalCeiling) {
-        Pop_QX_Dialog::createOkAndCancel(this, FileString::format(StringId::kCoinCeilingChoice, info->MaxScore), moveOn);
+        Pop_QX_Dialog::createOkAndCancel(this, FileString::format(StringId::kCoinCeilingChoice, info->MaxScore),
+                                         moveOn);
     } else {
         Pop_QX_Dialog::createOk(this, FileString::format(StringId::kCoinCeiling, info->MaxScore), moveOn);
     }

@@ -117,7 +117,9 @@ void SingleGame_QX_Layer::lock_QX_Fish() {
 Fish_QX_Sprite* SingleGame_QX_Layer::findLock_QX_Fish(Point point) {
     FishList touched = fishNear(point, 0);
     std::erase_if(touched, std::not_fn(canBeLocked));
-    const auto distance = [point](const Fish_QX_Sprite* fish) { return static_cast<int>(fish->position().distanceTo(point)); };
+    const auto distance = [point](const Fish_QX_Sprite* fish) {
+        return static_cast<int>(fish->position().distanceTo(point));
+    };
     return touched.empty() ? nullptr : std::ranges::min(touched, {}, distance);
 }
 
@@ -132,7 +134,8 @@ Fish_QX_Sprite* SingleGame_QX_Layer::findLock_QX_Fish(int mainId, int memberInde
 void SingleGame_QX_Layer::collision(float seconds) {
     Table_QX_Layer::collision(seconds);
     for (const Node* probe : m_submarines->probes()) checkSubmarine(*probe);
-    for (m_sinceSkillCheck += seconds; m_sinceSkillCheck >= kSkillCheckSeconds; m_sinceSkillCheck -= kSkillCheckSeconds) {
+    for (m_sinceSkillCheck += seconds; m_sinceSkillCheck >= kSkillCheckSeconds;
+         m_sinceSkillCheck -= kSkillCheckSeconds) {
         for (Skill_QX_Sprite* missile : m_newSkills->projectiles()) checkSkill(*missile);
     }
     for (const int grade : std::exchange(m_pendingBombs, {})) {
@@ -159,7 +162,8 @@ void SingleGame_QX_Layer::checkSkill(Skill_QX_Sprite& missile) {
     if (touched.empty()) return;
     for (Fish_QX_Sprite* fish : touched) {
         m_newSkills->addAt(Sprite::create("miss.png"), fish->position())
-            ->runAction(act::sequence({act::spawn({act::moveBy(0.5f, {0, 20}), act::fadeOut(0.5f)}), act::removeSelf()}));
+            ->runAction(
+                act::sequence({act::spawn({act::moveBy(0.5f, {0, 20}), act::fadeOut(0.5f)}), act::removeSelf()}));
         m_fish->bulletHit(fish);
     }
     CMD_C_SkillImpact impact{missile.getId(), missile.getCannon()};

@@ -38,8 +38,7 @@ void Table_QX_Layer::playDeaths(const CMD_S_CatchFish& caught, uint16_t multiple
         const int kind = fish->specialKind();
         const Kill kill{caught.seat, fish, multiple, doubled, GetTaskScore(kind, listedFish(caught)), caught.boxBomb};
         if (kind != FishKind::ScreenBomb && kind != FishKind::Immortal) {
-            m_hud->addScoreNum(kill.chair, fish->position(), fish->worth(), doubled,
-                               kill.coinsFor(fish->worth()));
+            m_hud->addScoreNum(kill.chair, fish->position(), fish->worth(), doubled, kill.coinsFor(fish->worth()));
         }
         deadEffect(kill);
     }

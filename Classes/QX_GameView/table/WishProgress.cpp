@@ -36,7 +36,8 @@ void WishProgress::introduceDragon() {
 
 void WishProgress::ShowWish_QX_Dragon() {
     if (m_bar) return;
-    Node* frame = addAt(Image::create("Img_GameView_Progress_0.png"), {ViewLayer::offCenterX(-18), ViewLayer::offBottom(130)});
+    Node* frame =
+        addAt(Image::create("Img_GameView_Progress_0.png"), {ViewLayer::offCenterX(-18), ViewLayer::offBottom(130)});
     m_bar = frame->addAt(make<LoadingBar>(), {18, 0});
     m_bar->setPicture("Img_GameView_Progress_1.png");
     m_bar->setPercent(0);

@@ -81,5 +81,6 @@ void BG_QX_Layer::coverEdges() {
     removeChildByTag(kEdgeCoverTag);
     Node* cover = addAt(Sprite::create(pictureOf(m_current)), kScreenCentre, -1, kEdgeCoverTag);
     cover->setScale(1 / kBumpScale);
-    cover->runAction(act::sequence({act::delay((2 * kShakePairs * kShakeRounds + 2) * kJoltSeconds), act::removeSelf()}));
+    cover->runAction(
+        act::sequence({act::delay((2 * kShakePairs * kShakeRounds + 2) * kJoltSeconds), act::removeSelf()}));
 }

@@ -86,7 +86,8 @@ const Quantity kMovingFish("moving fish", [](Driver& driver, Words&) {
     std::map<const Node*, Point> before;
     for (const Node* fish : liveFishIn(kScreen)) before[fish] = fish->position();
     driver.wait(0.1);
-    return std::ranges::count_if(liveFishIn(kScreen), [&](const Node* fish) { return before[fish] != fish->position(); });
+    return std::ranges::count_if(liveFishIn(kScreen),
+                                 [&](const Node* fish) { return before[fish] != fish->position(); });
 });
 const Quantity kLockedFish("locked fish", [](Driver&, Words&) {
     return int64_t{table().hud()->getLock_QX_Fish_QX_Sprite() != nullptr};
@@ -95,7 +96,8 @@ const Quantity kOwnBullets("own bullets", [](Driver&, Words&) { return bulletsOf
 const Quantity kRivalBullets("rival bullets", [](Driver&, Words&) { return bulletsOf(false); });
 const Quantity kRivals("rivals", [](Driver&, Words&) { return std::ssize(rivalChairs()); });
 const Quantity kFrozenRivals("frozen rivals", [](Driver&, Words&) {
-    return std::ranges::count_if(rivalChairs(), [](uint16_t chair) { return table().gunLayer()->GetPlayerJinPao(chair); });
+    return std::ranges::count_if(rivalChairs(),
+                                 [](uint16_t chair) { return table().gunLayer()->GetPlayerJinPao(chair); });
 });
 const Quantity kStageSeconds("stage seconds", [](Driver&, Words&) {
     return int64_t{FishSpace::Fishes_QX_ManageServer::share()->getTollGate()->stageTick() / FishSpace::kStepsPerSecond};
