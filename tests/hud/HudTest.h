@@ -19,7 +19,7 @@ protected:
         m_hud = m_table->hud();
         m_table->gunLayer()->pausePlayer();
         run(7);
-        play("dismiss dialogs");
+        play("dismiss");
     }
 
     static void setCoins(int64_t coins) {
