@@ -18,6 +18,12 @@
 #include "foundation/text/StringId.h"
 #include "foundation/ui/Game_QX_Tools.h"
 #include "lobby/advert/ADPop_QX_Dialog.h"
+#include "lobby/bag/UseProp_QX_Layer.h"
+#include "lobby/cannons/SelectCannon_QX_Layer.h"
+#include "lobby/exchange/Exchange_QX_Dialog.h"
+#include "lobby/lottery/Raffle_QX_Dialog.h"
+#include "lobby/medals/Fruition_QX_Layer.h"
+#include "lobby/medals/MedalInfo_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "lobby/settings/FishSet_QX_Layer.h"
@@ -115,8 +121,7 @@ bool UIGame_QX_Layer::onMenuButton(int tag) {
             PlayVipFunctionAni(false);
             break;
         case kSkins:
-            // openDialog<SelectCannon_QX_Layer>()
-            notBuiltYet("SelectCannon_QX_Layer");
+            openDialog<SelectCannon_QX_Layer>();
             PlayVipFunctionAni(false);
             break;
         default: return false;
@@ -143,8 +148,8 @@ bool UIGame_QX_Layer::onRewardButton(int tag) {
 void UIGame_QX_Layer::onDialogButton(int tag) {
     if (kSeatMedals.contains(tag)) {
         if (kSeatMedals.indexOf(tag) == ownSeat()) return onDialogButton(kMedals);
-        // openDialogIn<MedalInfo_QX_Layer>(this)
-        return notBuiltYet("MedalInfo_QX_Layer");
+        openDialogIn<MedalInfo_QX_Layer>(this);
+        return;
     }
     switch (tag) {
         case kLeave: m_sink->backLobby(); break;
@@ -161,22 +166,13 @@ void UIGame_QX_Layer::onDialogButton(int tag) {
             // openDialog<FishHelp_QX_Layer>(); for kOptions with SetSingleGame_QX_Layer(SingleGame_QX_Layer::current())
             notBuiltYet("FishHelp_QX_Layer");
             break;
-        case kBag:
-            // openDialog<UseProp_QX_Layer>()
-            notBuiltYet("UseProp_QX_Layer");
-            break;
-        case kExchange:
-            // openDialog<Exchange_QX_Dialog>()
-            notBuiltYet("Exchange_QX_Dialog");
-            break;
+        case kBag: openDialog<UseProp_QX_Layer>(); break;
+        case kExchange: openDialog<Exchange_QX_Dialog>(); break;
         case kFreeCoins:
             // openDialog<FreeGold_QX_Dialog>(), with SetUIGame_QX_Layer(this)
             notBuiltYet("FreeGold_QX_Dialog");
             break;
-        case kMedals:
-            // openDialog<Fruition_QX_Layer>()
-            notBuiltYet("Fruition_QX_Layer");
-            break;
+        case kMedals: openDialog<Fruition_QX_Layer>(); break;
         case kTestMessage: alertMessage("1"); break;
         case kClosePoster:
             removeChildByTag(kPoster);
@@ -189,8 +185,7 @@ void UIGame_QX_Layer::onDialogButton(int tag) {
 void UIGame_QX_Layer::openLottery() {
     const int64_t coins = UserScore_QX_Helper::share()->getMeScore()->lScore;
     if (coins < kLeastLotteryCoins) return alertMessage(FileString::format(StringId::kNeedsCoins, kLeastLotteryCoins));
-    // openDialog<Raffle_QX_Dialog>(), with QX_SetUserScore(coins)
-    notBuiltYet("Raffle_QX_Dialog");
+    openDialog<Raffle_QX_Dialog>(coins);
 }
 
 // With kNoActivity the hub opens at its first page.

@@ -2,7 +2,6 @@
 
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
@@ -11,6 +10,7 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
+#include "lobby/profile/UserInfo_QX_Layer_New.h"
 #include "lobby/scene/GameScene.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "model/profile/UserInfo_QX_Helper.h"
@@ -116,7 +116,8 @@ void Toll_QX_Layer::autoMoveBg() {
 
 void Toll_QX_Layer::bindButtons() {
     onTap("Btn_Close", Plaza_QX_Layer::open);
-    onTap("Btn_UserInfo", [] { notBuiltYet("UserInfo_QX_Layer_New"); });  // A child of the map, given the real score.
+    onTap("Btn_UserInfo",
+          [this] { openDialogIn<UserInfo_QX_Layer_New>(this, FishSpace::Fishes_QX_ManageServer::getRealScore()); });
     onTap("Btn_Store", [this] { openDialogIn<Store_QX_Dialog>(this); });
 }
 

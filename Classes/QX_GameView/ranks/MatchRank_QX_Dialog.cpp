@@ -1,7 +1,6 @@
 #include "QX_GameView/ranks/MatchRank_QX_Dialog.h"
 
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/net/KTHttpClient.h"
@@ -9,6 +8,7 @@
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
+#include "lobby/exchange/ExchangeTel_QX_Dialog.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -23,6 +23,7 @@ namespace {
 constexpr int kDaily = Feat_QX_Helper::kDailyBoard;
 constexpr int kStatisticOpened = 1502;
 constexpr int kPhoneDialogTag = 123;
+constexpr int kWinnersPrize = 6;  // Its id in the prize exchange.
 constexpr int kLastPrizeRank = 50;
 constexpr int kPodiumPlaces = 3;
 constexpr int kFirstBoyHead = 100;
@@ -182,7 +183,7 @@ bool MatchRank_QX_Dialog::canClaim() const {
 void MatchRank_QX_Dialog::claim() {
     if (m_board != kDaily || board().ownLastPeriod.rank != 1) return postNotification("GetPrizeSuccess");
     Exchange_QX_Helper::share()->SetExchangeType(ExchangeKind::RankPrize);
-    notBuiltYet("ExchangeTel_QX_Dialog");  // With prize 6, in this dialog, as kPhoneDialogTag.
+    openDialogIn<ExchangeTel_QX_Dialog>(this, kWinnersPrize)->setTag(kPhoneDialogTag);
 }
 
 void MatchRank_QX_Dialog::onGetPrizeSuccess() {

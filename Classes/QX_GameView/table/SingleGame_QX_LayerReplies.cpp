@@ -7,6 +7,7 @@
 #include "QX_GameView/sprites/FishNet_QX_Sprite.h"
 #include "QX_GameView/sprites/Fish_QX_Layer.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
+#include "activity/goldfinger/GoldFinger_QX_ZhuanPan.h"
 #include "engine/skeleton/Skeleton.h"
 #include "foundation/NotBuiltYet.h"
 #include "foundation/config/Server_QX_Config.h"
@@ -17,6 +18,7 @@
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/prize/PrizeType.h"
 #include "lobby/scene/GameScene.h"
+#include "lobby/scratch/Scratch_QX_Dialog.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/newplayer/NewPlayerActive_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
@@ -226,12 +228,11 @@ void SingleGame_QX_Layer::onWishPrize(const PrizeRecord& prize) {
 
 void SingleGame_QX_Layer::openGoldFinger() {
     if (gameScene()->childByTag(kGoldFingerTag)) return;
-    notBuiltYet("GoldFinger_QX_ZhuanPan");  // openDialog<GoldFinger_QX_ZhuanPan>()->setTag(kGoldFingerTag);
+    openDialog<GoldFinger_QX_ZhuanPan>()->setTag(kGoldFingerTag);
 }
 
 void SingleGame_QX_Layer::openScratchCard(const AmountRecord& prize) {
-    notBuiltYet("Scratch_QX_Dialog");  // openDialog<Scratch_QX_Dialog>()->SetPrize(prize.amount);
-    (void)prize;
+    openDialog<Scratch_QX_Dialog>(prize.amount);
     m_guns->stopauto();
     m_hud->UpdateAutoFire(false);
 }

@@ -3,8 +3,9 @@
 #include "QX_GameView/base/BaseView_QX_Layer.h"
 #include "activity/wishdragon/Wish_QX_DragonHelper.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/dialog/OpenDialog.h"
+#include "lobby/wish/Wish_QX_Dragon.h"
+#include "lobby/wish/Wish_QX_DragonDialog.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ void WishProgress::onShowDragonBall() {
     if (shots == 0) return introduceDragon();
     if (shots >= wishes->shotsForNextBall()) {
         onCloseDragonBall();
-        notBuiltYet("Wish_QX_DragonDialog");  // openDialog<Wish_QX_DragonDialog>();
+        openDialog<Wish_QX_DragonDialog>();
     } else if (m_bar) {
         m_bar->setPercent(static_cast<float>(100 * shots / wishes->shotsForNextBall()));
     }
@@ -28,10 +29,9 @@ void WishProgress::onShowDragonBall() {
 
 // The dragon shows itself, and then shrinks into the bar.
 void WishProgress::introduceDragon() {
-    notBuiltYet("Wish_QX_Dragon");  // Node* dragon = a Wish_QX_Dragon with show index 0 on the scene.
-    Node* dragon = addAt(Node::create(), {});
-    dragon->runAction(act::sequence({act::delay(1), act::spawn({act::scaleTo(1, 0), act::moveTo(1, {0, -200})}),
-                                     act::call([this] { ShowWish_QX_Dragon(); }), act::removeSelf()}));
+    openDialog<Wish_QX_Dragon>()->PlayWish_QX_DragonAni_Start([progress = WeakRef<WishProgress>(this)] {
+        if (progress) progress->ShowWish_QX_Dragon();
+    });
 }
 
 void WishProgress::ShowWish_QX_Dragon() {

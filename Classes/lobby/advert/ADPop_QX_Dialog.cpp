@@ -5,6 +5,7 @@
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/Format.h"
 #include "lobby/prize/PrizeDisplay.h"
+#include "model/medal/MedalRules.h"
 #include "model/reward/FirstAidHelper.h"
 #include "model/reward/TimeBagHelper.h"
 #include "model/signin/DailyLand_QX_Helper.h"

@@ -13,9 +13,13 @@
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/time/Date_QX_Helper.h"
+#include "lobby/bag/UseProp_QX_Layer.h"
+#include "lobby/exchange/Exchange_QX_Dialog.h"
+#include "lobby/medals/Fruition_QX_Layer.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/plaza/SceneMenu.h"
 #include "lobby/plaza/SelectScene_QX_Layer.h"
+#include "lobby/profile/UserInfo_QX_Layer_New.h"
 #include "lobby/rooms/RoomEntry.h"
 #include "lobby/settings/FishSet_QX_Layer.h"
 #include "server/protocol/MessageIds.h"
@@ -90,14 +94,10 @@ void SelectScene_QX_Layer::bindFeatureButtons() {
 
     bind("Btn_KeFu", [] { notBuiltYet("Custom_QX_Layer"); });
 
-    bind("Btn_UserInfo", [] { notBuiltYet("UserInfo_QX_Layer_New"); });  // With the own score.
-
-    bind("Btn_Bag", [] { notBuiltYet("UseProp_QX_Layer"); });
-
-    bind("Btn_Fruition", [] { notBuiltYet("Fruition_QX_Layer"); });
-
-    bind("Btn_Exchange", [] { notBuiltYet("Exchange_QX_Dialog"); });
-
+    bind("Btn_UserInfo", [this] { openDialogIn<UserInfo_QX_Layer_New>(this, BaseView_QX_Layer::QX_getScore()); });
+    bind("Btn_Bag", [this] { openDialogIn<UseProp_QX_Layer>(this); });
+    bind("Btn_Fruition", [this] { openDialogIn<Fruition_QX_Layer>(this); });
+    bind("Btn_Exchange", [this] { openDialogIn<Exchange_QX_Dialog>(this); });
     bind("Btn_Holiday_Info", [] { openDialog<HolidayActive_QX_Layer>()->setTag(kActivityHubTag); });
 
     bind("Btn_Match_Rank", [this] { openDialogIn<MatchRank_QX_Dialog>(this); });

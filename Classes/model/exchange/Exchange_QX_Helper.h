@@ -79,9 +79,10 @@ public:
     // Buys cannon 0 to 3 on the spot.
     bool exchangeGoogle(int cannon);
 
-    // Whether an order has not been accepted yet, and sending the first such order again.
+    // Whether an order has not been accepted yet, and sending the first such order again, or dropping it.
     bool isNoSend() const;
     bool sendExchange();
+    void deleteUnsentOrder();
 
     // Asks the service whether the accepted orders are completed.
     void checkRecord();

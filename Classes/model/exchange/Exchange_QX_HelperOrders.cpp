@@ -135,6 +135,13 @@ bool Exchange_QX_Helper::sendExchange() {
     return true;
 }
 
+void Exchange_QX_Helper::deleteUnsentOrder() {
+    const auto order = std::ranges::find(m_records, ExchangeState::Created, &ExchangeRecord::iState);
+    if (order == m_records.end()) return;
+    m_records.erase(order);
+    save();
+}
+
 void Exchange_QX_Helper::sendOrder(const ExchangeRecord& order) {
     ask(formatText("orderid=%s&openid=%s&prizeid=%d&channelid=%d&constel=%s&Rscore=%d&Rmoney=%d&exchangetype=%d",
                    queryValue(order.strNum), queryValue(JniSink::getIDFA()), order.iType,

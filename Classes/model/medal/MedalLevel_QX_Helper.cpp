@@ -3,19 +3,18 @@
 #include "activity/welfare/Activity_QX_WelFareHelper.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/notify/Notification_QX_Center.h"
-#include "foundation/text/FileString.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "model/common/Calendar.h"
 #include "model/common/Draw.h"
 #include "model/common/Tables.h"
+#include "model/medal/MedalRules.h"
 #include "model/newplayer/NewPlayerActive_QX_Helper.h"
 #include "model/save/Saturating.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 
 namespace {
 
-constexpr std::array<int, MedalLevel_QX_Helper::kTopLevel + 1> kLevelScores{
-    0, 600, 1500, 3200, 6600, 9900, 15600, 20800, 28800, 36600, 44600, 53600, 63600, 73600, 84600, 96600, 116600};
+static_assert(kMedalLevelScores.size() == MedalLevel_QX_Helper::kTopLevel + 1);
 
 // A step is reached by a week score above its target.
 constexpr std::array<int, MedalLevel_QX_Helper::kWeekPrizeCount> kWeekTargets{2200, 4400, 6600};
@@ -30,25 +29,7 @@ struct LevelSpan {
 constexpr std::array<LevelSpan, VipLevel_QX_Helper::kTopLevel + 1> kRivalLevels{
     {{0, 5}, {0, 6}, {1, 6}, {4, 4}, {4, 4}, {5, 5}, {7, 6}, {8, 6}, {9, 6}, {11, 5}, {12, 5}}};
 
-enum Group { kMatchGroup, kFishGroup, kCatchGroup, kOtherGroup, kSpecialFishGroup };
-
-constexpr int kChannelWithLotterySwitch = 107;
 constexpr int kNewPlayerMedalDay = 4;
-
-Group groupOf(MedalKind kind) {
-    switch (kind) {
-        case MedalKind::MatchPlace: return kMatchGroup;
-        case MedalKind::FishWorth: return kFishGroup;
-        case MedalKind::CatchCoins: return kCatchGroup;
-        case MedalKind::SpecialFish: return kSpecialFishGroup;
-        default: return kOtherGroup;
-    }
-}
-
-bool isOffered(MedalKind kind) {
-    return kind != MedalKind::LotteryDraw || Server_QX_Config::sharedCfg()->bRaffle_KeVa ||
-           FileString::getChannelByFile() != kChannelWithLotterySwitch;
-}
 
 }  // namespace
 
@@ -97,18 +78,18 @@ void MedalLevel_QX_Helper::QX_AddMedalScore(int score) {
 }
 
 int MedalLevel_QX_Helper::QX_getMedalLevel() const {
-    return levelReached(kLevelScores, m_medalScore.value);
+    return levelReached(kMedalLevelScores, m_medalScore.value);
 }
 
 int MedalLevel_QX_Helper::QX_getNextMedalScore() const {
-    return rowOrZero(kLevelScores, QX_getMedalLevel() + 1);
+    return rowOrZero(kMedalLevelScores, QX_getMedalLevel() + 1);
 }
 
 int MedalLevel_QX_Helper::QX_getMedalScorePercent() const {
     const int level = QX_getMedalLevel();
     if (level == kTopLevel) return 100;
-    return std::max(m_medalScore.value - kLevelScores[level], 0) * 100 /
-           (kLevelScores[level + 1] - kLevelScores[level]);
+    return std::max(m_medalScore.value - kMedalLevelScores[level], 0) * 100 /
+           (kMedalLevelScores[level + 1] - kMedalLevelScores[level]);
 }
 
 int MedalLevel_QX_Helper::QX_RandOtherMedalLevel(int vip) {
@@ -160,7 +141,8 @@ const MedalInfo* MedalLevel_QX_Helper::QX_getMedalInfo(int row) const {
 
 bool MedalLevel_QX_Helper::QX_CheckGetMedalTaskPrize(int group) const {
     return std::ranges::any_of(m_tasks, [group](const MedalInfo& task) {
-        return task.cbStatus == RewardStatus::Claimable && groupOf(task.cbKind) == group && isOffered(task.cbKind);
+        return task.cbStatus == RewardStatus::Claimable && medalGroupOf(task.cbKind) == group &&
+               isMedalOffered(task.cbKind);
     });
 }
 

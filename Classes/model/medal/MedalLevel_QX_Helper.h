@@ -38,7 +38,7 @@ public:
     // Null for what is no task.
     const MedalInfo* QX_getMedalInfo(int row) const;
 
-    // Whether a task can be claimed in a group: 0 matches, 1 fish, 2 catches, 3 the rest, 4 special fish.
+    // Whether a task can be claimed in a MedalGroup.
     bool QX_CheckGetMedalTaskPrize(int group) const;
     void QX_FinishMedalTaskPrize(int row);
 

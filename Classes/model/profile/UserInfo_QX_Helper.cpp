@@ -1,11 +1,10 @@
 #include "model/profile/UserInfo_QX_Helper.h"
 
-#include "engine/storage/Files.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
-#include "foundation/text/TextUtils.h"
 #include "model/common/Draw.h"
 #include "model/newplayer/NewPlayerActive_QX_Helper.h"
+#include "model/profile/NameShield.h"
 
 namespace {
 
@@ -56,11 +55,7 @@ void UserInfo_QX_Helper::SetNickName(const std::string& name) {
 }
 
 std::string UserInfo_QX_Helper::GetNickName() const {
-    const std::string shieldList = engine::Files::readIfPresent("QX_Shield.txt").value_or("");
-    for (const std::string_view word : splitText(shieldList, ",")) {
-        if (m_NickName.find(word) != std::string::npos) return "***";
-    }
-    return m_NickName;
+    return holdsShieldedWord(m_NickName) ? "***" : m_NickName;
 }
 
 void UserInfo_QX_Helper::SetUserSign(uint8_t sign) {

@@ -1,6 +1,5 @@
 // The prizes of VIP levels, medals, ranks and the new player's week.
-#include "foundation/config/Server_QX_Config.h"
-#include "model/common/Tables.h"
+#include "model/medal/MedalRules.h"
 #include "model/newplayer/NewPlayerActive_QX_Helper.h"
 #include "model/rank/Feat_QX_Helper.h"
 #include "model/rank/HOF_QX_Helper.h"
@@ -11,12 +10,6 @@
 
 namespace FishSpace {
 namespace {
-
-constexpr std::array<std::array<SeaPrizeInfo, 3>, MedalLevel_QX_Helper::kWeekPrizeCount> kMedalWeekPrizes{{
-    {{{PropTypeToPrizeType(Prop_Skill6), 1}, {kPrizeDrill0, 1}, {kPrizeCoins0, 1000}}},
-    {{{kPrizeSkillBag, 1}, {kPrizeDrill1, 1}, {kPrizeCoins0, 5000}}},
-    {{{kPrizeSkillBag, 2}, {kPrizeBoxBomb0, 1}, {kPrizeCoins0, 8000}}},
-}};
 
 // Marks a finished task as claimed and draws its ball.
 bool claimNewPlayerTask(int row) {
@@ -74,7 +67,7 @@ bool RewardDesk::onMedalWeekPrize() {
     const std::optional<int> step = MedalLevel_QX_Helper::share()->getWeekPrize();
     if (!step) return false;
     reportUse(Usage::MedalWeekPrize + *step);
-    for (const SeaPrizeInfo prize : rowOrZero(kMedalWeekPrizes, *step)) grant(prize);
+    for (const SeaPrizeInfo prize : medalWeekPrize(*step)) grant(prize);
     return true;
 }
 

@@ -4,9 +4,10 @@
 #include "QX_GameView/hud/SeatPanel.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "engine/Engine.h"
-#include "server/protocol/GameRecords.h"
 #include "foundation/ui/WidgetTools.h"
+#include "lobby/medals/MedalDisplay.h"
 #include "model/exchange/Exchange_QX_Helper.h"
+#include "server/protocol/GameRecords.h"
 
 using namespace engine;
 
@@ -16,43 +17,11 @@ constexpr float kFirstBannerDelay = 0.1f;
 constexpr float kBannerGap = 1.6f;
 constexpr float kRiseSeconds = 3;
 constexpr Point kBannerStart{kScreenCentre.x, 150};
-constexpr int kTenThousand = 10000;
-
-struct TaskWords {
-    MedalKind kind;
-    const char* pattern;  // Of the task's value.
-};
-constexpr TaskWords kTaskWords[]{
-    {MedalKind::FishWorth, "捕获一只%d分的鱼"},   {MedalKind::CatchCoins, "单发得分%d金币"},
-    {MedalKind::Pay, "单笔充值%d元"},             {MedalKind::TimeBag, "领取%d次红包"},
-    {MedalKind::LotteryDraw, "玩%d次转盘"},       {MedalKind::SignIn, "签到%d次"},
-    {MedalKind::LightningFish, "捕获%d次一网打尽"}, {MedalKind::SetOfThree, "捕获%d次大三元"},
-    {MedalKind::SetOfFour, "捕获%d次大四喜"},     {MedalKind::SameKindBomb, "捕获%d次同类炸弹"},
-    {MedalKind::ScreenBomb, "捕获%d次全屏炸弹"},  {MedalKind::Relief, "领取%d次免费金币"},
-    {MedalKind::MorrowPurse, "领取%d次次日钱袋"}, {MedalKind::AutoFire, "使用%d次自动开炮"},
-    {MedalKind::SpecialFish, "捕获1只特殊鱼"},    {MedalKind::RScoreFish, "捕获%d话券鱼"},
-    {MedalKind::ChangeCannon, "切换%d次炮台"},
-};
-
-constexpr std::array kSkillNames{"狂暴", "锁定", "冰冻"};
-constexpr std::array kTorpedoNames{"生锈鱼雷", "黄铜鱼雷", "白银鱼雷", "黄金鱼雷"};
-constexpr std::array kSubmarineNames{"初级潜艇", "中级潜艇", "高级潜艇"};
-
-std::string usedOnce(std::span<const char* const> names, int index) {
-    return formatText("使用1次%s", index >= 0 && index < std::ssize(names) ? names[index] : "道具");
-}
 
 }  // namespace
 
 std::string MedalTaskFinishInfo::text() const {
-    if (kind == MedalKind::UseSkill) return usedOnce(kSkillNames, value);
-    if (kind == MedalKind::Torpedo) return usedOnce(kTorpedoNames, value);
-    if (kind == MedalKind::Submarine) return usedOnce(kSubmarineNames, value);
-    if (kind == MedalKind::CatchCoins && value > 50 * kTenThousand) {
-        return formatText("单发得分%d万金币", value / kTenThousand);
-    }
-    const TaskWords* words = std::ranges::find(kTaskWords, kind, &TaskWords::kind);
-    return words != std::end(kTaskWords) ? formatText(words->pattern, value) : "勋章任务";
+    return medalTaskText({.iTarget = value, .cbKind = kind});
 }
 
 void AchievementBanners::onEnter() {

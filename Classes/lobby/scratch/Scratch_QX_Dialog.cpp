@@ -1,0 +1,73 @@
+#include "lobby/scratch/Scratch_QX_Dialog.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/RenderTexture.h"
+#include "foundation/dialog/AutoFireHold.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
+#include "lobby/prize/GetSeaPrize_QX_Layer.h"
+#include "server/core/Fishes_QX_ManageServer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTouchPriority = -384;
+constexpr float kBrushRadius = 15;
+constexpr float kBlankStaySeconds = 4;
+
+// The card is clear when fewer pixels than this are left of its cover, which has about 88000.
+constexpr int kCoveredLimitOfBlank = 48480;
+constexpr int kCoveredLimit = 42420;
+
+}  // namespace
+
+void Scratch_QX_Dialog::onEnter() {
+    DialogBase::onEnter();
+    if (!QX_setJsonFile("Tidelorn_ScratchDialog.json")) return;
+    addChild(make<AutoFireHold>());
+    onTap("Btn_Close", [this] { destroy(); });
+    widget("Btn_Close")->setAvailable(false);
+    setText("AtlasLabel_4", m_prize);
+    show("AtlasLabel_4", m_prize > 0);
+    if (m_prize <= 0) setImage("Image_3", "ScratchDialog4.png");
+    addCover();
+    addShadow();
+}
+
+void Scratch_QX_Dialog::addCover() {
+    Sprite* foil = Sprite::create("ScratchDialog3.png");
+    const Size size = foil->size();
+    foil->setPosition(size.centre());
+    m_cover = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    m_cover->drawNode(foil);
+    widget("Cover")->addChild(m_cover);
+}
+
+void Scratch_QX_Dialog::registerWithTouchDispatcher() {
+    Input::addTouchHandler(this, kTouchPriority, false);
+}
+
+void Scratch_QX_Dialog::touchMoved(const Touch& touch) {
+    m_cover->erase(m_cover->toLocal(touch.previous), m_cover->toLocal(touch.location), kBrushRadius);
+}
+
+void Scratch_QX_Dialog::touchEnded(const Touch&) {
+    if (m_revealPending && isClear()) resolve();
+}
+
+bool Scratch_QX_Dialog::isClear() const {
+    const auto covered = std::ranges::count_if(m_cover->bitmap().pixels, [](Pixel pixel) { return pixel.a != 0; });
+    return covered < (m_prize > 0 ? kCoveredLimit : kCoveredLimitOfBlank);
+}
+
+void Scratch_QX_Dialog::resolve() {
+    m_revealPending = false;
+    widget("Btn_Close")->setAvailable(true);
+    if (m_prize > 0) {
+        GetSeaPrize_QX_Layer::open({{kPrizeCoins3, m_prize}})->closeWith(this);
+        FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(m_prize);
+    } else {
+        Pop_QX_Dialog::QX_createSimpleMsg("谢谢参与!");
+        after(kBlankStaySeconds, [this] { destroy(); });
+    }
+}
