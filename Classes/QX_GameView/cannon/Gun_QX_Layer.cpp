@@ -5,9 +5,10 @@
 #include "QX_GameView/base/Number_QX_Helper.h"
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
 #include "QX_GameView/match/model/Match_QX_Helper.h"
+#include "QX_GameView/match/rivals/Match_New_QX_Player.h"
+#include "QX_GameView/match/rivals/Match_QX_Player.h"
 #include "QX_GameView/seats/Player.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 
@@ -136,9 +137,9 @@ void Gun_QX_Layer::readyUseSkill() {
 void Gun_QX_Layer::addPlayer(uint16_t chair) {
     SeatPlayer* rival = nullptr;
     if (Match_QX_Helper::share()->getRoom() != 0) {
-        return notBuiltYet("Match_QX_Player");  // rival = Match_QX_Player::create();
+        rival = Match_QX_Player::create();
     } else if (Match_New_QX_Helper::share()->getRoom() != 0) {
-        return notBuiltYet("Match_New_QX_Player");  // rival = Match_New_QX_Player::create();
+        rival = Match_New_QX_Player::create();
     } else {
         rival = Player::create();
     }

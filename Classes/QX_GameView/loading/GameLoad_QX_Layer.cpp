@@ -3,9 +3,10 @@
 #include "QX_GameView/loading/GameTips.h"
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
 #include "QX_GameView/match/model/Match_QX_Helper.h"
+#include "QX_GameView/match/table/MatchGame_QX_Layer.h"
+#include "QX_GameView/match/table/Match_NewGame_QX_Layer.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/net/KTHttpClient.h"
@@ -119,9 +120,9 @@ void GameLoad_QX_Layer::enterTable() {
     server->getTollGate()->RandBGID(m_level);
 
     if (Match_QX_Helper::share()->getRoom() != 0) {
-        notBuiltYet("MatchGame_QX_Layer");  // ReplaceMainGameLayer(GameScene::createScreen<MatchGame_QX_Layer>());
+        ReplaceMainGameLayer(GameScene::createScreen<MatchGame_QX_Layer>());
     } else if (Match_New_QX_Helper::share()->getRoom() != 0) {
-        notBuiltYet("Match_NewGame_QX_Layer");  // Likewise.
+        ReplaceMainGameLayer(GameScene::createScreen<Match_NewGame_QX_Layer>());
     } else {
         ReplaceMainGameLayer(GameScene::createScreen<SingleGame_QX_Layer>());
     }

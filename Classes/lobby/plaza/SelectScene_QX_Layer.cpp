@@ -1,9 +1,9 @@
 #include "lobby/plaza/SelectScene_QX_Layer.h"
 
 #include "QX_GameView/base/GameScoreProxy.h"
+#include "QX_GameView/match/entry/Match_NewLogin_QX_Dialog.h"
 #include "activity/goldfinger/GoldFingerHelper.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/NoTouch_QX_Layer.h"
@@ -182,7 +182,7 @@ void SelectScene_QX_Layer::enterMatchPage() {
 
 // The chooser has the back key while it is open, and posts "showHomePage" when it closes.
 void SelectScene_QX_Layer::showPageMatch() {
-    notBuiltYet("Match_NewLogin_QX_Dialog");  // openDialogIn<Match_NewLogin_QX_Dialog>(this);
+    openDialogIn<Match_NewLogin_QX_Dialog>(this);
     setKeypadEnabled(false);
     removeChildByTag(kWaitLayerTag);
     switchMusic(SoundId::kMusicMatchLobby);
