@@ -2,10 +2,13 @@
 
 #include <numeric>
 
+#include "engine/storage/Files.h"
 #include "foundation/bridge/PayPoints.h"
 #include "foundation/config/IniCache.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
 #include "foundation/config/Server_QX_Config.h"
+#include "foundation/state/CGlobalUnits.h"
+#include "foundation/storage/LocalData_QX_Helper.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -124,4 +127,25 @@ TEST_F(Config, TheShippedFilesAreConsistent) {
                 << "offer " << index << " cannot be bought for " << amount;
         }
     }
+}
+
+TEST_F(Ini, AnExternalFileIsReadFromItsFolderAndFlushedBackThere) {
+    const std::string folder = engine::Files::writableFolder() + "far/away";
+    ASSERT_TRUE(CheckLocalDir(folder));
+    ASSERT_TRUE(LocalData_QX_Helper::writeFile(folder + "/a.ini", "[A]\nkept=1\n"));
+    writeContent("a.ini", "[A]\nkept=2\n");
+    SetExternalPath(folder);
+    AddExternalConfFile("a.ini");
+
+    SetValueConf(0.5f, "rate", "a.ini", "B");
+    ASSERT_TRUE(FlushConf("a.ini"));
+    ClearConfInfo("a.ini");
+    EXPECT_EQ(GetInt("kept", "a.ini", "A"), 1);
+    EXPECT_EQ(GetFloat("rate", "a.ini", "B"), 0.5f);
+}
+
+TEST_F(Ini, TheUidStaysOnceItIsMade) {
+    const int uid = CGlobalUnits::getUID();
+    EXPECT_GT(uid, 0);
+    EXPECT_EQ(CGlobalUnits::getUID(), uid);
 }

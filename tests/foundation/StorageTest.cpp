@@ -77,3 +77,10 @@ TEST_F(Storage, SharesAreCountedByKindAndDay) {
     EXPECT_EQ(Share_QX_Helper().GetUseCount(0), 1);
     EXPECT_EQ(Share_QX_Helper().GetUseCount(1), 0);
 }
+
+TEST_F(Storage, TheLedgerGivesBackItsWholeRecords) {
+    const std::vector<LocalData::BuyRecord> records{{'a', '\0', '\n'}, {'b'}};
+    for (const auto& record : records) LocalData::writeBuyRecord(record);
+    LocalData::writeFileByName("PayRecord.dat", "cut off", false);
+    EXPECT_EQ(LocalData::readFileBuyRecord(), records);
+}

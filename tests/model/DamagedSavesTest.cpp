@@ -47,6 +47,7 @@
 #include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "server/control/FishControl_QX_Helper.h"
+#include "store/offers/TodayFavorable.h"
 #include "store/orders/IDFA_QX_Helper.h"
 
 using namespace engine;
@@ -113,6 +114,7 @@ const SavingModel kModels[]{
     model<Match_QX_Helper>("Match_QX_Helper", [](auto& m) { m.setRoom(1); m.addBuffer(100); m.getRate(); }),
     model<Match_New_QX_Helper>("Match_New_QX_Helper", [](auto& m) { m.setRoom(1); m.addBuffer(100); m.getIsFirstEnter(); }),
     model<IDFA_QX_Helper>("IDFA_QX_Helper", [](auto& m) { m.QX_IsNeedRecord(); }),
+    model<TodayFavorable>("TodayFavorable", [](auto& m) { m.markBought(m.pack(1).price); }),
     model<TimeStatistics_QX_Helper>("TimeStatistics_QX_Helper"),
     model<UpdateVersion_QX_Helper>("UpdateVersion_QX_Helper"),
     model<HolidayActive_QX_Helper>("HolidayActive_QX_Helper", [](auto& m) { m.IsSetGunTaskStatus(); }),

@@ -135,6 +135,19 @@ TEST_F(LevelTaskTest, CatchesAndPrizesRenewOnlyWithTheServerDay) {
     EXPECT_TRUE(restarted.CheckGetTollPrize(11));
 }
 
+TEST_F(LevelTaskTest, TheFirstServerTimeKeepsWhatANewPlayerCaughtBeforeIt) {
+    engine::Files::removeSave(m_levels.fileName());
+    loseServerTime();
+    ThroughTask_QX_Helper levels;
+    finish(levels, 11);
+    regainServerTime();
+    levels.CheckTollUpdate();
+    EXPECT_TRUE(levels.CheckGetTollPrize(11));
+
+    goTo("2027-03-02 00:00:00");
+    EXPECT_TRUE(levels.CheckTollUpdate());
+}
+
 TEST_F(LevelTaskTest, EveryAmountOfCoinsHasARoomAndEveryLevelACeiling) {
     int64_t covered = 0;
     for (int room = 1; room <= 5; ++room) {

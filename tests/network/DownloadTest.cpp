@@ -54,21 +54,43 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNothingElse) {
     const std::string address = Settings::get().downloadService + "/dir/a.ini";
 
     for (const char* fault : {"404", "500", "redirect", "cut"}) {
-        EXPECT_FALSE(fetchFile(address + "?fault=" + fault, folder())) << fault;
+        EXPECT_NE(fetchFile(address + "?fault=" + fault, folder()), FetchResult::Fetched) << fault;
         EXPECT_EQ(Files::read("a.ini"), "old") << fault;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), 1) << fault;
     }
-    EXPECT_TRUE(fetchFile(address + "?v=3", folder()));
+    EXPECT_EQ(fetchFile(address + "?v=3", folder()), FetchResult::Fetched);
     EXPECT_EQ(Files::read("a.ini"), "new");
 
     fs::create_directories(folder() + "b.ini/occupied");
-    EXPECT_FALSE(fetchFile(Settings::get().downloadService + "/b.ini", folder())) << "the rename fails";
+    EXPECT_EQ(fetchFile(Settings::get().downloadService + "/b.ini", folder()), FetchResult::Failed)
+        << "the rename fails";
+}
+
+TEST_F(DownloadTest, OnlyAFaultIsLogged) {
+    const auto linesLogged = [this] {
+        testing::internal::CaptureStderr();
+        AsynDownload_QX_Helper::share()->downloadCfg();
+        run(1);
+        return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
+    };
+    EXPECT_EQ(linesLogged(), 0) << "the service offers no files";
+    {
+        ScriptedWeb web([](const httplib::Request& request, httplib::Response& response) {
+            response.status = request.path.ends_with("/ScoreConfig.ini") ? 500 : 404;
+        });
+        EXPECT_EQ(linesLogged(), 2) << "one file fails, and so does its retry";
+    }
+    EXPECT_EQ(linesLogged(), 1) << "the service is down";
 }
 
 TEST(DownloadName, NeverLeavesTheFolder) {
     const std::pair<const char*, const char*> cases[]{
-        {"http://host/dir/a.plist", "a.plist"}, {"x.png?v=3", "x.png"}, {"../../save.dat", "save.dat"},
-        {"..\\..\\save.dat", "save.dat"},       {"dir/..", ""},         {"dir/", ""},
+        {"http://host/dir/a.plist", "a.plist"},
+        {"x.png?v=3", "x.png"},
+        {"../../save.dat", "save.dat"},
+        {"..\\..\\save.dat", "save.dat"},
+        {"dir/..", ""},
+        {"dir/", ""},
         {"a?b/../../c?d", "c"},
     };
     for (const auto& [address, name] : cases) EXPECT_EQ(storedNameOf(address), name) << address;
@@ -80,9 +102,10 @@ TEST_F(DownloadTest, EachConfigurationFileGetsOneRetryAndThePackageLacksNothing)
     });
     AsynDownload_QX_Helper::share()->downloadCfg();
     run(2);
-    EXPECT_THAT(namesAskedOf(web), ElementsAre("GameConfig.ini.zyjm", "GameConfig.ini.zyjm", FileString::getNoticeString(),
-                                               "ChannelConfig.ini", "ScoreConfig.ini", "FishControl.ini.zyjm",
-                                               "FishControl.ini.zyjm", "StoreInfo.ini.zyjm", "StoreInfo.ini.zyjm"));
+    EXPECT_THAT(namesAskedOf(web),
+                ElementsAre("GameConfig.ini.zyjm", "GameConfig.ini.zyjm", FileString::getNoticeString(),
+                            "ChannelConfig.ini", "ScoreConfig.ini", "FishControl.ini.zyjm", "FishControl.ini.zyjm",
+                            "StoreInfo.ini.zyjm", "StoreInfo.ini.zyjm"));
 }
 
 TEST_F(DownloadTest, MissingLevelFilesAreFetchedOnceAndAFailingLevelIsGivenUp) {

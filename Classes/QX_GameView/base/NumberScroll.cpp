@@ -7,12 +7,17 @@ using namespace engine;
 NumberScroll* NumberScroll::create(DigitLabel* label, int64_t from, int64_t to, float seconds,
                                    NumberScrollCallback onEnd, bool removeWhenDone) {
     auto* scroll = make<NumberScroll>();
-    scroll->m_label = label;
-    scroll->m_onEnd = std::move(onEnd);
-    scroll->m_removeWhenDone = removeWhenDone;
-    scroll->reInit(from, to, seconds);
+    scroll->initWith(label, from, to, seconds, std::move(onEnd), removeWhenDone);
     label->addChild(scroll);
     return scroll;
+}
+
+void NumberScroll::initWith(DigitLabel* label, int64_t from, int64_t to, float seconds, NumberScrollCallback onEnd,
+                            bool removeWhenDone) {
+    m_label = label;
+    m_onEnd = std::move(onEnd);
+    m_removeWhenDone = removeWhenDone;
+    reInit(from, to, seconds);
 }
 
 void NumberScroll::reInit(int64_t from, int64_t to, float seconds) {

@@ -19,6 +19,9 @@ public:
     static NumberScroll* create(engine::DigitLabel* label, int64_t from, int64_t to, float seconds,
                                 NumberScrollCallback onEnd = {}, bool removeWhenDone = true);
 
+    void initWith(engine::DigitLabel* label, int64_t from, int64_t to, float seconds, NumberScrollCallback onEnd,
+                  bool removeWhenDone);
+
     void run();
     void end();
     void release() { removeFromParent(); }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "activity/common/Chance.h"
-#include "engine/core/Log.h"
+#include "foundation/Trace.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "model/common/Calendar.h"
 #include "model/save/Saturating.h"
@@ -76,7 +76,7 @@ void GoldFingerHelper::InitShootTimes() {
 }
 
 bool GoldFingerHelper::IsShowGoldFinger() const {
-    engine::log("金手指---子弹数量[", m_shots, "]  转盘次数[", m_showings, "] ");
+    trace("金手指---子弹数量[", m_shots, "]  转盘次数[", m_showings, "] ");
     return m_shots > kShotsPerWheel * m_showings + kShotsPerWheel;
 }
 

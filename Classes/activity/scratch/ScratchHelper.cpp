@@ -2,7 +2,7 @@
 
 #include "activity/common/Chance.h"
 #include "activity/common/Tiers.h"
-#include "engine/core/Log.h"
+#include "foundation/Trace.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "model/save/Saturating.h"
 
@@ -36,7 +36,7 @@ void ScratchHelper::SetShootCounts() {
 }
 
 bool ScratchHelper::IsShowScratchDlg() const {
-    engine::log("刮刮乐---子弹数量[", m_shots, "]  刮刮乐次数[", m_plays, "] ");
+    trace("刮刮乐---子弹数量[", m_shots, "]  刮刮乐次数[", m_plays, "] ");
     return m_shots > kShotsPerCard * m_plays + kShotsPerCard;
 }
 

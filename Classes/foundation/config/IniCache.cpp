@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 
-#include "foundation/config/ConfigFile.h"
+#include "engine/storage/Files.h"
+#include "foundation/Trace.h"
+#include "foundation/config/ECFile.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "foundation/text/TextUtils.h"
 
@@ -18,6 +22,14 @@ std::map<std::string, ConfFileInfo>& cachedFiles() {
     return files;
 }
 
+std::string g_strExternalResourcePath;
+std::set<std::string> g_externalFiles;
+
+ECFile openFile(const std::string& name) {
+    const bool external = g_externalFiles.contains(name);
+    return {external ? g_strExternalResourcePath + name : name, external};
+}
+
 // A line without "=" is both its own key and its own value.
 ConfNameInfo parseEntry(std::string_view line) {
     const size_t equals = line.find('=');
@@ -26,12 +38,12 @@ ConfNameInfo parseEntry(std::string_view line) {
 }
 
 // Nothing when an entry comes before the first section.
-std::optional<std::vector<ConfSecInfo>> parseSections(std::string_view text) {
+std::optional<std::vector<ConfSecInfo>> parseSections(ECFile& file) {
     std::vector<ConfSecInfo> sections;
-    for (const std::string_view line : splitText(withoutByteOrderMark(text), "\r\n")) {
+    for (std::string line; file.GetFileLine(line);) {
         if (line.starts_with('#')) continue;
         if (const size_t close = line.find(']'); line.starts_with('[') && close != std::string_view::npos) {
-            sections.push_back({std::string(line.substr(1, close - 1)), {}});
+            sections.push_back({line.substr(1, close - 1), {}});
         } else if (sections.empty()) {
             return std::nullopt;
         } else {
@@ -64,10 +76,10 @@ const ConfFileInfo* GetConfFileInfo(const std::string& file) {
     g_iConfErrorCode = ConfError::None;
     if (const auto cached = cachedFiles().find(file); cached != cachedFiles().end()) return &cached->second;
 
-    const std::string text = readConfigFile(file);
-    auto sections = parseSections(text);
-    if (text.empty() || !sections) {
-        g_iConfErrorCode = text.empty() ? ConfError::CannotOpen : ConfError::EntryBeforeSection;
+    ECFile source = openFile(file);
+    auto sections = parseSections(source);
+    if (!source.IsFileOpen() || !sections) {
+        g_iConfErrorCode = source.IsFileOpen() ? ConfError::EntryBeforeSection : ConfError::CannotOpen;
         return nullptr;
     }
     return &(cachedFiles()[file] = {file, std::move(*sections)});
@@ -124,10 +136,22 @@ void ClearConfInfo(const std::string& file) {
     cachedFiles().erase(file);
 }
 
-void SetValueConf(std::string_view value, std::string_view key, const std::string& file, std::string_view section) {
+void AddConfNameInfo(const ConfNameInfo& entry, const std::string& file, std::string_view section) {
     if (!GetConfFileInfo(file)) cachedFiles()[file].name = file;
     ConfSecInfo& target = findOrAdd(cachedFiles()[file].sections, section, &ConfSecInfo::name);
-    findOrAdd(target.entries, key, &ConfNameInfo::key).value = value;
+    findOrAdd(target.entries, entry.key, &ConfNameInfo::key) = entry;
+}
+
+void SetValueConf(std::string_view value, std::string_view key, const std::string& file, std::string_view section) {
+    AddConfNameInfo({std::string(key), std::string(value)}, file, section);
+}
+
+void SetValueConf(int value, std::string_view key, const std::string& file, std::string_view section) {
+    SetValueConf(std::to_string(value), key, file, section);
+}
+
+void SetValueConf(float value, std::string_view key, const std::string& file, std::string_view section) {
+    SetValueConf(std::to_string(value), key, file, section);
 }
 
 bool FlushConf(const std::string& file) {
@@ -138,5 +162,25 @@ bool FlushConf(const std::string& file) {
         text += "[" + section.name + "]\n";
         for (const ConfNameInfo& entry : section.entries) text += entry.key + " = " + entry.value + "\n";
     }
+    if (g_externalFiles.contains(file)) return engine::Files::writePath(g_strExternalResourcePath + file, text);
     return LocalData_QX_Helper::writeFileByName(file, text);
+}
+
+void SetExternalPath(const std::string& folder) {
+    g_strExternalResourcePath = folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+}
+
+const std::string& GetExternalPath() {
+    return g_strExternalResourcePath;
+}
+
+void AddExternalConfFile(const std::string& file) {
+    g_externalFiles.insert(file);
+}
+
+bool CheckLocalDir(const std::string& path) {
+    trace("add path: ", path);
+    std::error_code error;
+    if (std::filesystem::create_directories(path, error)) trace(path, "  no exsit --  create !");
+    return !error;
 }

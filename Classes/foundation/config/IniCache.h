@@ -40,6 +40,17 @@ ConfError GetConfErrorCode();
 // Makes the next look-up read the file again. Loaders call it first, so that a fresh download takes effect.
 void ClearConfInfo(const std::string& file);
 
-// Changes or adds an entry in the cached copy only; `FlushConf` writes that copy to the writable folder.
+// These change or add an entry in the cached copy only. `FlushConf` writes that copy to the writable folder, or an
+// external file back to where it came from.
+void AddConfNameInfo(const ConfNameInfo& entry, const std::string& file, std::string_view section);
 void SetValueConf(std::string_view value, std::string_view key, const std::string& file, std::string_view section);
+void SetValueConf(int value, std::string_view key, const std::string& file, std::string_view section);
+void SetValueConf(float value, std::string_view key, const std::string& file, std::string_view section);
 bool FlushConf(const std::string& file);
+
+// A file that is listed as external is read from the external folder, not through the search paths.
+void SetExternalPath(const std::string& folder);
+const std::string& GetExternalPath();
+void AddExternalConfFile(const std::string& file);
+// Makes the missing folders of a path; false when it cannot.
+bool CheckLocalDir(const std::string& path);

@@ -2,10 +2,9 @@
 
 #include "foundation/config/ConfigFile.h"
 #include "foundation/text/TextUtils.h"
+#include "foundation/ui/Game_QX_Tools.h"
 
 namespace {
-
-constexpr size_t kNotFound = std::string_view::npos;
 
 template <class Number>
 std::vector<Number> narrowed(const std::vector<int64_t>& numbers) {
@@ -29,26 +28,11 @@ void ReadIni_QX_Helper::setText(std::string text) {
 }
 
 std::string ReadIni_QX_Helper::GetValueStr(std::string_view key, std::string_view section) const {
-    const std::string header = "[" + std::string(section) + "]";
-    bool inside = false;
-    for (std::string_view rest = m_buffer; !rest.empty();) {
-        const std::string_view line = rest.substr(0, rest.find('\n'));
-        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
-
-        if (const size_t bracket = line.rfind('['); bracket != kNotFound) {
-            inside = line.substr(bracket).starts_with(header);
-        }
-        const size_t equals = inside ? line.find('=') : kNotFound;
-        if (equals != kNotFound && trimBlanks(line.substr(0, equals)) == key) {
-            const std::string_view value = line.substr(equals + 1);
-            return std::string(trimBlanks(value.substr(0, value.find('='))));
-        }
-    }
-    return {};
+    return std::string(Game_QX_Tools::GetValueStr(key, section, m_buffer));
 }
 
 int ReadIni_QX_Helper::GetValueInt(std::string_view key, std::string_view section) const {
-    return static_cast<int>(readLongLong(key, section));
+    return Game_QX_Tools::GetValueInt(key, section, m_buffer);
 }
 
 int64_t ReadIni_QX_Helper::readLongLong(std::string_view key, std::string_view section) const {

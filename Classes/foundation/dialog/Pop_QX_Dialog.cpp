@@ -11,6 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr int kBackgroundTag = 10;
+constexpr float kSmallScale = 0.3f;
+constexpr float kPopSeconds = 0.3f;
 constexpr std::string_view kOkPicture = "AlertMessage_Btn1.png";
 constexpr std::string_view kCancelPicture = "AlertMessage_Btn2.png";
 
@@ -71,8 +73,9 @@ Pop_QX_Dialog* Pop_QX_Dialog::createOkAndCancel(Object* owner, std::string_view 
                                                 bool swap) {
     Pop_QX_Dialog* box = openWithButtons(text);
     if (!box) return nullptr;
-    box->addButton(kOkPicture, kButtonAt[swap], swap, owner, std::move(confirm));
-    box->addButton(kCancelPicture, kButtonAt[!swap], !swap, owner, std::move(cancel));
+    box->addButton(kOkPicture, kButtonAt[0], 0, owner, std::move(confirm));
+    box->addButton(kCancelPicture, kButtonAt[1], 1, owner, std::move(cancel));
+    box->SetBtnMove(swap);
     box->QX_display(true);
     return box;
 }
@@ -175,6 +178,24 @@ bool Pop_QX_Dialog::isHavePopDialog() {
 void Pop_QX_Dialog::QX_DialogConfirm() {
     Sound_QX_Helper::sharedEngine()->playClick();
     RemovePopDialog();
+}
+
+// A button's tag is its place, counted from the left.
+void Pop_QX_Dialog::SetBtnMove(bool swap) {
+    const std::vector<Menu*> buttons = childrenOfType<Menu>();
+    if (buttons.size() != std::size(kButtonAt)) return;
+    int place = swap;
+    for (Menu* button : buttons) {
+        button->childByTag(button->tag())->setTag(place);
+        button->setTag(place);
+        button->setPosition(kButtonAt[place]);
+        place = 1 - place;
+    }
+}
+
+void Pop_QX_Dialog::QX_display(float scale, bool shadow) {
+    if (shadow) addShadow();
+    popIn(kSmallScale, scale, kPopSeconds);
 }
 
 void Pop_QX_Dialog::show() {

@@ -36,6 +36,12 @@ public:
 
     const std::string& message() const { return m_message; }
 
+    // Puts Cancel on the left of a box with two buttons, or back on the right.
+    void SetBtnMove(bool swap);
+
+    // Pops in up to another size than its own.
+    void QX_display(float scale, bool shadow);
+    using DialogBase::QX_display;
     // A quicker way in and out than QX_display and destroy.
     void show();
     void close();

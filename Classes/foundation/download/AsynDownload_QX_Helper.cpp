@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/render/Pictures.h"
 #include "engine/storage/Files.h"
+#include "foundation/Trace.h"
 #include "foundation/download/AsynDownload_QX_Thread.h"
 #include "foundation/download/FileTransfer.h"
 #include "foundation/notify/Notification_QX_Center.h"
@@ -100,7 +100,6 @@ void AsynDownload_QX_Helper::download(const std::string& name) {
 }
 
 void AsynDownload_QX_Helper::downloadFinish(const std::string& address, bool ok) {
-    log("default download ", address, ok ? " success" : " failt");
     --m_filesInTransfer;
 
     const std::string name = storedNameOf(address);
@@ -155,7 +154,7 @@ void AsynDownload_QX_Helper::start() {
 }
 
 void AsynDownload_QX_Helper::stop() {
-    log("downloads stopped");
+    trace("downloads stopped");
     m_started = false;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Scheduler.h"
 #include "engine/storage/Files.h"
-#include "foundation/download/FileTransfer.h"
+#include "foundation/Trace.h"
 #include "foundation/settings/Settings.h"
 
 AsynDownload_QX_Thread::AsynDownload_QX_Thread() {
@@ -37,9 +37,9 @@ void AsynDownload_QX_Thread::Run() {
         m_jobs.pop_front();
 
         lock.unlock();
-        const bool ok = fetchFile(job.address, job.folder);
+        const FetchResult outcome = fetchFile(job.address, job.folder);
         lock.lock();
-        m_results.push_back({job.address, ok});
+        m_results.push_back({job.address, outcome});
     }
 }
 
@@ -52,5 +52,18 @@ void AsynDownload_QX_Thread::OnVexosSchedulerTimer() {
     m_results.pop_front();
     lock.unlock();
 
-    m_callback->downloadFinish(result.address, result.ok);
+    logResult(result);
+    m_callback->downloadFinish(result.address, result.outcome == FetchResult::Fetched);
+}
+
+// A file that the service does not offer is no fault, and a service that is down is worth one line, not one a file.
+void AsynDownload_QX_Thread::logResult(const Result& result) {
+    const bool wasDown = std::exchange(m_serviceDown, result.outcome == FetchResult::Unreachable);
+    const std::string line =
+        "default download " + result.address + (result.outcome == FetchResult::Fetched ? " success" : " failt");
+    if (result.outcome == FetchResult::Failed || (m_serviceDown && !wasDown && !Settings::get().offline)) {
+        engine::log(line);
+    } else {
+        trace(line);
+    }
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/PendingWork.h"
 #include "foundation/download/AsynDownload_QX_Callback.h"
+#include "foundation/download/FileTransfer.h"
 #include "foundation/net/CThread.h"
 
 class AsynDownload_QX_Thread : public engine::Object, private CThread {
@@ -33,13 +34,15 @@ private:
 
     struct Result {
         std::string address;
-        bool ok = false;
+        FetchResult outcome = FetchResult::Failed;
     };
 
     void Run() override;
     void OnVexosSchedulerTimer();
+    void logResult(const Result& result);
 
     AsynDownload_QX_Callback* m_callback = nullptr;
+    bool m_serviceDown = false;
     bool m_justQueued = false;  // No result comes in the frame of its job, however quick the worker is.
 
     std::mutex m_mutex;  // Guards what follows.

@@ -14,6 +14,7 @@ namespace {
 
 constexpr long kConnectSeconds = 10;
 constexpr long kStalledSeconds = 20;
+constexpr long kNotFound = 404;
 
 using Transfer = std::unique_ptr<CURL, void (*)(CURL*)>;
 
@@ -29,23 +30,25 @@ Transfer prepare(const std::string& address) {
     return curl;
 }
 
-// Whether the server answers at all, with whatever status.
-bool isReachable(const std::string& address) {
+// Asks for the headers only, and tells whether the server answers at all, with whatever status or length.
+bool getRemoteFileLength(const std::string& address) {
     const Transfer curl = prepare(address);
     curl_easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
     return curl_easy_perform(curl.get()) == CURLE_OK;
 }
 
-bool transferInto(std::FILE* file, const std::string& address) {
+FetchResult transferInto(std::FILE* file, const std::string& address) {
     const Transfer curl = prepare(address);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file);
     if (curl_easy_perform(curl.get()) != CURLE_OK) {
         engine::log("error when download package");
-        return false;
+        return FetchResult::Failed;
     }
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-    return status >= 200 && status < 300 && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    if (status == kNotFound) return FetchResult::NotOffered;
+    const bool stored = status >= 200 && status < 300 && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    return stored ? FetchResult::Fetched : FetchResult::Failed;
 }
 
 }  // namespace
@@ -56,9 +59,10 @@ std::string storedNameOf(std::string_view address) {
     return name == "." || name == ".." || name.find('\0') != std::string::npos ? std::string() : name;
 }
 
-bool fetchFile(const std::string& address, const std::string& folder) {
+FetchResult fetchFile(const std::string& address, const std::string& folder) {
     const std::string name = storedNameOf(address);
-    if (name.empty() || !isReachable(address)) return false;
+    if (name.empty()) return FetchResult::Failed;
+    if (!getRemoteFileLength(address)) return FetchResult::Unreachable;
 
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
@@ -67,11 +71,12 @@ bool fetchFile(const std::string& address, const std::string& folder) {
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {
         engine::log("cannot write ", temporary);
-        return false;
+        return FetchResult::Failed;
     }
 
-    const bool arrived = transferInto(file, address);
-    if (std::fclose(file) == 0 && arrived && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const FetchResult result = transferInto(file, address);
+    const bool whole = std::fclose(file) == 0 && result == FetchResult::Fetched;
+    if (whole && std::rename(temporary.c_str(), path.c_str()) == 0) return FetchResult::Fetched;
     std::remove(temporary.c_str());
-    return false;
+    return result == FetchResult::NotOffered ? result : FetchResult::Failed;
 }

@@ -8,5 +8,12 @@
 // Empty when that is no name for a file.
 std::string storedNameOf(std::string_view address);
 
+enum class FetchResult {
+    Fetched,
+    NotOffered,   // The service has no such file, as is usual while the packaged one is current.
+    Unreachable,  // The service does not answer.
+    Failed,
+};
+
 // `folder` ends with a slash and is made when missing. Only a 2xx answer counts; a redirect is not followed.
-bool fetchFile(const std::string& address, const std::string& folder);
+FetchResult fetchFile(const std::string& address, const std::string& folder);

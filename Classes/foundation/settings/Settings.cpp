@@ -16,6 +16,7 @@ Settings::Settings() {
 }
 
 void Settings::useServicesAt(const std::string& host, uint16_t tcpPort, uint16_t httpPort) {
+    offline = false;
     lobbyHosts = {host};
     lobbyPort = tcpPort;
 
@@ -33,4 +34,5 @@ void Settings::useServicesAt(const std::string& host, uint16_t tcpPort, uint16_t
 void Settings::useNoServices() {
     // Nothing can listen on port 0, so a connection is refused at once.
     useServicesAt(kLoopback, 0, 0);
+    offline = true;
 }

@@ -19,6 +19,8 @@ struct Settings {
 
     // Leaves the game with no service to reach: every request fails, as on a device without a network.
     void useNoServices();
+    // Set by that: a service that cannot be reached is then no fault.
+    bool offline = false;
 
     // The lobby service (server time, gift cards). The hosts are tried in turn.
     std::vector<std::string> lobbyHosts;

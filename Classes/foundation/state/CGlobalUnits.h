@@ -38,6 +38,9 @@ public:
     static constexpr uint16_t kMaxFireSpeed = 4;
     static constexpr uint16_t kMaxFirePower = 5;
 
+    // A random number of up to nine digits, made once a run unless userinfo.ini names one.
+    static int getUID();
+
     bool bOpenMusic() const { return m_setUp.music; }
     bool bOpenEffect() const { return m_setUp.effects; }
     bool bOpenSmooth() const { return false; }

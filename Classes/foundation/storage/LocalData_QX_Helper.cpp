@@ -1,22 +1,24 @@
 #include "foundation/storage/LocalData_QX_Helper.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
 #include "foundation/state/CGlobalUnits.h"
-#include "foundation/storage/Base64.h"
 #include "foundation/storage/RecordScan.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/TextUtils.h"
+#include "foundation/ui/Game_QX_Tools.h"
 #include "server/sim/FishConfInfo.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr char kBuyRecordFile[] = "PayRecord.dat";
 constexpr int kSetUpFields = 3;
 constexpr int kMaxCannonRows = 100;
 constexpr uint8_t kLastLevel = 30;
@@ -33,12 +35,11 @@ std::string LocalData_QX_Helper::key(std::string_view name, std::string_view suf
 }
 
 void LocalData_QX_Helper::setObject(const std::string& key, std::string_view text) {
-    UserDefaults::setString(key, SaveData(text));
-    UserDefaults::flush();
+    Game_QX_Tools::SaveDataByKey(key, text);
 }
 
 std::string LocalData_QX_Helper::getObject(const std::string& key) {
-    return ParseData(UserDefaults::getString(key));
+    return Game_QX_Tools::LoadDataByKey(key);
 }
 
 void LocalData_QX_Helper::setEveryTask(int index, std::string_view text) {
@@ -121,6 +122,23 @@ std::optional<std::string> LocalData_QX_Helper::readFileByName(const std::string
 
 bool LocalData_QX_Helper::writeFileByName(const std::string& name, std::string_view data, bool overwrite) {
     return overwrite ? Files::writeSave(name, data) : Files::appendSave(name, data);
+}
+
+bool LocalData_QX_Helper::writeFile(const std::string& path, std::string_view data) {
+    return (std::ofstream(path, std::ios::app | std::ios::binary) << data << std::flush).good();
+}
+
+bool LocalData_QX_Helper::writeBuyRecord(const BuyRecord& record) {
+    return writeFileByName(kBuyRecordFile, {record.data(), record.size()}, false);
+}
+
+std::vector<LocalData_QX_Helper::BuyRecord> LocalData_QX_Helper::readFileBuyRecord() {
+    const std::string file = readFileByName(kBuyRecordFile).value_or("");
+    std::vector<BuyRecord> records(file.size() / sizeof(BuyRecord));
+    for (size_t index = 0; index < records.size(); ++index) {
+        file.copy(records[index].data(), sizeof(BuyRecord), index * sizeof(BuyRecord));
+    }
+    return records;
 }
 
 void LocalData_QX_Helper::loadLockInfo() {

@@ -2,10 +2,12 @@
 // It fixes the key names; what goes into a record or a file is up to its owner.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SetUpSwitches;
 
@@ -76,6 +78,13 @@ public:
 
     // Replaces the file, or appends to it. A failure is logged and leaves the old file.
     static bool writeFileByName(const std::string& name, std::string_view data, bool overwrite = true);
+    // Appends to a file anywhere.
+    static bool writeFile(const std::string& path, std::string_view data);
+
+    // The ledger of purchases: records of one size, oldest first. A last one that is cut off is left out.
+    using BuyRecord = std::array<char, 4144>;
+    static bool writeBuyRecord(const BuyRecord& record);
+    static std::vector<BuyRecord> readFileBuyRecord();
 
     // Fills the unlock tables of g_GlobalUnits from LockInfo.ini, once per process.
     static void loadLockInfo();

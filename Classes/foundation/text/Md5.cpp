@@ -16,7 +16,6 @@ using State = std::array<uint32_t, 4>;
 
 constexpr size_t kBlockSize = 64;
 constexpr int kSteps = 64;
-constexpr State kInitialState{0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476};
 constexpr int kShifts[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
 // Step i of a round takes the word (first + stride * i) mod 16.
@@ -57,22 +56,34 @@ void MD5Transform(State& state, const char* block) {
     state = {state[0] + a, state[1] + b, state[2] + c, state[3] + d};
 }
 
-// The data, a set bit, zeros up to the last eight bytes of a block, and the data's length in bits.
-std::string padded(std::string_view data) {
-    const uint64_t bitCount = uint64_t{data.size()} * 8;
-    std::string message(data);
-    message += '\x80';
-    while ((message.size() + sizeof bitCount) % kBlockSize != 0) message += '\0';
-    return message.append(reinterpret_cast<const char*>(&bitCount), sizeof bitCount);
-}
-
 }  // namespace
 
+void MD5Init(MD5_CTX& context) {
+    context = {};
+}
+
+void MD5Update(std::string_view data, MD5_CTX& context) {
+    for (const char byte : data) {
+        context.block[context.byteCount % kBlockSize] = byte;
+        if (++context.byteCount % kBlockSize == 0) MD5Transform(context.state, context.block.data());
+    }
+}
+
+// The data is followed by a set bit, zeros up to the last eight bytes of a block, and its length in bits.
+std::string MD5Final(MD5_CTX& context) {
+    const uint64_t bitCount = context.byteCount * 8;
+    MD5Update("\x80", context);
+    while ((context.byteCount + sizeof bitCount) % kBlockSize != 0) MD5Update({"\0", 1}, context);
+    MD5Update({reinterpret_cast<const char*>(&bitCount), sizeof bitCount}, context);
+    std::string digest(reinterpret_cast<const char*>(context.state.data()), sizeof context.state);
+    MD5Init(context);
+    return digest;
+}
+
 std::string md5_hex(std::string_view data) {
-    const std::string message = padded(data);
-    State state = kInitialState;
-    for (size_t offset = 0; offset < message.size(); offset += kBlockSize) MD5Transform(state, message.data() + offset);
-    return {reinterpret_cast<const char*>(state.data()), sizeof state};
+    MD5_CTX context;
+    MD5Update(data, context);
+    return MD5Final(context);
 }
 
 std::string md5_str(std::string_view data) {

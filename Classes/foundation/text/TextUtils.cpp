@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "foundation/text/Digits.h"
+
 namespace {
 
 std::string_view trim(std::string_view text, std::string_view characters) {
@@ -52,9 +54,10 @@ int64_t leadingNumber(std::string_view text) {
 }
 
 std::string CharArrayToHexString(std::string_view bytes) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
     std::string text;
-    for (const unsigned char byte : bytes) text += {kDigits[byte >> 4], kDigits[byte & 0xF]};
+    for (const unsigned char byte : bytes) {
+        for (const int digit : {byte >> 4, byte & 0xF}) text += static_cast<char>(hex2str(digit));
+    }
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "foundation/text/Format.h"
 #include "foundation/time/DateProxy.h"
+#include "foundation/time/Milliseconds.h"
 
 using engine::Clock;
 
@@ -68,7 +69,7 @@ int64_t Date_QX_Helper::GetSystemSecond() {
 }
 
 uint32_t Date_QX_Helper::GetSystemSS() {
-    return static_cast<uint32_t>(Clock::nowMillis());
+    return GetTickCount();
 }
 
 std::string Date_QX_Helper::GetDay() {

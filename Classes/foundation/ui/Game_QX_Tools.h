@@ -1,7 +1,8 @@
-// Tools for screens that are built in code: sprite buttons, rows of nodes, labels, animations and screenshots.
-// Stored records, ini look-ups and number texts are in LocalData_QX_Helper, ReadIni_QX_Helper and TextUtils.h.
+// Tools for screens that are built in code (sprite buttons, rows of nodes, labels, animations and screenshots), and the
+// text handling under the stored records and the scanning ini reader.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,4 +64,18 @@ public:
 
     // Saves the running scene as a PNG file in the writable folder.
     static bool ScreenShoot(const std::string& fileName);
+
+    static std::string NumberToChar(int64_t value) { return std::to_string(value); }
+    static int64_t CharToNumber(std::string_view text);
+    // Without the leading, or the trailing, spaces, tabs and line ends.
+    static std::string_view ltrim(std::string_view text);
+    static std::string_view rtrim(std::string_view text);
+
+    // A record among the user defaults, kept in Base64 and written at once. One that was never saved loads as empty.
+    static void SaveDataByKey(const std::string& key, std::string_view text);
+    static std::string LoadDataByKey(const std::string& key);
+
+    // Look a key up in an ini text, in the dialect of ReadIni_QX_Helper. What is missing reads as empty or 0.
+    static std::string_view GetValueStr(std::string_view key, std::string_view section, std::string_view ini);
+    static int GetValueInt(std::string_view key, std::string_view section, std::string_view ini);
 };

@@ -20,6 +20,7 @@ public:
     void onEnter() override;
     bool touchBegan(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
+    void touchCancelled(const engine::Touch& touch) override { touchEnded(touch); }
 
 private:
     void startIdleTimer(float seconds);

@@ -83,6 +83,11 @@ ThroughTaskInfo* ThroughTask_QX_Helper::find(int level) {
 }
 
 bool ThroughTask_QX_Helper::CheckTollUpdate() {
+    // What a new player caught before the first check with a server time belongs to that first day.
+    if (resetTime() == 0 && Date_QX_Helper::GetWebTime() != 0) {
+        resetTime() = Date_QX_Helper::GetWebTime();
+        save();
+    }
     if (!isAnotherServerDay(resetTime())) return false;
     for (ThroughTaskInfo& level : m_levels) {
         level.iCount = 0;

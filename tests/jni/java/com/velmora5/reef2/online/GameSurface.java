@@ -7,4 +7,6 @@ final class GameSurface {
     static native void nativeFrame();
     static native void nativeOnPause();
     static native void nativeOnResume();
+    static native void nativeTouch(int phase, float x, float y);
+    static native void nativeBack();
 }

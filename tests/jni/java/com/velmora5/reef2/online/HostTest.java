@@ -13,9 +13,12 @@ public final class HostTest {
 
     private static final int SHARE = 10281;
     private static final int PING = 20108;
+    private static final int TOUCH_BEGAN = 0;
+    private static final int TOUCH_ENDED = 1;
 
     private static native void prepare();
     private static native void useBridge();
+    private static native void watchInput();
     private static native long sceneIdentity();
 
     public static void main(String[] arguments) throws Exception {
@@ -27,6 +30,7 @@ public final class HostTest {
 
         onlyTheFirstSurfaceLaunchesTheGame();
         commandsGoOutAndResultsComeBackOnTheMainThread();
+        inputArrivesInDesignUnits();
 
         GameSurface.nativeOnPause();
         GameSurface.nativeOnResume();
@@ -63,6 +67,14 @@ public final class HostTest {
         expectCommands("120 10281 intact");
         GameSurface.nativeFrame();
         expectCommands("120 10281 []");
+    }
+
+    private static void inputArrivesInDesignUnits() {
+        watchInput();
+        GameSurface.nativeTouch(TOUCH_BEGAN, 480, 270);
+        GameSurface.nativeTouch(TOUCH_ENDED, 960, 1080);
+        GameSurface.nativeBack();
+        expectCommands("120 284,480 to 568,0", "120 back key");
     }
 
     private static void expectCommands(String... commands) {
