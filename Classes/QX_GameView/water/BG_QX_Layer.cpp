@@ -9,7 +9,6 @@ using namespace engine;
 namespace {
 
 constexpr int kWipeZOrder = 10;
-constexpr int kEdgeCoverTag = -2;
 constexpr int kBumpAction = 1;
 
 constexpr int kShakePairs = 6;
@@ -17,6 +16,8 @@ constexpr int kShakeRounds = 4;
 constexpr float kJoltSeconds = 0.035f;
 constexpr int kJoltDistance = 15;
 constexpr float kBumpScale = 0.95f;
+// Seabeds reach past the screen, so that no jolt bares its edges.
+constexpr float kOverscan = 1 / kBumpScale;
 
 std::string pictureOf(int number) {
     return formatText("toll_bg_%d.png", number);
@@ -34,6 +35,7 @@ void BG_QX_Layer::setNowBG(int number) {
     removeChild(m_seabed);
     m_current = number;
     m_seabed = addAt(Sprite::create(pictureOf(number)), kScreenCentre, 0, number);
+    m_seabed->setScale(kOverscan);
 }
 
 void BG_QX_Layer::setPrepBG(int number) {
@@ -43,13 +45,12 @@ void BG_QX_Layer::setPrepBG(int number) {
 
 void BG_QX_Layer::move() {
     Node* wipe = ProgressTimer::create(pictureOf(m_prepared), ProgressTimer::Shape::FromRight);
-    addAt(wipe, kScreenCentre, kWipeZOrder);
+    addAt(wipe, kScreenCentre, kWipeZOrder)->setScale(kOverscan);
     wipe->runAction(act::sequence(
         {act::delay(0.4f), act::progress(2, 0, 100), act::call([this] { moveFinish(); }), act::removeSelf()}));
 }
 
 void BG_QX_Layer::moveFinish() {
-    removeChildByTag(kEdgeCoverTag);
     if (m_prepared != m_current) Pictures::unload(pictureOf(m_current));
     setNowBG(m_prepared);
 }
@@ -65,22 +66,10 @@ void BG_QX_Layer::ShakeScreen() {
     m_seabed->setPosition(kScreenCentre);
     m_seabed->runAction(
         act::sequence({act::repeat(act::sequence(jolts), kShakeRounds), act::moveTo(kJoltSeconds, kScreenCentre)}));
-    coverEdges();
 }
 
 void BG_QX_Layer::fixBombDown() {
     const auto bump = [](float scale) { return act::scaleTo(0.1f, scale, ease::bounceOut); };
     stopAction(kBumpAction);
     runAction(act::sequence({act::delay(0.1f), bump(kBumpScale), bump(1), bump(kBumpScale), bump(1)}), kBumpAction);
-    coverEdges();
-}
-
-// A jolted seabed bares the screen's edges, so a larger copy lies beneath it for as long as any jolt lasts.
-void BG_QX_Layer::coverEdges() {
-    if (!m_seabed) return;
-    removeChildByTag(kEdgeCoverTag);
-    Node* cover = addAt(Sprite::create(pictureOf(m_current)), kScreenCentre, -1, kEdgeCoverTag);
-    cover->setScale(1 / kBumpScale);
-    cover->runAction(
-        act::sequence({act::delay((2 * kShakePairs * kShakeRounds + 2) * kJoltSeconds), act::removeSelf()}));
 }

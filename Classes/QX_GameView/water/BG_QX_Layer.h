@@ -21,7 +21,6 @@ public:
 
 private:
     void moveFinish();
-    void coverEdges();
 
     Node* m_seabed = nullptr;
     int m_current = 0;
