@@ -157,6 +157,21 @@ TEST_F(TableTest, EveryCoinOfACatchLandsAndOnlyOneCarriesTheScore) {
     }
 }
 
+TEST_F(TableTest, TheTouchAfterANewSkillFiresItsFanInsteadOfABullet) {
+    placeFish({ahead(200)});
+    m_table->QX_onDataEvent(GameReply::NewSkillHint, {});
+    run(4);
+    m_driver.stroke(ahead(300), ahead(300), 0.05);
+    play("expect count Skill_QX_Sprite 3\nexpect experience 0\nwait 2\nshot new-skill.png");
+    play("within 15 closed Skill_QX_Sprite\ndismiss\ntouch 568 400\nexpect experience >0");
+}
+
+TEST_F(TableTest, AWatchedNetworkThatStaysAwayHoldsTheTableAndThenEndsIt) {
+    Server_QX_Config::sharedCfg()->needNet = true;
+    m_table->updateCheckNet();
+    play("wait 7\nexpect closed LoadDialog\nstop services\nuntil LoadDialog 4\nwithin 4 closed SingleGame_QX_Layer");
+}
+
 TEST_F(TableTest, ABrokenSignatureOpensOneBoxWhoseAnswerEndsTheGame) {
     server().getMeScore()->lScore += 1;
     play("hold 568 400 1\nexpect count Pop_QX_Dialog 1\ntap Pop_QX_Dialog/MenuItem\nwait 0.1\nexpect ended");

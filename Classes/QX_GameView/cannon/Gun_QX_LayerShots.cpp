@@ -2,7 +2,7 @@
 #include "QX_GameView/cannon/FireInterval.h"
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
-#include "QX_GameView/match/model/Match_New_QX_Helper.h"
+#include "QX_GameView/match/model/InMatch.h"
 #include "QX_GameView/match/model/Match_QX_Helper.h"
 #include "engine/Engine.h"
 #include "foundation/geometry/Vector_QX_Helper.h"
@@ -26,10 +26,6 @@ bool isBossArena() {
     return Match_QX_Helper::share()->getRoom() == 5;
 }
 
-Point directionOf(float angle) {
-    return {std::sin(angle), std::cos(angle)};
-}
-
 }  // namespace
 
 void Gun_QX_Layer::update() {
@@ -38,8 +34,7 @@ void Gun_QX_Layer::update() {
 }
 
 void Gun_QX_Layer::refreshFireInterval() {
-    const bool inMatch = Match_QX_Helper::share()->getRoom() != 0 || Match_New_QX_Helper::share()->getRoom() != 0;
-    const float interval = inMatch ? kMatchFireInterval : chosenFireInterval();
+    const float interval = inMatch() ? kMatchFireInterval : chosenFireInterval();
     if (std::exchange(m_fireInterval, interval) != interval) schedule(&Gun_QX_Layer::update, interval);
 }
 
@@ -141,13 +136,15 @@ void Gun_QX_Layer::back(const Seat& seat, float angle) {
     seat.cannon->stopAction(kRecoilAction);
     seat.cannon->setPosition(seat.shotPoint);
     seat.cannon->setScaleY(0.95f);
-    seat.cannon->runAction(act::sequence({act::moveBy(0.09f, directionOf(angle) * -kRecoilDistance, ease::out(3)),
-                                          act::place(seat.shotPoint), act::scaleTo(0, 1)}),
-                           kRecoilAction);
+    seat.cannon->runAction(
+        act::sequence({act::moveBy(0.09f, Vector_QX_Helper::directionOf(angle) * -kRecoilDistance, ease::out(3)),
+                       act::place(seat.shotPoint), act::scaleTo(0, 1)}),
+        kRecoilAction);
 }
 
 void Gun_QX_Layer::addFire(const Seat& seat, float angle) {
-    Node* flash = addAt(Sprite::create("GunFire0.png"), seat.shotPoint + directionOf(angle) * height(seat.cannon));
+    Node* flash = addAt(Sprite::create("GunFire0.png"),
+                        seat.shotPoint + Vector_QX_Helper::directionOf(angle) * height(seat.cannon));
     flash->setRotation(toDegrees(angle));
     flash->runAction(act::sequence({act::animate("GunFire"), act::fadeOut(0.03f), act::removeSelf()}));
 }

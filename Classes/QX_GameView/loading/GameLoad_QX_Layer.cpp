@@ -35,7 +35,7 @@ constexpr float kSecondsPerSheet = 1 / 33.0f;
 
 constexpr std::array kCommonSheets{
     "Tidelorn_batch_frame_bullet.plist", "GoldIcon.plist",  "Tidelorn_Net.plist",  "Tidelorn_GunFrame.plist",
-    "Tidelorn_TollEffect.plist",         "shuibowen.plist", "task_frame_bg.plist",
+    "Tidelorn_TollEffect.plist",         "shuibowen.plist", "task_frame_bg.plist", "Tidelorn_Hud.plist",
 };
 
 }  // namespace

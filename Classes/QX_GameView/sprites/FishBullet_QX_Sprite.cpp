@@ -17,10 +17,6 @@ constexpr float kTurnDegreesPerSecond = 900;
 constexpr int kFlightAction = 100;
 constexpr int kTurnAction = 101;
 
-Point directionOf(float angle) {
-    return {std::sin(angle), std::cos(angle)};
-}
-
 }  // namespace
 
 void FishBullet_QX_Sprite::shoot(Point cannon, float angle, int level, LockedFishQuery lockedFish) {
@@ -31,7 +27,7 @@ void FishBullet_QX_Sprite::shoot(Point cannon, float angle, int level, LockedFis
     }
     m_flightAngle = angle;
     m_lockedFish = std::move(lockedFish);
-    setPosition(cannon + directionOf(angle) * kMuzzleDistance);
+    setPosition(cannon + Vector_QX_Helper::directionOf(angle) * kMuzzleDistance);
     shootDirection();
     SetBulletLock();
 }
@@ -77,5 +73,5 @@ void FishBullet_QX_Sprite::steer() {
     const float degrees = toDegrees(m_flightAngle);
     stopAction(kTurnAction);
     runAction(act::rotateTo(std::abs(degrees) / kTurnDegreesPerSecond, degrees), kTurnAction);
-    setPosition(position() + directionOf(toRadians(rotation())) * kSpeed * FishSpace::kStepSeconds);
+    setPosition(position() + Vector_QX_Helper::directionOf(toRadians(rotation())) * kSpeed * FishSpace::kStepSeconds);
 }

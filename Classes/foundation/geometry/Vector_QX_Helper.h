@@ -16,6 +16,9 @@ public:
     // The same direction between 0 and a full turn. A non-finite angle gives 0.
     static float normalizeAngle(float angle);
 
+    // One unit along an angle.
+    static Point directionOf(float angle) { return {std::sin(angle), std::cos(angle)}; }
+
     // Where two lines cross, each given by two points or by a point and a direction. Not finite for parallel lines.
     static Point intersection(Point p1, Point p2, Point p3, Point p4);
     static Point intersection(Point p1, float angle1, Point p3, float angle3);
