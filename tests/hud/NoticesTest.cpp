@@ -66,7 +66,7 @@ TEST_F(NoticesTest, MedalTasksAreAnnouncedOneAfterTheOther) {
         wait 0.5
         expect count Achievement 1
         wait 1
-        expect says 使用1次白银鱼雷
+        expect says 使用一次白银鱼雷
         shot medal-tasks.png
         wait 1.6
         expect says 捕获一只20分的鱼

@@ -33,10 +33,12 @@ std::vector<Packet> awaitPackets(PacketSocket& link) {
 class LocalServicesTest : public ServicesTest {
 protected:
     HttpResponse call(const std::string& path, std::optional<std::string> body = {}) {
-        HttpResponse response;
+        std::optional<HttpResponse> response;
         engine::sendHttpRequest({Settings::get().webService + path, body}, [&](const auto& got) { response = got; });
-        runFrame();
-        return response;
+        // The request leaves at the end of a frame and is answered in a later one.
+        for (int frame = 0; frame < 3 && !response; ++frame) runFrame();
+        EXPECT_TRUE(response) << path;
+        return response.value_or(HttpResponse{});
     }
 
     std::string exchange(const std::string& query) { return call("/vomupay/servlet/ExchangeQXQXServlet?" + query).body; }
