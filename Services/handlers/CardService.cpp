@@ -1,4 +1,7 @@
-// Gift cards: issues batches of codes, each worth some coins and gems.
+// Gift cards: issues batches of codes, each worth some coins and gems, over TCP, and redeems them over HTTP, each
+// only once. A restore card holds the saved values of a player's stores; an operator writes it into "cards.json"
+// under a code that holds "HY", as {"HY...": {"restore": {"iscore": "5000", "iseabox2": 3}}}.
+#include <limits>
 #include <random>
 
 #include "Services/handlers/Handlers.h"
@@ -19,9 +22,20 @@ std::string randomCode() {
     return code;
 }
 
+// The game's record of a card's amounts has 32 bits for each.
+constexpr int64_t kMostPerCard = std::numeric_limits<int32_t>::max();
+
+constexpr char kGiftPath[] = "/cards/servlet/GifiCardServlet";
+constexpr char kRestorePath[] = "/cards/servlet/GifiCardFileServlet";
+
+// The answers' "iError".
+constexpr int kRedeemed = 0;
+constexpr int kUsedCard = 1;
+constexpr int kUnknownCard = 2;
+
 bool isAcceptable(const protocol::GiftCardRequest& request) {
     return request.count <= protocol::kMostGiftCardsAtOnce && request.coins >= 0 && request.gems >= 0 &&
-           (request.coins > 0 || request.gems > 0);
+           request.coins <= kMostPerCard && request.gems <= kMostPerCard && (request.coins > 0 || request.gems > 0);
 }
 
 std::vector<std::string> issueCards(JsonFile& cards, const protocol::Bytes& body) {
@@ -50,12 +64,59 @@ protocol::Packet listOf(const std::vector<std::string>& codes) {
     return reply;
 }
 
+Json::Value answer(int error) {
+    Json::Value reply;
+    reply["iError"] = error;
+    return reply;
+}
+
+// What the card gives, or null when it is no card of this kind.
+Json::Value contentOf(const Json::Value& card, bool restore) {
+    if (restore) return card["restore"].isObject() ? card["restore"] : Json::Value();
+    if (!card["coins"].isIntegral() || !card["gems"].isIntegral()) return {};
+    const int64_t coins = card["coins"].asInt64(), gems = card["gems"].asInt64();
+    if (coins < 0 || gems < 0 || coins > kMostPerCard || gems > kMostPerCard) return {};
+    Json::Value amounts;
+    amounts["iScore"] = static_cast<Json::Int>(coins);
+    amounts["iDiamond"] = static_cast<Json::Int>(gems);
+    return amounts;
+}
+
+// The body is {"code": ..., "imei": ...}, perhaps with the sender's closing zero byte.
+Reply redeem(JsonFile& cards, const Request& request, bool restore, std::time_t now) {
+    std::string body = request.body;
+    while (!body.empty() && body.back() == '\0') body.pop_back();
+    const Json::Value redemption = parseJson(body);
+    if (!redemption.isObject() || !redemption["code"].isString()) return Reply::error(kStatusBadRequest);
+
+    const std::string code = redemption["code"].asString();
+    const Json::Value& card = cards[code];
+    const Json::Value content = code.empty() ? Json::Value() : contentOf(card, restore);
+    if (content.isNull()) return Reply::json(answer(kUnknownCard));
+    if (!card["used"].isNull()) return Reply::json(answer(kUsedCard));
+
+    // Marked as used before anything is given, so that it is never given twice.
+    Json::Value used = card;
+    used["used"]["imei"] = redemption["imei"].isString() ? redemption["imei"].asString() : "";
+    used["used"]["time"] = static_cast<Json::Int64>(now);
+    if (!cards.put(code, used)) return Reply::error(kStatusFailed);
+
+    Json::Value reply = content;
+    reply["iError"] = kRedeemed;
+    return Reply::json(reply);
+}
+
 }  // namespace
 
 void addCardService(Routes& routes, const Context& context) {
     const auto cards = context.open("cards.json");
     routes.lobby(protocol::kSubGiftCardRequest,
                  [cards](const protocol::Bytes& body) { return listOf(issueCards(*cards, body)); });
+    for (const bool restore : {false, true}) {
+        routes.post(restore ? kRestorePath : kGiftPath, [cards, restore, &context](const Request& request) {
+            return redeem(*cards, request, restore, context.now());
+        });
+    }
 }
 
 }  // namespace services

@@ -82,13 +82,15 @@ TEST_F(LocalServicesTest, AClientThatIgnoresHeartbeatsIsDropped) {
 }
 
 TEST_F(LocalServicesTest, GiftCardsAreDistinctAndStored) {
-    const auto codes = issueCards({.coins = 5'000'000'000, .gems = 3, .count = 100});
+    const auto codes = issueCards({.coins = 2'000'000'000, .gems = 3, .count = 100});
     ASSERT_EQ(codes.size(), 100u);
     const Json::Value cards = serviceState("cards.json");
     EXPECT_THAT(cards.getMemberNames(), testing::UnorderedElementsAreArray(codes));
-    EXPECT_EQ(compactJson(cards[codes[0]]), R"({"coins":5000000000,"gems":3})");
+    EXPECT_EQ(compactJson(cards[codes[0]]), R"({"coins":2000000000,"gems":3})");
 
-    for (const GiftCardRequest refused : {GiftCardRequest{1, 0, 101}, {0, 0, 1}, {-5, 1, 1}, {1, 0, -1}}) {
+    // A card pays through a record of 32-bit amounts.
+    for (const GiftCardRequest refused :
+         {GiftCardRequest{1, 0, 101}, {0, 0, 1}, {-5, 1, 1}, {1, 0, -1}, {5'000'000'000, 0, 1}}) {
         EXPECT_TRUE(issueCards(refused).empty());
     }
 }

@@ -21,6 +21,7 @@
 #include "lobby/bag/UseProp_QX_Layer.h"
 #include "lobby/cannons/SelectCannon_QX_Layer.h"
 #include "lobby/exchange/Exchange_QX_Dialog.h"
+#include "lobby/freegold/FreeGold_QX_Dialog.h"
 #include "lobby/lottery/Raffle_QX_Dialog.h"
 #include "lobby/medals/Fruition_QX_Layer.h"
 #include "lobby/medals/MedalInfo_QX_Layer.h"
@@ -168,10 +169,7 @@ void UIGame_QX_Layer::onDialogButton(int tag) {
             break;
         case kBag: openDialog<UseProp_QX_Layer>(); break;
         case kExchange: openDialog<Exchange_QX_Dialog>(); break;
-        case kFreeCoins:
-            // openDialog<FreeGold_QX_Dialog>(), with SetUIGame_QX_Layer(this)
-            notBuiltYet("FreeGold_QX_Dialog");
-            break;
+        case kFreeCoins: openDialog<FreeGold_QX_Dialog>()->SetUIGame_QX_Layer(this); break;
         case kMedals: openDialog<Fruition_QX_Layer>(); break;
         case kTestMessage: alertMessage("1"); break;
         case kClosePoster:

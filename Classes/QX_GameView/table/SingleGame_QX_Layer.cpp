@@ -23,6 +23,7 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/ui/TouchEffect_QX_Layer.h"
+#include "lobby/freegold/FreeGold_QX_Dialog.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "model/profile/UserClass_QX_Helper.h"
@@ -166,7 +167,7 @@ void SingleGame_QX_Layer::SetSmallGame(bool on) {
 }
 
 void SingleGame_QX_Layer::ShowTimePay() {
-    notBuiltYet("FreeGold_QX_Dialog");  // openDialog<FreeGold_QX_Dialog>();
+    openDialog<FreeGold_QX_Dialog>();
 }
 
 void SingleGame_QX_Layer::ShowHelpLayer() {

@@ -15,6 +15,7 @@
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/bag/UseProp_QX_Layer.h"
 #include "lobby/exchange/Exchange_QX_Dialog.h"
+#include "lobby/freegold/FreeGold_QX_Dialog.h"
 #include "lobby/medals/Fruition_QX_Layer.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/plaza/SceneMenu.h"
@@ -124,7 +125,7 @@ void SelectScene_QX_Layer::showMorePanel(bool open) {
 
 void SelectScene_QX_Layer::openFreeGold() {
     if (runningScene()->childByTag(kFreeGoldTag)) return;
-    notBuiltYet("FreeGold_QX_Dialog");  // openDialog<FreeGold_QX_Dialog>()->setTag(kFreeGoldTag);
+    openDialog<FreeGold_QX_Dialog>()->setTag(kFreeGoldTag);
 }
 
 void SelectScene_QX_Layer::PayCallback(int code, const std::string& text) {
