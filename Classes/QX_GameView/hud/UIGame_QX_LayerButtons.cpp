@@ -28,6 +28,7 @@
 #include "lobby/scene/GameScene.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "lobby/settings/FishSet_QX_Layer.h"
+#include "lobby/timebags/Time_QX_Rewards.h"
 #include "model/score/UserScore_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
@@ -214,8 +215,7 @@ void UIGame_QX_Layer::takePurse() {
 
 void UIGame_QX_Layer::takeTimeBag() {
     if (!m_rewards->isBagReady()) {
-        // openDialog<Time_QX_Rewards>(), with SetRemainTime(GetRewardTime())
-        notBuiltYet("Time_QX_Rewards");
+        if (auto* bags = openDialog<Time_QX_Rewards>()) bags->SetRemainTime(GetRewardTime());
     } else if (Server_QX_Config::share()->QX_GetChannelCfg().bAdvertising == 1) {
         openDialog<ADPop_QX_Dialog>(LobbyRequest::TimeBag);
     } else {
