@@ -83,8 +83,9 @@ Gift_QX_Dialog* Gift_QX_Dialog::create() {
 
 void Gift_QX_Dialog::onEnter() {
     DialogBase::onEnter();
-    setTouchPriority(TouchPriority::kScreen);
     if (!QX_setJsonFile("Tidelorn_GifiDialog.json")) return;
+    // The page's widgets rank with the hub's, as the newer; the rest of the screen belongs to the hub.
+    setTouchPriority(TouchPriority::kScreen);
     if (auto* close = root()->find<Widget>("Btn_Close")) ui::onTap(close, [this] { destroy(); });
     onTap("Btn_Paste", [this] { paste(); });
     onTap("Btn_Receive", [this] { receive(); });

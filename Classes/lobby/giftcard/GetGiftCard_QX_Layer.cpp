@@ -59,6 +59,7 @@ void GetGiftCard_QX_Layer::onEnter() {
     auto* allCopy = get->cloneAs<Button>();
     allCopy->setName("Btn_AllCopy");
     allCopy->setText("全部复制");
+    allCopy->setIcon("icon_copy.png");
     get->parent()->addAt(allCopy, get->position() - Point{kAllCopyOffset, 0});
     onTap("Btn_Close", [this] { destroy(); });
     onTap("btn_get", [this] { requestCards(); });

@@ -49,9 +49,9 @@ Share_QX_Dialog* Share_QX_Dialog::create() {
 
 void Share_QX_Dialog::onEnter() {
     DialogBase::onEnter();
-    // The hub's own widgets stay in front of the page.
-    setTouchPriority(TouchPriority::kScreen);
     if (!QX_setJsonFile("Tidelorn_ShareDialog.json")) return;
+    // The page's widgets rank with the hub's, as the newer; the rest of the screen belongs to the hub.
+    setTouchPriority(TouchPriority::kScreen);
     if (auto* close = root()->find<engine::Widget>("Btn_Close")) ui::onTap(close, [this] { destroy(); });
     onTap("BtnFriend", [this] { JniSink::share()->TencentWeiXinShareFriend({this, &Share_QX_Dialog::jniCallback}, ""); });
     onTap("BtnWeiXin", [this] { JniSink::share()->TencentWeiXinShare({this, &Share_QX_Dialog::jniCallback}, ""); });
