@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "FreeCoinsPageTest.h"
 #include "Services/LocalServices.h"
 #include "activity/card/Gift_QX_Dialog.h"
 #include "engine/storage/Files.h"
@@ -9,7 +10,6 @@
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
 #include "model/inventory/SkillPropHelper.h"
-#include "FreeCoinsPageTest.h"
 
 using namespace engine;
 
@@ -26,7 +26,8 @@ class CardPageTest : public FreeCoinsPageTest {
 protected:
     explicit CardPageTest(bool offline = false) : FreeCoinsPageTest(offline) {
         m_page = openPage(Gift_QX_Dialog::create());
-        Notification_QX_Center::share()->addObserver(runningScene(), "UpdateBoxBombCount", [this] { ++m_boxBombNotices; });
+        Notification_QX_Center::share()->addObserver(runningScene(), "UpdateBoxBombCount",
+                                                     [this] { ++m_boxBombNotices; });
     }
 
     // A card service of its own, which knows these cards.
@@ -43,8 +44,6 @@ protected:
         m_page->widget<TextField>("TextField")->setText(code);
         play("tap Btn_Receive\nwithin 3 closed LoadDialog\nwait 0.1");
     }
-
-    static bool isLoading() { return !runningScene()->childrenOfType<LoadDialog>().empty(); }
 
     Gift_QX_Dialog* m_page = nullptr;
     int m_boxBombNotices = 0;
@@ -70,9 +69,12 @@ TEST_F(CardPageTest, ACardIsRedeemedOnceByTheRoadItsCodeChooses) {
         int64_t coins;
         const char* message;
     };
-    for (const Redemption& redemption : {Redemption{"GIFT2345", 17000, kUsed}, {"lowhy234", 17700, kRedeemed},
-                                         {"XHYREST1", 5000, kRedeemed}, {"XHYREST1", 5000, kUsed},
-                                         {"NOSUCH22", 5000, kInvalid}, {"", 5000, kInvalid}}) {
+    for (const Redemption& redemption : {Redemption{"GIFT2345", 17000, kUsed},
+                                         {"lowhy234", 17700, kRedeemed},
+                                         {"XHYREST1", 5000, kRedeemed},
+                                         {"XHYREST1", 5000, kUsed},
+                                         {"NOSUCH22", 5000, kInvalid},
+                                         {"", 5000, kInvalid}}) {
         SCOPED_TRACE(redemption.code);
         redeem(redemption.code);
         EXPECT_EQ(FishSpace::Fishes_QX_ManageServer::getRealScore(), redemption.coins);

@@ -1,10 +1,11 @@
-// The pages of the free-coins hub on their own: each stands where the hub would put it, in front of a frame like the
-// hub's, with the coins shown in a corner as the lobby shows them.
+// The pages of the free-coins hub, and the card generator, on their own: a page stands where the hub would put it,
+// in front of a frame like the hub's, with the coins shown in a corner as the lobby shows them.
 #pragma once
 
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/Layout.h"
+#include "foundation/dialog/LoadDialog.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "support/ScreenTest.h"
@@ -28,6 +29,8 @@ protected:
     }
 
     static int64_t shownCoins() { return GameScoreProxy::share()->QX_getScore(emType::Coins); }
+
+    static bool isLoading() { return !engine::runningScene()->childrenOfType<LoadDialog>().empty(); }
 
     // The text of the newest message box; empty without one.
     std::string lastMessage() {

@@ -1,12 +1,12 @@
 #include <cstring>
 
+#include "FreeCoinsPageTest.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/LoadDialog.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "lobby/giftcard/GetGiftCard_QX_Layer.h"
-#include "support/ScreenTest.h"
 
 using namespace engine;
 
@@ -25,7 +25,7 @@ std::vector<uint8_t> replyOf(int32_t count, const std::vector<std::string>& code
 
 }  // namespace
 
-class GiftCardGeneratorTest : public ScreenTest {
+class GiftCardGeneratorTest : public FreeCoinsPageTest {
 protected:
     GiftCardGeneratorTest() : m_layer(openDialog<GetGiftCard_QX_Layer>()) { play("wait 0.5"); }
 
@@ -37,15 +37,9 @@ protected:
         play("tap btn_get");
     }
 
-    static bool isLoading() { return !runningScene()->childrenOfType<LoadDialog>().empty(); }
-
-    std::string lastMessage() {
-        const std::vector<Node*> boxes = m_driver.find("Pop_QX_Dialog");
-        return boxes.empty() ? "" : dynamic_cast<Pop_QX_Dialog*>(boxes.back())->message();
-    }
-
     static Json::Value storedCards() {
-        return parseJson(Files::readPath(Files::writableFolder() + "services/cards.json").value_or("")).value_or(Json::Value());
+        return parseJson(Files::readPath(Files::writableFolder() + "services/cards.json").value_or(""))
+            .value_or(Json::Value());
     }
 
     GetGiftCard_QX_Layer* m_layer;

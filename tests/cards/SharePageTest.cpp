@@ -1,9 +1,9 @@
+#include "FreeCoinsPageTest.h"
 #include "engine/core/Clock.h"
 #include "foundation/bridge/HostCommands.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/share/Share_QX_Dialog.h"
-#include "FreeCoinsPageTest.h"
 
 using namespace engine;
 
@@ -17,9 +17,7 @@ protected:
     }
 
     // "(today's count/limit)" of the panel.
-    std::string countOf(std::string_view panel) const {
-        return m_page->widget(panel)->get<Label>("Label")->text();
-    }
+    std::string countOf(std::string_view panel) const { return m_page->widget(panel)->get<Label>("Label")->text(); }
 
     Share_QX_Dialog* m_page = nullptr;
     int m_refreshes = 0;

@@ -1,7 +1,7 @@
+#include "FreeCoinsPageTest.h"
 #include "engine/widgets/Button.h"
 #include "foundation/statistics/UpdateVersion_QX_Helper.h"
 #include "lobby/update/Update_QX_Land.h"
-#include "FreeCoinsPageTest.h"
 
 using namespace engine;
 

@@ -47,21 +47,21 @@ Refusal refusalOf(const Json::Value& reply) {
     if (!reply.isObject()) return Refusal::None;
     const Json::Value& error = reply["iError"];
     if (!error.isInt()) return Refusal::None;
-    return error.asInt() == kInvalidCard ? Refusal::Invalid : error.asInt() == kUsedCard ? Refusal::Used : Refusal::None;
+    return error.asInt() == kInvalidCard ? Refusal::Invalid
+           : error.asInt() == kUsedCard  ? Refusal::Used
+                                         : Refusal::None;
 }
 
 std::optional<GrantRecord> readGrant(const Json::Value& reply) {
     GrantRecord grant;
-    const bool read = reply.isObject() && readAmount(reply, "iScore", grant.coins) &&
-                      readAmount(reply, "iMoney", grant.payMoney) && readAmount(reply, "iDiamond", grant.diamonds) &&
-                      readAmount(reply, "iMedalScore", grant.medalScore) &&
-                      readAmount(reply, "iSkillBag", grant.skillPacks) &&
-                      readAmount(reply, "iSeaLottery", grant.seaLotteryTickets) &&
-                      readAmount(reply, "iLottery", grant.lotteryTickets) &&
-                      readAmounts(reply, std::array{"iDrill_0", "iDrill_1", "iDrill_2", "iDrill_3"}, grant.drills) &&
-                      readAmounts(reply, std::array{"iBoxBomb_0", "iBoxBomb_1", "iBoxBomb_2", "iBoxBomb_3"},
-                                  grant.boxBombs) &&
-                      readAmounts(reply, std::array{"iSubmarine_0", "iSubmarine_1", "iSubmarine_2"}, grant.submarines);
+    const bool read =
+        reply.isObject() && readAmount(reply, "iScore", grant.coins) && readAmount(reply, "iMoney", grant.payMoney) &&
+        readAmount(reply, "iDiamond", grant.diamonds) && readAmount(reply, "iMedalScore", grant.medalScore) &&
+        readAmount(reply, "iSkillBag", grant.skillPacks) && readAmount(reply, "iSeaLottery", grant.seaLotteryTickets) &&
+        readAmount(reply, "iLottery", grant.lotteryTickets) &&
+        readAmounts(reply, std::array{"iDrill_0", "iDrill_1", "iDrill_2", "iDrill_3"}, grant.drills) &&
+        readAmounts(reply, std::array{"iBoxBomb_0", "iBoxBomb_1", "iBoxBomb_2", "iBoxBomb_3"}, grant.boxBombs) &&
+        readAmounts(reply, std::array{"iSubmarine_0", "iSubmarine_1", "iSubmarine_2"}, grant.submarines);
     return read ? std::optional(grant) : std::nullopt;
 }
 

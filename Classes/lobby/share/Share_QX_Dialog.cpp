@@ -53,7 +53,9 @@ void Share_QX_Dialog::onEnter() {
     // The page's widgets rank with the hub's, as the newer; the rest of the screen belongs to the hub.
     setTouchPriority(TouchPriority::kScreen);
     if (auto* close = root()->find<engine::Widget>("Btn_Close")) ui::onTap(close, [this] { destroy(); });
-    onTap("BtnFriend", [this] { JniSink::share()->TencentWeiXinShareFriend({this, &Share_QX_Dialog::jniCallback}, ""); });
+    onTap("BtnFriend", [this] {
+        JniSink::share()->TencentWeiXinShareFriend({this, &Share_QX_Dialog::jniCallback}, "");
+    });
     onTap("BtnWeiXin", [this] { JniSink::share()->TencentWeiXinShare({this, &Share_QX_Dialog::jniCallback}, ""); });
     QX_updateInfo();
 }
