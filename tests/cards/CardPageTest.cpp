@@ -4,6 +4,7 @@
 #include "Services/LocalServices.h"
 #include "activity/card/Gift_QX_Dialog.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "engine/widgets/TextField.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/LoadDialog.h"
@@ -82,6 +83,12 @@ TEST_F(CardPageTest, ACardIsRedeemedOnceByTheRoadItsCodeChooses) {
     }
     play("wait 3\nexpect prop 6 3");
     EXPECT_EQ(shownCoins(), 5000);
+
+    // The service knows which device used each card.
+    const Json::Value cards =
+        parseJson(Files::readPath(Files::writableFolder() + "cards/cards.json").value_or("")).value_or(Json::Value());
+    EXPECT_EQ(cards["XHYREST1"]["used"]["imei"].asString(), JniSink::getIDFA());
+    EXPECT_EQ(JniSink::getIDFA().size(), 16u);
 }
 
 TEST_F(CardPageTest, ARepliedGiftIsGrantedOnlyWhenItIsOfItsShape) {

@@ -51,8 +51,9 @@ bool showRefusal(const Json::Value& reply) {
     return false;
 }
 
-template <class Amount, class Apply>
-bool applyEach(const Amount& amounts, PropType first, Apply apply) {
+// Applies those of the amounts, by grade from the first prop, that the card holds; false when it holds none.
+template <class Amounts, class Apply>
+bool applyEach(const Amounts& amounts, PropType first, Apply apply) {
     bool any = false;
     for (size_t i = 0; i < amounts.size(); ++i) {
         if (!amounts[i]) continue;
