@@ -10,9 +10,9 @@
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
 #include "QX_GameView/levelmap/Toll_QX_LayerFinish.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/HostCommands.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "lobby/redbag/FirstGetRB_QX_Dialog.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "model/reward/TimeBagHelper.h"
 #include "server/protocol/LobbyRecords.h"
@@ -137,8 +137,7 @@ bool UIGame_QX_Layer::CheckOpenFreeTime() const {
 }
 
 void UIGame_QX_Layer::ShowFirstGetRB() {
-    // openDialog<FirstGetRB_QX_Dialog>(), with QX_SetShowDex(1)
-    notBuiltYet("FirstGetRB_QX_Dialog");
+    if (auto* hint = openDialog<FirstGetRB_QX_Dialog>()) hint->QX_SetShowDex(1);
 }
 
 void UIGame_QX_Layer::PayCallback(int code, const std::string&) {

@@ -9,7 +9,6 @@
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "activity/goldfinger/GoldFinger_QX_ZhuanPan.h"
 #include "engine/skeleton/Skeleton.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -17,6 +16,7 @@
 #include "foundation/text/StringId.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/prize/PrizeType.h"
+#include "lobby/redbag/TimeBag_QX_Reward.h"
 #include "lobby/scene/GameScene.h"
 #include "lobby/scratch/Scratch_QX_Dialog.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -109,7 +109,8 @@ void SingleGame_QX_Layer::openRedBag(const Kill& kill) {
     shakeForBigFish(*kill.fish);
     if (!isOwn(kill.chair)) return;
     m_fish->freeObject(kill.fish);
-    notBuiltYet("TimeBag_QX_Reward");  // m_bPdl = true; open it with SetRoom(g_GlobalUnits.m_currentToll).
+    m_bPdl = true;
+    openDialog<TimeBag_QX_Reward>(g_GlobalUnits.m_currentToll);
 }
 
 void SingleGame_QX_Layer::dropPrizes(const CMD_S_CatchFish& caught, const Fish_QX_Sprite& fish) {

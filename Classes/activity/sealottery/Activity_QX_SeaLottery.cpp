@@ -2,7 +2,7 @@
 
 #include "activity/page/PageWidgets.h"
 #include "activity/sealottery/Activity_QX_SeaLotteryHelper.h"
-#include "foundation/NotBuiltYet.h"
+#include "lobby/redbag/TimeBag_QX_Reward.h"
 #include "model/inventory/SkillPropHelper.h"
 
 using Lottery = Activity_QX_SeaLotteryHelper;
@@ -38,5 +38,5 @@ void Activity_QX_SeaLottery::startDraw() {
     if (!Lottery::share()->payForDraw(m_grade)) return;
     updateUIInfo();
     updateHints();
-    notBuiltYet("TimeBag_QX_Reward");  // openDialogIn<TimeBag_QX_Reward>(this, Lottery::kFirstRoom + m_grade);
+    openDialogIn<TimeBag_QX_Reward>(this, Lottery::kFirstRoom + m_grade);
 }

@@ -1,0 +1,186 @@
+#include "lobby/redbag/TimeBag_QX_Reward.h"
+
+#include <cstdlib>
+
+#include "activity/sealottery/Activity_QX_SeaLotteryHelper.h"
+#include "engine/Engine.h"
+#include "foundation/text/Format.h"
+#include "lobby/prize/GetSeaPrize_QX_Layer.h"
+#include "lobby/scene/Socket_QX_Sink.h"
+#include "model/common/Tables.h"
+#include "server/protocol/LobbyRecords.h"
+
+using namespace engine;
+using Lottery = Activity_QX_SeaLotteryHelper;
+
+namespace {
+
+constexpr float kPickSeconds = 5;
+constexpr float kFlightSeconds = 0.2f;
+constexpr float kOpeningSeconds = 1.5f;
+
+// The face-up pictures by slot: rooms 2, 3, 4, 5, the sea lottery, and any other room.
+constexpr std::array<std::array<std::string_view, 6>, TimeBag_QX_Reward::kBags> kFaceUp{{
+    {"Img_UserInfo_Dirll_0.png", "Img_UserInfo_Dirll_1.png", "Img_UserInfo_Box1.png", "Img_UserInfo_Box1.png",
+     "Img_UserInfo_RB.png", "Img_UserInfo_Dirll_0.png"},
+    {"Img_UserInfo_Score1.png", "Img_UserInfo_Score1.png", "Img_UserInfo_Score1.png", "Img_UserInfo_Score1.png",
+     "Img_UserInfo_Score1.png", "Img_UserInfo_Score1.png"},
+    {"Img_UserInfo_Dirll_1.png", "Img_UserInfo_Box1.png", "Img_UserInfo_Submarine_0.png", "Img_UserInfo_Dirll_2.png",
+     "Img_UserInfo_Score2.png", "Img_UserInfo_Dirll_0.png"},
+    {"Img_UserInfo_Score0.png", "Img_UserInfo_Score0.png", "Img_UserInfo_Score0.png", "Img_UserInfo_Score0.png",
+     "Img_UserInfo_Score3.png", "Img_UserInfo_Score0.png"},
+    {"Img_UserInfo_SkillBag.png", "Img_UserInfo_SkillBag.png", "Img_UserInfo_SkillBag.png",
+     "Img_UserInfo_Submarine_0.png", "Img_UserInfo_Dirll_2.png", "Img_UserInfo_Submarine_0.png"},
+    {"Img_UserInfo_Score2.png", "Img_UserInfo_Score2.png", "Img_UserInfo_Score2.png", "Img_UserInfo_Score2.png",
+     "Img_UserInfo_Dirll_3.png", "Img_UserInfo_Score2.png"},
+}};
+
+int roomColumn(int room) {
+    if (room >= Lottery::kFirstRoom && room < Lottery::kFirstRoom + Lottery::kGrades) return 4;
+    if (room >= 2 && room <= 5) return room - 2;
+    return 5;
+}
+
+// Coins are drawn as a larger pile the more there are.
+PrizeType coinPile(int coins) {
+    if (coins < 10'000) return kPrizeCoins0;
+    return coins < 30'000 ? kPrizeCoins2 : kPrizeCoins3;
+}
+
+Widget* bagAt(Node* root, int index) {
+    return root->get<Widget>(formatText("RedBag%d", index + 1));
+}
+
+}  // namespace
+
+std::string_view TimeBag_QX_Reward::prizePictureOf(int slot, int room) {
+    return hasRow(kFaceUp, slot) ? kFaceUp[slot][roomColumn(room)] : kFaceUp[0][roomColumn(room)];
+}
+
+SeaPrizeInfo TimeBag_QX_Reward::redBagPrize(const RedBagReply& bag) {
+    if (bag.coins > 0) return {coinPile(bag.coins), bag.coins};
+    const std::array<SeaPrizeInfo, 6> items{{{kPrizeDrill0, bag.drills[0]},
+                                             {kPrizeDrill1, bag.drills[1]},
+                                             {kPrizeDrill2, bag.drills[2]},
+                                             {kPrizeSubmarine0, bag.submarines},
+                                             {kPrizeBoxBomb1, bag.boxBombs},
+                                             {kPrizeSkillBag, bag.skillPacks}}};
+    for (const SeaPrizeInfo& item : items) {
+        if (item.count > 0) return item;
+    }
+    return {kPrizeCoins0, 0};
+}
+
+void TimeBag_QX_Reward::onEnter() {
+    DialogBase::onEnter();
+    if (!QX_setJsonFile("Tidelorn_RewardBagLayer.json")) return;
+    for (int index = 0; index < kBags; ++index) {
+        auto* bag = bagAt(root(), index);
+        ui::onTap(bag, [this, index] {
+            if (std::exchange(m_bPicked, true)) return;
+            setBagsTouchable(false);
+            unschedule(&TimeBag_QX_Reward::ClickCardTime);
+            BagMove(index);
+        });
+    }
+    QX_display(true);
+    ToStep1();
+    root()->addAt(Skeleton::create("hb3", "Animation1"), kMiddle);
+}
+
+void TimeBag_QX_Reward::onExit() {
+    DialogBase::onExit();
+    if (auto* screen = Socket_QX_Sink::g_pSocket_QX_Sink) screen->SendMaryEnd();
+}
+
+bool TimeBag_QX_Reward::inSeaLottery() const {
+    return m_iRoom >= Lottery::kFirstRoom && m_iRoom < Lottery::kFirstRoom + Lottery::kGrades;
+}
+
+void TimeBag_QX_Reward::setBagsTouchable(bool touchable) {
+    for (int index = 0; index < kBags; ++index) bagAt(root(), index)->setTouchable(touchable);
+}
+
+// Face up, with what each bag may hold.
+void TimeBag_QX_Reward::ToStep1() {
+    setBagsTouchable(false);
+    for (int index = 0; index < kBags; ++index) {
+        ui::setImage(bagAt(root(), index), "ImgPrize", prizePictureOf(m_aBagSlot[index], m_iRoom));
+    }
+    root()->playAnimation("AniBagPlay", [this] { ToStep2(); });
+}
+
+// Face down and shuffled; the player has five seconds to pick.
+void TimeBag_QX_Reward::ToStep2() {
+    root()->stopAnimation("AniBagPlay");
+    root()->stopAnimation("AniBagPlay_1");
+    for (int index = 0; index < kBags; ++index) {
+        auto* bag = bagAt(root(), index);
+        bag->setTouchable(true);
+        if (auto* face = dynamic_cast<Image*>(bag)) face->setPicture("RedBag.png");
+        ui::show(bag, "ImgPrize", false);
+    }
+    root()->playAnimation("AniBagPlay_1");
+    schedule(&TimeBag_QX_Reward::ClickCardTime, kPickSeconds);
+}
+
+void TimeBag_QX_Reward::ClickCardTime() {
+    unschedule(&TimeBag_QX_Reward::ClickCardTime);
+    if (std::exchange(m_bPicked, true)) return;
+    setBagsTouchable(false);
+    BagMove(static_cast<int>(lrand48() % kBags));
+}
+
+void TimeBag_QX_Reward::BagMove(int index) {
+    root()->stopAnimation("AniBagPlay_1");
+    for (int other = 0; other < kBags; ++other) {
+        if (other != index) bagAt(root(), other)->setVisible(false);
+    }
+    Widget* bag = bagAt(root(), index);
+    bag->runAction(act::sequence({act::spawn({act::moveTo(kFlightSeconds, kMiddle), act::rotateTo(kFlightSeconds, 0)}),
+                                  act::call([this, bag] { MoveFinish(bag); })}));
+}
+
+void TimeBag_QX_Reward::MoveFinish(Node* bag) {
+    bag->removeFromParent();
+    root()->addAt(Skeleton::create("panduolamohe", "panduolamohebaokai", Skeleton::Repeat::Once), kMiddle);
+    scheduleOnce(&TimeBag_QX_Reward::OpenBagFinish, kOpeningSeconds);
+}
+
+// One request for each dialog.
+void TimeBag_QX_Reward::OpenBagFinish() {
+    if (std::exchange(m_bAsked, true)) return;
+    if (inSeaLottery()) {
+        QX_sendLobbyData(LobbyRequest::SeaLottery, IndexRecord{m_iRoom});
+    } else {
+        QX_sendLobbyData(LobbyRequest::RedBag);
+    }
+}
+
+bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
+    if (sub == LobbyReply::RedBag && !inSeaLottery()) {
+        const auto* reply = data.as<RedBagReply>();
+        if (!reply || isClosing()) return false;
+        const SeaPrizeInfo prize = redBagPrize(*reply);
+        // The server grants the items at once and leaves the coins to be booked by whoever shows them.
+        if (isCoinPrize(prize.type) && prize.count > 0) {
+            QX_sendLobbyData(LobbyRequest::Credit, CreditRecord{.coins = prize.count});
+        }
+        GetSeaPrize_QX_Layer::open({prize});
+        destroy();
+        return true;
+    }
+    if (sub == LobbyReply::SeaLottery && inSeaLottery()) {
+        const auto* result = data.as<IndexRecord>();
+        if (!result || isClosing()) return false;
+        const ActivitySeaLotteryInfo prizes =
+            Lottery::share()->getActivitySeaLotteryInfo(m_iRoom - Lottery::kFirstRoom);
+        if (hasRow(prizes.type, result->index)) {
+            openDialogIn<GetSeaPrize_QX_Layer>(
+                parent(), std::vector<SeaPrizeInfo>{{prizes.type[result->index], prizes.count[result->index]}});
+        }
+        destroy();
+        return true;
+    }
+    return false;
+}
