@@ -2,10 +2,10 @@
 
 #include "QX_GameView/hud/HudRules.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
+#include "lobby/tasks/EveryTask_QX_Layer.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "server/sim/FishConfInfo.h"
@@ -105,8 +105,7 @@ bool TaskDisplay::dailyTasksFinished() const {
 
 void TaskDisplay::ShowEveryDayInfo() const {
     if (!dailyTasksFinished()) return;
-    // openDialog<EveryTask_QX_Layer>(), with UpdateEveryTask(m_dailyParts, m_boxCoins, m_boxPearls)
-    notBuiltYet("EveryTask_QX_Layer");
+    if (auto* board = openDialog<EveryTask_QX_Layer>()) board->UpdateEveryTask(m_dailyParts, m_boxCoins, m_boxPearls);
 }
 
 void TaskDisplay::MoveTaskInfo(bool open, std::function<void()> onArrival) {
