@@ -48,6 +48,10 @@ void HostOverlay::showAdvert(Answer answer) {
     ask({"Host_Advert.json", fill, std::move(answer)});
 }
 
+void HostOverlay::askToReview(Answer answer) {
+    ask({"Host_Review.json", [](Layout&) {}, std::move(answer)});
+}
+
 void HostOverlay::ask(Question question) {
     m_questions.push_back(std::move(question));
     if (!hasSheet()) showNextSheet();

@@ -14,6 +14,7 @@ public:
 
     void askToPay(int priceInFen, Answer answer);
     void showAdvert(Answer answer);
+    void askToReview(Answer answer);
     // A remark that fades by itself.
     void remark(std::string_view text);
     bool hasSheet() const { return m_sheet != nullptr; }

@@ -79,7 +79,7 @@ void SandboxHost::send(int command, const std::string& text) {
             if (isWebAddress(text)) m_desktop.openUrl(text);
             return;
         case HostCommand::kCustomerService: m_overlay.remark("桌面版没有在线客服"); return m_courier.send(command, "0");
-        case HostCommand::kReview:
+        case HostCommand::kReview: return review();
         case HostCommand::kActiveUser:
         case HostCommand::kStartGame:
         case HostCommand::kWebPage: return m_courier.send(command, "1");
@@ -117,6 +117,16 @@ void SandboxHost::playAdvert() {
     const auto answer = [this](bool watched) { m_courier.send(HostResult::kAdvert, watched ? "1" : "2"); };
     if (m_advertReply == Reply::AskThePlayer) return m_overlay.showAdvert(answer);
     answer(m_advertReply != Reply::Cancel);
+}
+
+// Only a review that was made is answered, as a store's page tells nothing of one that was not.
+void SandboxHost::review() {
+    const auto answer = [this](bool reviewed) {
+        if (reviewed) m_courier.send(HostResult::kReview, "1");
+        if (reviewed && m_reviewReply == Reply::Repeated) m_courier.send(HostResult::kReview, "1");
+    };
+    if (m_reviewReply == Reply::AskThePlayer) return m_overlay.askToReview(answer);
+    answer(m_reviewReply == Reply::Accept || m_reviewReply == Reply::Repeated);
 }
 
 void SandboxHost::share(int command, const std::string& text) {

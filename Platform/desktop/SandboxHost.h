@@ -39,11 +39,13 @@ public:
     Desktop& desktop() { return m_desktop; }
     void setPayReply(Reply reply) { m_payReply = reply; }
     void setAdvertReply(Reply reply) { m_advertReply = reply; }
+    void setReviewReply(Reply reply) { m_reviewReply = reply; }
 
 private:
     void pay(const std::string& request);
     void completePayment(const std::string& order, int priceInFen);
     void playAdvert();
+    void review();
     void share(int command, const std::string& text);
     void openWebView(const std::string& request);
     std::string newOrderText() const;
@@ -55,6 +57,7 @@ private:
     std::string m_deviceId;
     Reply m_payReply = Reply::AskThePlayer;
     Reply m_advertReply = Reply::AskThePlayer;
+    Reply m_reviewReply = Reply::AskThePlayer;
     int m_webViewRequest = 0;  // Only the answer to the latest one shows.
     HostOverlay m_overlay;
     ResultCourier m_courier;

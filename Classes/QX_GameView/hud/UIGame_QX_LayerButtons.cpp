@@ -8,10 +8,10 @@
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
 #include "QX_GameView/levelmap/Toll_QX_Layer.h"
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
+#include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "activity/hub/HolidayActive_QX_Layer.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/text/FileString.h"
@@ -22,6 +22,7 @@
 #include "lobby/cannons/SelectCannon_QX_Layer.h"
 #include "lobby/exchange/Exchange_QX_Dialog.h"
 #include "lobby/freegold/FreeGold_QX_Dialog.h"
+#include "lobby/help/FishHelp_QX_Layer.h"
 #include "lobby/lottery/Raffle_QX_Dialog.h"
 #include "lobby/medals/Fruition_QX_Layer.h"
 #include "lobby/medals/MedalInfo_QX_Layer.h"
@@ -164,10 +165,7 @@ void UIGame_QX_Layer::onDialogButton(int tag) {
         case kSecondStoreTab: openPayDialog(tag); break;
         case kSettings: openDialog<FishSet_QX_Layer>(FishSet_QX_Layer::SetType::Battle); break;
         case kOptions:
-        case kHelp:
-            // openDialog<FishHelp_QX_Layer>(); for kOptions with SetSingleGame_QX_Layer(SingleGame_QX_Layer::current())
-            notBuiltYet("FishHelp_QX_Layer");
-            break;
+        case kHelp: FishHelp_QX_Layer::open(gameScene(), SingleGame_QX_Layer::current()); break;
         case kBag: openDialog<UseProp_QX_Layer>(); break;
         case kExchange: openDialog<Exchange_QX_Dialog>(); break;
         case kFreeCoins: openDialog<FreeGold_QX_Dialog>()->SetUIGame_QX_Layer(this); break;

@@ -11,19 +11,18 @@
 #include "QX_GameView/table/GoldenCannon.h"
 #include "QX_GameView/table/ReachabilityWatch.h"
 #include "QX_GameView/table/WishProgress.h"
+#include "activity/review/IOS_Review_QX_Dialog.h"
 #include "activity/wishdragon/Wish_QX_DragonHelper.h"
-#include "foundation/NotBuiltYet.h"
-#include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
-#include "foundation/storage/LocalData_QX_Helper.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/ui/TouchEffect_QX_Layer.h"
 #include "lobby/freegold/FreeGold_QX_Dialog.h"
+#include "lobby/help/FishHelp_QX_Icon.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "model/profile/UserClass_QX_Helper.h"
@@ -79,6 +78,7 @@ void SingleGame_QX_Layer::onEnter() {
     playMusicOf(level);
     if (isLadderLevel(level)) QX_sendLobbyData(LobbyRequest::LevelTasks);
     schedule(&SingleGame_QX_Layer::updateCheckLock, kLockCheckSeconds);
+    scheduleOnce(&SingleGame_QX_Layer::IOSReview, kReviewPromptSeconds);
     observeEvents();
     PanStatistics_QX_Helper::share()->setMainID(kTablePayEntrance);
 }
@@ -172,7 +172,7 @@ void SingleGame_QX_Layer::ShowTimePay() {
 
 void SingleGame_QX_Layer::ShowHelpLayer() {
     if (g_GlobalUnits.m_currentToll != 1) return;
-    notBuiltYet("FishHelp_QX_Layer");  // Opened at its fish page (ClickFishHelpBtn), and told this table.
+    openDialog<FishHelp_QX_Icon>(this);
 }
 
 void SingleGame_QX_Layer::updateCheckNet() {
@@ -184,8 +184,11 @@ void SingleGame_QX_Layer::updateCheckNet() {
     }));
 }
 
+// One offer at a time: a result reaches every open dialog, and each would pay.
 void SingleGame_QX_Layer::IOSReview() {
-    if (LocalData_QX_Helper::getIOSReview(JniSink::getVersion())) return;
-    notBuiltYet("IOS_Review_QX_Dialog");  // openDialog<IOS_Review_QX_Dialog>()->setZOrder(3000);
+    if (IOS_Review_QX_Dialog::isRewarded()) return;
+    if (gameScene()->childrenOfType<IOS_Review_QX_Dialog>().empty()) {
+        openDialog<IOS_Review_QX_Dialog>()->setZOrder(IOS_Review_QX_Dialog::kZOrder);
+    }
     scheduleOnce(&SingleGame_QX_Layer::IOSReview, kReviewPromptSeconds);
 }

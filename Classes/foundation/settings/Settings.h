@@ -40,6 +40,12 @@ struct Settings {
     // A small page whose arrival shows that the network is up.
     std::string reachabilityProbe;
 
+    // How players reach customer service; the dialog copies each to the clipboard.
+    std::string serviceMail = "kefu@tidelorn.example";
+    std::string serviceWeChat = "TidelornKF";
+    std::string serviceQQ = "80012345";
+    std::string servicePhone = "400-800-1234";
+
     // The token header is made of this key and the part of an address that follows this prefix.
     std::string applicationKey = "4f1c9a7be2d84306b5a0c63d97e81f52";
     std::string tokenPrefix;

@@ -4,7 +4,6 @@
 
 #include "activity/notice/NewInformation_QX_Layer.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/HostCommands.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/config/Server_QX_Config.h"
@@ -19,6 +18,7 @@
 #include "foundation/text/StringId.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/scene/Milestone.h"
+#include "lobby/service/Custom_QX_Layer.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
 #include "model/signin/DailyLand_QX_Helper.h"
 
@@ -61,7 +61,7 @@ void GameLoginView_QX_Layer::onEnter() {
     ui::setText(layout, "Label_Version", JniSink::getVersion());
     ui::onTap(layout, "Button_Start", [this] { start(); });
     ui::onTap(layout, "Btn_GongGao", [this] { GongGao(); });
-    ui::onTap(layout, "Btn_KeFu", [] { notBuiltYet("Custom_QX_Layer"); });  // openDialogIn<Custom_QX_Layer>(this)
+    ui::onTap(layout, "Btn_KeFu", [this] { openDialogIn<Custom_QX_Layer>(this); });
 
     Sound_QX_Helper::share()->playBackMusic(SoundId::kMusicLogin);
     scheduleOnce(&GameLoginView_QX_Layer::GongGao, kNoticeDelay);

@@ -22,6 +22,7 @@
 #include "lobby/plaza/SelectScene_QX_Layer.h"
 #include "lobby/profile/UserInfo_QX_Layer_New.h"
 #include "lobby/rooms/RoomEntry.h"
+#include "lobby/service/Custom_QX_Layer.h"
 #include "lobby/settings/FishSet_QX_Layer.h"
 #include "server/protocol/MessageIds.h"
 #include "store/cannons/GunStore_QX_Dialog.h"
@@ -93,7 +94,7 @@ void SelectScene_QX_Layer::bindFeatureButtons() {
     bind("Btn_Notice", [this] { openDialogIn<NewInformation_QX_Layer>(this); });
     bind("Btn_Free", [this] { openFreeGold(); });
 
-    bind("Btn_KeFu", [] { notBuiltYet("Custom_QX_Layer"); });
+    bind("Btn_KeFu", [this] { openDialogIn<Custom_QX_Layer>(this); });
 
     bind("Btn_UserInfo", [this] { openDialogIn<UserInfo_QX_Layer_New>(this, BaseView_QX_Layer::QX_getScore()); });
     bind("Btn_Bag", [this] { openDialogIn<UseProp_QX_Layer>(this); });

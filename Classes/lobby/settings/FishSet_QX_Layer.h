@@ -13,9 +13,5 @@ public:
     void onEnter() override;
 
 private:
-    void bindSwitch(std::string_view name, bool on, void (FishSet_QX_Layer::*change)(bool));
-    void switchMusic(bool on);
-    void switchEffects(bool on);
-
     SetType m_type;
 };

@@ -142,6 +142,10 @@ const StepKind kHostAdvert("host advert", [](Driver& driver, Words& words) {
     driver.sandbox().host().setAdvertReply(replyOf(words));
 });
 
+const StepKind kHostReview("host review", [](Driver& driver, Words& words) {
+    driver.sandbox().host().setReviewReply(replyOf(words));
+});
+
 const StepKind kStopServices("stop services", [](Driver& driver, Words&) { driver.sandbox().stopServices(); });
 
 }  // namespace
