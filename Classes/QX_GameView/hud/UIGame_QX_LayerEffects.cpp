@@ -5,10 +5,10 @@
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "QX_GameView/hud/notices/WinNumber.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/text/Format.h"
+#include "lobby/effects/Good_QX_Effect.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "server/protocol/Fish_QX_Callback.h"
 #include "server/sim/FishKind.h"
@@ -92,9 +92,9 @@ void UIGame_QX_Layer::AddBaoJiEffect(Point point, bool critical) {
 }
 
 void UIGame_QX_Layer::AddGood_QX_Effect(int amount, int kind) {
-    // A Good_QX_Effect on this layer at z 1000; for the kinds 0 to 2, QX_display(kind, amount).
-    notBuiltYet("Good_QX_Effect");
-    (void)amount, (void)kind;
+    constexpr int kBannerZ = 1000;
+    if (kind < Good_QX_Effect::Good || kind > Good_QX_Effect::Lucky) return;
+    addAt(Good_QX_Effect::create(), {}, kBannerZ)->QX_display(static_cast<Good_QX_Effect::emGoodType>(kind), amount);
 }
 
 void UIGame_QX_Layer::addRoundEffect(uint16_t seat, int specialKind, int score, int multiple, bool doubled,
