@@ -5,10 +5,9 @@
 #include "QX_GameView/loading/GameTips.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "engine/Engine.h"
-#include "foundation/config/Server_QX_Config.h"
-#include "foundation/share/Share_QX_Helper.h"
 #include "foundation/text/GbkToUtf8.h"
 #include "foundation/ui/WidgetTools.h"
+#include "lobby/freegold/FreeCoinHints.h"
 #include "lobby/plaza/SelectScene_QX_Layer.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
@@ -27,7 +26,6 @@ constexpr int kVipFlashTag = 1019;
 constexpr float kVipFlashPause = 6;
 constexpr int kStorePageCount = 4;
 constexpr int kMedalGroupCount = 5;
-constexpr std::array kPaidShareKinds{1, 3};
 
 // The sign-in offers itself once in a run of the game.
 bool g_visitedLobby = false;
@@ -58,14 +56,6 @@ bool medalPrizeWaits() {
            anyBelow(MedalLevel_QX_Helper::kTodayTaskCount, [medals](int i) { return medals->QX_checkTodayMedal(i); });
 }
 
-bool freeCoinsWait() {
-    const DailyLand_QX_Helper* signIn = DailyLand_QX_Helper::share();
-    if (signIn->CheckDailySign() || signIn->QX_CheckContinuSign() || signIn->QX_CheckTotalSign()) return true;
-    return Server_QX_Config::share()->QX_GetChannelCfg().bShare && std::ranges::any_of(kPaidShareKinds, [](int kind) {
-               return Share_QX_Helper::share()->getShareCount(kind) < Share_QX_Helper::getShareLimit(kind);
-           });
-}
-
 bool exchangeIsAffordable() {
     return anyBelow(std::ssize(Exchange_QX_Helper::g_ExchangePrize),
                     [](int i) { return Exchange_QX_Helper::share()->checkExchange(i); });
@@ -82,7 +72,7 @@ constexpr Hint kHints[]{
     {"Img_Hint_Holiday", "Btn_Holiday_Info", activityPrizeWaits},
     {"Img_Hint_ActiveFavorable", "Btn_ActiveFavorable", storeHasNews},
     {"Img_Hint_Fruition", "Btn_Fruition", medalPrizeWaits},
-    {"Img_Hint_Free", "Btn_Free", freeCoinsWait},
+    {"Img_Hint_Free", "Btn_Free", freecoins::anyPrizeWaits},
     {"Img_Hint_Exchange", "Btn_Exchange", exchangeIsAffordable},
 };
 

@@ -2,13 +2,11 @@
 
 #include "QX_GameView/hud/HudTag.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
-#include "foundation/config/Server_QX_Config.h"
-#include "foundation/share/Share_QX_Helper.h"
+#include "lobby/freegold/FreeCoinHints.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
 #include "model/reward/MorrowPurse_QX_Helper.h"
-#include "model/signin/DailyLand_QX_Helper.h"
 
 namespace {
 
@@ -33,16 +31,6 @@ bool activityHasPrize(int activity) {
     return hub->IsOpenHolidayActive(activity) && hub->QX_IsGetActiveTaskPrize(activity);
 }
 
-bool mayShare(int kind) {
-    return Share_QX_Helper::share()->getShareCount(kind) < Share_QX_Helper::getShareLimit(kind);
-}
-
-bool hasFreeCoins() {
-    const DailyLand_QX_Helper* signIn = DailyLand_QX_Helper::share();
-    if (signIn->CheckDailySign() || signIn->QX_CheckContinuSign() || signIn->QX_CheckTotalSign()) return true;
-    return Server_QX_Config::share()->QX_GetChannelCfg().bShare && (mayShare(1) || mayShare(3));
-}
-
 bool hasMedalPrize() {
     const MedalLevel_QX_Helper* medals = MedalLevel_QX_Helper::share();
     return anyBelow(kMedalGroupCount, [&](int group) { return medals->QX_CheckGetMedalTaskPrize(group); }) ||
@@ -64,7 +52,7 @@ bool hud::isHint(int tag) {
     switch (tag) {
         case kExchangeHint: return affordsExchange();
         case kPurse: return MorrowPurse_QX_Helper::share()->QX_IsGetMorrowPurseScore();
-        case kFreeCoins: return hasFreeCoins();
+        case kFreeCoins: return freecoins::anyPrizeWaits();
         case kMedals: return hasMedalPrize();
         case kActivities: return anyBelow(kActivityCount, activityHasPrize);
         case kNewPlayerActivity: return HolidayActive_QX_Helper::share()->QX_IsGetActiveTaskPrize(kActivityNewPlayer);
