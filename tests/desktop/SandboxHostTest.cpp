@@ -65,6 +65,15 @@ TEST_F(SandboxHostTest, AdvertCountsOnlyWhenWatchedToItsEnd) {
     EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kAdvert, "2"), Pair(HostResult::kAdvert, "1")));
 }
 
+TEST_F(SandboxHostTest, AReviewIsReportedOnlyWhenItWasMade) {
+    play("host review ask");
+    m_host.send(HostCommand::kReview, "");
+    play("tap Host_Cancel");
+    m_host.send(HostCommand::kReview, "");
+    play("tap Host_Accept\nwait 0.1");
+    EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kReview, "1")));
+}
+
 TEST_F(SandboxHostTest, OpensOnlyWebAddresses) {
     std::vector<std::string> opened;
     m_host.desktop().openUrl = [&](const std::string& address) { opened.push_back(address); };

@@ -6,7 +6,6 @@
 
 #include "QX_GameView/base/Game_QX_Helper.h"
 #include "engine/Engine.h"
-#include "foundation/text/Format.h"
 #include "foundation/ui/Game_QX_Tools.h"
 #include "server/sim/FishConfInfo.h"
 #include "server/sim/FishKind.h"
@@ -52,7 +51,8 @@ void FishHelp_QX_Icon::insertTaskFish(std::vector<FishSpace::SingleFishInfo>& ty
 }
 
 float FishHelp_QX_Icon::innerHeight(size_t count, float cellHeight) {
-    return static_cast<float>(count / kColumns) * kPitch + cellHeight;
+    const size_t rows = (count + kColumns - 1) / kColumns;
+    return static_cast<float>(std::max<size_t>(rows, 1) - 1) * kPitch + cellHeight;
 }
 
 void FishHelp_QX_Icon::QX_UpdateLayer() {
@@ -81,7 +81,7 @@ void FishHelp_QX_Icon::AddFish_QX_LayerIcon() {
         const Point topLeft{static_cast<float>(k % kColumns) * kPitch + kLeftMargin,
                             top - static_cast<float>(k / kColumns) * kPitch};
         view->content()->addAt(cell, topLeft + Point{size.width / 2, -size.height / 2});
-        cell->setName(formatText("Fish_%d", fish.type));
+        cell->setName(fish.framePrefix);
         showFish(cell->get("Fish"), fish);
         auto* worth = cell->get<DigitLabel>("Multiple");
         worth->setNumber(worthOf(fish));

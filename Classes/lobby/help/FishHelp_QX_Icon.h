@@ -23,7 +23,7 @@ public:
     const std::vector<FishSpace::SingleFishInfo>& fishTypes() const { return m_fishTypes; }
 
     static void insertTaskFish(std::vector<FishSpace::SingleFishInfo>& types, const FishSpace::SingleFishInfo& task);
-    // Rows of kPitch, and room for a whole cell below the last.
+    // Rows kPitch apart, down to the bottom of the last one.
     static float innerHeight(size_t count, float cellHeight);
 
 protected:

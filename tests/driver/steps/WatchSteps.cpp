@@ -102,6 +102,20 @@ const StepKind kExpectUntouchable("expect untouchable", [](Driver& driver, Words
     require(!takesTouches(driver, words), "it is not");
 });
 
+bool isTicked(Driver& driver, Words& words) {
+    const auto* box = dynamic_cast<const CheckBox*>(driver.showing(words.word()));
+    require(box, "it is no check box");
+    return box->isChecked();
+}
+
+const StepKind kExpectTicked("expect ticked", [](Driver& driver, Words& words) {
+    require(isTicked(driver, words), "it is not");
+});
+
+const StepKind kExpectUnticked("expect unticked", [](Driver& driver, Words& words) {
+    require(!isTicked(driver, words), "it is ticked");
+});
+
 const StepKind kExpectMusic("expect music", [](Driver&, Words& words) {
     const std::string playing = Audio::playingMusic().empty() ? "none" : Audio::playingMusic();
     require(playing == words.word(), "it is " + playing);
