@@ -108,13 +108,11 @@ bool isTicked(Driver& driver, Words& words) {
     return box->isChecked();
 }
 
-const StepKind kExpectTicked("expect ticked", [](Driver& driver, Words& words) {
-    require(isTicked(driver, words), "it is not");
-});
+const StepKind kExpectTicked("expect ticked",
+                             [](Driver& driver, Words& words) { require(isTicked(driver, words), "it is not"); });
 
-const StepKind kExpectUnticked("expect unticked", [](Driver& driver, Words& words) {
-    require(!isTicked(driver, words), "it is ticked");
-});
+const StepKind kExpectUnticked("expect unticked",
+                               [](Driver& driver, Words& words) { require(!isTicked(driver, words), "it is ticked"); });
 
 const StepKind kExpectMusic("expect music", [](Driver&, Words& words) {
     const std::string playing = Audio::playingMusic().empty() ? "none" : Audio::playingMusic();
