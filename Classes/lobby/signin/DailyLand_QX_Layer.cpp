@@ -283,7 +283,7 @@ bool DailyLand_QX_Layer::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     if (sub == LobbyReply::SignIn) {
         // The dialog of a total prize celebrates its own.
         if (reply && reply->kind != SignKind::Total) {
-            if (reply->coins > 0) PanStatistics_QX_Helper::share()->QX_useFunction(kSignInStatistic, reply->coins);
+            PanStatistics_QX_Helper::share()->QX_useFunction(kSignInStatistic, reply->coins);
             onPrizeArrived(*reply);
         }
         QX_UpdateDailyLand();
