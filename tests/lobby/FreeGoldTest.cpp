@@ -55,3 +55,17 @@ TEST_F(FreeGoldTest, TheSignInAnswerStopsAtTheHubOnceItsDotIsRedrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FreeGoldTest, APageChosenWhileTheHubPopsInLandsInItsPlace) {
+    auto* hub = openDialog<FreeGold_QX_Dialog>();
+    ASSERT_LT(hub->scale(), 1);
+    hub->QX_ShowWigdet(FreeGold_QX_Dialog::kRelief);
+    play("wait 1");
+    const std::vector<Node*> pages = m_driver.find("QuickPay_QX_Layer");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages.front()->worldPosition(), (Point{93, -25}));
+}
+
+}  // namespace

@@ -117,7 +117,10 @@ void FreeGold_QX_Dialog::QX_ShowWigdet(int tab) {
         return;
     }
     root()->removeChildByTag(kPageTag);
-    if (Node* page = createPage(tab)) root()->addAt(page, root()->toLocal(kPageOffset), 0, kPageTag);
+    // Counted from where the layout stands in the hub at rest, so that a page added while the hub pops in or
+    // shrinks away still lands in its place.
+    const Point layoutOrigin = getTouchGroup()->position() + root()->position();
+    if (Node* page = createPage(tab)) root()->addAt(page, kPageOffset - layoutOrigin, 0, kPageTag);
     UpdateBtnStatus(tab);
 }
 
