@@ -157,10 +157,12 @@ void TimeBag_QX_Reward::OpenBagFinish() {
     }
 }
 
+// Only the answer to this dialog's own request: two bags caught at once make two dialogs.
 bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
+    if (!m_bAsked || isClosing()) return false;
     if (sub == LobbyReply::RedBag && !inSeaLottery()) {
         const auto* reply = data.as<RedBagReply>();
-        if (!reply || isClosing()) return false;
+        if (!reply) return false;
         const SeaPrizeInfo prize = redBagPrize(*reply);
         // The server grants the items at once and leaves the coins to be booked by whoever shows them.
         if (isCoinPrize(prize.type) && prize.count > 0) {
@@ -172,7 +174,7 @@ bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     }
     if (sub == LobbyReply::SeaLottery && inSeaLottery()) {
         const auto* result = data.as<IndexRecord>();
-        if (!result || isClosing()) return false;
+        if (!result) return false;
         const ActivitySeaLotteryInfo prizes =
             Lottery::share()->getActivitySeaLotteryInfo(m_iRoom - Lottery::kFirstRoom);
         if (hasRow(prizes.type, result->index)) {

@@ -82,6 +82,7 @@ Node* Time_QX_Rewards::bagRow() const {
 // Only the bag that glows takes touches, and only until it has been claimed.
 void Time_QX_Rewards::claim() {
     if (m_iRemainTime != 0 || TimeBagHelper::share()->QX_GetRewardStatu() != TimeBagStatus::Available) return;
+    m_bAsked = true;
     if (Server_QX_Config::share()->QX_GetChannelCfg().bAdvertising == 1) {
         openDialogIn<ADPop_QX_Dialog>(this, LobbyRequest::TimeBag);
     } else {
@@ -143,7 +144,7 @@ void Time_QX_Rewards::showClock() {
 
 bool Time_QX_Rewards::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     const auto* bag = data.as<AmountRecord>();
-    if (sub != LobbyReply::TimeBag || !bag) return false;
+    if (sub != LobbyReply::TimeBag || !bag || !std::exchange(m_bAsked, false)) return false;
     onClaimed(bag->amount);
     return true;
 }

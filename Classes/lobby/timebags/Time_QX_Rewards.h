@@ -34,4 +34,5 @@ private:
     engine::Node* bagRow() const;
 
     int m_iRemainTime = 0;
+    bool m_bAsked = false;  // Until the answer comes; a bag that the table claims itself is the table's.
 };
