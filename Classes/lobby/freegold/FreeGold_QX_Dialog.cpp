@@ -34,16 +34,15 @@ constexpr int kReliefPaySubId = 5;
 struct TabButton {
     int tab;
     const char* button;
-    const char* redDot;  // Empty for a tab without one.
 };
 
 // In the order of the list.
 constexpr std::array kTabs{
-    TabButton{FreeGold_QX_Dialog::kSignIn, "Btn_FreeGold_Sign", "Img_FreeGold_RedPoint_Sign"},
-    TabButton{FreeGold_QX_Dialog::kRelief, "Btn_FreeGold_JiuJi", "Img_FreeGold_RedPoint_JiuJi"},
-    TabButton{FreeGold_QX_Dialog::kShare, "Btn_FreeGold_Share", "Img_FreeGold_RedPoint_Share"},
-    TabButton{FreeGold_QX_Dialog::kGiftCard, "Btn_FreeGold_Exchange", ""},
-    TabButton{FreeGold_QX_Dialog::kUpdate, "Btn_FreeGold_Update", ""},
+    TabButton{FreeGold_QX_Dialog::kSignIn, "Btn_FreeGold_Sign"},
+    TabButton{FreeGold_QX_Dialog::kRelief, "Btn_FreeGold_JiuJi"},
+    TabButton{FreeGold_QX_Dialog::kShare, "Btn_FreeGold_Share"},
+    TabButton{FreeGold_QX_Dialog::kGiftCard, "Btn_FreeGold_Exchange"},
+    TabButton{FreeGold_QX_Dialog::kUpdate, "Btn_FreeGold_Update"},
 };
 
 const ChannelCfg& channel() {
