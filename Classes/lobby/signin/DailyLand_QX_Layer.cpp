@@ -99,23 +99,25 @@ bool hasServerTime() {
     return false;
 }
 
+// How full the bar towards the 10-day prize is, by the longest streak of the month: a third for each day past 7.
+int streakBarPercent(int longestStreak) {
+    constexpr int kBarStart = 7;
+    constexpr int kBarEnd = 10;
+    constexpr int kPercentPerDay = 33;
+    if (longestStreak >= kBarEnd) return 100;
+    return std::max(longestStreak - kBarStart, 0) * kPercentPerDay;
+}
+
+// How far the list of days scrolls, in percent, so that today shows; in the first week it stays at the start.
+int todayScrollPercent(int day, int monthDays) {
+    if (day <= kDaysInView || monthDays <= kDaysInView) return 0;
+    return (day * 100 - kDaysInView * 100) / (monthDays - kDaysInView);
+}
+
 }  // namespace
 
 std::string_view DailyLand_QX_Layer::GetIconImgName(int prizeType) {
     return iconOf(prizeType).picture;
-}
-
-int DailyLand_QX_Layer::streakBarPercent(int longestStreak) {
-    constexpr int kBarStart = 7;
-    constexpr int kBarEnd = 10;
-    if (longestStreak <= kBarStart) return 0;
-    if (longestStreak >= kBarEnd) return 100;
-    return longestStreak * 33 - 231;
-}
-
-int DailyLand_QX_Layer::todayScrollPercent(int day, int monthDays) {
-    if (day <= kDaysInView || monthDays <= kDaysInView) return 0;
-    return (day * 100 - kDaysInView * 100) / (monthDays - kDaysInView);
 }
 
 void DailyLand_QX_Layer::onEnter() {

@@ -29,12 +29,6 @@ public:
     // The picture of a day's prize, by its prize type.
     static std::string_view GetIconImgName(int prizeType);
 
-    // How full the bar towards the 10-day prize is, by the longest streak of the month.
-    static int streakBarPercent(int longestStreak);
-
-    // How far the list of days scrolls, in percent, so that today shows: 0 in the first week.
-    static int todayScrollPercent(int day, int monthDays);
-
 private:
     void QX_touchEvent(engine::Widget* sender);
     void signToday();
