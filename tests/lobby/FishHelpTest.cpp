@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/Engine.h"
+#include "foundation/config/Server_QX_Config.h"
 #include "lobby/help/FishHelp_QX_Icon.h"
+#include "lobby/help/FishHelp_QX_Spcial.h"
+#include "support/ScreenTest.h"
 
 using testing::ElementsAreArray;
 
@@ -42,6 +46,27 @@ TEST(FishHelpTest, TheListIsTallEnoughForItsLastRowAndNoMore) {
     EXPECT_EQ(FishHelp_QX_Icon::innerHeight(13, kCell), 2 * 145 + kCell);
     EXPECT_EQ(FishHelp_QX_Icon::innerHeight(12, kCell), 145 + kCell);
     EXPECT_EQ(FishHelp_QX_Icon::innerHeight(1, kCell), kCell);
+}
+
+}  // namespace
+
+namespace {
+
+using FishHelpPageTest = ScreenTest;
+
+// The prize fish are shown on one channel only; whatever is hidden leaves no gap at the top of the list.
+TEST_F(FishHelpPageTest, ThePrizeFishShowOnTheirChannelAndTheListClosesUp) {
+    writeContent("QX_Channel.json", R"({"channel": 107})");
+    Server_QX_Config::sharedCfg()->bRaffle_KeVa = true;
+    openDialog<FishHelp_QX_Spcial>();
+    play(R"(
+        wait 0.5
+        expect hidden Image_34_0_1
+        expect shown Image_34_0_7
+        expect picture Image_34_0_2/Image_35 task_10_01.png)");
+    auto* list = engine::runningScene()->find<engine::ScrollView>("ScrollView_33");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->content()->get<engine::Widget>("Image_34_0_2")->boundingBox().top(), list->innerSize().height);
 }
 
 }  // namespace
