@@ -47,6 +47,10 @@ void Notification_QX_Center::removeAllObservers() {
     removeWhere([](const NotificationObserver&) { return true; });
 }
 
+size_t Notification_QX_Center::observerCount() const {
+    return std::ranges::count_if(m_observers, [](const auto& observer) { return observer->targetLives(); });
+}
+
 void Notification_QX_Center::removeWhere(const std::function<bool(const NotificationObserver&)>& matches) {
     // Destroying a handler can destroy a node that removes its own observers, so that waits until the list is whole.
     std::vector<std::shared_ptr<NotificationObserver>> removed;

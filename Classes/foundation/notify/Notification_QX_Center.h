@@ -58,6 +58,8 @@ public:
     void removeObserver(Target target, std::string_view name);
     void removeObserver(Target target);
     void removeAllObservers();
+    // Those whose targets live, for tests that look for observers left behind.
+    size_t observerCount() const;
 
     // Calls the observers registered when the post begins. An engine object that is removed meanwhile is still called.
     void postNotification(std::string_view name, const Notification& notification = {});

@@ -1,4 +1,5 @@
 // The player's numbers: what a scenario starts from, and what it expects.
+#include <cmath>
 #include <iostream>
 
 #include "driver/Driver.h"
@@ -15,8 +16,9 @@ using namespace engine;
 
 namespace {
 
-// "990", "+500" or "-20" (since the last note), "same", "other", "more", "less", ">990", "<990", or "+@WIDGET" for the number
-// that a widget showed at the last `note shown`.
+// "990", "+500" or "-20" (since the last note), "same", "other", "more", "less", ">990", "<990", "+@WIDGET" for the
+// number that a widget showed at the last `note shown`, "~20" and "~5%" for no further than that from the note either
+// way, or "=NAME" for the note of another quantity.
 bool agrees(Driver& driver, const std::string& name, int64_t value, const std::string& wanted) {
     const auto noted = [&driver](const std::string& key) {
         require(driver.notes().contains(key), key + " has not been noted");
@@ -27,6 +29,13 @@ bool agrees(Driver& driver, const std::string& name, int64_t value, const std::s
     if (wanted == "more") return value > noted(name);
     if (wanted == "less") return value < noted(name);
     if (wanted.starts_with("+@")) return value - noted(name) == noted("shown " + wanted.substr(2));
+    if (wanted[0] == '=') return value == noted(wanted.substr(1));
+    if (wanted[0] == '~') {
+        const bool relative = wanted.ends_with('%');
+        const double allowed = Words(wanted.substr(1, wanted.size() - 1 - relative)).number();
+        const int64_t from = noted(name);
+        return std::abs(value - from) <= (relative ? allowed / 100 * std::abs(static_cast<double>(from)) : allowed);
+    }
     if (wanted[0] == '>') return value > Words(wanted.substr(1)).integer();
     if (wanted[0] == '<') return value < Words(wanted.substr(1)).integer();
     return value - (wanted[0] == '+' || wanted[0] == '-' ? noted(name) : 0) == Words(wanted).integer();
