@@ -48,22 +48,64 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNothingElse) {
             });
         }
         response.status = fault.empty() ? 200 : std::stoi(fault);
-        response.set_content("new", "text/plain");
+        response.set_content("[new]", "text/plain");
     });
-    writeContent("a.ini", "old");
+    writeContent("a.ini", "[old]");
     const std::string address = Settings::get().downloadService + "/dir/a.ini";
 
     for (const char* fault : {"404", "500", "redirect", "cut"}) {
         EXPECT_NE(fetchFile(address + "?fault=" + fault, folder()), FetchResult::Fetched) << fault;
-        EXPECT_EQ(Files::read("a.ini"), "old") << fault;
+        EXPECT_EQ(Files::read("a.ini"), "[old]") << fault;
         EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), 1) << fault;
     }
     EXPECT_EQ(fetchFile(address + "?v=3", folder()), FetchResult::Fetched);
-    EXPECT_EQ(Files::read("a.ini"), "new");
+    EXPECT_EQ(Files::read("a.ini"), "[new]");
 
     fs::create_directories(folder() + "b.ini/occupied");
     EXPECT_EQ(fetchFile(Settings::get().downloadService + "/b.ini", folder()), FetchResult::Failed)
         << "the rename fails";
+}
+
+// A login page of a public network, or a service that answers rubbish, says 200 too.
+TEST_F(DownloadTest, AnAnswerThatIsNoConfigurationLeavesThePackagedOne) {
+    const auto packaged = Files::read("ScoreConfig.ini");
+    const auto packagedNotice = Files::read(FileString::getNoticeString());
+    ASSERT_TRUE(packaged && packagedNotice);
+    std::string body;
+    ScriptedWeb web(
+        [&body](const httplib::Request&, httplib::Response& response) { response.set_content(body, "text/plain"); });
+    const std::string rubbish(
+        "\x06\xb5\xd2\x1c\x89\x0f\x8f\xcd\"\xd4\xfd"
+        "E)g@\xde\xc4\xa3",
+        18);
+    for (const std::string& answer : {rubbish, std::string("<html><body>Sign in to the network</body></html>"),
+                                      std::string("{\"code\":"), std::string()}) {
+        body = answer;
+        EXPECT_EQ(fetchFile(Settings::get().downloadService + "/ScoreConfig.ini", folder()), FetchResult::Failed);
+        EXPECT_EQ(fetchFile(Settings::get().downloadService + "/" + FileString::getNoticeString(), folder()),
+                  answer == rubbish ? FetchResult::Failed : FetchResult::Fetched)
+            << "a notice is any text";
+        EXPECT_EQ(Files::read("ScoreConfig.ini"), packaged);
+        std::filesystem::remove(folder() + FileString::getNoticeString());
+    }
+}
+
+TEST(DownloadCheck, ConfigurationIsTextAndAnIniFileHasASection) {
+    const std::tuple<const char*, std::string, bool> cases[]{
+        {"ScoreConfig.ini", "[SCORE]\nbase = 10\n", true},
+        {"GameConfig.ini.zyjm", "; notes\r\n[GAME]\r\n", true},
+        {"QX_toll1_fish.conf", "[1]\nPLIST_NAME=a.plist\n", true},
+        {"ScoreConfig.ini", "base = 10\n", false},
+        {"ScoreConfig.ini", "[[[[", false},
+        {"ScoreConfig.ini", std::string("[A]\n\0", 5), false},
+        {"Notice.txt", "\xe6\xac\xa2\xe8\xbf\x8e", true},  // UTF-8
+        {"Notice.txt", "\xbb\xb6\xd3\xad", true},          // GBK
+        {"Notice.txt", "\xbb\x0d\x80\x41", false},
+        {"Notice.txt", "\x1b[2J", false},
+        {"fish.png.zyjm", "\x89PNG\x00\x01", true},
+        {"fish.plist", "data", true},
+    };
+    for (const auto& [name, data, fit] : cases) EXPECT_EQ(isFitToKeep(name, data), fit) << name << ": " << data;
 }
 
 TEST_F(DownloadTest, OnlyAFaultIsLogged) {
@@ -99,6 +141,7 @@ TEST(DownloadName, NeverLeavesTheFolder) {
 TEST_F(DownloadTest, EachConfigurationFileGetsOneRetryAndThePackageLacksNothing) {
     ScriptedWeb web([](const httplib::Request& request, httplib::Response& response) {
         response.status = request.path.ends_with(".zyjm") ? 404 : 200;
+        response.set_content("[DOWNLOADED]\n", "text/plain");
     });
     AsynDownload_QX_Helper::share()->downloadCfg();
     run(2);

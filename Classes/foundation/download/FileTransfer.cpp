@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "foundation/text/GbkToUtf8.h"
 #include "foundation/text/TextUtils.h"
 
 namespace {
@@ -15,6 +17,7 @@ namespace {
 constexpr long kConnectSeconds = 10;
 constexpr long kStalledSeconds = 20;
 constexpr long kNotFound = 404;
+constexpr std::string_view kPackedSuffix = ".zyjm";
 
 using Transfer = std::unique_ptr<CURL, void (*)(CURL*)>;
 
@@ -51,7 +54,39 @@ FetchResult transferInto(std::FILE* file, const std::string& address) {
     return stored ? FetchResult::Fetched : FetchResult::Failed;
 }
 
+// UTF-8, or else the shape of GBK: a lead byte of 0x81 to 0xFE and a trail byte of 0x40 to 0xFE other than 0x7F.
+// No control characters but tabs and line ends.
+bool isText(std::string_view data) {
+    for (const char c : data) {
+        const auto byte = static_cast<uint8_t>(c);
+        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7f) return false;
+    }
+    if (GbkToUtf8::IsTextUTF8(data)) return true;
+    for (size_t index = 0; index < data.size(); ++index) {
+        const auto lead = static_cast<uint8_t>(data[index]);
+        if (lead < 0x80) continue;
+        const auto trail = ++index < data.size() ? static_cast<uint8_t>(data[index]) : 0;
+        if (lead == 0x80 || lead == 0xff || trail < 0x40 || trail == 0x7f || trail == 0xff) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool isFitToKeep(std::string_view name, std::string_view data) {
+    if (name.ends_with(kPackedSuffix)) name.remove_suffix(kPackedSuffix.size());
+    const bool isIni = name.ends_with(".ini") || name.ends_with(".conf");
+    if (!isIni && !name.ends_with(".txt")) return true;
+    if (!isText(data)) return false;
+    if (!isIni) return true;
+    // An ini file without a single section holds nothing that the game can read.
+    for (size_t start = 0; start < data.size(); start = data.find('\n', start) + 1) {
+        const std::string_view line = data.substr(start, data.find('\n', start) - start);
+        if (line.starts_with('[') && line.find(']') != line.npos) return true;
+        if (data.find('\n', start) == data.npos) break;
+    }
+    return false;
+}
 
 std::string storedNameOf(std::string_view address) {
     const std::string path = ReplaceStringGap(std::string(address.substr(0, address.rfind('?'))));
@@ -76,7 +111,9 @@ FetchResult fetchFile(const std::string& address, const std::string& folder) {
 
     const FetchResult result = transferInto(file, address);
     const bool whole = std::fclose(file) == 0 && result == FetchResult::Fetched;
-    if (whole && std::rename(temporary.c_str(), path.c_str()) == 0) return FetchResult::Fetched;
+    const bool fit = whole && isFitToKeep(name, engine::Files::readPath(temporary).value_or(""));
+    if (whole && !fit) engine::log("the download of ", name, " is no such file; the old one stays");
+    if (fit && std::rename(temporary.c_str(), path.c_str()) == 0) return FetchResult::Fetched;
     std::remove(temporary.c_str());
     return result == FetchResult::NotOffered ? result : FetchResult::Failed;
 }

@@ -15,5 +15,11 @@ enum class FetchResult {
     Failed,
 };
 
-// `folder` ends with a slash and is made when missing. Only a 2xx answer counts; a redirect is not followed.
+// Whether what came for a file may take the place of the packaged one. Configuration and notices (.ini, .conf and .txt,
+// packed or not) must be text, and an ini file must have a section: an answer gone wrong, such as a login page or
+// rubbish, must not become the game's configuration. Other kinds are taken as they come.
+bool isFitToKeep(std::string_view name, std::string_view data);
+
+// `folder` ends with a slash and is made when missing. Only a 2xx answer counts, and only what is fit to keep; a
+// redirect is not followed.
 FetchResult fetchFile(const std::string& address, const std::string& folder);
