@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# A newcomer in a real window, with real clicks: closes the notice, starts, fires, and quits. The coins are still there
-# at the next start. Runs under Xvfb.
+# A newcomer in a real window, with real clicks: closes the notice, starts, fires until a fish is caught, leaves for
+# the lobby, signs in for the day, enters a room from the carousel and plays there, and quits. The coins are still there at the next start.
+# Runs under Xvfb. Further arguments go to the game, such as --offline.
 set -eu
 game=$1 driver=$2
+shift 2
 folder=$(mktemp -d)
-"$game" --data-dir "$folder/data" &
+TIDELORN_TRACE=1 "$game" --data-dir "$folder/data" "$@" >"$folder/log" 2>&1 &
 pid=$!
 trap 'kill -KILL $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
 
@@ -17,6 +19,19 @@ saved_coins() {
     record=$(grep -so 'USERSCORESTATUS[^:]*:"[^"]*' "$folder/data/UserDefaults.json" | cut -d'"' -f3 | base64 -d)
     echo "${record%%|*}"
 }
+fail() {
+    echo "$1"
+    cat "$folder/log"
+    exit 1
+}
+# Waits until the game has shown that screen as often as that.
+expect_screen() {
+    for _ in {1..100}; do
+        (($(grep -c "screen $1" "$folder/log") >= $2)) && return 0
+        sleep 0.1
+    done
+    fail "the screen $1 did not come"
+}
 
 # The notice's button, then Start; at the table both are shots. However slow the machine, the coins move in the end.
 first=
@@ -26,9 +41,53 @@ for _ in {1..150}; do
     first=${first:-$(saved_coins)}
     [[ $(saved_coins) == "$first" ]] || break
 done
-[[ $(saved_coins) != "$first" ]] || { echo "no shot was fired"; exit 1; }
+[[ $(saved_coins) != "$first" ]] || fail "no shot was fired"
+
+# Shots all over the water until the coins grow. A room shows its activities five seconds after sitting down: closed
+# first, and again now and then, since the close button's place is only a seat panel at the table.
+catch_a_fish() {
+    local before now shot
+    before=$(saved_coins)
+    for shot in {1..300}; do
+        ((shot % 50 != 1)) || click 1083 45
+        click $((300 + shot * 37 % 600)) $((200 + shot * 53 % 300))
+        now=$(saved_coins)
+        ((now <= before)) || return 0
+        before=$now
+    done
+    fail "no fish was caught"
+}
+sleep 6
+catch_a_fish
+
+# The leave button, and the leave dialog's own.
+click 36 165
+sleep 1
+click 418 497
+expect_screen Plaza_QX_Layer 1
+sleep 2
+
+# With the server's time the lobby opens today's sign-in: sign, take the coins as they are, and close the free coins.
+if [[ " $* " != *" --offline "* ]]; then
+    before=$(saved_coins)
+    click 661 510
+    sleep 1.5
+    click 448 458
+    sleep 2
+    (($(saved_coins) > before)) || fail "signing in paid nothing"
+    click 1048 88
+    sleep 1
+fi
+
+# The classic rooms, and the carousel's enter button.
+click 478 410
+sleep 2
+click 568 512
+expect_screen SingleGame_QX_Layer 2
+sleep 6
+catch_a_fish
 
 kill -TERM $pid # The same as closing the window.
 wait $pid
 printf 'until LoginBase_QX_Layer\nexpect coins %s\n' "$(saved_coins)" >"$folder/again.txt"
-"$driver" --data-dir "$folder/data" --clock "$(date '+%F %T')" "$folder/again.txt"
+"$driver" --data-dir "$folder/data" --clock "$(date '+%F %T')" "$@" "$folder/again.txt"

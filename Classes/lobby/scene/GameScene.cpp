@@ -1,5 +1,6 @@
 #include "lobby/scene/GameScene.h"
 
+#include "foundation/Trace.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/ui/TouchEffect_QX_Layer.h"
 
@@ -11,6 +12,7 @@ constexpr int kTouchEffectZOrder = 9999999;
 
 void GameScene::onEnter() {
     Scene::onEnter();
+    if (!children().empty()) trace("screen ", children().front()->className());
     addChild(TouchEffect_QX_Layer::create(), kTouchEffectZOrder);
 }
 
