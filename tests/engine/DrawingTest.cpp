@@ -43,6 +43,28 @@ TEST_F(DrawingTest, SpritesStandUprightBlendAndShareOneDrawCall) {
     EXPECT_EQ(Renderer::instance().drawCalls(), 1);
 }
 
+TEST_F(DrawingTest, PicturesOfTwoFilesTakingTurnsShareACallEachUnlessTheyOverlap) {
+    Bitmap green(100, 100);
+    std::ranges::fill(green.pixels, Pixel{0, 255, 0, 255});
+    writeContent("green.png", "");
+    green.savePng(*Files::find("green.png"));
+    for (const float x : {100, 300, 500, 700})
+        m_scene->addAt(Sprite::create(x == 300 || x == 700 ? "green.png" : "flag.png"), {x, 100});
+    // Each over the one before.
+    m_scene->addAt(Sprite::create("flag.png"), {100, 400});
+    m_scene->addAt(Sprite::create("green.png"), {150, 400});
+    m_scene->addAt(Sprite::create("flag.png"), {200, 400});
+
+    const Bitmap picture = frame();
+    EXPECT_THAT(picture.at(300, 120), IsAbout(Pixel{0, 255, 0}));
+    EXPECT_THAT(picture.at(500, 120), IsAbout(kRed));
+    EXPECT_THAT(picture.at(75, 420), IsAbout(kRed));
+    EXPECT_THAT(picture.at(125, 420), IsAbout(Pixel{0, 255, 0}));
+    EXPECT_THAT(picture.at(175, 420), IsAbout(kRed));
+    EXPECT_THAT(picture.at(175, 380), IsAbout(kBlue));
+    EXPECT_EQ(Renderer::instance().drawCalls(), 3);
+}
+
 TEST_F(DrawingTest, PanelsStencilsAndPiesCutTheirContent) {
     show(R"({"size": [50, 50], "at": [400, 0], "clip": true, "children": [{"picture": "flag.png", "at": [50, 50]}]})");
     auto* hole = Sprite::create("flag.png");

@@ -37,6 +37,18 @@ Rect intersection(const Rect& a, const Rect& b) {
     return {left, bottom, std::min(a.right(), b.right()) - left, std::min(a.top(), b.top()) - bottom};
 }
 
+// Batches further back than this are not searched for one to join.
+constexpr size_t kBatchesLookedBack = 8;
+// Around points in pixels, with a pixel to spare.
+Rect boxAround(std::span<const Point> points) {
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const Point p : points) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return {minX - 1, minY - 1, maxX - minX + 2, maxY - minY + 2};
+}
+
 // The four edges of three slices along one axis.
 std::array<float, 4> sliceEdges(float start, float length, float first, float last) {
     return {start, start + first, start + length - last, start + length};
@@ -121,13 +133,15 @@ void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const
     SDL_Texture* handle = texture->handle();
     if (!handle) return;
     const Pixel color = vertexColor(state);
-    use(handle, texture->isOpaque() && color.a == 255 ? Blend::Replace : Blend::Over);
-    const int first = static_cast<int>(m_vertices.size());
-    for (const Corner& corner : corners) {
-        m_vertices.push_back({toPixels(state.toScreen.apply(corner.local)), color, texel(*texture, corner.pixel)});
+    m_fanCorners.clear();
+    for (const Corner& corner : corners) m_fanCorners.push_back(toPixels(state.toScreen.apply(corner.local)));
+    Batch& batch = batchFor(handle, blendOf(texture, color), boxAround(m_fanCorners));
+    const int first = static_cast<int>(batch.vertices.size());
+    for (size_t i = 0; i < corners.size(); ++i) {
+        batch.vertices.push_back({m_fanCorners[i], color, texel(*texture, corners[i].pixel)});
     }
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
-        m_indices.insert(m_indices.end(), {first, first + i - 1, first + i});
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
     }
 }
 
@@ -137,20 +151,20 @@ void Renderer::addQuad(const DrawState& state, Texture* texture, const Rect& sou
     const Point b = toPixels(state.toScreen.apply({area.right(), area.y}));
     const Point d = toPixels(state.toScreen.apply({area.x, area.top()}));
     const Point c = b + d - a;
-    const auto [minX, maxX] = std::minmax({a.x, b.x, c.x, d.x});
-    const auto [minY, maxY] = std::minmax({a.y, b.y, c.y, d.y});
-    if (!Rect(0, 0, m_surface.width, m_surface.height).intersects({minX, minY, maxX - minX, maxY - minY})) return;
+    const Point corners[] = {a, b, c, d};
+    const Rect box = boxAround(corners);
+    if (!Rect(0, 0, m_surface.width, m_surface.height).intersects(box)) return;
 
     SDL_Texture* handle = texture ? texture->handle() : nullptr;
     if (texture && !handle) return;
-    use(handle, texture && texture->isOpaque() && top.a == 255 ? Blend::Replace : Blend::Over);
+    Batch& batch = batchFor(handle, texture ? blendOf(texture, top) : Blend::Over, box);
     const Point upper = texture ? texel(*texture, source.origin()) : Point{};
     const Point lower = texture ? texel(*texture, {source.right(), source.top()}) : Point{};
-    const int first = static_cast<int>(m_vertices.size());
-    m_vertices.insert(
-        m_vertices.end(),
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(
+        batch.vertices.end(),
         {{a, bottom, {upper.x, lower.y}}, {b, bottom, lower}, {c, top, {lower.x, upper.y}}, {d, top, upper}});
-    m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 Point Renderer::toPixels(Point screen) const {
@@ -159,10 +173,41 @@ Point Renderer::toPixels(Point screen) const {
 
 // Batches
 
-void Renderer::use(SDL_Texture* texture, Blend blend) {
-    if (texture != m_texture || blend != m_blend) flush();
-    m_texture = texture;
-    m_blend = blend;
+Renderer::Blend Renderer::blendOf(const Texture* texture, Pixel color) {
+    return texture->isOpaque() && color.a == 255 ? Blend::Replace : Blend::Over;
+}
+
+bool Renderer::Batch::overlaps(const Rect& box) const {
+    return bounds.intersects(box) &&
+           std::ranges::any_of(boxes, [&box](const Rect& own) { return own.intersects(box); });
+}
+
+// Drawn later, a shape lies over everything before it. It keeps that place in an earlier batch of its kind as long as
+// nothing in the batches after that one overlaps it.
+Renderer::Batch& Renderer::batchFor(SDL_Texture* texture, Blend blend, const Rect& box) {
+    for (size_t i = m_batchesInUse; i-- > 0 && m_batchesInUse - i <= kBatchesLookedBack;) {
+        Batch& batch = m_batches[i];
+        if (batch.texture == texture && batch.blend == blend) {
+            batch.boxes.push_back(box);
+            const float left = std::min(batch.bounds.x, box.x), bottom = std::min(batch.bounds.y, box.y);
+            batch.bounds = {left, bottom, std::max(batch.bounds.right(), box.right()) - left,
+                            std::max(batch.bounds.top(), box.top()) - bottom};
+            return batch;
+        }
+        if (batch.overlaps(box)) break;
+    }
+    Batch& batch = startBatch(texture, blend);
+    batch.boxes.push_back(box);
+    batch.bounds = box;
+    return batch;
+}
+
+Renderer::Batch& Renderer::startBatch(SDL_Texture* texture, Blend blend) {
+    if (m_batchesInUse == m_batches.size()) m_batches.emplace_back();
+    Batch& batch = m_batches[m_batchesInUse++];
+    batch.texture = texture;
+    batch.blend = blend;
+    return batch;
 }
 
 void Renderer::flush() {
@@ -170,15 +215,21 @@ void Renderer::flush() {
     static const std::array kModes{blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA),
                                    SDL_BLENDMODE_NONE, blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA),
                                    blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)};
-    if (m_indices.empty()) return m_vertices.clear();
-    const SDL_BlendMode mode = kModes[static_cast<size_t>(m_blend)];
-    if (m_texture) SDL_SetTextureBlendMode(m_texture, mode);
-    if (!m_texture) SDL_SetRenderDrawBlendMode(Display::context(), mode);
-    SDL_RenderGeometry(Display::context(), m_texture, reinterpret_cast<const SDL_Vertex*>(m_vertices.data()),
-                       static_cast<int>(m_vertices.size()), m_indices.data(), static_cast<int>(m_indices.size()));
-    m_vertices.clear();
-    m_indices.clear();
-    ++m_drawCalls;
+    for (Batch& batch : std::span(m_batches).first(m_batchesInUse)) {
+        if (!batch.indices.empty()) {
+            const SDL_BlendMode mode = kModes[static_cast<size_t>(batch.blend)];
+            if (batch.texture) SDL_SetTextureBlendMode(batch.texture, mode);
+            if (!batch.texture) SDL_SetRenderDrawBlendMode(Display::context(), mode);
+            SDL_RenderGeometry(
+                Display::context(), batch.texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
+            ++m_drawCalls;
+        }
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.boxes.clear();
+    }
+    m_batchesInUse = 0;
 }
 
 // Surfaces
@@ -234,14 +285,13 @@ SDL_Texture* Renderer::drawOnSheet(const std::function<void()>& content) {
 }
 
 void Renderer::layDown(SDL_Texture* sheet, Blend blend, float alpha) {
-    use(sheet, blend);
+    Batch& batch = startBatch(sheet, blend);
     const Pixel color = vertexColor({.alpha = alpha});
     const Point size{m_surface.width, m_surface.height};
-    const int first = static_cast<int>(m_vertices.size());
     for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{0, 1}}) {
-        m_vertices.push_back({{corner.x * size.x, corner.y * size.y}, color, corner});
+        batch.vertices.push_back({{corner.x * size.x, corner.y * size.y}, color, corner});
     }
-    m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    batch.indices.insert(batch.indices.end(), {0, 1, 2, 0, 2, 3});
     flush();
 }
 

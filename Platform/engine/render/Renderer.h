@@ -1,5 +1,7 @@
-// Collects textured triangles and hands them to the display, one draw call for each run that shares a texture.
-// Colours are multiplied by their alpha, so additive light is only a vertex of alpha 0 and needs no call of its own.
+// Collects textured triangles and hands them to the display, one draw call for each batch that shares a texture and
+// a blend. A shape may join an earlier batch of its kind when nothing drawn since then overlaps it, so that pictures
+// of two sheets taking turns do not cost a call each. Colours are multiplied by their alpha, so additive light is
+// only a vertex of alpha 0 and needs no call of its own.
 #pragma once
 
 #include <functional>
@@ -67,6 +69,17 @@ private:
         Pixel color;
         Point texel;
     };
+    // Triangles that go to the display in one call.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        Blend blend = Blend::Over;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<Rect> boxes;  // Of each shape, in pixels.
+        Rect bounds;
+
+        bool overlaps(const Rect& box) const;
+    };
     // What is being drawn on.
     struct Surface {
         SDL_Texture* target = nullptr;
@@ -77,7 +90,10 @@ private:
 
     void addQuad(const DrawState& state, Texture* texture, const Rect& source, const Rect& area, Pixel top,
                  Pixel bottom);
-    void use(SDL_Texture* texture, Blend blend);
+    // Where a shape covering `box` (in pixels) may go without changing what lies over what.
+    Batch& batchFor(SDL_Texture* texture, Blend blend, const Rect& box);
+    Batch& startBatch(SDL_Texture* texture, Blend blend);
+    static Blend blendOf(const Texture* texture, Pixel color);
     void flush();
     void switchTo(const Surface& surface);
     void clear(uint8_t alpha);
@@ -86,10 +102,9 @@ private:
     void layDown(SDL_Texture* sheet, Blend blend, float alpha);
 
     Surface m_surface;
-    std::vector<Vertex> m_vertices;
-    std::vector<int> m_indices;
-    SDL_Texture* m_texture = nullptr;
-    Blend m_blend = Blend::Over;
+    std::vector<Batch> m_batches;  // Kept with their memory from frame to frame.
+    size_t m_batchesInUse = 0;
+    std::vector<Point> m_fanCorners;     // In pixels; kept to spare an allocation a fan.
     std::vector<SDL_Texture*> m_sheets;  // By depth of nesting.
     size_t m_sheetsInUse = 0;
     int m_drawCalls = 0;
