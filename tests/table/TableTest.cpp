@@ -1,6 +1,7 @@
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/coins/GoldIcon_QX_Layer.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
+#include "QX_GameView/hud/dialogs/LockPass_QX_Layer.h"
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
 #include "QX_GameView/match/model/Match_QX_Helper.h"
 #include "QX_GameView/sprites/Bullet_QX_Layer.h"
@@ -184,6 +185,18 @@ TEST_F(TableTest, AFailedLoadForgetsItsMatchRoom) {
     GameLoad_QX_Layer::open(2);
     play("until GameLoad_QX_Layer\nuntil Plaza_QX_Layer");
     EXPECT_EQ(Match_QX_Helper::share()->getRoom(), 0);
+}
+
+TEST_F(TableTest, APaidUnlockReachesTheOpenListWhichOffersTheNextMultiple) {
+    // The packaged table ends at the highest free multiple; the paid rows beyond it are a channel's.
+    g_GlobalUnits.m_unlockCannons = {{kMaxCannonMultiple, 1, 0, 0}, {20000, 1, 100, 5000}, {30000, 1, 200, 9000}};
+    const UnLockCannon* first = g_GlobalUnits.getNextLockCannon(kMaxCannonMultiple);
+    const uint16_t second = 30000;
+    server().UpdateServerScore(first->coinPrice, true, 1'000'000'000, first->pearlPrice);
+    m_table->hud()->ShowLockPass_QX_Layer();
+    play("wait 1\ntap Cell_0\nwait 2");
+    EXPECT_EQ(server().getMeScore()->wUnlockMultiple, first->multiple);
+    play("expect text Cell_0/Multiple " + std::to_string(second) + "倍");
 }
 
 }  // namespace
