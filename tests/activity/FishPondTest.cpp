@@ -73,6 +73,29 @@ TEST_F(FishPond, AStakeThatWasNotAcceptedCostsNothingAndCannotWin) {
     EXPECT_EQ(ponds.GetFishTicketCount(), 100);
 }
 
+// A record from a draw whose winner was never confirmed, as an older save may hold it: staked 50 tickets on pond 4.
+TEST_F(FishPond, OnlyTheDrawOfTodayDecidesThePrizeAndADecidedPrizeStays) {
+    struct Case {
+        int saved;
+        const char* awardDate;
+        int prize;
+        int coins;
+    };
+    for (const Case c : {Case{kPondWon, "2027-2-28", kPondUndrawn, 0}, Case{kPondLost, "2027-3-2", kPondUndrawn, 0},
+                         Case{kPondCollected, "2027-3-3", kPondCollected, 0}, Case{kPondUndrawn, "2027-3-3", kPondWon, 800000}}) {
+        engine::Files::writeSave("FishpondOverlord.dat",
+                                 formatText(R"({"m_iFishpondID":4,"m_iTicketCount":2,"m_iGetPrize":%d,"m_bSendFinish":true,)"
+                                            R"("m_bIsGetPrizeTime":true,"m_ActiveID":1})",
+                                            c.saved));
+        goToMarch(3);
+        Ponds ponds;
+        answer(ponds, kFishpondDraw, formatText(R"({"poolId":4,"awardDate":"%s"})", c.awardDate));
+        EXPECT_EQ(ponds.GetPrizeInfo(), c.prize) << c.saved << " " << c.awardDate;
+        EXPECT_EQ(Ponds().GetPrizeInfo(), c.prize) << "as saved";
+        EXPECT_EQ(ponds.collectWinnings(), c.coins);
+    }
+}
+
 TEST(FishPondRanking, AReplyOfTheWrongShapeOrWithANegativeAmountIsAFailure) {
     const auto reply = [](const char* rows) {
         return formatText(R"({"rows":%s,"my":{"myOrder":0,"sumGold":0,"sumAwardNum":0}})", rows);

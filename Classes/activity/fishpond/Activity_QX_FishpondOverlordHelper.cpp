@@ -136,8 +136,16 @@ void Activity_QX_FishpondOverlordHelper::takeDrawReply(const std::string& body) 
     if (m_round.winnerKnown || winningPond == 0 || awardDate.empty()) return;
 
     m_round.winningPond = winningPond;
-    m_round.winnerKnown = Date_QX_Helper::CheckSameDate(Date_QX_Helper::StrToTime(awardDate), serverStamp());
-    if (m_round.winnerKnown) m_round.prize = m_round.accepted && m_round.pond == winningPond ? kPondWon : kPondLost;
+    if (Date_QX_Helper::CheckSameDate(Date_QX_Helper::StrToTime(awardDate), serverStamp())) {
+        // Once decided, a prize stays as it is: a win already collected is not offered again.
+        if (m_round.prize == kPondUndrawn) {
+            m_round.prize = m_round.accepted && m_round.pond == winningPond ? kPondWon : kPondLost;
+        }
+        m_round.winnerKnown = true;
+    } else {
+        // An earlier draw decides nothing in this cycle, nor leaves a prize of its own to collect.
+        m_round.prize = kPondUndrawn;
+    }
     saveAndAnnounce();
 }
 
