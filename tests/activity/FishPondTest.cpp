@@ -73,26 +73,32 @@ TEST_F(FishPond, AStakeThatWasNotAcceptedCostsNothingAndCannotWin) {
     EXPECT_EQ(ponds.GetFishTicketCount(), 100);
 }
 
-// A record from a draw whose winner was never confirmed, as an older save may hold it: staked 50 tickets on pond 4.
-TEST_F(FishPond, OnlyTheDrawOfTodayDecidesThePrizeAndADecidedPrizeStays) {
+// Only the draw of today decides the prize, and only one not yet decided. Each case starts from a record of 50
+// tickets on pond 4 whose prize state was saved before the winner was known, as an older save may hold it.
+TEST_F(FishPond, ADrawOfAnotherDayClearsThePrizeAndADecidedPrizeStays) {
     struct Case {
         int saved;
         const char* awardDate;
         int prize;
         int coins;
     };
-    for (const Case c : {Case{kPondWon, "2027-2-28", kPondUndrawn, 0}, Case{kPondLost, "2027-3-2", kPondUndrawn, 0},
-                         Case{kPondCollected, "2027-3-3", kPondCollected, 0}, Case{kPondUndrawn, "2027-3-3", kPondWon, 800000}}) {
+    constexpr Case kCases[] = {
+        {kPondWon, "2027-2-28", kPondUndrawn, 0},
+        {kPondLost, "2027-3-2", kPondUndrawn, 0},
+        {kPondCollected, "2027-3-3", kPondCollected, 0},
+        {kPondUndrawn, "2027-3-3", kPondWon, 800000},
+    };
+    goToMarch(3);
+    for (const Case& c : kCases) {
         engine::Files::writeSave("FishpondOverlord.dat",
-                                 formatText(R"({"m_iFishpondID":4,"m_iTicketCount":2,"m_iGetPrize":%d,"m_bSendFinish":true,)"
-                                            R"("m_bIsGetPrizeTime":true,"m_ActiveID":1})",
+                                 formatText(R"({"m_iFishpondID":4,"m_iTicketCount":2,"m_iGetPrize":%d,)"
+                                            R"("m_bSendFinish":true,"m_bIsGetPrizeTime":true,"m_ActiveID":1})",
                                             c.saved));
-        goToMarch(3);
         Ponds ponds;
         answer(ponds, kFishpondDraw, formatText(R"({"poolId":4,"awardDate":"%s"})", c.awardDate));
-        EXPECT_EQ(ponds.GetPrizeInfo(), c.prize) << c.saved << " " << c.awardDate;
-        EXPECT_EQ(Ponds().GetPrizeInfo(), c.prize) << "as saved";
-        EXPECT_EQ(ponds.collectWinnings(), c.coins);
+        EXPECT_EQ(ponds.GetPrizeInfo(), c.prize) << c.saved << " on " << c.awardDate;
+        EXPECT_EQ(Ponds().GetPrizeInfo(), c.prize) << "as saved, " << c.saved << " on " << c.awardDate;
+        EXPECT_EQ(ponds.collectWinnings(), c.coins) << c.saved << " on " << c.awardDate;
     }
 }
 
