@@ -21,15 +21,21 @@ void premultiply(Pixel& pixel) {
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
-    const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
-    const Surface rgba(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
+    Surface rgba(IMG_Load(path.c_str()), SDL_FreeSurface);
+    // Baked pictures come in the right order of bytes already; converting them would only copy them once more.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) {
         reportBroken(path, SDL_GetError());
         return std::nullopt;
     }
     Bitmap bitmap(rgba->w, rgba->h);
-    SDL_memcpy(bitmap.pixels.data(), rgba->pixels, bitmap.pixels.size() * sizeof(Pixel));
+    const size_t row = bitmap.width * sizeof(Pixel);
+    for (int y = 0; y < bitmap.height; ++y) {
+        SDL_memcpy(&bitmap.pixels[static_cast<size_t>(y) * bitmap.width],
+                   static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, row);
+    }
     for (Pixel& pixel : bitmap.pixels) premultiply(pixel);
     return bitmap;
 }
