@@ -322,6 +322,13 @@ Bitmap Renderer::capture(const Bitmap& background, const std::function<void()>& 
     return result;
 }
 
+void Renderer::finish() {
+    flush();
+    const SDL_Rect onePixel{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(Display::context(), &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Bitmap Renderer::readFrame() {
     flush();
     Bitmap bitmap(m_surface.width, m_surface.height);

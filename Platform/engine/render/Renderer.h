@@ -61,6 +61,8 @@ public:
     Bitmap capture(const Bitmap& background, const std::function<void()>& content);
     // The frame that was drawn last.
     Bitmap readFrame();
+    // Waits until all that was drawn has become pixels.
+    void finish();
 
 private:
     enum class Blend { Over, Replace, KeepInside, KeepOutside };

@@ -1,0 +1,78 @@
+// Figures of speed for the scenarios under benchmarks/: how long a player waits, the slowest frame, the memory held,
+// and how much faster than real time the driver plays.
+//     given watch            from the start of the process, drawing every frame as a window would
+//     watch                  from now on, drawing every frame;    watch unseen: without drawing, as the driver plays
+//     print player ms        how long a player would have waited, at 60 frames a second, since the watch began
+//     print worst frame us   the slowest frame since then, drawing included
+//     print speed            game time over wall time since then, in whole times
+//     print resident mb      the memory that the process holds
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include "driver/Driver.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+using Wall = std::chrono::steady_clock;
+constexpr double kFrameMs = 1000.0 / 60;
+
+const Wall::time_point g_processStart = Wall::now();
+
+struct Watch {
+    Wall::time_point start = Wall::now();
+    Wall::time_point lastFrame = start;
+    double playerMs = 0;  // A frame takes as long as it takes, and at least its 1/60 s.
+    double worstMs = 0;
+    long frames = 0;
+    bool draws = true;
+};
+Watch g_watch;
+
+double millisecondsBetween(Wall::time_point from, Wall::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+void startWatch(Driver& driver, Watch watch) {
+    g_watch = watch;
+    driver.setFrameHook([] {
+        if (g_watch.draws) {
+            Director::instance().draw();
+            Renderer::instance().finish();
+        }
+        const Wall::time_point now = Wall::now();
+        const double frameMs = millisecondsBetween(std::exchange(g_watch.lastFrame, now), now);
+        g_watch.worstMs = std::max(g_watch.worstMs, frameMs);
+        g_watch.playerMs += std::max(frameMs, kFrameMs);
+        ++g_watch.frames;
+    });
+}
+
+// Before the launch, so the process's own start counts too.
+const StepKind kWatchFromStart("given watch", [](Driver& driver, Words&) {
+    startWatch(driver, {.start = g_processStart,
+                        .lastFrame = Wall::now(),
+                        .playerMs = millisecondsBetween(g_processStart, Wall::now())});
+});
+const StepKind kWatch("watch",
+                      [](Driver& driver, Words& words) { startWatch(driver, {.draws = !words.take("unseen")}); });
+
+const Quantity kPlayerMs("player ms", [](Driver&, Words&) { return std::llround(g_watch.playerMs); });
+const Quantity kWorstFrame("worst frame us", [](Driver&, Words&) { return std::llround(g_watch.worstMs * 1000); });
+const Quantity kSpeed("speed", [](Driver&, Words&) {
+    const double wallMs = millisecondsBetween(g_watch.start, Wall::now());
+    return std::llround(static_cast<double>(g_watch.frames) * kFrameMs / std::max(wallMs, 1e-3));
+});
+const Quantity kResident("resident mb", [](Driver&, Words&) {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<int64_t>(resident) * sysconf(_SC_PAGESIZE) >> 20;
+});
+
+}  // namespace
