@@ -1,7 +1,10 @@
 // Whole frames of a busy table: four seats firing into 150 fish. The budgets: updating and submitting the drawing
-// takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, and the whole frame at most twice as
-// long as bare SDL's.
+// takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, the whole frame at most twice as
+// long as bare SDL's, and the process holds at most 300 MB. With $TIDELORN_SHOTS it keeps a picture of the table.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "BareSdl.h"
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
@@ -9,6 +12,7 @@
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
 #include "QX_GameView/sprites/Fish_QX_Layer.h"
 #include "QX_GameView/table/Table_QX_Layer.h"
+#include "driver/Driver.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "foundation/dialog/LayoutLayer.h"
@@ -66,6 +70,12 @@ void playFrame(const Table_QX_Layer& table) {
     Director::instance().draw();
 }
 
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 double percentile(std::vector<double> values, size_t percent) {
     std::ranges::sort(values);
     return values[(values.size() - 1) * percent / 100];
@@ -102,6 +112,14 @@ void BusyTable(benchmark::State& state) {
     state.counters["frame_ms"] = percentile(whole, 50);
     state.counters["bare_ms"] = percentile(yardstick, 50);
     state.counters["ratio"] = percentile(whole, 50) / percentile(yardstick, 50);
+    state.counters["resident_mb"] = residentMegabytes();
+
+    // The table as it looked, to hold beside the same frame after a change to the drawing.
+    if (const auto prefix = shotPrefixOfTest("benchmark")) {
+        prepareFrame();
+        playFrame(table);
+        Renderer::instance().readFrame().savePng(*prefix + "busy-table.png");
+    }
 
     Director::instance().replaceScene(GameScene::create());
     Director::instance().tick(kFrameSeconds);

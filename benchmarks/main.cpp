@@ -11,6 +11,8 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+    // Debian's Google Benchmark library warns that it was built for debugging; this says how the game was built.
+    benchmark::AddCustomContext("tidelorn_build", TIDELORN_BUILD);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
