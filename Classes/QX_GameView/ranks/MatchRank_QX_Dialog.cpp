@@ -106,11 +106,12 @@ void MatchRank_QX_Dialog::QX_CallBackAsyncHttpRes(const std::string& data, const
                                                   int error) {
     auto& answer = m_boards[requestId == kBoards[kDaily].requestId ? kDaily : Feat_QX_Helper::kWeeklyBoard];
     if (error == 0) answer = RankBoard::parse(data);
+    // The pages stay empty; Close keeps to its first five seconds.
     if (!answer) {
         Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kRankFailed));
         root()->stopAnimation("Animation0");
         setText("WaitText", FileString::getStringByID(StringId::kRankFailed));
-        return ShowCloseBtn();
+        return;
     }
     if (!m_boards[0] || !m_boards[1]) return;
     show("wait", false);
