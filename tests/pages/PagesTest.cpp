@@ -1,12 +1,15 @@
 #include "activity/crazypan/Activity_QX_CrazyPan.h"
+#include "activity/fishoverlord/Activity_QX_FishOverlordHelper.h"
 #include "activity/fishpond/Acitvity_QX_FishpondOverlordRank.h"
 #include "activity/hub/HolidayActive_QX_Layer.h"
 #include "activity/matchtask/Activity_QX_Match_New_QX_Helper.h"
 #include "activity/zhuanpan/Activity_QX_ZhuanPan.h"
 #include "activity/zhuanpan/Activity_QX_ZhuanPanHelper.h"
 #include "engine/Engine.h"
+#include "engine/scene/ProgressTimer.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "foundation/ui/Wheel.h"
+#include "model/inventory/Raffle_QX_Helper.h"
 #include "server/protocol/LobbyRecords.h"
 #include "support/ScreenTest.h"
 
@@ -100,6 +103,25 @@ TEST_F(PagesTest, MatchTasksPayOnceAndStartAgainAtMidnight) {
         win Button_Get_0
         skip +1d
         within 2 text Task_1/AtlasLabel_Info 0/3)");
+}
+
+// Every refresh of the holiday hunt, by a claim, a bought kill or a notice, draws on the one ring of stages.
+TEST_F(PagesTest, TheHolidayHuntKeepsOneRingOfStagesThroughItsRefreshes) {
+    auto* hunt = Activity_QX_FishOverlordHelper::share();
+    for (int counter = 0; counter < Activity_QX_FishOverlordHelper::kCounters; ++counter) {
+        hunt->AddHolidayFish(Activity_QX_FishOverlordHelper::kFishKinds[counter], 6);
+    }
+    Raffle_QX_Helper::share()->QX_addLottery(100);
+    openHub(kActivityFishOverlord);
+    for (int notice = 0; notice < 3; ++notice) postNotification("Overlord_QX_Power");
+    play(R"(
+        tap Btn_Task_0
+        expect text Label_Stage 第2阶段
+        tap Btn_Power_1
+        expect text Label_1 1/12
+        expect count Activity_QX_FishOverlord/ProgressTimer 1)");
+    const auto* ring = static_cast<ProgressTimer*>(m_driver.showing("Activity_QX_FishOverlord/ProgressTimer"));
+    EXPECT_FLOAT_EQ(ring->percent(), 20);
 }
 
 TEST_F(PagesTest, ThePondRankingShowsStrangeHeadsAndRefusesABadReply) {
