@@ -1,5 +1,9 @@
+#include <regex>
+
 #include "QX_GameView/levelmap/Toll_QX_Layer.h"
 #include "QX_GameView/levelmap/Toll_QX_LayerPrize.h"
+#include "engine/storage/Files.h"
+#include "foundation/state/CGlobalUnits.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
@@ -50,6 +54,27 @@ TEST_F(LevelMapTest, DailyPrizesArePaidOnce) {
         wait 3)");
     openDialog<Toll_QX_LayerPrize>();
     play("tap Btn_TollPrize\nexpect says 没有奖励领取\nexpect coins same");
+}
+
+// A price of 0 ends the table of chests, so a missing row leaves it and every later level without one. Those levels
+// start at multiple 1, on the chart and in the lock's message.
+TEST_F(LevelMapTest, LevelsPastAMissingChestRowStartAtMultipleOne) {
+    const std::string packaged = engine::Files::read("LockInfo.ini").value();
+    writeContent("LockInfo.ini", std::regex_replace(packaged, std::regex("\ntoll25=[^\n]*"), ""));
+    const auto reload = [] {
+        g_GlobalUnits.m_unlockCannons.clear();
+        LocalData_QX_Helper::loadLockInfo();
+    };
+    reload();
+    Toll_QX_Layer::open();
+    run(1);
+    for (const auto& [level, start] : {std::pair{24, "200倍起"}, {25, "1倍起"}, {30, "1倍起"}}) {
+        EXPECT_EQ(textOf(m_driver.find("Btn_Toll_" + std::to_string(level) + "/Multiple").at(0)), start) << level;
+    }
+    play("tap Btn_Toll_25\nwait 0.5\nshot missing-chest.png\nexpect says 最低炮倍1倍");
+
+    writeContent("LockInfo.ini", packaged);
+    reload();
 }
 
 }  // namespace
