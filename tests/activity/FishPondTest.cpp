@@ -157,6 +157,8 @@ using FishPondOverHttp = ServicesTest;
 
 TEST_F(FishPondOverHttp, TheShippedCalendarAndTheServiceAgreeOnEveryCycleAndOnTheWinnings) {
     Date_QX_Helper::setWebTime(engine::Clock::now());
+    // Not the calendar of a test before.
+    HolidayActive_QX_Helper::share()->loadConfig();
     Ponds ponds;
     ponds.AddFishTicket(10000);
     int won = 0;
