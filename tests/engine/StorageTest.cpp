@@ -26,6 +26,23 @@ TEST_F(StorageTest, InterruptedWriteLeavesTheOldFile) {
     EXPECT_EQ(Files::readSave("save.dat"), "old");
 }
 
+// Records of a fixed size are appended: one that does not fit must leave no piece of itself behind.
+TEST_F(StorageTest, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
+    ASSERT_TRUE(Files::appendSave("records.dat", std::string(60, 'a')));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{100, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool appended = Files::appendSave("records.dat", std::string(60, 'b'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(Files::readSave("records.dat"), std::string(60, 'a'));
+    EXPECT_TRUE(Files::appendSave("records.dat", std::string(60, 'c')));
+    EXPECT_EQ(Files::readSave("records.dat"), std::string(60, 'a') + std::string(60, 'c'));
+}
+
 TEST_F(StorageTest, DefaultsSurviveARestartAndABrokenFileIsKept) {
     UserDefaults::setString("name", "海豚");
     runFrame();

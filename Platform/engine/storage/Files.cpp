@@ -38,6 +38,8 @@ public:
 
     bool isOpen() const { return m_number >= 0; }
     void sync() const { fsync(m_number); }
+    off_t size() const { return isOpen() ? lseek(m_number, 0, SEEK_END) : -1; }
+    bool cutTo(off_t size) const { return size >= 0 && ftruncate(m_number, size) == 0; }
 
     bool writeAll(std::string_view data) const {
         while (isOpen() && !data.empty()) {
@@ -140,7 +142,14 @@ bool Files::writeSave(std::string_view name, std::string_view data) {
 }
 
 bool Files::appendSave(std::string_view name, std::string_view data) {
-    return Descriptor(*folders().unsynced.insert(savePath(name)).first, O_WRONLY | O_CREAT | O_APPEND).writeAll(data);
+    const std::string& path = *folders().unsynced.insert(savePath(name)).first;
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    const off_t size = file.size();
+    if (file.writeAll(data)) return true;
+    // Part of a record, as a full disk leaves it, would shift every record after it: the file keeps its old length.
+    log("cannot append to ", path, ": ", std::strerror(errno));
+    file.cutTo(size);
+    return false;
 }
 
 void Files::removeSave(std::string_view name) {
