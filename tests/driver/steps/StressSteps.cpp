@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "driver/Driver.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "foundation/dialog/DialogBase.h"
@@ -131,8 +132,10 @@ const Quantity kObservers("observers", [](Driver&, Words&) {
     return static_cast<int64_t>(Notification_QX_Center::share()->observerCount());
 });
 
-// Kibibytes of the heap in use; it does not count what the sanitizers' own allocator hands out.
+// Kibibytes of the heap in use, once the pictures loaded from files are let go: they are a cache with a budget of its
+// own, and are loaded again when next drawn. The sanitizers' own allocator is not counted.
 const Quantity kMemory("memory", [](Driver&, Words&) {
+    Texture::unloadAllFiles();
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<int64_t>((heap.uordblks + heap.hblkhd) / 1024);
 });
