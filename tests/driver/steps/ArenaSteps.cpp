@@ -108,6 +108,11 @@ const Quantity kFeat("feat", [](Driver&, Words&) { return int64_t{Feat_QX_Helper
 const Quantity kPoints("points", [](Driver&, Words& words) {
     return overSeats(words.word(), [](int seat) { return runningMatch().QX_getScore(seat); });
 });
+// 1 for the leader; a tie shares the better place.
+const Quantity kPlace("place", [](Driver&, Words&) {
+    const int64_t own = runningMatch().QX_getScore(g_GlobalUnits.m_ownSeat);
+    return 1 + overSeats("rivals", [own](int seat) { return int64_t{runningMatch().QX_getScore(seat) > own}; });
+});
 const Quantity kBombs("bombs", [](Driver&, Words& words) {
     return overSeats(words.word(), [](int seat) { return Match_New_QX_Helper::share()->getBombCount(seat); });
 });
