@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -95,16 +97,21 @@ std::optional<int64_t> coinsOnDisk() {
     return score.lScore;
 }
 
-// From now on every frame that changes the coins in memory or on disk, or ends with the two apart, prints both at once,
-// for a test that kills the game; -1 stands for a file that does not read.
+// From now on every frame that changes the coins in memory or on disk, or ends with the two apart, prints both at once
+// with the real time, for a test that kills the game: `shown coins N saved M at SECONDS`, where -1 stands for a file
+// that does not read. The time comes from the coarse clock that also stamps the files.
 const StepKind kTraceCoins("trace coins", [](Driver& driver, Words&) {
     driver.setFrameHook([last = std::pair<int64_t, int64_t>(-1, -1)]() mutable {
         const std::pair now(UserScore_QX_Helper::share()->getMeScore()->lScore, coinsOnDisk().value_or(-1));
         // A file behind memory is printed every frame, so that the test sees for how long.
         if (now == std::exchange(last, now) && now.first == now.second) return;
-        const std::string line =
-            "shown coins " + std::to_string(now.first) + " saved " + std::to_string(now.second) + "\n";
-        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line.data(), line.size());
+        timespec time{};
+        clock_gettime(CLOCK_REALTIME_COARSE, &time);
+        char line[96];
+        const int size = std::snprintf(line, sizeof line, "shown coins %lld saved %lld at %lld.%09ld\n",
+                                       static_cast<long long>(now.first), static_cast<long long>(now.second),
+                                       static_cast<long long>(time.tv_sec), time.tv_nsec);
+        [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, line, static_cast<size_t>(size));
     });
 });
 
