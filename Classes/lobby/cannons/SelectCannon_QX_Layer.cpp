@@ -6,6 +6,7 @@
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/text/Format.h"
+#include "lobby/cannons/ListArrows.h"
 #include "lobby/exchange/Exchange_QX_Dialog.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
@@ -49,6 +50,8 @@ void SelectCannon_QX_Layer::onEnter() {
     if (!QX_setJsonFile("Tidelorn_SelectCannonLayer.json")) return;
     onTap("Btn_SelectCannon_Close", [this] { destroy(); });
     UpdateSelectCannon_QX_Layer();
+    addChild(make<ListArrows>(widget<ListView>("ListView_SelectCannonLayer"), widget("Btn_ScrollLeft"),
+                              widget("Btn_ScrollRight")));
     for (const char* name : {"PayAddScore", "SetGunTaskStatus", "ExchangeSuccess"}) {
         observe(name, &SelectCannon_QX_Layer::UpdateSelectCannon_QX_Layer);
     }

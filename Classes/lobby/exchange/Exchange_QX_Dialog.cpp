@@ -7,6 +7,7 @@
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
+#include "lobby/cannons/ListArrows.h"
 #include "lobby/exchange/ExchangeOffer.h"
 #include "lobby/exchange/ExchangeScore_QX_Dialog.h"
 #include "lobby/exchange/ExchangeTel_QX_Dialog.h"
@@ -49,6 +50,7 @@ void Exchange_QX_Dialog::onEnter() {
     });
     QX_updateInfo();
     updatePrizeShowInfo();
+    addChild(make<ListArrows>(widget<ListView>("ListView_Prize"), widget("Btn_ScrollLeft"), widget("Btn_ScrollRight")));
     showPage(Page::Prizes);
     observe("ExchangeSuccess", &Exchange_QX_Dialog::QX_exchangeSuccess);
     observe("ExchangeError", &Exchange_QX_Dialog::QX_exchangeError);
