@@ -153,6 +153,18 @@ const Quantity kCoinsOnDisk("coins on disk", [](Driver&, Words&) {
     return *coins;
 });
 
+// Configuration files fetched to take the place of packaged ones. The local services offer none unless a test puts
+// one there.
+const Quantity kDownloadedConfiguration("downloaded configuration", [](Driver&, Words&) {
+    std::error_code error;
+    int64_t count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Files::writableFolder() + "FishDownload", error)) {
+        const std::string name = file.path().filename();
+        count += name.find(".ini") != name.npos || name.find(".conf") != name.npos;
+    }
+    return count;
+});
+
 // Saves that did not parse and were set aside.
 const Quantity kBadSaves("bad saves", [](Driver&, Words&) {
     int64_t count = 0;
