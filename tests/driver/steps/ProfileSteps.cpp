@@ -1,0 +1,32 @@
+// The prize exchange's wallet and orders and the own cannon style, as saved.
+#include <algorithm>
+
+#include "driver/Driver.h"
+#include "foundation/state/CGlobalUnits.h"
+#include "model/exchange/Exchange_QX_Helper.h"
+#include "model/vip/VipLevel_QX_Helper.h"
+
+namespace {
+
+const StepKind kGivenRScore("given rscore", [](Driver&, Words& words) {
+    require(Exchange_QX_Helper::share()->SetRScore(static_cast<int>(words.integer())), "cannot set the R-score");
+});
+
+const Quantity kRScore("rscore", [](Driver&, Words&) { return int64_t{Exchange_QX_Helper().getRScore()}; });
+
+const Quantity kOrders("orders", [](Driver&, Words&) { return std::ssize(Exchange_QX_Helper().records()); });
+
+const Quantity kUnsentOrders("unsent orders", [](Driver&, Words&) {
+    return std::ranges::count(Exchange_QX_Helper().records(), ExchangeState::Created, &ExchangeRecord::iState);
+});
+
+const Quantity kCannonStyle("cannon style", [](Driver&, Words&) {
+    return int64_t{VipLevel_QX_Helper().GetCurrenCannonLevel(g_GlobalUnits.m_ownSeat)};
+});
+
+// 1 when the style is the player's.
+const Quantity kOwnedCannon("owned cannon", [](Driver&, Words& words) {
+    return int64_t{VipLevel_QX_Helper().IsGetNewGun(static_cast<int>(words.integer()))};
+});
+
+}  // namespace
