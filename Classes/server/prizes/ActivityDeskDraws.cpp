@@ -91,6 +91,8 @@ bool ActivityDesk::onCrazyWheel() {
 
 bool ActivityDesk::onGoldFinger() {
     GoldFingerHelper* wheel = GoldFingerHelper::share();
+    // Only a wheel that the shots have earned turns; the dialog's locked button is no guard against a second ask.
+    if (!wheel->IsShowGoldFinger()) return false;
     const int sector = wheel->GetGoldFingerReasult(m_server.getRealScore());
     wheel->SetShowTimes();
     wheel->InitShootTimes();
