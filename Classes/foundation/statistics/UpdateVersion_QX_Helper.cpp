@@ -27,6 +27,7 @@ void UpdateVersion_QX_Helper::describe(SaveFields& f) {
 void UpdateVersion_QX_Helper::OnEnter() {
     const std::string url = formatText("%s/version/queryMaxVersion?gameId=2&channelId=%d",
                                        Settings::get().versionService, FileString::getChannelByFile());
+    m_failed = false;
     KTHttpClient::share()->AsyncGetWebsiteContent(url, this, kVersionRequest);
 }
 
@@ -41,7 +42,8 @@ void UpdateVersion_QX_Helper::QX_CallBackAsyncHttpRes(const std::string& data, c
         version("latestVersion", m_latestVersion);
         version("updateType", m_updateType);
     };
-    if (error != 0 || !readFields(data, read)) return;
+    m_failed = error != 0 || !readFields(data, read);
+    if (m_failed) return;
 
     m_replied = true;
     QX_updateInfo();

@@ -21,6 +21,8 @@ public:
     int getUpdatePrizeType() const { return m_replied ? m_updateType : 0; }
     int getUpdatePrizeState() const { return m_replied ? m_prizeState : kNoPrize; }
     bool IsNeedHint() const { return isNeedUpdate() || getUpdatePrizeState() == kPrizeWaiting; }
+    // The last query found no service, or an answer it could not read; nothing is known of the versions then.
+    bool hasFailed() const { return m_failed; }
     void GetPrize();
 
     void QX_CallBackAsyncHttpRes(const std::string& data, const std::string& url, int requestId, int error) override;
@@ -30,6 +32,7 @@ private:
     void describe(SaveFields& f) override;
 
     bool m_replied = false;
+    bool m_failed = false;
     std::string m_localVersion;  // The application's version when the reward was last decided.
     std::string m_latestVersion = "0.0.0.0";
     bool m_updateDue = false;

@@ -4,6 +4,8 @@
 
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/statistics/UpdateVersion_QX_Helper.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "model/inventory/SkillPropHelper.h"
@@ -45,6 +47,11 @@ void Update_QX_Land::QX_updateUI() {
     if (!hint) return;
     const UpdateVersion_QX_Helper* version = UpdateVersion_QX_Helper::share();
     setImage("Img_Hint", version->isNeedUpdate() ? "Word_UpdateLand_2.png" : "Word_UpdateLand_3.png");
+    // Without the version service the page cannot tell whether this version is the latest, and says why.
+    const bool unknown = version->hasFailed() && version->getUpdatePrizeState() == UpdateVersion_QX_Helper::kNoPrize;
+    show("Img_Hint", !unknown);
+    show("Label_Offline", unknown);
+    if (unknown) setText("Label_Offline", FileString::getStringByID(StringId::kConnectionLost));
 
     const UpdatePrize prize = prizeOfSize(version->getUpdatePrizeType());
     setText("AtlasLabel_PrizeCount_0", prize.coins);

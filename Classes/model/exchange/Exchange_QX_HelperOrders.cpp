@@ -159,12 +159,14 @@ void Exchange_QX_Helper::checkRecord() {
 void Exchange_QX_Helper::QX_CallBackAsyncHttpRes(const std::string& data, const std::string& /*url*/, int requestId,
                                                  int error) {
     LoadDialog::removeLoadLayer();
+    // No service to be reached: the order stays unsent, and a record keeps its state.
     if (error != 0) {
-        Pop_QX_Dialog::QX_createSimpleMsg(FileString::format(StringId::kExchangeFailed, error));
+        Pop_QX_Dialog::QX_createSimpleMsg(FileString::format(StringId::kNetworkError, error));
         return;
     }
-    readFields(data,
-               [&](SaveFields& reply) { requestId == kQueryRequest ? onQueryReply(reply) : onOrderReply(reply); });
+    const bool read = readFields(
+        data, [&](SaveFields& reply) { requestId == kQueryRequest ? onQueryReply(reply) : onOrderReply(reply); });
+    if (!read) Pop_QX_Dialog::QX_createSimpleMsg(FileString::format(StringId::kExchangeFailed, 0));
 }
 
 void Exchange_QX_Helper::onQueryReply(SaveFields& reply) {
