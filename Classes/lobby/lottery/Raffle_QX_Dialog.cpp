@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "QX_GameView/hud/SeatPanel.h"
 #include "engine/Engine.h"
 #include "foundation/dialog/AutoFireHold.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -16,6 +17,7 @@
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "model/common/Draw.h"
 #include "model/inventory/Raffle_QX_Helper.h"
+#include "model/score/UserScore_QX_Helper.h"
 #include "server/protocol/LobbyRecords.h"
 
 using namespace engine;
@@ -78,6 +80,8 @@ void Raffle_QX_Dialog::onEnter() {
 
 void Raffle_QX_Dialog::onExit() {
     DialogBase::onExit();
+    // Left while it turned: the table shows what the server has booked.
+    if (m_spinning) postNotification("UpdateServerScore", g_GlobalUnits.m_ownSeat);
     Sound_QX_Helper::share()->changeBackMusic();
     postNotification("ExitSmallGame", static_cast<int32_t>(m_score));
 }
@@ -126,12 +130,22 @@ bool Raffle_QX_Dialog::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     if (const auto* draw = sub == LobbyReply::LotteryDraw ? data.as<LotteryDrawReply>() : nullptr) {
         m_sector = draw->sector;
         m_scoreChange = draw->coins;
+        holdShownCoins();
         start();
     }
     return false;
 }
 
+// The server has booked the outcome with the draw, and the table's label followed it; until the wheel stops, the
+// label shows the balance from before the spin, so that it gives nothing away.
+void Raffle_QX_Dialog::holdShownCoins() const {
+    Scene* scene = runningScene();
+    SeatPanel* seat = scene ? scene->find<SeatPanel>("OwnSeat") : nullptr;
+    if (seat) seat->showCoins(UserScore_QX_Helper::share()->getMeScore()->lScore - m_scoreChange);
+}
+
 void Raffle_QX_Dialog::start() {
+    m_spinning = true;
     updateLotteryNum();
     showStartBtn(false);
     setText("Label_Outcome", "好运转起来…");
@@ -150,6 +164,7 @@ void Raffle_QX_Dialog::start() {
 }
 
 void Raffle_QX_Dialog::updateStop() {
+    m_spinning = false;
     showOutcome();
     m_score += m_scoreChange;
     updateBetGoldNum();

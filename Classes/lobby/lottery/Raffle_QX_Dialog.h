@@ -26,9 +26,11 @@ private:
     void start();
     void updateStop();
     void showOutcome();
+    void holdShownCoins() const;
 
     int64_t m_score;
     int m_scoreChange = 0;
     int m_sector = 0;
     int m_lightPhase = 0;
+    bool m_spinning = false;
 };
