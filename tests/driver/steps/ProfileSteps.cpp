@@ -30,3 +30,16 @@ const Quantity kOwnedCannon("owned cannon", [](Driver&, Words& words) {
 });
 
 }  // namespace
+
+namespace {
+
+// As `note shown PATH`, for a prize that pays a multiple of what the widget shows: `note shown times 4 PATH`.
+const StepKind kNoteShownTimes("note shown times", [](Driver& driver, Words& words) {
+    const int64_t times = words.integer();
+    const std::string path = words.word();
+    std::string digits = textOf(driver.showing(path));
+    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+    driver.notes()["shown " + path] = times * Words(digits).integer();
+});
+
+}  // namespace
