@@ -56,7 +56,9 @@ void Scratch_QX_Dialog::touchEnded(const Touch&) {
 }
 
 bool Scratch_QX_Dialog::isClear() const {
-    const auto covered = std::ranges::count_if(m_cover->bitmap().pixels, [](Pixel pixel) { return pixel.a != 0; });
+    // A pixel that has lost any of its channels counts as rubbed away.
+    const auto covered = std::ranges::count_if(m_cover->bitmap().pixels,
+                                               [](Pixel pixel) { return pixel.r && pixel.g && pixel.b && pixel.a; });
     return covered < (m_prize > 0 ? kCoveredLimit : kCoveredLimitOfBlank);
 }
 

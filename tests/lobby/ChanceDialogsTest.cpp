@@ -1,0 +1,137 @@
+// The table's games of chance and the medal dialog's week prize, each dialog on its own.
+#include "activity/goldfinger/GoldFinger_QX_ZhuanPan.h"
+#include "engine/Engine.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/storage/Files.h"
+#include "foundation/time/Date_QX_Helper.h"
+#include "foundation/text/Format.h"
+#include "lobby/medals/Fruition_QX_Layer.h"
+#include "lobby/prize/GetSeaPrize_QX_Layer.h"
+#include "lobby/prize/PrizeDisplay.h"
+#include "lobby/scratch/Scratch_QX_Dialog.h"
+#include "model/medal/MedalLevel_QX_Helper.h"
+#include "server/core/Fishes_QX_ManageServer.h"
+#include "server/protocol/LobbyRecords.h"
+#include "support/ScreenTest.h"
+
+using namespace engine;
+
+namespace {
+
+using ChanceDialogs = ScreenTest;
+
+std::vector<SeaPrizeInfo> shownPrizes() {
+    std::vector<SeaPrizeInfo> prizes;
+    runningScene()->walk([&prizes](Node* node) {
+        if (auto* popUp = dynamic_cast<GetSeaPrize_QX_Layer*>(node)) {
+            prizes.insert(prizes.end(), popUp->prizes().begin(), popUp->prizes().end());
+        }
+    });
+    return prizes;
+}
+
+int64_t serverCoins() {
+    return FishSpace::Fishes_QX_ManageServer::share()->getRealScore();
+}
+
+constexpr int kGoldFingerSectors = 6;
+
+// The sector whose prize picture stands highest on the screen, right under the pointer at the top of the rim.
+int sectorAtTheTop(Driver& driver) {
+    int top = -1;
+    float highest = -1e9f;
+    for (int sector = 0; sector < kGoldFingerSectors; ++sector) {
+        const float y = driver.showing(formatText("Sector_%d/Icon", sector))->worldPosition().y;
+        if (y > highest) std::tie(top, highest) = std::tuple(sector, y);
+    }
+    return top;
+}
+
+TEST_F(ChanceDialogs, TheGoldFingerStopsOnTheSectorWhosePrizeItShows) {
+    for (int sector = 1; sector <= kGoldFingerSectors; ++sector) {
+        auto* wheel = openDialog<GoldFinger_QX_ZhuanPan>();
+        play("wait 1");
+        wheel->QX_onLobbyDataEvent(LobbyReply::GoldFinger, GoldFingerReply{sector, 45'000});
+        play("expect untouchable GoldFinger_QX_ZhuanPan/Btn_Start\nwithin 6 open GetSeaPrize_QX_Layer");
+        if (sector == 2) play("shot gold-finger-stopped.png");
+
+        const std::vector<SeaPrizeInfo> prizes = shownPrizes();
+        ASSERT_EQ(prizes.size(), 1u) << sector;
+        if (sector == 1) {
+            EXPECT_EQ(prizes.front().count, 45'000) << "the doubling shows what the server paid";
+        }
+        const int top = sectorAtTheTop(m_driver);
+        EXPECT_EQ(top, sector - 1);
+        play(formatText("expect picture Sector_%d/Icon %s", top, std::string(prizePicture(prizes.front().type)).c_str()));
+        play("dismiss\nwait 1");
+    }
+}
+
+TEST_F(ChanceDialogs, TheScratchCoverTakesMoreThanOneTouchAndResolvesOnce) {
+    const int64_t coins = serverCoins();
+    openDialog<Scratch_QX_Dialog>(8000);
+    play("wait 1\nshot scratch-covered.png");
+
+    // The cover is opaque and coloured all over (its rounded corners aside): the clear test counts a pixel as covered
+    // only when none of its four channels is zero, and a touch that only taps erases nothing.
+    const auto covers = m_driver.showing("Cover")->childrenOfType<RenderTexture>();
+    ASSERT_EQ(covers.size(), 1u);
+    const RenderTexture* cover = covers.front();
+    const std::vector<Pixel>& pixels = cover->bitmap().pixels;
+    const auto covered = std::ranges::count_if(pixels, [](Pixel p) { return p.r && p.g && p.b && p.a; });
+    EXPECT_GT(covered, 0.98 * static_cast<double>(pixels.size()));
+
+    play("touch 568 320\nwait 0.5\nexpect count GetSeaPrize_QX_Layer 0\nexpect untouchable Btn_Close");
+    play("drag 380 320 760 320 0.5\nwait 0.5\nexpect count GetSeaPrize_QX_Layer 0");
+    EXPECT_EQ(serverCoins(), coins);
+
+    const Rect area = cover->worldBounds();
+    for (float y = area.y + 5; y < area.top(); y += 20) {
+        play(formatText("drag %.0f %.0f %.0f %.0f 0.3", area.x + 5, y, area.right() - 5, y));
+    }
+    play("wait 0.5\nshot scratch-clear.png\nexpect count GetSeaPrize_QX_Layer 1");
+    EXPECT_EQ(serverCoins(), coins + 8000);
+    ASSERT_EQ(shownPrizes().size(), 1u);
+    EXPECT_EQ(shownPrizes().front().count, 8000);
+
+    play(formatText("drag %.0f %.0f %.0f %.0f 0.3", area.x, area.y, area.right(), area.top()));
+    play("wait 0.5\nexpect count GetSeaPrize_QX_Layer 1");
+    EXPECT_EQ(serverCoins(), coins + 8000);
+}
+
+// The week's button shows a prize only while one can be claimed; the server pays it.
+TEST_F(ChanceDialogs, TheWeekButtonShowsAPrizeOnlyWhenOneIsDue) {
+    struct Case {
+        int weekScore;
+        std::array<RewardStatus, 3> steps;
+        int64_t paid;
+        const char* toast;
+    };
+    using enum RewardStatus;
+    for (const Case& c : {Case{1000, {Open, Open, Open}, 0, "本周积分超过2200即可领取"},
+                          Case{2300, {Claimable, Open, Open}, 1000, nullptr},
+                          Case{4500, {Claimed, Claimable, Open}, 5000, nullptr},
+                          Case{4500, {Claimed, Open, Open}, 0, "本周积分超过4400即可领取"},
+                          Case{7000, {Claimed, Claimed, Claimed}, 0, "本周礼包已全部领取"}}) {
+        Files::writeSave("MedalLevel.dat",
+                         formatText(R"({"m_lWeekPrizeScore":%d,"m_lWeekPrizeTime":%lld,"m_iUserWeekPrizeInfo0":%d,)"
+                                    R"("m_iUserWeekPrizeInfo1":%d,"m_iUserWeekPrizeInfo2":%d})",
+                                    c.weekScore, static_cast<long long>(Date_QX_Helper::GetWebTime()),
+                                    static_cast<int>(c.steps[0]), static_cast<int>(c.steps[1]),
+                                    static_cast<int>(c.steps[2])));
+        MedalLevel_QX_Helper::share()->load();
+        const int64_t coins = serverCoins();
+        openDialog<Fruition_QX_Layer>();
+        play("wait 1\ndouble tap Btn_WeekPrize\nwait 0.5");
+        play(formatText("expect count GetSeaPrize_QX_Layer %d", c.paid ? 1 : 0));
+        if (c.paid) {
+            EXPECT_EQ(shownPrizes().front(), (SeaPrizeInfo{kPrizeCoins1, static_cast<int>(c.paid)}));
+        }
+        if (c.toast) play(std::string("expect says ") + c.toast);
+        if (c.paid) play("tap Btn_HolidayActiveLayer_GetSeaPrize\nwithin 2 closed GetSeaPrize_QX_Layer");
+        EXPECT_EQ(serverCoins() - coins, c.paid) << c.weekScore;
+        play("dismiss\nwait 1");
+    }
+}
+
+}  // namespace
