@@ -92,6 +92,10 @@ TEST_F(PurchaseFlowTest, WhatCouldNeverBeCreditedIsAnError) {
     EXPECT_THAT(m_seller.credited, IsEmpty());
     EXPECT_TRUE(IDFA_QX_Helper::share()->QX_IsNeedRecord());
     play("expect coins same");
+
+    // The order that waits is still heard when its own answer comes.
+    answer(HostResult::kPaySucceeded, "a");
+    EXPECT_THAT(m_seller.credited, ElementsAre(kSmall.coins));
 }
 
 TEST_F(PurchaseFlowTest, HostsThatLoseOrExtendTheOrderTextAreUnderstood) {

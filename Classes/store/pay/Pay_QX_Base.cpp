@@ -85,10 +85,8 @@ void Pay_QX_Base::onPaid(std::string order) {
 
     int kind = 0, price = 0, coins = 0;
     bool handled = false;
-    if (!records->QX_GetPayValue(order, kind, price, coins, handled)) {
-        countAnswer();
-        return fail(order);
-    }
+    // An answer that names no order of ours settles none of those still waiting.
+    if (!records->QX_GetPayValue(order, kind, price, coins, handled)) return fail(order);
     // Every waiting seller hears every answer, also a repeated one, and that is not the one it waits for.
     if (handled || std::ranges::count(m_orders, order) == 0) return;
 
