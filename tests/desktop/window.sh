@@ -24,13 +24,16 @@ fail() {
     cat "$folder/log"
     exit 1
 }
-# Waits until the game has shown that screen as often as that.
-expect_screen() {
+# Waits until the game has shown that screen or dialog as often as that.
+shown() {
+    (($(grep -c "$1" "$folder/log") >= $2))
+}
+expect_shown() {
     for _ in {1..100}; do
-        (($(grep -c "screen $1" "$folder/log") >= $2)) && return 0
+        shown "$1" "$2" && return 0
         sleep 0.1
     done
-    fail "the screen $1 did not come"
+    fail "$1 did not come"
 }
 
 # The notice's button, then Start; at the table both are shots. However slow the machine, the coins move in the end.
@@ -62,13 +65,16 @@ catch_a_fish
 
 # The leave button, and the leave dialog's own.
 click 36 165
+expect_shown "dialog ExitGame_QX_Layer" 1
 sleep 1
 click 418 497
-expect_screen Plaza_QX_Layer 1
+expect_shown "screen Plaza_QX_Layer" 1
 sleep 2
 
 # With the server's time the lobby opens today's sign-in: sign, take the coins as they are, and close the free coins.
 if [[ " $* " != *" --offline "* ]]; then
+    expect_shown "dialog FreeGold_QX_Dialog" 1
+    sleep 1
     before=$(saved_coins)
     click 661 510
     sleep 1.5
@@ -79,11 +85,15 @@ if [[ " $* " != *" --offline "* ]]; then
     sleep 1
 fi
 
-# The classic rooms, and the carousel's enter button.
-click 478 410
-sleep 2
-click 568 512
-expect_screen SingleGame_QX_Layer 2
+# The classic rooms, and the carousel's enter button; on a busy machine the carousel may take its time.
+for _ in {1..10}; do
+    click 478 410
+    sleep 1.5
+    click 568 512
+    sleep 1.5
+    shown "screen SingleGame_QX_Layer" 2 && break
+done
+expect_shown "screen SingleGame_QX_Layer" 2
 sleep 6
 catch_a_fish
 

@@ -4,6 +4,7 @@
 
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/actions/Actions.h"
+#include "foundation/Trace.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ DialogBase::DialogBase() {
 
 void DialogBase::onEnter() {
     LayoutLayer::onEnter();
+    trace("dialog ", className());
     setZOrder(kZOrder);
     postNotification("onShowGaussian");
 }
