@@ -159,8 +159,10 @@ const Quantity kDownloadedConfiguration("downloaded configuration", [](Driver&, 
     std::error_code error;
     int64_t count = 0;
     for (const auto& file : std::filesystem::directory_iterator(Files::writableFolder() + "FishDownload", error)) {
-        const std::string name = file.path().filename();
-        count += name.find(".ini") != name.npos || name.find(".conf") != name.npos;
+        // A transfer that a kill cut short leaves its temporary file, which nothing reads.
+        std::string name = file.path().filename();
+        if (name.ends_with(".zyjm")) name.resize(name.size() - 5);
+        count += name.ends_with(".ini") || name.ends_with(".conf");
     }
     return count;
 });
