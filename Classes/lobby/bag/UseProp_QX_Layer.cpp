@@ -94,8 +94,11 @@ void UseProp_QX_Layer::QX_UpdateScollView() {
     int place = 0;
     for (const int type : listedProps()) {
         const auto [row, column] = std::div(place++, kColumns);
-        grid->content()->addAt(QX_CreateLockCell(type), {(column + 0.5f) * kCellPitch.width,
-                                                         grid->innerSize().height - (row + 0.5f) * kCellPitch.height});
+        // Placed with its type as its tag, by which the chosen cell is found.
+        grid->content()->addAt(QX_CreateLockCell(type),
+                               {(column + 0.5f) * kCellPitch.width,
+                                grid->innerSize().height - (row + 0.5f) * kCellPitch.height},
+                               0, type);
     }
     UpdateUseProp_QX_Layer();
 }
@@ -103,7 +106,6 @@ void UseProp_QX_Layer::QX_UpdateScollView() {
 Widget* UseProp_QX_Layer::QX_CreateLockCell(int type) {
     Widget* cell = root()->instantiate("Cell");
     cell->setName(formatText("PropType_%d", type));
-    cell->setTag(type);
     ui::setImage(cell, "Icon", prizePicture(PropTypeToPrizeType(type)));
     ui::setText(cell, "Count", countOf(type));
     ui::onTap(cell, [this, type] {

@@ -43,3 +43,16 @@ const StepKind kNoteShownTimes("note shown times", [](Driver& driver, Words& wor
 });
 
 }  // namespace
+
+namespace {
+
+// The digits of the widget are the saved quantity: `expect label PropType_5/Count prop 5`.
+const StepKind kExpectLabel("expect label", [](Driver& driver, Words& words) {
+    const std::string path = words.word();
+    std::string digits = textOf(driver.showing(path));
+    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+    require(!digits.empty(), path + " shows no number");
+    driver.play("expect " + words.rest() + " " + digits);
+});
+
+}  // namespace
