@@ -177,9 +177,9 @@ void Fruition_QX_Layer::UpdateProgress() {
 void Fruition_QX_Layer::updateWeekPrize() {
     const RewardStatus status = medals()->getWeekPrizeStatus();
     setPulsing(widget("Btn_WeekPrize"), status == RewardStatus::Claimable);
-    setText("Label_Week", status == RewardStatus::Claimed
-                              ? "本周已领完"
-                              : formatText("%d/%d", medals()->getWeekPrizeScore(), medals()->getWeekPrizeDoneScore()));
+    if (status == RewardStatus::Claimed) return setText("Label_Week", "本周已领完");
+    if (status == RewardStatus::Claimable) return setText("Label_Week", "可领取");
+    setText("Label_Week", formatText("%d/%d", medals()->getWeekPrizeScore(), medals()->getWeekPrizeDoneScore()));
 }
 
 void Fruition_QX_Layer::FinishAllMedal() {
