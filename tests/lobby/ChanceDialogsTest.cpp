@@ -89,7 +89,7 @@ TEST_F(ChanceDialogs, TheScratchCoverTakesMoreThanOneTouchAndResolvesOnce) {
     for (float y = area.y + 5; y < area.top(); y += 20) {
         play(formatText("drag %.0f %.0f %.0f %.0f 0.3", area.x + 5, y, area.right() - 5, y));
     }
-    play("wait 0.5\nshot scratch-clear.png\nexpect count GetSeaPrize_QX_Layer 1");
+    play("wait 0.5\nshot scratch-clear.png\nexpect count GetSeaPrize_QX_Layer 1\nexpect hidden Hint");
     EXPECT_EQ(serverCoins(), coins + 8000);
     ASSERT_EQ(shownPrizes().size(), 1u);
     EXPECT_EQ(shownPrizes().front().count, 8000);
@@ -97,6 +97,18 @@ TEST_F(ChanceDialogs, TheScratchCoverTakesMoreThanOneTouchAndResolvesOnce) {
     play(formatText("drag %.0f %.0f %.0f %.0f 0.3", area.x, area.y, area.right(), area.top()));
     play("wait 0.5\nexpect count GetSeaPrize_QX_Layer 1");
     EXPECT_EQ(serverCoins(), coins + 8000);
+}
+
+TEST_F(ChanceDialogs, ABlankCardRubbedClearThanksAndClosesWithoutPaying) {
+    const int64_t coins = serverCoins();
+    openDialog<Scratch_QX_Dialog>(0);
+    play("wait 1");
+    const Rect area = m_driver.showing("Cover")->childrenOfType<RenderTexture>().front()->worldBounds();
+    for (float y = area.y + 5; y < area.top(); y += 20) {
+        play(formatText("drag %.0f %.0f %.0f %.0f 0.3", area.x + 5, y, area.right() - 5, y));
+    }
+    play("expect says 谢谢参与!\nexpect hidden Hint\nexpect count GetSeaPrize_QX_Layer 0\nwithin 5 closed Scratch_QX_Dialog");
+    EXPECT_EQ(serverCoins(), coins);
 }
 
 // The week's button shows a prize only while one can be claimed; the server pays it.

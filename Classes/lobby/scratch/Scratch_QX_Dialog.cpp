@@ -65,6 +65,8 @@ bool Scratch_QX_Dialog::isClear() const {
 void Scratch_QX_Dialog::resolve() {
     m_revealPending = false;
     widget("Btn_Close")->setAvailable(true);
+    // Its advice is done with, and it would show through the pop-up's band.
+    show("Hint", false);
     if (m_prize > 0) {
         GetSeaPrize_QX_Layer::open({{kPrizeCoins3, m_prize}})->closeWith(this);
         FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(m_prize);
