@@ -1,12 +1,23 @@
 // The prize exchange's wallet and orders and the own cannon style, as saved.
 #include <algorithm>
+#include <filesystem>
 
 #include "driver/Driver.h"
+#include "engine/storage/Files.h"
+#include "foundation/text/Format.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 
 namespace {
+
+// The distribution channel, as a downloaded channel file names it: `given channel 704`.
+const StepKind kGivenChannel("given channel", [](Driver&, Words& words) {
+    const std::string folder = engine::Files::writableFolder() + "FishDownload/";
+    std::filesystem::create_directories(folder);
+    require(engine::Files::writePath(folder + "QX_Channel.json", formatText(R"({"channel": %d})", words.integer())),
+            "cannot write the channel file");
+});
 
 const StepKind kGivenRScore("given rscore", [](Driver&, Words& words) {
     require(Exchange_QX_Helper::share()->SetRScore(static_cast<int>(words.integer())), "cannot set the R-score");
