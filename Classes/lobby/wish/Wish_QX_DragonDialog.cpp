@@ -92,6 +92,9 @@ void Wish_QX_DragonDialog::move() {
 
 void Wish_QX_DragonDialog::moveOver() {
     const auto [prize, worth] = wishOf(m_drawn);
+    // The wish is made: its buttons and advice would stand beside the pop-up's own button.
+    for (const char* name : kWishButtons) show(name, false);
+    show("Hint", false);
     GetSeaPrize_QX_Layer::open({prize});
     Wish_QX_DragonHelper::share()->GetPrize(m_drawn);
     PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticWish, worth);
