@@ -1,4 +1,5 @@
 #include "StageTest.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
@@ -78,6 +79,36 @@ TEST_F(DrawingTest, PanelsStencilsAndPiesCutTheirContent) {
                                                   {100, 300, kDark}, {200, 300, kRed}, {675, 75, kRed},
                                                   {625, 75, kDark},  {675, 25, kDark}};
     for (const auto& [x, y, wanted] : probes) EXPECT_THAT(picture.at(x, y), IsAbout(wanted)) << x << "," << y;
+}
+
+TEST_F(DrawingTest, WarmedPixelsAreTheFilesAndAreHandedOverOnce) {
+    Pictures::warm({"flag.png", "no-such-sheet.plist", "no-such-picture.png"});
+    const std::string path = *Files::find("flag.png");
+    const std::optional<Bitmap> warmed = PictureCache::take(path);
+    ASSERT_TRUE(warmed.has_value());
+    EXPECT_EQ(warmed->pixels, Bitmap::load(path)->pixels);
+    EXPECT_FALSE(PictureCache::take(path).has_value());
+
+    Pictures::warm({"flag.png"});
+    Pictures::forgetWarmed();
+    EXPECT_FALSE(PictureCache::take(path).has_value());
+    EXPECT_EQ(PictureCache::bytes(), 0u);
+
+    Pictures::warm({"flag.png"});
+    m_scene->addAt(Sprite::create("flag.png"), {50, 50});
+    const Bitmap picture = frame();
+    EXPECT_THAT(picture.at(10, 90), IsAbout(kRed));
+    EXPECT_THAT(picture.at(10, 10), IsAbout(kBlue));
+    EXPECT_EQ(PictureCache::bytes(), 0u) << "the drawn picture's pixels are still held";
+}
+
+TEST_F(DrawingTest, AWarmedPictureThatCannotBeDecodedIsStillReportedWhenDrawn) {
+    using namespace std::string_literals;
+    writeContent("broken.png", "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40 and then no picture"s);
+    Pictures::warm({"broken.png"});
+    m_scene->addAt(Sprite::create("broken.png"), {50, 50});
+    frame();
+    EXPECT_THAT(takeContentFaults(), ElementsAre(HasSubstr("broken.png")));
 }
 
 TEST_F(DrawingTest, RenderTextureIsDrawnIntoErasedAndReadBack) {

@@ -1,6 +1,7 @@
 #include "lobby/plaza/Plaza_QX_Layer.h"
 
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
+#include "engine/render/Pictures.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -52,6 +53,16 @@ void Plaza_QX_Layer::onEnter() {
     selection->setTag(kSelectSceneTag);
     selection->enter();
     Sound_QX_Helper::share()->playBackMusic(SoundId::kMusicLobby);
+    // The dialogs' pictures, decoded while the player looks at the lobby so that a dialog opens without a stall: the
+    // blurred lobby behind every dialog first, then the sheets of the dialogs opened most.
+    Pictures::warm({"Img_SelectRoomLayer_Bg_Gaussian.png", "Tidelorn_Store.plist", "Tidelorn_AlertMessageLayer.plist",
+                    "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist", "Activities.plist",
+                    "Tidelorn_Exchange.plist", "FreeGold.plist", "Tidelorn_DailyLand.plist"});
+}
+
+void Plaza_QX_Layer::onExit() {
+    FrontScreen::onExit();
+    Pictures::forgetWarmed();
 }
 
 void Plaza_QX_Layer::update(float seconds) {

@@ -17,6 +17,7 @@ public:
     static void backLogin();
 
     void onEnter() override;
+    void onExit() override;
 
     void QX_onDataEvent(GameReply sub, Payload data) override;
     bool SendLockCannon(uint16_t cannon, int pearlCost, uint8_t neededLevel, int scoreCost) override;

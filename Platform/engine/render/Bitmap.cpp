@@ -21,13 +21,20 @@ void premultiply(Pixel& pixel) {
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
+    std::string error;
+    auto bitmap = decode(path, error);
+    if (!bitmap) reportBroken(path, error);
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::decode(const std::string& path, std::string& error) {
     Surface rgba(IMG_Load(path.c_str()), SDL_FreeSurface);
     // Baked pictures come in the right order of bytes already; converting them would only copy them once more.
     if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!rgba) {
-        reportBroken(path, SDL_GetError());
+        error = SDL_GetError();
         return std::nullopt;
     }
     Bitmap bitmap(rgba->w, rgba->h);

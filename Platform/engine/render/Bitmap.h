@@ -28,6 +28,8 @@ struct Bitmap {
 
     // A PNG or JPEG file; reports one that cannot be read.
     static std::optional<Bitmap> load(const std::string& path);
+    // The same without the report, for any thread: says why in `error`.
+    static std::optional<Bitmap> decode(const std::string& path, std::string& error);
     bool savePng(const std::string& path) const;
 };
 

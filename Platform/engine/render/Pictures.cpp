@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Content.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
@@ -134,6 +135,17 @@ const Animation* Pictures::animation(std::string_view name) {
 
 void Pictures::preload(std::string_view name) {
     for (Texture* texture : Library::instance().texturesOf(name)) texture->preload();
+}
+
+void Pictures::warm(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (!Files::exists(name) && !find(name)) continue;
+        for (Texture* texture : Library::instance().texturesOf(name)) texture->warm();
+    }
+}
+
+void Pictures::forgetWarmed() {
+    PictureCache::clear();
 }
 
 void Pictures::unload(std::string_view name) {

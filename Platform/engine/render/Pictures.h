@@ -2,6 +2,7 @@
 // read when one of their names is first asked for, and pixels when they are first drawn.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,11 @@ public:
 
     // Loads the pixels of a sheet ("NAME.plist") or of a picture now, so that the first draw does not stall.
     static void preload(std::string_view name);
+    // Has the pixels of sheets ("NAME.plist") or pictures decoded on a worker, in this order, so that their first draw
+    // does not stall on decoding. Changes nothing but when the pixels are ready; an unknown name is passed over.
+    static void warm(std::initializer_list<std::string_view> names);
+    // Forgets the decoded pixels that have not been drawn yet, and those still to be decoded.
+    static void forgetWarmed();
     // Frees the pixels; they come back when they are drawn again.
     static void unload(std::string_view name);
     static void unloadAll();

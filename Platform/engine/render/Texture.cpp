@@ -9,6 +9,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/render/Display.h"
+#include "engine/render/PictureCache.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -94,7 +95,8 @@ Texture* Texture::grey() {
 SDL_Texture* Texture::handle() {
     m_lastFrame = g_frame;
     if (m_handle || m_broken) return m_handle;
-    auto bitmap = m_path.empty() ? Bitmap(m_width, m_height) : Bitmap::load(m_path);
+    auto bitmap = m_path.empty() ? Bitmap(m_width, m_height) : PictureCache::take(m_path);
+    if (!bitmap && !m_path.empty()) bitmap = Bitmap::load(m_path);
     if (bitmap && m_isGrey) makeGrey(*bitmap);
     if (bitmap) create(*bitmap);
     m_broken = !m_handle;
@@ -103,6 +105,10 @@ SDL_Texture* Texture::handle() {
 
 void Texture::preload() {
     if (Display::window()) handle();
+}
+
+void Texture::warm() {
+    if (!m_handle && !m_broken && !m_path.empty()) PictureCache::warm(m_path);
 }
 
 void Texture::create(const Bitmap& bitmap) {

@@ -30,6 +30,8 @@ public:
     SDL_Texture* handle();
     // Loads it now, unless nothing is being shown.
     void preload();
+    // Has its file decoded on a worker, so that its first draw only uploads the pixels.
+    void warm();
     // The same picture in shades of grey.
     Texture* grey();
     // `top` is counted from the top.

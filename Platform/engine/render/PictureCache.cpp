@@ -1,0 +1,119 @@
+#include "engine/render/PictureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+namespace {
+
+// Enough for the sheets of the dialogs that a screen may open; more would only be memory that waits.
+constexpr size_t kBudgetBytes = 48 << 20;
+
+size_t bytesOf(const Bitmap& bitmap) {
+    return bitmap.pixels.size() * sizeof(Pixel);
+}
+
+// One thread, which knows nothing of the game's state: it reads files and hands over pixels.
+class Worker {
+public:
+    Worker() {
+        // The decoders are made ready here, not by the first of two threads that need them.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        std::thread([this] { run(); }).detach();
+    }
+
+    void warm(const std::string& path) {
+        const std::lock_guard lock(m_mutex);
+        if (m_held >= kBudgetBytes || m_decoded.contains(path) || path == m_current) return;
+        if (std::ranges::find(m_queue, path) != m_queue.end()) return;
+        m_queue.push_back(path);
+        m_changed.notify_all();
+    }
+
+    std::optional<Bitmap> take(const std::string& path) {
+        std::unique_lock lock(m_mutex);
+        std::erase(m_queue, path);
+        m_changed.wait(lock, [&] { return path != m_current; });
+        const auto found = m_decoded.find(path);
+        if (found == m_decoded.end()) return std::nullopt;
+        std::optional<Bitmap> bitmap = std::move(found->second);
+        m_decoded.erase(found);
+        m_held -= bytesOf(*bitmap);
+        return bitmap;
+    }
+
+    void clear() {
+        const std::lock_guard lock(m_mutex);
+        m_queue.clear();
+        m_decoded.clear();
+        m_held = 0;
+        m_dropCurrent = true;
+    }
+
+    size_t bytes() {
+        const std::lock_guard lock(m_mutex);
+        return m_held;
+    }
+
+private:
+    [[noreturn]] void run() {
+        for (;;) {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return !m_queue.empty(); });
+            const std::string path = m_current = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_dropCurrent = false;
+            lock.unlock();
+
+            // A file that cannot be read is left to the main thread, which reports it.
+            std::string error;
+            std::optional<Bitmap> bitmap = Bitmap::decode(path, error);
+
+            lock.lock();
+            if (bitmap && !m_dropCurrent) {
+                m_held += bytesOf(*bitmap);
+                m_decoded.emplace(path, std::move(*bitmap));
+            }
+            m_current.clear();
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::string> m_queue;
+    std::string m_current;  // Being decoded, outside the lock.
+    bool m_dropCurrent = false;
+    std::map<std::string, Bitmap> m_decoded;
+    size_t m_held = 0;
+};
+
+// Made by the first file warmed; until then there is nothing to take.
+Worker* g_worker = nullptr;
+
+}  // namespace
+
+void PictureCache::warm(const std::string& path) {
+    if (!g_worker) g_worker = new Worker;
+    g_worker->warm(path);
+}
+
+std::optional<Bitmap> PictureCache::take(const std::string& path) {
+    return g_worker ? g_worker->take(path) : std::nullopt;
+}
+
+void PictureCache::clear() {
+    if (g_worker) g_worker->clear();
+}
+
+size_t PictureCache::bytes() {
+    return g_worker ? g_worker->bytes() : 0;
+}
+
+}  // namespace engine

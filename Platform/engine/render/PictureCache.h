@@ -1,0 +1,26 @@
+// Picture files decoded on a worker before they are first drawn, so that the frame that first shows one only uploads
+// its pixels. Decoding early changes nothing but when the pixels are ready: a file asked for before its turn on the
+// worker is decoded by the one who asks, as if it had never been warmed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class PictureCache {
+public:
+    // Queues the file, unless it is queued or decoded already or the decoded ones fill the cache.
+    static void warm(const std::string& path);
+    // The decoded pixels, handed over once. A decode under way is waited for; a queued one is taken off the queue.
+    // Nothing when the file was not warmed or could not be read: the caller then reads it itself.
+    static std::optional<Bitmap> take(const std::string& path);
+    // Forgets what is queued and what is decoded and not taken.
+    static void clear();
+    // What the decoded ones that wait to be taken hold.
+    static size_t bytes();
+};
+
+}  // namespace engine
