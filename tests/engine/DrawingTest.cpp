@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "StageTest.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
@@ -84,6 +87,10 @@ TEST_F(DrawingTest, PanelsStencilsAndPiesCutTheirContent) {
 TEST_F(DrawingTest, WarmedPixelsAreTheFilesAndAreHandedOverOnce) {
     Pictures::warm({"flag.png", "no-such-sheet.plist", "no-such-picture.png"});
     const std::string path = *Files::find("flag.png");
+    // A picture asked for before the worker reaches it is rightly left to the asker, so let the worker get there.
+    for (int tries = 0; tries < 1000 && PictureCache::bytes() == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     const std::optional<Bitmap> warmed = PictureCache::take(path);
     ASSERT_TRUE(warmed.has_value());
     EXPECT_EQ(warmed->pixels, Bitmap::load(path)->pixels);
