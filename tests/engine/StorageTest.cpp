@@ -12,15 +12,22 @@ namespace {
 
 using StorageTest = EngineTest;
 
-TEST_F(StorageTest, InterruptedWriteLeavesTheOldFile) {
-    ASSERT_TRUE(Files::writeSave("save.dat", "old"));
+// Whatever the function writes beyond the first 100 bytes of a file fails, as on a full disk.
+template <typename Write>
+bool withFilesOf100Bytes(Write write) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit tight{100, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written = Files::writeSave("save.dat", std::string(1000, 'x'));
+    const bool written = write();
     setrlimit(RLIMIT_FSIZE, &limit);
+    return written;
+}
+
+TEST_F(StorageTest, InterruptedWriteLeavesTheOldFile) {
+    ASSERT_TRUE(Files::writeSave("save.dat", "old"));
+    const bool written = withFilesOf100Bytes([] { return Files::writeSave("save.dat", std::string(1000, 'x')); });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(Files::readSave("save.dat"), "old");
@@ -29,13 +36,7 @@ TEST_F(StorageTest, InterruptedWriteLeavesTheOldFile) {
 // Records of a fixed size are appended: one that does not fit must leave no piece of itself behind.
 TEST_F(StorageTest, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
     ASSERT_TRUE(Files::appendSave("records.dat", std::string(60, 'a')));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{100, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool appended = Files::appendSave("records.dat", std::string(60, 'b'));
-    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool appended = withFilesOf100Bytes([] { return Files::appendSave("records.dat", std::string(60, 'b')); });
 
     EXPECT_FALSE(appended);
     EXPECT_EQ(Files::readSave("records.dat"), std::string(60, 'a'));

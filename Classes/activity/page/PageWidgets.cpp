@@ -12,7 +12,7 @@ namespace page {
 namespace {
 
 constexpr int64_t kTenThousand = 10000;
-constexpr Color kDimmed{150, 150, 150};
+constexpr Color kDimmed = ui::kSpentTint;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kBlinkSeconds = 0.5f;
 

@@ -10,6 +10,9 @@
 
 namespace ui {
 
+// The grey that marks a button which can't be pressed now: claimed, sold out, spent or waiting.
+inline constexpr engine::Color kSpentTint{150, 150, 150};
+
 // Makes the widget touchable; a tap that ends on it clicks and calls the handler.
 void onTap(engine::Widget* widget, std::function<void()> handler);
 void onTap(engine::Node* scope, std::string_view name, std::function<void()> handler);

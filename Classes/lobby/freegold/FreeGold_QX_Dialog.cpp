@@ -22,7 +22,6 @@ namespace {
 
 // Ahead of the hub's widgets, and swallowing nothing, so that it sees every touch.
 constexpr int kHoldTouchPriority = -384;
-constexpr float kHoldSeconds = 2;
 
 // Where a page stands: its layout is centred on the screen, and then moved by this much.
 constexpr Point kPageOffset{93, -25};
@@ -90,21 +89,7 @@ void FreeGold_QX_Dialog::registerWithTouchDispatcher() {
     Input::addTouchHandler(this, kHoldTouchPriority, false);
 }
 
-bool FreeGold_QX_Dialog::touchBegan(const Touch&) {
-    schedule(&FreeGold_QX_Dialog::QX_updateShowGiftBtn, kHoldSeconds);
-    return true;
-}
-
-void FreeGold_QX_Dialog::touchEnded(const Touch&) {
-    unschedule(&FreeGold_QX_Dialog::QX_updateShowGiftBtn);
-}
-
-void FreeGold_QX_Dialog::touchCancelled(const Touch&) {
-    unschedule(&FreeGold_QX_Dialog::QX_updateShowGiftBtn);
-}
-
 void FreeGold_QX_Dialog::QX_updateShowGiftBtn() {
-    unschedule(&FreeGold_QX_Dialog::QX_updateShowGiftBtn);
     m_iShowDex = kGiftCard;
     QX_ShowWigdet(kGiftCard);
 }

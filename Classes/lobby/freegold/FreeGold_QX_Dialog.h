@@ -3,12 +3,12 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "foundation/dialog/DialogBase.h"
+#include "foundation/dialog/HoldDialog.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 
 class UIGame_QX_Layer;
 
-class FreeGold_QX_Dialog : public DialogBase, public CLobbyData_QX_Sink {
+class FreeGold_QX_Dialog : public HoldDialog, public CLobbyData_QX_Sink {
 public:
     // The numbers of the tabs; 4 has no page.
     enum Tab { kSignIn = 0, kRelief = 1, kGiftCard = 2, kShare = 3, kUpdate = 5 };
@@ -26,9 +26,6 @@ public:
 
     // Holding a finger anywhere on the hub for a while opens the gift cards, on every channel.
     void registerWithTouchDispatcher() override;
-    bool touchBegan(const engine::Touch& touch) override;
-    void touchEnded(const engine::Touch& touch) override;
-    void touchCancelled(const engine::Touch& touch) override;
 
     // Replies that change a red dot stop here.
     bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
@@ -40,6 +37,7 @@ public:
 private:
     void UpdateBtnStatus(int tab);
     void updateFreeGold_QX_Dialog();
+    void onHeld() override { QX_updateShowGiftBtn(); }
     void QX_updateShowGiftBtn();
     engine::Node* createPage(int tab) const;
 

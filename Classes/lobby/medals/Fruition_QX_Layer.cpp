@@ -8,6 +8,7 @@
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/text/Format.h"
+#include "foundation/ui/WidgetTools.h"
 #include "lobby/medals/FruitionGetPrize_QX_Layer.h"
 #include "lobby/medals/MedalDisplay.h"
 #include "lobby/medals/MedalInfo_QX_Layer.h"
@@ -37,7 +38,7 @@ constexpr MedalStandingWidgets kStanding{.medal = "FruitionIcon",
 
 constexpr int kStatisticDayPrize = 1401;  // Plus the index.
 constexpr int kPulseActionTag = 100;
-constexpr Color kSpentTint{150, 150, 150};
+constexpr Color kSpentTint = ui::kSpentTint;
 constexpr float kGleamSpeed = 1.5f;
 
 MedalLevel_QX_Helper* medals() {

@@ -93,19 +93,6 @@ void Custom_QX_Layer::QX_ShowCustom() {
     setSpent(widget("Btn_SendError"), true);
 }
 
-bool Custom_QX_Layer::touchBegan(const Touch&) {
-    scheduleOnce(&Custom_QX_Layer::QX_updateShowCustomBtn, kHoldSeconds);
-    return true;
-}
-
-void Custom_QX_Layer::touchEnded(const Touch&) {
-    unschedule(&Custom_QX_Layer::QX_updateShowCustomBtn);
-}
-
-void Custom_QX_Layer::touchCancelled(const Touch&) {
-    unschedule(&Custom_QX_Layer::QX_updateShowCustomBtn);
-}
-
 // Once: a second hold finds the button shown and moves nothing.
 void Custom_QX_Layer::QX_updateShowCustomBtn() {
     Widget* sendError = widget("Btn_SendError");

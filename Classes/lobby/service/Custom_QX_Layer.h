@@ -4,21 +4,18 @@
 
 #include <string>
 
-#include "foundation/dialog/DialogBase.h"
+#include "foundation/dialog/HoldDialog.h"
 
-class Custom_QX_Layer : public DialogBase {
+class Custom_QX_Layer : public HoldDialog {
 public:
-    static constexpr float kHoldSeconds = 2;
     static constexpr float kSendErrorRestSeconds = 10;
 
     void onEnter() override;
     void onExit() override;
-    bool touchBegan(const engine::Touch& touch) override;
-    void touchEnded(const engine::Touch& touch) override;
-    void touchCancelled(const engine::Touch& touch) override;
 
 private:
     void QX_ShowCustom();
+    void onHeld() override { QX_updateShowCustomBtn(); }
     void QX_updateShowCustomBtn();
     void QX_updateSendErrorBtn();
     void copy(const std::string& text);

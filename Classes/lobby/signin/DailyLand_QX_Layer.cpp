@@ -11,6 +11,7 @@
 #include "foundation/text/Format.h"
 #include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
+#include "foundation/ui/WidgetTools.h"
 #include "lobby/advert/ADPop_QX_Dialog.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "lobby/scene/Socket_QX_Sink.h"
@@ -38,8 +39,7 @@ constexpr int kTotalPulseTag = 12;
 constexpr float kPulseSeconds = 0.3f;
 
 constexpr Color kClaimedStreak{190, 190, 190};
-constexpr Color kClaimedTotal{150, 150, 150};
-constexpr Color kSpentButton{150, 150, 150};
+constexpr Color kClaimedTotal = ui::kSpentTint;
 constexpr Color kOpenCount{9, 138, 134};
 constexpr Color kSignedCount{210, 108, 8};
 
@@ -269,7 +269,7 @@ void DailyLand_QX_Layer::UpdateBtn() {
     const bool missed = !canSign && calendar->CheckForgetSign();
     sign->setShown(!missed);
     sign->setTouchable(canSign);
-    sign->setColor(canSign || missed ? kWhite : kSpentButton);
+    sign->setColor(canSign || missed ? kWhite : ui::kSpentTint);
     makeUp->setShown(missed);
     makeUp->setTouchable(missed);
 }

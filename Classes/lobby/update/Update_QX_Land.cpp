@@ -6,6 +6,7 @@
 #include "foundation/statistics/UpdateVersion_QX_Helper.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
+#include "foundation/ui/WidgetTools.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "model/inventory/SkillPropHelper.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr std::array<int32_t, 6> iUpdatePrizeInfo{kPrizeCoins0, 666, 1666, kPrizeSkillBag, 1, 2};
 
 constexpr int kStatisticUpdatePrize = 40300;
-constexpr engine::Color kWaitingTint{150, 150, 150};
+constexpr engine::Color kWaitingTint = ui::kSpentTint;
 
 struct UpdatePrize {
     int coins;

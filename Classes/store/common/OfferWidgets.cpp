@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr int kStatisticCustomerService = 1503;
-constexpr Color kSoldOutTint{150, 150, 150};
+constexpr Color kSoldOutTint = ui::kSpentTint;
 constexpr Point kHopStart{570, 280};
 constexpr Point kHop{0, 200};
 constexpr int kHopZOrder = 10;

@@ -9,6 +9,7 @@
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/text/Format.h"
+#include "foundation/ui/WidgetTools.h"
 #include "lobby/scene/GameScene.h"
 #include "model/common/Draw.h"
 #include "model/score/UserScore_QX_Helper.h"
@@ -28,7 +29,7 @@ constexpr int kEffectDepth = 85;
 
 constexpr float kFlightSeconds = 1.3f;
 constexpr float kBlastSeconds = 0.7f;
-constexpr Color kSpentButton{150, 150, 150};
+constexpr Color kSpentButton = ui::kSpentTint;
 constexpr Color kHitShield{255, 0, 0};
 
 struct SeatPoints {
