@@ -6,7 +6,6 @@
 #include "activity/hub/HolidayActive_QX_Layer.h"
 #include "activity/notice/NewInformation_QX_Layer.h"
 #include "engine/Engine.h"
-#include "foundation/NotBuiltYet.h"
 #include "foundation/bridge/HostCommands.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/sound/SoundId.h"
