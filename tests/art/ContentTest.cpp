@@ -39,6 +39,34 @@ TEST_F(ContentTest, ANestedSkeletonWaitsForItsDelay) {
     EXPECT_TRUE(skeleton->findByName("light_ring"));
 }
 
+// The screens name these pictures by a level, a room, a place or a kind, so a play of one screen sees only one of each.
+TEST_F(ContentTest, EveryPictureOfAFamilyIsThere) {
+    struct Family {
+        const char* name;
+        int first, last;
+    };
+    constexpr Family kFamilies[]{
+        {"Img_Public_Vip%d.png", 0, 10},           {"Img_Public_HeadBoy%d.png", 0, 4},
+        {"Img_Public_HeadGirl%d.png", 0, 4},       {"MatchRankDialog_Boy%d.png", 0, 4},
+        {"MatchRankDialog_Girl%d.png", 0, 4},      {"Img_MatchRankDialog_RankSign_%d.png", 0, 2},
+        {"Icon_HOFDialog_%d.png", 0, 10},          {"Toll_%d.png", 1, 20},
+        {"MatchUIGameLayer_Title_%d.png", 1, 4},   {"Match_NewUIGameLayer_Title_%d.png", 1, 4},
+        {"MatchEnrollDialog_%d.png", 1, 4},        {"MatchUIGameLayer_Wait_%d.png", 0, 4},
+        {"MatchUIGameLayer_%d.png", 0, 3},         {"MatchResultDialog_string_%d.png", 1, 4},
+        {"DrillUILayer_Reward%d.png", 0, 7},       {"DrillSelectDialog_Drill%d.png", 0, 3},
+        {"DrillSelectDialog_Drill%d_0.png", 0, 3},
+    };
+    Director::instance().replaceScene(make<Scene>());
+    runFrame();
+    for (const Family& family : kFamilies) {
+        for (int member = family.first; member <= family.last; ++member) {
+            std::string name = family.name;
+            runningScene()->addChild(Sprite::create(name.replace(name.find("%d"), 2, std::to_string(member))));
+        }
+    }
+    runFrame();
+}
+
 TEST_F(ContentTest, EverySoundIdHasItsFile) {
     const std::string header = Files::readPath(SOUND_ID_HEADER).value();
     const std::regex constant(R"(int k(Music)?\w+ = (\d{4});)");

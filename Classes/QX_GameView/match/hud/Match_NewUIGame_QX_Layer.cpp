@@ -218,7 +218,7 @@ void Match_NewUIGame_QX_Layer::showRepair(uint16_t seat) {
     if (gameScene()->childByTag(kFirstRepairTag + seat)) return;
     auto* repair = Skeleton::create("buyudaojubaozha", "xiufu");
     repair->setName("Repair");
-    repair->setScale(0.9f);
+    repair->setScaleXY(0.7f, 0.9f);
     repair->setRotation(Gun_QX_Layer::isTopChair(seat) ? 180 : 0);
     gameScene()->addAt(repair, kSeatPoints[seat].repair, kEffectDepth, kFirstRepairTag + seat);
 }
