@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
 #include "engine/widgets/LoadingBar.h"
+#include "foundation/bridge/JniSink.h"
 #include "lobby/profile/UserInfo_QX_Layer_New.h"
 #include "model/profile/UserInfo_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
@@ -106,6 +107,15 @@ TEST_F(ProfileTest, AnEmptiedNameIsNotSaved) {
         tap Btn_Public_Close
         within 1 closed UserInfo_QX_Layer_New)");
     EXPECT_EQ(UserInfo_QX_Helper().GetNickName(), "海上老王");
+}
+
+// The picture of the card is written first, and the host is handed the file's full path to share.
+TEST_F(ProfileTest, SharesAPictureOfTheCard) {
+    const std::string picture = engine::Files::writableFolder() + "Screen_UserInfo.png";
+    open();
+    play("tap Btn_UserInfo_ScreenShot\nexpect says 分享成功");
+    EXPECT_EQ(JniSink::paste(), picture);
+    EXPECT_THAT(engine::Files::readPath(picture).value_or(""), testing::StartsWith("\x89PNG"));
 }
 
 }  // namespace
