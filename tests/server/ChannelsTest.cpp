@@ -46,6 +46,21 @@ TEST_F(Channels, AnImpactMayEndAfterItsLastFishButMustHoldAllThatItCounts) {
     EXPECT_TRUE(send(GameRequest::Impact, {&impact, 24}));
 }
 
+// The new-skill pickup, its hint and the arena's bomb reach the table, and no lobby receiver, before the send returns.
+TEST_F(Channels, EchoesGoToTheTableByteForByte) {
+    const CMD_C_NewSkill pickup{7, 1.5f, 300, 200};
+    ASSERT_TRUE(send(GameRequest::NewSkill, pickup));
+    const CMD_C_NewSkill echoed = screen.game.last<CMD_C_NewSkill>(GameReply::NewSkill);
+    EXPECT_EQ(std::memcmp(&echoed, &pickup, sizeof pickup), 0);
+
+    ASSERT_TRUE(send(LobbyRequest::NewSkillHint));
+    EXPECT_EQ(screen.game.count(GameReply::NewSkillHint), 1);
+
+    ASSERT_TRUE(send(LobbyRequest::BombAttack, BombAttackRecord{2, 3}));
+    EXPECT_THAT(screen.game.last<BombAttackRecord>(GameReply::BombAttack), testing::FieldsAre(2, 3));
+    EXPECT_TRUE(screen.lobby.empty());
+}
+
 TEST_F(Channels, TheWalkGoesFromNewestToOldestWhileReceiversComeAndGo) {
     std::string asked;
     const auto noting = [&asked](char name, bool takes) {
