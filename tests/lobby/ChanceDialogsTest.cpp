@@ -1,10 +1,14 @@
 // The table's games of chance and the medal dialog's week prize, each dialog on its own.
+#include <cmath>
+#include <numbers>
+
 #include "activity/goldfinger/GoldFinger_QX_ZhuanPan.h"
 #include "engine/Engine.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "foundation/text/Format.h"
+#include "lobby/lottery/Raffle_QX_Dialog.h"
 #include "lobby/medals/Fruition_QX_Layer.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/prize/PrizeDisplay.h"
@@ -64,6 +68,68 @@ TEST_F(ChanceDialogs, TheGoldFingerStopsOnTheSectorWhosePrizeItShows) {
         EXPECT_EQ(top, sector - 1);
         play(formatText("expect picture Sector_%d/Icon %s", top, std::string(prizePicture(prizes.front().type)).c_str()));
         play("dismiss\nwait 1");
+    }
+}
+
+constexpr int kLotterySectors = 8;
+
+// Degrees clockwise from straight up, of the way from one point to another on the screen.
+float bearing(Point from, Point to) {
+    return std::fmod(std::atan2(to.x - from.x, to.y - from.y) * 180 / std::numbers::pi_v<float> + 360, 360.0f);
+}
+
+float bearingApart(float a, float b) {
+    const float apart = std::fmod(std::abs(a - b), 360.0f);
+    return std::min(apart, 360 - apart);
+}
+
+// Where a picture's own direction, such as up, points on the screen.
+float bearingOf(const Node* node, Point direction) {
+    return bearing(node->toWorld({0, 0}), node->toWorld(direction));
+}
+
+// The sector whose prize lies in the direction of the pointer's tip, at the top of its picture.
+int sectorUnderPointer(Driver& driver) {
+    Node* pointer = driver.showing("ZhiZhen");
+    const Point centre = pointer->worldPosition();
+    const float aim = bearingOf(pointer, {0, 1});
+    int nearest = -1;
+    float closest = 360;
+    for (int sector = 0; sector < kLotterySectors; ++sector) {
+        // The first thing a sector holds is its prize's picture, out towards the rim.
+        const Node* prize = driver.showing(formatText("Sector_%d", sector))->children().front();
+        const float apart = bearingApart(aim, bearing(centre, prize->worldPosition()));
+        if (apart < closest) std::tie(nearest, closest) = std::tuple(sector, apart);
+    }
+    return nearest;
+}
+
+// Whatever the random part of the stop, the pointer comes to rest inside the drawn sector and not on its border,
+// where the blinking marker stands and the outcome is written.
+TEST_F(ChanceDialogs, TheLotteryWheelStopsWithThePointerInTheDrawnSector) {
+    const std::array<const char*, 4> outcomes{"赢得500金币", "获得技能礼包", "失去1000金币", "赢得1000金币"};
+    const std::array<int, 4> changes{500, 0, -1000, 1000};
+    for (int sector = 0; sector < kLotterySectors; ++sector) {
+        SCOPED_TRACE(sector);
+        auto* wheel = openDialog<Raffle_QX_Dialog>(int64_t{2000});
+        play("wait 1");
+        wheel->QX_onLobbyDataEvent(LobbyReply::LotteryDraw, LotteryDrawReply{sector, changes[sector % 4]});
+        play("expect hidden Raffle_QX_Dialog/Btn_Start\nwithin 8 shown Raffle_QX_Dialog/Btn_Start");
+        if (sector == 3) play("shot lottery-stopped.png");
+
+        EXPECT_EQ(sectorUnderPointer(m_driver), sector);
+        Node* pointer = m_driver.showing("ZhiZhen");
+        const float aim = bearingOf(pointer, {0, 1});
+        const float wheelTurn = m_driver.showing("ZhuanPan")->rotation();
+        const float intoSector = std::fmod(std::fmod(aim - wheelTurn, 360.0f) + 360, 360.0f) - sector * 45.0f;
+        EXPECT_GE(intoSector, 4);
+        EXPECT_LE(intoSector, 41);
+
+        // The marker is drawn pointing left, from the wheel's centre.
+        Node* marker = m_driver.showing("Raffle_QX_Dialog/result");
+        const float markerAim = bearingOf(marker, {-1, 0});
+        EXPECT_LT(bearingApart(markerAim, aim), 22.5f);
+        play(std::string("expect text Label_Outcome ") + outcomes[sector % 4] + "\ndismiss\nwait 1");
     }
 }
 
