@@ -1,10 +1,9 @@
-#include <sys/resource.h>
-
-#include <csignal>
+#include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 using namespace engine;
 
@@ -12,22 +11,9 @@ namespace {
 
 using StorageTest = EngineTest;
 
-// Whatever the function writes beyond the first 100 bytes of a file fails, as on a full disk.
-template <typename Write>
-bool withFilesOf100Bytes(Write write) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tight{100, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written = write();
-    setrlimit(RLIMIT_FSIZE, &limit);
-    return written;
-}
-
 TEST_F(StorageTest, InterruptedWriteLeavesTheOldFile) {
     ASSERT_TRUE(Files::writeSave("save.dat", "old"));
-    const bool written = withFilesOf100Bytes([] { return Files::writeSave("save.dat", std::string(1000, 'x')); });
+    const bool written = onFullDisk([] { return Files::writeSave("save.dat", std::string(1000, 'x')); }, 100);
 
     EXPECT_FALSE(written);
     EXPECT_EQ(Files::readSave("save.dat"), "old");
@@ -36,12 +22,32 @@ TEST_F(StorageTest, InterruptedWriteLeavesTheOldFile) {
 // Records of a fixed size are appended: one that does not fit must leave no piece of itself behind.
 TEST_F(StorageTest, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
     ASSERT_TRUE(Files::appendSave("records.dat", std::string(60, 'a')));
-    const bool appended = withFilesOf100Bytes([] { return Files::appendSave("records.dat", std::string(60, 'b')); });
+    const bool appended = onFullDisk([] { return Files::appendSave("records.dat", std::string(60, 'b')); }, 100);
 
     EXPECT_FALSE(appended);
     EXPECT_EQ(Files::readSave("records.dat"), std::string(60, 'a'));
     EXPECT_TRUE(Files::appendSave("records.dat", std::string(60, 'c')));
     EXPECT_EQ(Files::readSave("records.dat"), std::string(60, 'a') + std::string(60, 'c'));
+}
+
+// A purchase asks whether what it changed reached the disk: a save whose write failed is known until it is written.
+TEST_F(StorageTest, FailedSavesAreKnownUntilWrittenAgain) {
+    ASSERT_TRUE(Files::writeSave("before.dat", "old"));
+    onFullDisk([] { return Files::writeSave("before.dat", "new"); });
+    const uint64_t mark = Files::saveMark();
+    UserDefaults::setInt("coins", 5);
+    EXPECT_FALSE(onFullDisk([] { return UserDefaults::flush(); }));
+    EXPECT_FALSE(onFullDisk([] { return Files::writeSave("a.dat", "a") || Files::appendSave("b.dat", "b"); }));
+    EXPECT_TRUE(Files::writeSave("c.dat", "c"));
+
+    EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"UserDefaults.json", "a.dat", "b.dat"}));
+    EXPECT_FALSE(Files::isSaved("before.dat"));
+    EXPECT_TRUE(UserDefaults::flush());
+    EXPECT_TRUE(UserDefaults::flush());
+    EXPECT_TRUE(Files::writeSave("a.dat", "a"));
+    Files::removeSave("b.dat");
+    EXPECT_THAT(Files::savesFailedSince(mark), testing::IsEmpty());
+    EXPECT_TRUE(Files::isSaved("c.dat"));
 }
 
 TEST_F(StorageTest, DefaultsSurviveARestartAndABrokenFileIsKept) {

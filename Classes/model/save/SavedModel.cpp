@@ -3,14 +3,40 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace engine;
+
+namespace {
+
+// The models whose latest save failed.
+std::vector<SavedModel*>& unsaved() {
+    static auto* models = new std::vector<SavedModel*>;
+    return *models;
+}
+
+}  // namespace
+
+SavedModel::~SavedModel() {
+    std::erase(unsaved(), this);
+}
 
 LoadResult SavedModel::load() {
     return loadFields(m_fileName, [this](SaveFields& f) { describe(f); });
 }
 
-void SavedModel::save() {
-    saveFields(m_fileName, [this](SaveFields& f) { describe(f); });
+bool SavedModel::save() {
+    const bool saved = saveFields(m_fileName, [this](SaveFields& f) { describe(f); });
+    const bool listed = std::ranges::count(unsaved(), this) != 0;
+    if (!saved && !listed) unsaved().push_back(this);
+    if (saved && listed) std::erase(unsaved(), this);
+    return saved;
+}
+
+bool SavedModel::saveAgain() {
+    for (SavedModel* model : std::vector(unsaved())) model->save();
+    return unsaved().empty();
 }
 
 LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
@@ -21,12 +47,12 @@ LoadResult loadFields(const std::string& fileName, const std::function<void(Save
     return LoadResult::Damaged;
 }
 
-void saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
-    if (fileName.empty()) return;
+bool saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
+    if (fileName.empty()) return true;
     Json::Value root(Json::objectValue);
     SaveFields fields(root, SaveFields::Direction::Save);
     describe(fields);
-    Files::writeSave(fileName, compactJson(root));
+    return Files::writeSave(fileName, compactJson(root));
 }
 
 bool readFields(std::string_view json, const std::function<void(SaveFields&)>& read) {

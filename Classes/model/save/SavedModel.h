@@ -18,12 +18,17 @@ class SavedModel : public engine::Object {
 public:
     // Whatever cannot be read keeps the value it has.
     LoadResult load();
-    void save();
+    // Whether the file reached the disk. A model whose save failed is saved again by saveAgain().
+    bool save();
+
+    // Saves once more every model whose latest save failed, as after a full disk; whether all of them are saved now.
+    static bool saveAgain();
 
     const std::string& fileName() const { return m_fileName; }
 
 protected:
     explicit SavedModel(std::string fileName = {}) : m_fileName(std::move(fileName)) {}
+    ~SavedModel() override;
 
     // For a model with one file per period. Without a name, nothing is loaded or saved.
     void setFileName(std::string fileName) { m_fileName = std::move(fileName); }
@@ -36,7 +41,8 @@ private:
 
 // The same for a model's second file, or for a class that cannot derive from SavedModel.
 LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
-void saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
+// Whether the file reached the disk; true when there is no file to write.
+bool saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
 
 // Reads keys just as safely from any other JSON text, such as a service's reply. False when it does not parse.
 bool readFields(std::string_view json, const std::function<void(SaveFields&)>& read);

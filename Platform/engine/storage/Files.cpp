@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -21,6 +22,9 @@ struct Folders {
     std::string writable;
     std::vector<std::string> searchPaths;
     std::set<std::string> unsynced;
+    // The saves whose latest write failed, by the number of that write. A write that succeeds takes its save off.
+    std::map<std::string, uint64_t, std::less<>> failing;
+    uint64_t saveWrites = 0;
 };
 
 Folders& folders() {
@@ -137,23 +141,56 @@ std::optional<std::string> Files::readSave(std::string_view name) {
     return readPath(savePath(name));
 }
 
+namespace {
+
+bool countSaveWrite(std::string_view name, bool written) {
+    Folders& all = folders();
+    ++all.saveWrites;
+    if (written) {
+        if (const auto failed = all.failing.find(name); failed != all.failing.end()) all.failing.erase(failed);
+    } else {
+        all.failing.insert_or_assign(std::string(name), all.saveWrites);
+    }
+    return written;
+}
+
+}  // namespace
+
 bool Files::writeSave(std::string_view name, std::string_view data) {
-    return writePath(*folders().unsynced.insert(savePath(name)).first, data);
+    return countSaveWrite(name, writePath(*folders().unsynced.insert(savePath(name)).first, data));
 }
 
 bool Files::appendSave(std::string_view name, std::string_view data) {
     const std::string& path = *folders().unsynced.insert(savePath(name)).first;
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
     const off_t size = file.size();
-    if (file.writeAll(data)) return true;
+    if (file.writeAll(data)) return countSaveWrite(name, true);
     // Part of a record, as a full disk leaves it, would shift every record after it: the file keeps its old length.
     log("cannot append to ", path, ": ", std::strerror(errno));
     file.cutTo(size);
-    return false;
+    return countSaveWrite(name, false);
+}
+
+uint64_t Files::saveMark() {
+    return folders().saveWrites;
+}
+
+std::vector<std::string> Files::savesFailedSince(uint64_t mark) {
+    std::vector<std::string> names;
+    for (const auto& [name, write] : folders().failing) {
+        if (write > mark) names.push_back(name);
+    }
+    return names;
+}
+
+bool Files::isSaved(std::string_view name) {
+    return !folders().failing.contains(name);
 }
 
 void Files::removeSave(std::string_view name) {
     unlink(savePath(name).c_str());
+    if (const auto failed = folders().failing.find(name); failed != folders().failing.end())
+        folders().failing.erase(failed);
 }
 
 void Files::setAsideBadSave(std::string_view name) {

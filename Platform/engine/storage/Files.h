@@ -2,6 +2,7 @@
 // Every write goes to a temporary file that is then renamed, so a file is always whole: the old one or the new one.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,12 @@ public:
     static bool writeSave(std::string_view name, std::string_view data);
     static bool appendSave(std::string_view name, std::string_view data);
     static void removeSave(std::string_view name);
+    // Counts the writes of save files: a mark for savesFailedSince.
+    static uint64_t saveMark();
+    // The saves written since the mark whose latest write failed, as a full disk makes them fail.
+    static std::vector<std::string> savesFailedSince(uint64_t mark);
+    // Whether the latest write of the save, if any, reached the disk.
+    static bool isSaved(std::string_view name);
     // Keeps a save that does not parse as NAME.bad, before defaults replace it.
     static void setAsideBadSave(std::string_view name);
     // Writing does not wait for the disk; this does, for all that was written since the last call.

@@ -77,8 +77,9 @@ void UserDefaults::remove(const std::string& key) {
     values().removeMember(key);
 }
 
-void UserDefaults::flush() {
+bool UserDefaults::flush() {
     if (store().changed) store().changed = !Files::writeSave(kFileName, compactJson(values()));
+    return !store().changed;
 }
 
 void UserDefaults::reload() {

@@ -19,7 +19,8 @@ public:
     static void setBool(const std::string& key, bool value);
     static void remove(const std::string& key);
 
-    static void flush();
+    // Whether every change has reached the disk; a failed write is tried again by the next flush.
+    static bool flush();
     // Forgets what is in memory; the next use reads the file again, as after a restart.
     static void reload();
 };
