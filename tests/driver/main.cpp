@@ -89,6 +89,8 @@ void quitGame() {
     std::vector<std::string> arguments{"tidelorn-drive", run.file, "--data-dir", run.dataFolder};
     const auto add = [&arguments](std::initializer_list<std::string> more) { arguments.insert(arguments.end(), more); };
     if (words.take("offline")) add({"--offline"});
+    if (const std::string& services = driver.options().sandbox.services; !services.empty())
+        add({"--services", services});
     add({"--clock", momentText(readMoment(words.empty() ? "+5s" : words.rest()))});
     add({"--seed", std::to_string(driver.options().seed + 1), "--first-line", std::to_string(nextLine)});
     if (!run.shotPrefix.empty()) add({"--shots", run.shotPrefix});

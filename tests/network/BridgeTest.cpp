@@ -7,6 +7,7 @@
 #include "lobby/scene/GameScene.h"
 #include "store/orders/IDFA_QX_Helper.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 #include "support/RecordingHost.h"
 
 using engine::Host;
@@ -88,10 +89,14 @@ TEST_F(BridgeTest, AToastIsShownAndReachesNoCallback) {
 
 TEST_F(BridgeTest, APurchaseIsRecordedAndSentWithItsCodeOrNotAtAll) {
     const std::string longOrder(600, 'x');
-    EXPECT_TRUE(m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,2,offset_0,1_2_3"));
-    EXPECT_TRUE(m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,3," + longOrder + ",1_2_3"));
-    EXPECT_FALSE(m_bridge.SkyPayMoney(m_screen.callback(), "1,2500,1,0,3,unknown,1_2_3"));
-    EXPECT_FALSE(m_bridge.SkyPayMoney(m_screen.callback(), ""));
+    using enum JniSink::PayRequest;
+    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,2,offset_0,1_2_3"), Sent);
+    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,3," + longOrder + ",1_2_3"), Sent);
+    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "1,2500,1,0,3,unknown,1_2_3"), NoPayPoint);
+    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), ""), NoPayPoint);
+    // An order that the game could not remember is never paid for.
+    EXPECT_EQ(onFullDisk([&] { return m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,2,full,1_2_3"); }),
+              NotRecorded);
 
     EXPECT_THAT(m_host.commands, ElementsAre(Command{20100, "6,2500,50,0,kt009_2,offset_0,1_2_3"},
                                              Command{20100, "6,2500,50,0,kt009," + longOrder + ",1_2_3"}));

@@ -124,22 +124,22 @@ void JniSink::getPayValue(std::string_view code, int& kind, int& price, int& coi
     if (point != kPayPoints.end()) std::tie(kind, price, coins) = std::tie(point->kind, point->price, point->coins);
 }
 
-bool JniSink::SkyPayMoney(const JniCallback& callback, const std::string& parameters) {
+JniSink::PayRequest JniSink::SkyPayMoney(const JniCallback& callback, const std::string& parameters) {
     enum Field { kKind, kPrice, kCoins, kSecondAmount, kMethod, kOrder, kEntrance, kFieldCount };
     auto fields = splitText(parameters, ",");
     fields.resize(kFieldCount);
     const auto number = [&fields](Field field) { return static_cast<int>(leadingNumber(fields[field])); };
 
     const std::string code = getPaySign(number(kKind), number(kPrice) / kHundredths, number(kCoins));
-    if (code == kUnknownPayCode) return false;
+    if (code == kUnknownPayCode) return PayRequest::NoPayPoint;
+    if (!IDFA_QX_Helper::share()->QX_AddPayRecord(std::string(fields[kOrder]), code)) return PayRequest::NotRecorded;
 
     const bool namesMethod = std::ranges::count(kMethodsNamedInCode, number(kMethod)) != 0;
-    IDFA_QX_Helper::share()->QX_AddPayRecord(std::string(fields[kOrder]), code);
     request(
         HostCommand::kPay, callback,
         formatText("%d,%d,%d,%d,%s,%s,%s", number(kKind), number(kPrice), number(kCoins), number(kSecondAmount),
                    namesMethod ? formatText("%s_%d", code, number(kMethod)) : code, fields[kOrder], fields[kEntrance]));
-    return true;
+    return PayRequest::Sent;
 }
 
 void JniSink::request(int command, const JniCallback& callback, const std::string& text) {

@@ -68,8 +68,10 @@ public:
 
     // Records the order and asks the host to take the payment. The parameters are
     // "kind,price in hundredths,coins,second amount,pay method,order text,pay entrance".
-    // False, with nothing recorded or sent, for an offer that has no pay point: it could never be credited.
-    bool SkyPayMoney(const JniCallback& callback, const std::string& parameters);
+    // Nothing is sent for an offer that has no pay point, as it could never be credited, nor for an order whose
+    // record cannot be saved, as the game would not remember it.
+    enum class PayRequest { Sent, NoPayPoint, NotRecorded };
+    PayRequest SkyPayMoney(const JniCallback& callback, const std::string& parameters);
 
 private:
     struct Registration;

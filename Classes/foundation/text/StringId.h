@@ -86,6 +86,8 @@ inline constexpr int kBagNeedsVip = 303;     // VIP level
 inline constexpr int kBagNeedsMedal = 304;   // name of the medal rank
 inline constexpr int kPrice = 305;           // price
 inline constexpr int kVipPrivileges = 316;   // VIP level
+inline constexpr int kPurchaseNotSaved = 320;
+inline constexpr int kPurchaseNotRecorded = 321;
 
 // Activities.
 inline constexpr int kActivityPeriod = 205;  // first month and day, last month and day

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "QX_GameView/base/GameScoreProxy.h"
+#include "engine/core/Scheduler.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/UserDefaults.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -19,6 +21,9 @@
 #include "server/protocol/LobbyRecords.h"
 #include "server/protocol/MessageIds.h"
 
+using engine::Files;
+using engine::Scheduler;
+
 namespace {
 
 constexpr char kReconcileQuery[] = "/vomupay/servlet/RepairOrderQXQX?orderid=";
@@ -26,6 +31,7 @@ constexpr size_t kMostRecords = 30;
 constexpr int kRecordsDroppedAtOnce = 20;
 constexpr size_t kLongestOrderList = 1024;
 constexpr int kAnswersOutlived = 6;
+constexpr float kSaveRetrySeconds = 1;
 
 constexpr int kKindFirstPay = 3;
 constexpr int kKindSkillBags = 6;  // Its "coins" are skill bags.
@@ -69,14 +75,17 @@ void IDFA_QX_Helper::describe(SaveFields& f) {
     f("m_lSendUserInfoTime", m_lSendUserInfoTime);
 }
 
-void IDFA_QX_Helper::saveToDisk() {
-    save();
-    engine::Files::syncSaves();
+bool IDFA_QX_Helper::saveToDisk() {
+    const bool saved = save();
+    Files::syncSaves();
+    return saved;
 }
 
-void IDFA_QX_Helper::QX_AddPayRecord(const std::string& order, const std::string& code) {
+bool IDFA_QX_Helper::QX_AddPayRecord(const std::string& order, const std::string& code) {
     m_vecPayRecord.push_back({order, code});
-    saveToDisk();
+    if (saveToDisk()) return true;
+    m_vecPayRecord.pop_back();
+    return false;
 }
 
 PayRecord IDFA_QX_Helper::GetLastPayRecord() const {
@@ -101,6 +110,38 @@ bool IDFA_QX_Helper::QX_SetPayRecord(const std::string& order) {
     record->iState = PayRecord::kCredited;
     saveToDisk();
     return true;
+}
+
+bool IDFA_QX_Helper::settleCredited(const std::string& order, uint64_t mark) {
+    std::vector<std::string> unsaved = Files::savesFailedSince(mark);
+    if (unsaved.empty()) return QX_SetPayRecord(order);
+
+    const auto record = newestOpen(m_vecPayRecord, order);
+    if (record == m_vecPayRecord.rend()) return false;
+    record->bAwaitingSave = true;
+    m_awaited.push_back({order, std::move(unsaved)});
+    Scheduler::instance().schedule(this, &IDFA_QX_Helper::settleAwaited, kSaveRetrySeconds);
+    return false;
+}
+
+// While credits wait for the disk: saves again what failed, and settles each order whose saves have all succeeded.
+void IDFA_QX_Helper::settleAwaited() {
+    SavedModel::saveAgain();
+    engine::UserDefaults::flush();
+    std::erase_if(m_awaited, [this](const AwaitedCredit& credit) {
+        if (!std::ranges::all_of(credit.unsavedFiles, [](const std::string& file) { return Files::isSaved(file); }))
+            return false;
+        const auto record = std::ranges::find_if(m_vecPayRecord, [&credit](const PayRecord& record) {
+            return record.bAwaitingSave && record.strPayOrderNum == credit.order;
+        });
+        if (record != m_vecPayRecord.end()) {
+            record->bAwaitingSave = false;
+            record->iState = PayRecord::kCredited;
+            saveToDisk();
+        }
+        return true;
+    });
+    if (m_awaited.empty()) Scheduler::instance().unschedule(this, &IDFA_QX_Helper::settleAwaited);
 }
 
 bool IDFA_QX_Helper::QX_IsNeedRecord() const {
@@ -144,16 +185,18 @@ void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
 void IDFA_QX_Helper::credit(const std::string& order) {
     int kind = 0, price = 0, coins = 0;
     bool handled = false;
-    QX_GetPayValue(order, kind, price, coins, handled);
-    if (!QX_SetPayRecord(order)) return;
+    if (!QX_GetPayValue(order, kind, price, coins, handled) || handled) return;
 
+    const uint64_t mark = Files::saveMark();
     const PaySuccessRecord success{.kind = static_cast<uint8_t>(kind), .price = price, .coins = coins};
     QX_sendLobbyData(LobbyRequest::PaySuccess, success, g_GlobalUnits.m_ownSeat);
+    const bool saved = settleCredited(order, mark);
 
     if (kind == kKindSkillBags) {
         Socket_QX_Sink::updateActiveFreeFlag();
     } else if (coins > 0) {
         GameScoreProxy::share()->QX_flyScore(emType::Coins, coins, true);
     }
-    Pop_QX_Dialog::QX_createSimpleMsg(reissueMessage(kind, coins));
+    Pop_QX_Dialog::QX_createSimpleMsg(saved ? reissueMessage(kind, coins)
+                                            : FileString::getStringByID(StringId::kPurchaseNotSaved));
 }

@@ -1,5 +1,6 @@
 // The purchase records, and the reports to the order and pay-statistics services.
-// Every purchase leaves a record; one whose success never reached the game is credited when the order service confirms it.
+// Every purchase leaves a record; one whose success never reached the game is credited when the order service confirms
+// it.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,10 @@ struct PayRecord {
     std::string strPaySignNum;   // The pay-point code.
     int iState = kOpen;
     int iCount = 0;  // The order service's answers that this record has lived through.
+    // Credited, but what the credit changed has not reached the disk yet: open on disk, settled for this run.
+    bool bAwaitingSave = false;
 
-    bool isOpen() const { return iState == kOpen; }
+    bool isOpen() const { return iState == kOpen && !bAwaitingSave; }
     void describe(SaveFields& f);
 };
 
@@ -27,7 +30,8 @@ public:
     static IDFA_QX_Helper* share();
     IDFA_QX_Helper();
 
-    void QX_AddPayRecord(const std::string& order, const std::string& code);
+    // False, with no record kept, when the record cannot be saved: the purchase must not go ahead.
+    bool QX_AddPayRecord(const std::string& order, const std::string& code);
     const std::vector<PayRecord>& payRecords() const { return m_vecPayRecord; }
 
     // Empty texts when there is no record.
@@ -39,6 +43,11 @@ public:
 
     // Marks the newest open record of the order as credited; false when none is open.
     bool QX_SetPayRecord(const std::string& order);
+
+    // After the order's credit, which began at the save mark: settles its record once every save that the credit
+    // wrote is on disk. Until then the record stays open on disk, so that a run that ends first has the order
+    // credited again at the next start, and settled in this run; false in that case.
+    bool settleCredited(const std::string& order, uint64_t mark);
 
     // Whether any record is open.
     bool QX_IsNeedRecord() const;
@@ -69,14 +78,21 @@ private:
 
     void describe(SaveFields& f) override;
 
-    void saveToDisk();
+    bool saveToDisk();
+    void settleAwaited();
     void onPaidOrders(const std::string& list);
     void credit(const std::string& order);
 
     void postReport(const std::string& url, int requestId, const Json::Value& report);
     void onReportAccepted(int requestId);
 
+    struct AwaitedCredit {
+        std::string order;
+        std::vector<std::string> unsavedFiles;
+    };
+
     std::vector<PayRecord> m_vecPayRecord;  // Oldest first.
+    std::vector<AwaitedCredit> m_awaited;
     std::string m_lastReport;
     int m_iAveragePay = 0;
     int64_t m_lSendTruePlayTime = 0;

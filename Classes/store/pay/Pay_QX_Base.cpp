@@ -4,6 +4,7 @@
 
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
+#include "engine/storage/Files.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/LoadDialog.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -58,8 +59,12 @@ bool Pay_QX_Base::pay(int kind, int price, int coins, int method, int payType) {
     if (order.empty()) order = "offset_0";
     const std::string parameters = formatText("%d,%d,%d,%d,%d,%s,%s", kind, int64_t{price} * kFenPerYuan, coins, method,
                                               payType, order, PanStatistics_QX_Helper::share()->getPayEntrance());
-    if (!JniSink::share()->SkyPayMoney({&m_payCallback, &Pay_QX_BaseCallback::QX_payCallback}, parameters)) {
-        Pop_QX_Dialog::QX_createSimpleMsg("该商品暂时无法购买");
+    const auto request =
+        JniSink::share()->SkyPayMoney({&m_payCallback, &Pay_QX_BaseCallback::QX_payCallback}, parameters);
+    if (request != JniSink::PayRequest::Sent) {
+        Pop_QX_Dialog::QX_createSimpleMsg(request == JniSink::PayRequest::NotRecorded
+                                              ? FileString::getStringByID(StringId::kPurchaseNotRecorded)
+                                              : std::string("该商品暂时无法购买"));
         fail({});
         return false;
     }
@@ -91,7 +96,6 @@ void Pay_QX_Base::onPaid(std::string order) {
     if (handled || std::ranges::count(m_orders, order) == 0) return;
 
     countAnswer();
-    records->QX_SetPayRecord(order);
     m_lPayKind = kind;
     m_lPayPrice = price;
     m_lPayScore = coins;
@@ -101,14 +105,18 @@ void Pay_QX_Base::onPaid(std::string order) {
 void Pay_QX_Base::credit(const std::string& order) {
     const PaySuccessRecord paid{
         .kind = static_cast<uint8_t>(m_lPayKind), .price = m_lPayPrice, .coins = m_lPayScore, .payType = m_iPayType};
+    // The record is settled only once the credit is on disk: a credit lost with a full disk is made again.
+    const uint64_t mark = engine::Files::saveMark();
     QX_sendLobbyData(LobbyRequest::PaySuccess, paid, g_GlobalUnits.m_ownSeat);
+    const bool saved = IDFA_QX_Helper::share()->settleCredited(order, mark);
     QX_paySuccess(order);
 
     if (paid.price > 0 && paid.kind != GoodsKind::SkillPacks) {
         GameScoreProxy::share()->QX_flyScore(emType::Coins, paid.coins, true, &m_payCallback,
                                              [this] { QX_scoreFlyFinish(); });
     }
-    Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPaySucceeded));
+    Pop_QX_Dialog::QX_createSimpleMsg(
+        FileString::getStringByID(saved ? StringId::kPaySucceeded : StringId::kPurchaseNotSaved));
     if (Match_New_QX_Helper::share()->getRoom() == 0) Socket_QX_Sink::updateActiveFreeFlag();
 }
 
