@@ -70,6 +70,17 @@ TEST_F(LineCard, TwoCellsOpenEachDayAndThoseNotLitAreMissed) {
     EXPECT_EQ(restarted.GetActivity_QX_LineReasult(1), kBlankSymbol);
 }
 
+TEST_F(LineCard, APeriodAcrossTheEndOfALeapYearOpensTheCellsOfEveryDay) {
+    useCalendar("[0]\nActiveDate_NEW9_0=2028.12.29-2029.1.5\n");
+    Activity_QX_LineHelper newYear;
+    goTo("2029-01-01 10:00:00");
+    newYear.Init();
+    EXPECT_EQ(statusesOf(newYear), "000000113333333");
+    goTo("2029-01-05 23:00:00");
+    newYear.Init();
+    EXPECT_EQ(statusesOf(newYear), "000000000000001");
+}
+
 TEST_F(LineCard, TheBestClaimIsAWholeCardOrElseTheLongestRun) {
     const struct {
         const char* cells;

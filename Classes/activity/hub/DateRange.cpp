@@ -2,19 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 #include "foundation/text/Format.h"
 #include "foundation/time/Date_QX_Helper.h"
+#include "model/common/Calendar.h"
 
 namespace {
-
-int dayCount(int64_t time) {
-    const auto seconds = static_cast<std::time_t>(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return local.tm_year * 365 + local.tm_yday;
-}
 
 std::string dottedDay(int64_t time) {
     std::string day = Date_QX_Helper::FormatToDay(time);
@@ -46,4 +39,6 @@ DateRange::DateRange(std::string text) : m_text(std::move(text)) {
 
 DateRange DateRange::ofDays(int64_t first, int64_t last) { return DateRange(dottedDay(first) + "-" + dottedDay(last)); }
 
-int DateRange::dayNumber(int64_t time) const { return dayCount(time) - dayCount(m_begin); }
+// Real calendar days: counting every year as 365 days would give 31 December of a leap year and the next New Year's
+// Day the same number, and a range across them would lose its last day.
+int DateRange::dayNumber(int64_t time) const { return calendarDaysBetween(m_begin, time); }

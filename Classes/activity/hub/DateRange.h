@@ -24,7 +24,7 @@ public:
 
     bool contains(int64_t time) const { return time >= m_begin && time < m_end; }
 
-    // 0 on the first day, negative before it. Every year counts as 365 days.
+    // 0 on the first day, negative before it.
     int dayNumber(int64_t time) const;
 
 private:
