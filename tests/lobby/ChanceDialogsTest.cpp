@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "activity/goldfinger/GoldFinger_QX_ZhuanPan.h"
+#include "activity/wishdragon/Wish_QX_DragonHelper.h"
 #include "engine/Engine.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
@@ -13,6 +14,7 @@
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "lobby/scratch/Scratch_QX_Dialog.h"
+#include "lobby/wish/Wish_QX_DragonDialog.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/protocol/LobbyRecords.h"
@@ -175,6 +177,46 @@ TEST_F(ChanceDialogs, ABlankCardRubbedClearThanksAndClosesWithoutPaying) {
     }
     play("expect says 谢谢参与!\nexpect hidden Hint\nexpect count GetSeaPrize_QX_Layer 0\nwithin 5 closed Scratch_QX_Dialog");
     EXPECT_EQ(serverCoins(), coins);
+}
+
+// The highlight runs round the prizes still open and comes to rest on the one drawn, which the pop-up shows and the
+// model marks as taken; with one prize left it is that one, drawn at random once five seconds pass untouched.
+TEST_F(ChanceDialogs, TheWishHighlightStopsOnThePrizeThatThePopUpShows) {
+    struct Case {
+        std::array<int, Wish_QX_DragonHelper::kPrizes> taken;
+        const char* press;  // Nothing: the wait draws.
+    };
+    for (const Case& c : {Case{{}, "Btn_Gold"}, Case{{1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}, nullptr}}) {
+        SCOPED_TRACE(c.press ? c.press : "waited");
+        std::string taken;
+        for (const int each : c.taken) taken += (taken.empty() ? "" : ",") + std::to_string(each);
+        Files::writeSave("WishDragon.dat", formatText(R"({"m_iSignTime":%lld,"m_iWish_QX_DragonCount":1,)"
+                                                      R"("m_iPrizeStatus":[%s]})",
+                                                      static_cast<long long>(Date_QX_Helper::GetWebTime()),
+                                                      taken.c_str()));
+        Wish_QX_DragonHelper* wishes = Wish_QX_DragonHelper::share();
+        wishes->load();
+        openDialog<Wish_QX_DragonDialog>();
+        play("wait 1");
+        if (c.press) play(std::string("tap ") + c.press);
+        play("within 20 open GetSeaPrize_QX_Layer");
+
+        std::vector<int> lit;
+        for (int id = 0; id < Wish_QX_DragonHelper::kPrizes; ++id) {
+            if (m_driver.showing(formatText("Icon_%d", id))->get("Img_shadow")->isVisible()) lit.push_back(id);
+        }
+        ASSERT_EQ(lit.size(), 1u);
+        if (!c.press) {
+            EXPECT_EQ(lit.front(), 7);
+        }
+        EXPECT_EQ(c.taken[lit.front()], 0) << "a prize taken today is out of the draw";
+        SeaPrizeInfo drawn;
+        int worth = 0;
+        wishes->GetPrizeInfoByID(lit.front(), drawn.type, drawn.count, worth);
+        EXPECT_EQ(shownPrizes(), std::vector<SeaPrizeInfo>{drawn});
+        EXPECT_EQ(wishes->GetPrizeStatusByID(lit.front()), 1);
+        play("dismiss\nwait 1");
+    }
 }
 
 // The week's button shows a prize only while one can be claimed; the server pays it.
