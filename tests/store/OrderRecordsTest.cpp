@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/Files.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
@@ -9,6 +10,7 @@
 #include "store/orders/IDFA_QX_Helper.h"
 #include "store/orders/Pay_QX_Helper.h"
 #include "store/orders/ReissueOrder_QX_Helper.h"
+#include "support/FullDisk.h"
 #include "support/ServicesTest.h"
 
 using testing::ElementsAre;
@@ -52,6 +54,30 @@ TEST_F(OrderRecordsTest, APaidOrderWhoseAnswerWasLostIsCreditedOnce) {
     reconcile();
     EXPECT_EQ(coins(), before + 60000);
     EXPECT_THAT(savedRecords(), ElementsAre("cancelled:0", "paid&lost#1:1", "pending:0"));
+}
+
+// On a full disk the credit lives only in memory: the order stays open on disk for the next start, but this run
+// credits it once, and settles it as soon as the saves succeed.
+TEST_F(OrderRecordsTest, ACreditThatCannotBeSavedLeavesItsOrderOpenOnDiskUntilItIs) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    const int64_t before = coins();
+    m_orders.QX_AddPayRecord("paid", "kt002");
+    m_services->bookPaidOrder("paid");
+
+    onFullDisk([this] {
+        reconcile();
+        reconcile();
+    });
+    EXPECT_EQ(coins(), before + 60000);
+    EXPECT_THAT(savedRecords(), ElementsAre("paid:0"));
+    EXPECT_FALSE(m_orders.QX_IsNeedRecord());
+    EXPECT_FALSE(onFullDisk([this] { return m_orders.QX_AddPayRecord("refused", "kt001"); }));
+
+    run(1.5);
+    EXPECT_THAT(savedRecords(), ElementsAre("paid:1"));
+    EXPECT_TRUE(engine::Files::isSaved("UserDefaults.json"));
+    reconcile();
+    EXPECT_EQ(coins(), before + 60000);
 }
 
 TEST_F(OrderRecordsTest, OneSuccessSettlesOnlyTheNewestOpenRecordOfItsText) {
