@@ -1,4 +1,5 @@
 // Sitting down and leaving, cannons and skills.
+#include "foundation/config/Server_QX_Config.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "server/ServerTest.h"
 #include "server/core/ServerTimerId.h"
@@ -25,6 +26,28 @@ TEST_F(Seats, SittingDownSeatsThreeRivalsAndThenThePlayerAtAFittingMultiple) {
         const auto own = screen.game.last<CMD_S_UserInfo>(GameReply::SeatInfo);
         EXPECT_EQ(screen.game.count(GameReply::SeatInfo), kSeatCount);
         EXPECT_EQ(std::tuple(own.seat, own.coins, own.multiple), std::tuple(kMe, c.coins, c.multiple));
+    }
+}
+
+// A rival's catch rate is its room's, moved up or down by a luck that is drawn again every 10 to 29 seconds.
+TEST_F(Seats, ARivalsLuckComesAndGoesAroundItsRoomsRate) {
+    const SysCfg& config = *Server_QX_Config::sharedCfg();
+    for (const auto& [level, rateKey] : {std::pair{1, 0}, {3, 2}, {20, 4}}) {
+        SCOPED_TRACE(level);
+        enterLevel(level, false);
+        std::set<int> lucks;
+        int draws = 0;
+        for (int second = 0, left = 0; second < 300; ++second) {
+            const int before = std::exchange(left, server.GetTimerLeftTime(ServerTimerId::FirstBotLuck + kBot));
+            ASSERT_TRUE(left > 0 && left <= 29'000 && left % 1000 == 0) << left;
+            if (left > before) ++draws;
+            const float luck = (server.getBotRate(kBot) - config.androidRate[rateKey]) / config.randFishDeadRate;
+            ASSERT_NEAR(luck, std::round(luck), 1e-4);
+            lucks.insert(static_cast<int>(std::round(luck)));
+            server.UpdateTimer(1000);
+        }
+        EXPECT_THAT(draws, testing::AllOf(testing::Ge(300 / 29), testing::Le(300 / 10 + 1)));
+        EXPECT_THAT(lucks, testing::AllOf(testing::SizeIs(testing::Gt(1)), testing::IsSubsetOf({-1, 0, 1})));
     }
 }
 
