@@ -66,6 +66,16 @@ TEST_F(Calendar, TheRollingGroupsTakeTurnsFromTheFirstLaunch) {
     }
 }
 
+TEST_F(Calendar, TheTurnsGoOnInAGameThatRunsForDays) {
+    const std::pair<const char*, bool> moments[] = {
+        {"2027-03-14 09:00:00", true}, {"2027-03-19 09:00:00", false}, {"2027-03-26 09:00:00", true}};
+    for (const auto& [time, firstGroup] : moments) {
+        Date_QX_Helper::setWebTime(localTime(time));
+        EXPECT_EQ(hub().IsOpenHolidayActive(kActivityLuckyEgg), firstGroup) << time;
+        EXPECT_EQ(hub().IsOpenHolidayActive(kActivityCrazyPan), !firstGroup) << time;
+    }
+}
+
 TEST_F(Calendar, OpenActivitiesCloseRanksOnTheButtons) {
     std::vector<int> firstFive;
     for (int position = 0; position < 5; ++position) firstFive.push_back(hub().GetActive_BtnPos(position));

@@ -1,5 +1,8 @@
 #include "activity/hub/HolidayActiveCfg.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "foundation/config/IniCache.h"
 #include "foundation/text/Format.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -24,12 +27,18 @@ constexpr std::array<CycleGroup, 2> kCycleGroups{{
     {{kActivityPayBack, kActivityExpendBack, kActivityStarsTime, kActivityCrazyPan}, -7, 7},
 }};
 
-DateRange turnOf(const CycleGroup& group, int64_t firstLaunch, int64_t now) {
+// A group shows its running turn, and from a day after its end on the next one.
+struct Turn {
+    DateRange range;
+    int64_t heldUntil;
+};
+
+Turn turnOf(const CycleGroup& group, int64_t firstLaunch, int64_t now) {
     const int64_t sinceAnchor = now - (firstLaunch + group.firstDay * kDay);
     const int64_t intoCycle = (sinceAnchor % kCycleLength + kCycleLength) % kCycleLength;
     int64_t start = now - intoCycle;
     if (intoCycle > group.days * kDay) start += kCycleLength;
-    return DateRange::ofDays(start, start + (group.days - 1) * kDay);
+    return {DateRange::ofDays(start, start + (group.days - 1) * kDay), start + group.days * kDay};
 }
 
 }  // namespace
@@ -48,9 +57,12 @@ HolidayActiveCfg HolidayActiveCfg::read() {
     return calendar;
 }
 
-void HolidayActiveCfg::applyCycles(int64_t firstLaunch, int64_t now) {
+int64_t HolidayActiveCfg::applyCycles(int64_t firstLaunch, int64_t now) {
+    int64_t heldUntil = INT64_MAX;
     for (const CycleGroup& group : kCycleGroups) {
-        const DateRange turn = turnOf(group, firstLaunch, now);
-        for (ActivityIndex activity : group.activities) dates[activity][0] = turn;
+        const Turn turn = turnOf(group, firstLaunch, now);
+        for (ActivityIndex activity : group.activities) dates[activity][0] = turn.range;
+        heldUntil = std::min(heldUntil, turn.heldUntil);
     }
+    return heldUntil;
 }

@@ -18,6 +18,6 @@ struct HolidayActiveCfg {
     static HolidayActiveCfg read();
 
     // Eight activities come round every twelve days, counted from the player's first launch: replaces their first
-    // range by the running or the next turn.
-    void applyCycles(int64_t firstLaunch, int64_t now);
+    // range by the running or the next turn. Gives the last moment at which these turns still hold.
+    int64_t applyCycles(int64_t firstLaunch, int64_t now);
 };

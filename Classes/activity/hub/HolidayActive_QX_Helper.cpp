@@ -41,7 +41,7 @@ void HolidayActive_QX_Helper::loadConfig() {
     const int64_t now = Date_QX_Helper::GetWebTime();
     m_calendar = HolidayActiveCfg::read();
     m_cyclesApplied = now != 0 && m_lFirstInitTime != 0;
-    if (m_cyclesApplied) m_calendar.applyCycles(m_lFirstInitTime, now);
+    if (m_cyclesApplied) m_cyclesHeldUntil = m_calendar.applyCycles(m_lFirstInitTime, now);
 }
 
 void HolidayActive_QX_Helper::loadConfigOnSeverCallBack() {
@@ -53,10 +53,12 @@ void HolidayActive_QX_Helper::loadConfigOnSeverCallBack() {
 }
 
 // Others may hear of the server time before this model does. They must not find the rolling activities closed, or
-// their period checks would wipe a running period.
+// their period checks would wipe a running period. A game that runs for days moves on to the next turns by itself;
+// they change only while the activities are closed between two turns.
 int64_t HolidayActive_QX_Helper::calendarTime() {
     const int64_t now = Date_QX_Helper::GetWebTime();
     if (now != 0 && !m_cyclesApplied) loadConfigOnSeverCallBack();
+    if (m_cyclesApplied && now > m_cyclesHeldUntil) m_cyclesHeldUntil = m_calendar.applyCycles(m_lFirstInitTime, now);
     return now;
 }
 

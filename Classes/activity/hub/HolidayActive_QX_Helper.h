@@ -17,7 +17,7 @@ public:
     static HolidayActive_QX_Helper* share();
     HolidayActive_QX_Helper();
 
-    // Reads the calendar again. The rolling ranges stay as they are between two readings.
+    // Reads the calendar again.
     void loadConfig();
     // The server time has arrived.
     void loadConfigOnSeverCallBack();
@@ -62,4 +62,5 @@ private:
     std::array<std::string, kActivityCount> m_activeFiles;
     HolidayActiveCfg m_calendar;
     bool m_cyclesApplied = false;
+    int64_t m_cyclesHeldUntil = 0;  // Server time after which the rolling activities take their next turns.
 };
