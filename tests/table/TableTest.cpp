@@ -9,9 +9,12 @@
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "foundation/time/Date_QX_Helper.h"
+#include "model/reward/FirstAidHelper.h"
 #include "model/score/UserScore_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/daily/EveryTask_QX_Helper.h"
+#include "store/quickpay/QuickPay_QX_Layer.h"
 #include "support/ScreenTest.h"
 
 using namespace engine;
@@ -125,6 +128,29 @@ TEST_F(TableTest, TheLastCoinsAreFiredAndThenTheCannonCanBeTurnedDown) {
     for (int shot = 0; shot < 2; ++shot) m_table->QX_fire(ownChair(), ahead(0), 0);
     play("wait 0.1\nexpect own bullets 1\nexpect coins 99");
     m_table->AutoLowConnon();
+    play("expect multiple 10");
+}
+
+// With coins enough for the cheapest cannon, a first refusal of the quick pay is let be; a later one starts the
+// countdown to the relief coins while claims are left, and else turns the cannon down.
+TEST_F(TableTest, TheQuickPayRefusedWithCoinsLeftHelpsFromTheSecondTime) {
+    Date_QX_Helper::setWebTime(engine::Clock::now());
+    m_table->QX_changeCannon(ownChair(), 100);
+    const auto refuse = [this] {
+        openDialog<QuickPay_QX_Layer>(QuickPay_QX_Layer::OpenStatus::Table);
+        play("tap QuickPay_QX_Layer/Btn_Close\nwithin 1 closed QuickPay_QX_Layer\nwait 1.5");
+    };
+    refuse();
+    play("expect multiple 100");
+    EXPECT_EQ(m_table->hud()->GetFreeTime(), 0);
+    ASSERT_GT(FirstAidHelper::share()->getCount(), 0);
+    refuse();
+    play("expect multiple 100");
+    EXPECT_GT(m_table->hud()->GetFreeTime(), 0);
+
+    for (int coins = 0; FirstAidHelper::share()->receive(coins).empty();) {
+    }
+    refuse();
     play("expect multiple 10");
 }
 

@@ -28,7 +28,7 @@ void LuckBag_QX_Dialog::onEnter() {
     setText("AtlasLabel_LuckBagDialog_SkillBag", GoodsKind::kLuckyBagSkillPacks);
     onTap("FirstPayDialog_BtnPay2", [this, bag] { buy(bag.pack, PayType::LuckyBag); });
     onTap("Btn_FirstPayDialog_Close", [this] {
-        QuickPayLadder::helpTableWithoutPaying();
+        QuickPayLadder::helpTableWithoutPaying(QuickPayLadder::Refused::LuckyBag);
         QuickPayLadder::refuse(kLeastPriceForMiddleRung);
         destroy();
     });

@@ -36,15 +36,20 @@ void refuse(int leastPriceForMiddle) {
     vip->setCloseTimesScore(0);
 }
 
-void helpTableWithoutPaying() {
+void helpTableWithoutPaying(Refused offer) {
     SingleGame_QX_Layer* table = SingleGame_QX_Layer::current();
     if (!table) return;
     const bool firstRefusal = VipLevel_QX_Helper::share()->getCloseTimesScore() == 0;
-    if (firstRefusal && table->QX_getScore() >= Game_QX_Helper::GetCustomMinCannon()) {
-        table->AutoLowConnon();
-    } else if (FirstAidHelper::share()->getCount() > 0) {
-        table->UpdateShowQuickPay_QX_Layer();
+    const bool cannonHelps = table->QX_getScore() >= Game_QX_Helper::GetCustomMinCannon();
+    const bool reliefLeft = FirstAidHelper::share()->getCount() > 0;
+    if (offer == Refused::LuckyBag) {
+        if (firstRefusal && cannonHelps) return table->AutoLowConnon();
+        if (reliefLeft) table->UpdateShowQuickPay_QX_Layer();
+        return;
     }
+    if (firstRefusal && cannonHelps) return;
+    if (reliefLeft) return table->UpdateShowQuickPay_QX_Layer();
+    if (cannonHelps) table->AutoLowConnon();
 }
 
 }  // namespace QuickPayLadder

@@ -13,8 +13,11 @@ void climb(int pricePaid);
 // paid was at least `leastPriceForMiddle`, else to the bottom.
 void refuse(int leastPriceForMiddle = 12);
 
-// What a table does for a player who refuses: the first time it turns the cannon down, if that helps; otherwise it
-// starts the countdown to the relief coins. Nothing away from the single-player table.
-void helpTableWithoutPaying();
+// What a table does for a player who refuses an offer; nothing away from the single-player table. After the lucky
+// bag, the first refusal turns the cannon down if that helps, and any other starts the countdown to the relief coins.
+// After the quick pay, a first refusal with coins enough for the cheapest cannon is let be; any other starts the
+// countdown while relief is left, and else turns the cannon down if that helps.
+enum class Refused { LuckyBag, QuickPay };
+void helpTableWithoutPaying(Refused offer);
 
 }  // namespace QuickPayLadder

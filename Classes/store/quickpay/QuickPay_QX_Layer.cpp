@@ -48,7 +48,7 @@ void QuickPay_QX_Layer::enterAsDialog() {
     notePayEntrance(PayEntrance::QuickPay);
     show("Image_Match_New", inMatch());
     onTap("Btn_Close", [this] {
-        QuickPayLadder::helpTableWithoutPaying();
+        QuickPayLadder::helpTableWithoutPaying(QuickPayLadder::Refused::QuickPay);
         QuickPayLadder::refuse();
         destroy();
     });
