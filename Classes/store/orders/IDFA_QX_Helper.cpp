@@ -120,14 +120,14 @@ bool IDFA_QX_Helper::settleCredited(const std::string& order, uint64_t mark) {
     if (record == m_vecPayRecord.rend()) return false;
     record->bAwaitingSave = true;
     m_awaited.push_back({order, std::move(unsaved)});
-    Scheduler::instance().schedule(this, &IDFA_QX_Helper::settleAwaited, kSaveRetrySeconds);
+    Scheduler::instance().schedule(this, &IDFA_QX_Helper::settleAwaited);
+    Scheduler::instance().schedule(this, &IDFA_QX_Helper::retrySaves, kSaveRetrySeconds);
     return false;
 }
 
-// While credits wait for the disk: saves again what failed, and settles each order whose saves have all succeeded.
+// While credits wait for the disk, every frame settles each order whose saves have all succeeded since, so that the
+// saved coins and the open record are apart for one frame at most; once a second the saves that failed are tried again.
 void IDFA_QX_Helper::settleAwaited() {
-    SavedModel::saveAgain();
-    engine::UserDefaults::flush();
     std::erase_if(m_awaited, [this](const AwaitedCredit& credit) {
         if (!std::ranges::all_of(credit.unsavedFiles, [](const std::string& file) { return Files::isSaved(file); }))
             return false;
@@ -141,7 +141,14 @@ void IDFA_QX_Helper::settleAwaited() {
         }
         return true;
     });
-    if (m_awaited.empty()) Scheduler::instance().unschedule(this, &IDFA_QX_Helper::settleAwaited);
+    if (!m_awaited.empty()) return;
+    Scheduler::instance().unschedule(this, &IDFA_QX_Helper::settleAwaited);
+    Scheduler::instance().unschedule(this, &IDFA_QX_Helper::retrySaves);
+}
+
+void IDFA_QX_Helper::retrySaves() {
+    SavedModel::saveAgain();
+    engine::UserDefaults::flush();
 }
 
 bool IDFA_QX_Helper::QX_IsNeedRecord() const {

@@ -80,6 +80,7 @@ private:
 
     bool saveToDisk();
     void settleAwaited();
+    void retrySaves();
     void onPaidOrders(const std::string& list);
     void credit(const std::string& order);
 
