@@ -108,6 +108,9 @@ TEST_F(OffersTest, TheTopVipLevelFillsTheBarAndPagesWrap) {
         expect text Label_VIP_Info VIP10特权
         wait 2.1
         shot vip-top.png)");
+    // Every page has its cannon, bullet and net.
+    for (int page = 1; page <= 10; ++page) play("tap Btn_VIPDialog_Page_1\nwait 1.5");
+    play("expect text Label_VIP_Info VIP10特权");
 }
 
 TEST_F(OffersTest, TheMonthsSignInPrizeIsClaimedOnlyWhenEarned) {
