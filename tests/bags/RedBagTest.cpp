@@ -1,6 +1,7 @@
 #include "activity/sealottery/Activity_QX_SeaLotteryHelper.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/redbag/TimeBag_QX_Reward.h"
+#include "model/exchange/Exchange_QX_Helper.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/protocol/LobbyRecords.h"
@@ -101,6 +102,31 @@ TEST_F(RedBagTest, TheSeaLotteryDrawsForItsGrade) {
     }
     EXPECT_TRUE(inTable);
     EXPECT_EQ(serverCoins() - coins, isCoinPrize(prizes.front().type) ? prizes.front().count : 0);
+}
+
+// The tickets are spent before the bags shuffle, so leaving the screen early must not lose the draw.
+TEST_F(RedBagTest, ASeaLotteryDrawLeftBeforeTheBagOpensIsStillMade) {
+    const ActivitySeaLotteryInfo table = Activity_QX_SeaLotteryHelper::share()->getActivitySeaLotteryInfo(0);
+    const auto holding = [](int type) -> int64_t {
+        if (isCoinPrize(type)) return serverCoins();
+        if (type == kPrizeRScore) return Exchange_QX_Helper::share()->getRScore();
+        return SkillPropHelper::share()->GetPropCount(static_cast<PropType>(type));
+    };
+    std::vector<int64_t> before;
+    for (const int type : table.type) before.push_back(holding(type));
+
+    Node* page = runningScene()->addAt(Node::create(), {100, 50});
+    openDialogIn<TimeBag_QX_Reward>(page, Activity_QX_SeaLotteryHelper::kFirstRoom);
+    play("wait 1");
+    page->removeFromParent();
+    play("wait 1");
+
+    int granted = 0;
+    for (size_t result = 0; result < table.type.size(); ++result) {
+        granted += holding(table.type[result]) - before[result] == table.count[result];
+    }
+    EXPECT_EQ(granted, 1);
+    EXPECT_TRUE(shownPrizes().empty());
 }
 
 }  // namespace

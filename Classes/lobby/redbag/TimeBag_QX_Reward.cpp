@@ -89,6 +89,12 @@ void TimeBag_QX_Reward::onEnter() {
 }
 
 void TimeBag_QX_Reward::onExit() {
+    // The sea lottery's tickets are spent already: a player who leaves the screen before the bag opens still gets the
+    // draw, without its pop-up.
+    if (inSeaLottery() && !m_bAsked) {
+        m_bLeft = true;
+        OpenBagFinish();
+    }
     DialogBase::onExit();
     if (auto* screen = Socket_QX_Sink::g_pSocket_QX_Sink) screen->SendMaryEnd();
 }
@@ -175,6 +181,7 @@ bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     if (sub == LobbyReply::SeaLottery && inSeaLottery()) {
         const auto* result = data.as<IndexRecord>();
         if (!result) return false;
+        if (m_bLeft) return true;
         const ActivitySeaLotteryInfo prizes =
             Lottery::share()->getActivitySeaLotteryInfo(m_iRoom - Lottery::kFirstRoom);
         if (hasRow(prizes.type, result->index)) {

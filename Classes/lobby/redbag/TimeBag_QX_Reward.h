@@ -46,4 +46,5 @@ private:
     int m_iRoom;
     bool m_bPicked = false;
     bool m_bAsked = false;
+    bool m_bLeft = false;  // Left the screen before the draw.
 };
