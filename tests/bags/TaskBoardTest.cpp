@@ -1,6 +1,7 @@
 #include "foundation/text/Format.h"
 #include "lobby/tasks/EveryTask_QX_Layer.h"
 #include "server/protocol/LobbyRecords.h"
+#include "server/sim/FishConfInfo.h"
 #include "support/ScreenTest.h"
 
 using namespace engine;
@@ -29,6 +30,7 @@ TEST_F(TaskBoardTest, DoneRowsDropInTurnAndTheOthersStay) {
         std::array<bool, 3> done;
         std::array<bool, 3> movingAt02, movingAt10;
     };
+    FishSpace::FishConfInfo::InitConfInfo(1);  // the rows show the fish of the level being played
     for (const Case& c : {Case{{false, false, false}, {false, false, false}, {false, false, false}},
                           Case{{true, false, true}, {true, false, false}, {true, false, true}},
                           Case{{false, true, false}, {false, true, false}, {false, true, false}}}) {

@@ -19,7 +19,7 @@ constexpr int kFishZ = 10;
 constexpr float kFirstRowY = 247;
 constexpr float kRowPitch = 86;
 // Turned on its side, the fish fits this box above its target.
-constexpr Size kFishBox{96, 40};
+constexpr Size kFishBox{120, 46};
 constexpr float kFishRise = 10;
 constexpr float kDropTo = -200;
 
