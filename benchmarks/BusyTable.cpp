@@ -91,6 +91,9 @@ void BusyTable(benchmark::State& state) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         prepareFrame();
         playFrame(table);
+        // As a window's frames are: frames never waited for queue up in a software rasteriser, which keeps the
+        // memory of every queued frame to the end of the process (480 MB more at this table).
+        finishDrawing();
     }
 
     std::vector<double> submission, whole, yardstick, drawCalls, fish;
