@@ -125,7 +125,11 @@ TEST_F(CertainShots, BigFishDropTicketsAndFinishTheLevelsTask) {
     EXPECT_EQ(lastCatch().wonSeaTicket, 1);
 
     const ThroughTaskInfo task = *ThroughTask_QX_Helper::share()->getThroughTaskInfo(11);
-    for (int i = 0; i < task.FishCount + 2; ++i) shoot({addFish(task.FishType)});
+    for (int i = 1; i < task.FishCount; ++i) shoot({addFish(task.FishType)});
+    // The reward is on disk with the catch that finishes the task, before any dialog is claimed, and only once.
+    EXPECT_EQ(shoot({addFish(task.FishType)}), task.FishType + task.Reward);
+    EXPECT_EQ(savedCoins(), coins());
+    EXPECT_EQ(shoot({addFish(task.FishType)}), task.FishType);
     EXPECT_EQ(screen.lobby.count(LobbyReply::LevelTaskDone), 1);
     EXPECT_EQ(screen.lobby.last<AmountRecord>(LobbyReply::LevelTaskDone).amount, task.Reward);
 }

@@ -4,7 +4,6 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "model/task/ThroughTask_QX_Helper.h"
-#include "server/core/Fishes_QX_ManageServer.h"
 
 void Toll_QX_LayerFinish::onEnter() {
     DialogBase::onEnter();
@@ -22,7 +21,6 @@ void Toll_QX_LayerFinish::onEnter() {
 
 void Toll_QX_LayerFinish::claim(int reward) {
     widget("Btn_TollPrize")->setAvailable(false);
-    FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(reward);
     GameScoreProxy::share()->QX_flyScore(emType::Coins, reward, true, this,
                                          [] { postNotification("ExitGameConfirm"); });
 }

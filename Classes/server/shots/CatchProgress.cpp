@@ -85,7 +85,11 @@ void countForLevelTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish)
     ThroughTask_QX_Helper* levels = ThroughTask_QX_Helper::share();
     const LevelCatch result = levels->addFish(level, special ? fish.specialKind() : fish.fishType());
     if (result == LevelCatch::Finished) {
-        server.QX_sendLobbyData(LobbyReply::LevelTaskDone, AmountRecord{levels->getThroughTaskInfo(level)->Reward});
+        // Booked with the finished task, so that a game that ends before the player claims it loses nothing; the
+        // finished dialog shows the coins arriving.
+        const int reward = levels->getThroughTaskInfo(level)->Reward;
+        server.UpdateServerScore(reward, false);
+        server.QX_sendLobbyData(LobbyReply::LevelTaskDone, AmountRecord{reward});
     }
     if (result != LevelCatch::Ignored) levels->sendTollInfo();
 }
