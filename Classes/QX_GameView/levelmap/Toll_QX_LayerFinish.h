@@ -1,4 +1,5 @@
-// Opens over the table when a level's task is done: it pays the level's reward and then leaves for the map.
+// Opens over the table when a level's task is done: it shows the reward, which the last catch has booked, arriving,
+// and then leaves for the map.
 #pragma once
 
 #include "foundation/dialog/DialogBase.h"
