@@ -37,7 +37,10 @@ TEST_F(DigTest, DoublingIsShownAndPaidOnce) {
         Drill_QX_Helper::share()->addReward(find);
     }
     openDialogIn<DrillResult_QX_Dialog>(m_driver.showing("Drill_QX_Layer"));
+    // Booked as it is shown; the board's label waits for the claim.
     play(R"(
+        expect coins 62100
+        expect text num_score 30000
         double tap Btn_Get
         wait 1.2
         expect coins 62100

@@ -36,6 +36,10 @@ void DrillResult_QX_Dialog::onEnter() {
     QX_display(true);
     showReward();
     playSound(SoundId::kPrize);
+    // Booked at once, so that leaving the board or the game before the claim loses nothing that was found.
+    const int64_t before = Fishes_QX_ManageServer::getRealScore();
+    QX_sendLobbyData(LobbyRequest::DrillSettle);
+    m_wonCoins = Fishes_QX_ManageServer::getRealScore() - before;
 }
 
 void DrillResult_QX_Dialog::showReward() {
@@ -54,11 +58,8 @@ void DrillResult_QX_Dialog::showReward() {
 
 void DrillResult_QX_Dialog::claim() {
     widget("Btn_Get")->setAvailable(false);
-    const int64_t before = Fishes_QX_ManageServer::getRealScore();
-    QX_sendLobbyData(LobbyRequest::DrillSettle);
-    const int64_t after = Fishes_QX_ManageServer::getRealScore();
-    GameScoreProxy::share()->updateScore(emType::Coins, after);
-    GameScoreProxy::share()->QX_flyScore(emType::Coins, after - before, false, this, [this] { QX_ScoreFlyOver(); });
+    GameScoreProxy::share()->updateScore(emType::Coins, Fishes_QX_ManageServer::getRealScore());
+    GameScoreProxy::share()->QX_flyScore(emType::Coins, m_wonCoins, false, this, [this] { QX_ScoreFlyOver(); });
 }
 
 void DrillResult_QX_Dialog::QX_ScoreFlyOver() {

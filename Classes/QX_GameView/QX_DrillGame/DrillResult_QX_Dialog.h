@@ -1,5 +1,8 @@
-// Shows what a dig has found and claims it; afterwards the board starts over.
+// Shows what a dig has found, which is booked as soon as it is shown, and flies the coins when the player claims
+// them; afterwards the board starts over.
 #pragma once
+
+#include <cstdint>
 
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
@@ -12,4 +15,7 @@ private:
     void showReward();
     void claim();
     void QX_ScoreFlyOver();
+
+    // The coins that the booking added, which the labels show only once they are claimed.
+    int64_t m_wonCoins = 0;
 };
