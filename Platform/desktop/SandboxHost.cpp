@@ -19,6 +19,8 @@ constexpr size_t kDeviceIdLength = 16;
 constexpr size_t kPriceField = 1;
 constexpr size_t kOrderField = 5;
 
+constexpr const char* kNotBooked = "无法连接支付服务";
+
 std::vector<std::string> fieldsOf(const std::string& text) {
     std::vector<std::string> fields;
     std::istringstream stream(text);
@@ -107,7 +109,11 @@ void SandboxHost::pay(const std::string& request) {
 
 void SandboxHost::completePayment(const std::string& order, int priceInFen) {
     m_booking(order, priceInFen / 100, [this, order, reply = m_payReply](bool booked) {
-        if (!booked) return m_courier.send(HostResult::kPayFailed, "无法连接支付服务");
+        if (!booked) {
+            // The game leaves a failure to the host to explain, as a phone's payment service would.
+            m_courier.send(HostResult::kPayMessage, kNotBooked);
+            return m_courier.send(HostResult::kPayFailed, kNotBooked);
+        }
         if (reply != Reply::Lost) m_courier.send(HostResult::kPaySucceeded, order);
         if (reply == Reply::Repeated) m_courier.send(HostResult::kPaySucceeded, order);
     });

@@ -50,11 +50,11 @@ TEST_F(SandboxHostTest, PaymentsWaitTheirTurnAndOnlyThePaidOneIsBooked) {
     EXPECT_THAT(state, Not(HasSubstr(cancelled)));
 }
 
-TEST_F(SandboxHostTest, PaymentThatCannotBeBookedFails) {
+TEST_F(SandboxHostTest, PaymentThatCannotBeBookedFailsAndSaysWhy) {
     play("stop services");
     startPayment();
     play("tap Host_Accept\nwait 0.1");
-    EXPECT_THAT(m_results, ElementsAre(Key(HostResult::kPayFailed)));
+    EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kPayMessage, "无法连接支付服务"), Key(HostResult::kPayFailed)));
 }
 
 TEST_F(SandboxHostTest, AdvertCountsOnlyWhenWatchedToItsEnd) {
