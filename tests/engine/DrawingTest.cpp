@@ -69,6 +69,55 @@ TEST_F(DrawingTest, PicturesOfTwoFilesTakingTurnsShareACallEachUnlessTheyOverlap
     EXPECT_EQ(Renderer::instance().drawCalls(), 3);
 }
 
+TEST_F(DrawingTest, OnlyThePartOfAPictureThatIsNotClearIsDrawnAndItLooksTheSame) {
+    // A soft-edged block in the upper right of a clear square, and a square that is all clear.
+    Bitmap ink(100, 100), clear(40, 40);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const auto alpha = static_cast<uint8_t>(std::min({x, y, 29 - x, 29 - y, 6}) * 255 / 6);
+            ink.at(60 + x, 60 + y) = {alpha, static_cast<uint8_t>(alpha / 2), 0, alpha};
+        }
+    }
+    writeContent("ink.png", "");
+    ink.savePng(*Files::find("ink.png"));
+    writeContent("clear.png", "");
+    clear.savePng(*Files::find("clear.png"));
+    const auto add = [this](Point at) { return m_scene->addAt(Sprite::create("ink.png"), at); };
+    add({100, 100});
+    add({300, 100})->setFlipX(true);
+    add({500, 100})->setFlipY(true);
+    Sprite* turned = add({700, 150});
+    turned->setRotation(30);
+    turned->setScale(1.7f);
+    turned->setAdditive(true);
+    Sprite* both = add({950, 150});
+    both->setFlipX(true);
+    both->setFlipY(true);
+    both->setOpacity(128);
+    m_scene->addAt(Sprite::create("clear.png"), {100, 400});
+
+    const Picture& picture = *Pictures::get("ink.png");
+    frame();
+    picture.inked = picture.source;
+    const Bitmap whole = frame();
+    picture.inked.reset();
+    const Bitmap inkedPart = frame();
+
+    ASSERT_TRUE(picture.inked.has_value());
+    EXPECT_LT(picture.inked->width * picture.inked->height, 40 * 40);
+    EXPECT_EQ(Pictures::get("clear.png")->inked->width, 0);
+    int differing = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) {
+        const Pixel a = whole.pixels[i], b = inkedPart.pixels[i];
+        EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3) << i % whole.width;
+        differing += a != b;
+    }
+    EXPECT_LT(differing, 50);
+    EXPECT_THAT(inkedPart.at(125, 125), IsAbout(Pixel{255, 127, 0}));
+    EXPECT_THAT(inkedPart.at(275, 125), IsAbout(Pixel{255, 127, 0}));
+    EXPECT_THAT(inkedPart.at(525, 75), IsAbout(Pixel{255, 127, 0}));
+}
+
 TEST_F(DrawingTest, PanelsStencilsAndPiesCutTheirContent) {
     show(R"({"size": [50, 50], "at": [400, 0], "clip": true, "children": [{"picture": "flag.png", "at": [50, 50]}]})");
     auto* hole = Sprite::create("flag.png");

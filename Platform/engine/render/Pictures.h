@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ struct Picture {
     Texture* texture = nullptr;
     Rect source;  // In pixels, with y from the top.
     Insets insets;
+    // The part of `source` outside of which it is clear; worked out when it is first drawn.
+    mutable std::optional<Rect> inked;
 
     Size size() const { return source.size(); }
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
@@ -49,6 +50,17 @@ Rect boxAround(std::span<const Point> points) {
     return {minX - 1, minY - 1, maxX - minX + 2, maxY - minY + 2};
 }
 
+// Where `area` shows `part` of `source` (both in pixels, y from the top).
+Rect partShown(const Rect& area, const Rect& source, const Rect& part, PictureOptions options) {
+    if (part.x == source.x && part.y == source.y && part.size() == source.size()) return area;
+    float left = (part.x - source.x) / source.width, right = (part.right() - source.x) / source.width;
+    float top = (part.y - source.y) / source.height, bottom = (part.top() - source.y) / source.height;
+    if (options.flipX) std::tie(left, right) = std::pair(1 - right, 1 - left);
+    if (options.flipY) std::tie(top, bottom) = std::pair(1 - bottom, 1 - top);
+    return {area.x + left * area.width, area.top() - bottom * area.height, (right - left) * area.width,
+            (bottom - top) * area.height};
+}
+
 // The four edges of three slices along one axis.
 std::array<float, 4> sliceEdges(float start, float length, float first, float last) {
     return {start, start + first, start + length - last, start + length};
@@ -85,12 +97,18 @@ void Renderer::fill(const DrawState& state, const Rect& area) {
     if (color.a > 0) addQuad(state, nullptr, {}, area, color, color);
 }
 
+// Clear pixels change nothing under any blend that pictures are drawn with, so only the part of a picture that holds
+// any other is drawn: the fish and nets of a busy table are a third clear.
 void Renderer::draw(const DrawState& state, const Picture& picture, const Rect& area, PictureOptions options) {
-    Rect source = picture.source;
+    Texture* texture = options.grey ? picture.texture->grey() : picture.texture;
+    if (!picture.inked && texture) picture.inked = texture->inkedPart(picture.source);
+    Rect source = picture.inked.value_or(picture.source);
+    if (source.width <= 0 || source.height <= 0) return;
+    const Rect shown = partShown(area, picture.source, source, options);
     if (options.flipX) source = {source.right(), source.y, -source.width, source.height};
     if (options.flipY) source = {source.x, source.top(), source.width, -source.height};
     const Pixel color = vertexColor(state, kWhite, options.additive);
-    addQuad(state, options.grey ? picture.texture->grey() : picture.texture, source, area, color, color);
+    addQuad(state, texture, source, shown, color, color);
 }
 
 void Renderer::drawSliced(const DrawState& state, const Picture& picture, const Rect& area, PictureOptions options) {

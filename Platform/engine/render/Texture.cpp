@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <map>
 
@@ -18,6 +20,8 @@ namespace {
 constexpr size_t kBudgetBytes = 96 << 20;
 // What was drawn within so many frames is never freed.
 constexpr uint64_t kRecentFrames = 600;
+// The side of the squares whose clearness is kept, in pixels.
+constexpr int kInkCell = 4;
 
 uint64_t g_frame = 0;
 size_t g_loadedBytes = 0;
@@ -117,10 +121,55 @@ void Texture::create(const Bitmap& bitmap) {
     if (!m_handle) return reportBroken(m_path, SDL_GetError());
     SDL_UpdateTexture(m_handle, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
     m_opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    if (!m_path.empty() && !m_opaque) mapInk(bitmap);
     g_loadedBytes += bytes();
 }
 
+void Texture::mapInk(const Bitmap& bitmap) {
+    const int columns = (bitmap.width + kInkCell - 1) / kInkCell;
+    const int rows = (bitmap.height + kInkCell - 1) / kInkCell;
+    m_inkWordsPerRow = (columns + 63) / 64;
+    m_ink.assign(m_inkWordsPerRow * rows, 0);
+    for (int y = 0; y < bitmap.height; ++y) {
+        uint64_t* row = &m_ink[y / kInkCell * m_inkWordsPerRow];
+        const Pixel* pixels = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
+        for (int column = 0; column < columns; ++column) {
+            uint8_t alpha = 0;
+            const int end = std::min((column + 1) * kInkCell, bitmap.width);
+            for (int x = column * kInkCell; x < end; ++x) alpha |= pixels[x].a;
+            if (alpha) row[column / 64] |= uint64_t{1} << (column % 64);
+        }
+    }
+}
+
+std::optional<Rect> Texture::inkedPart(const Rect& source) const {
+    if (m_opaque && m_handle) return source;
+    if (m_ink.empty()) return std::nullopt;
+    const int columns = static_cast<int>(m_inkWordsPerRow * 64);
+    const int rows = static_cast<int>(m_ink.size() / m_inkWordsPerRow);
+    const auto cell = [](float pixel) { return static_cast<int>(std::floor(pixel / kInkCell)); };
+    const int firstColumn = std::max(cell(source.x), 0), lastColumn = std::min(cell(source.right()), columns - 1);
+    const int firstRow = std::max(cell(source.y), 0), lastRow = std::min(cell(source.top()), rows - 1);
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const uint64_t* words = &m_ink[row * m_inkWordsPerRow];
+        const auto inked = [words](int column) { return (words[column / 64] >> (column % 64) & 1) != 0; };
+        int first = firstColumn, last = lastColumn;
+        while (first <= last && !inked(first)) ++first;
+        while (last >= first && !inked(last)) --last;
+        if (first > last) continue;
+        left = std::min(left, first), right = std::max(right, last);
+        top = std::min(top, row), bottom = row;
+    }
+    if (right < 0) return Rect{source.x, source.y, 0, 0};
+    const float x = std::max(source.x, static_cast<float>(left * kInkCell - 1));
+    const float y = std::max(source.y, static_cast<float>(top * kInkCell - 1));
+    return Rect{x, y, std::min(source.right(), static_cast<float>((right + 1) * kInkCell + 1)) - x,
+                std::min(source.top(), static_cast<float>((bottom + 1) * kInkCell + 1)) - y};
+}
+
 void Texture::update(const Bitmap& bitmap, int left, int top) {
+    m_ink.clear();
     const SDL_Rect area{left, top, bitmap.width, bitmap.height};
     SDL_UpdateTexture(handle(), &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
 }

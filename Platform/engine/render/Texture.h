@@ -3,8 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
 
 struct SDL_Texture;
@@ -34,12 +37,16 @@ public:
     void warm();
     // The same picture in shades of grey.
     Texture* grey();
+    // The part of `source` (in pixels, y from the top) outside of which every pixel is clear, with a pixel to spare
+    // for filtering. Known for the pixels of a file once they are loaded.
+    std::optional<Rect> inkedPart(const Rect& source) const;
     // `top` is counted from the top.
     void update(const Bitmap& bitmap, int left = 0, int top = 0);
     void unload();
 
 private:
     void create(const Bitmap& bitmap);
+    void mapInk(const Bitmap& bitmap);
     size_t bytes() const { return sizeof(Pixel) * m_width * m_height; }
 
     int m_width;
@@ -47,6 +54,9 @@ private:
     std::string m_path;
     SDL_Texture* m_handle = nullptr;
     Texture* m_greyTwin = nullptr;
+    // A bit for each square of kInkCell pixels that is not all clear, by rows of squares from the top.
+    std::vector<uint64_t> m_ink;
+    size_t m_inkWordsPerRow = 0;
     uint64_t m_lastFrame = 0;
     bool m_isGrey = false;
     bool m_opaque = false;
