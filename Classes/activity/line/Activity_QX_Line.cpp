@@ -58,6 +58,7 @@ void Activity_QX_Line::onEnter() {
 
 void Activity_QX_Line::QX_UpdateInfo() {
     Card::share()->Init();
+    m_shownDay = Card::share()->GetActivityTheDay();
     m_claim = Card::share()->bestClaim();
     for (int cell = 0; cell < Card::kCells; ++cell) showCell(cell);
     showBestPrize();
@@ -86,6 +87,9 @@ void Activity_QX_Line::showBestPrize() {
 }
 
 void Activity_QX_Line::QX_ClickCard(int cell) {
+    // A page left open over midnight still shows yesterday's cells: today's are opened, and yesterday's unlit ones
+    // missed, before the touch counts.
+    if (Card::share()->GetActivityTheDay() != m_shownDay) QX_UpdateInfo();
     switch (Card::share()->GetActivity_QX_LineStatus(cell)) {
         case kCellOpen: QX_sendLobbyData(LobbyRequest::LineCard, LineCardRequest{cell}); break;
         case kCellLocked: Pop_QX_Dialog::QX_createSimpleMsg("还没有开始哦"); break;

@@ -21,4 +21,6 @@ private:
     void QX_DialogConfirm();
 
     LineClaim m_claim;
+    // The day of the period that the cells show.
+    int m_shownDay = -1;
 };
