@@ -69,7 +69,9 @@ TEST_F(Stars, SevenLightADayAndEachIsCollectedOnce) {
     Activity_QX_StarsTimeHelper restarted;
     EXPECT_EQ(restarted.GetStarsTimeStatus(0, 6), kTierClaimable);
     EXPECT_FALSE(restarted.collectStar(0));
+    EXPECT_FALSE(restarted.QX_IsGetActiveTaskPrize()) << "yesterday's lit star cannot be collected";
     restarted.CheckStarsTime(stars.kCoinsPerStar);
+    EXPECT_TRUE(restarted.QX_IsGetActiveTaskPrize());
     EXPECT_TRUE(restarted.collectStar(0));
     EXPECT_EQ(restarted.GetCurrenStars(), 2);
 }

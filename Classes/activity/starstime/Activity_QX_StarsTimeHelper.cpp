@@ -69,6 +69,8 @@ void Activity_QX_StarsTimeHelper::AddChangeStars(int stars) {
     save();
 }
 
+// Only today's stars can be collected, so a star left lit yesterday no longer calls the player.
 bool Activity_QX_StarsTimeHelper::QX_IsGetActiveTaskPrize() {
-    return std::ranges::any_of(m_stars, [](const auto& day) { return anyClaimable(day); });
+    const int today = GetActivityTheDay();
+    return hasRow(m_stars, today) && anyClaimable(m_stars[today]);
 }
