@@ -43,6 +43,7 @@ void Activity_QX_CrazyPan::onEnter() {
     }
     observe("AddRemainTimes_CrazyPan", &Activity_QX_CrazyPan::QX_UpdateCrazyPanInfo);
     QX_UpdateCrazyPanInfo();
+    followDays();
 }
 
 void Activity_QX_CrazyPan::QX_UpdateCrazyPanInfo() {

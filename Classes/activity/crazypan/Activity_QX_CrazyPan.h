@@ -12,6 +12,7 @@ public:
     bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
 
 private:
+    void onNewDay() override { QX_UpdateCrazyPanInfo(); }
     void QX_paySuccess(const std::string&) override { updateHints(); }
     void QX_UpdateCrazyPanInfo();
     void QX_SetClickBtn(bool usable);

@@ -36,6 +36,7 @@ void Activity_QX_EveryDayPay::onEnter() {
     });
     Activity_QX_EveryDayPayPopDialog::showLines(root());
     QX_UpdateInfo();
+    followDays();
 }
 
 engine::Widget* Activity_QX_EveryDayPay::dayCard(int day) const {

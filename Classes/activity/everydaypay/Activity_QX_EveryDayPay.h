@@ -14,6 +14,7 @@ public:
     bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
 
 private:
+    void onNewDay() override { QX_UpdateInfo(); }
     engine::Widget* dayCard(int day) const;
     void claimDay(int day);
     void claimBigPrize();

@@ -36,6 +36,7 @@ void Activity_QX_Festival::onEnter() {
     observe("PaySuccess_FestivalScore", [this](const Notification& score) { showGainedScore(score.number()); });
     showOffers(false);
     UpdateActivity_QX_Festival();
+    followDays();
 }
 
 void Activity_QX_Festival::UpdateActivity_QX_Festival() {

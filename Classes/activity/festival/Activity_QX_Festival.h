@@ -12,6 +12,7 @@ public:
     bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
 
 private:
+    void onNewDay() override { UpdateActivity_QX_Festival(); }
     void QX_paySuccess(const std::string&) override { updateHints(); }
     void UpdateActivity_QX_Festival();
     void showOffers(bool shown);

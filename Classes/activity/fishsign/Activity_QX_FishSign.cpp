@@ -31,6 +31,7 @@ void Activity_QX_FishSign::onEnter() {
     });
     observe("UpdateFishSignInfo", &Activity_QX_FishSign::QX_UpdateInfo);
     QX_UpdateInfo();
+    followDays();
 }
 
 void Activity_QX_FishSign::QX_UpdateInfo() {

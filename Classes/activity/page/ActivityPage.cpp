@@ -3,7 +3,9 @@
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "activity/page/PageWidgets.h"
 #include "foundation/dialog/NoTouch_QX_Layer.h"
+#include "foundation/time/Date_QX_Helper.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
+#include "model/common/Calendar.h"
 
 namespace {
 
@@ -52,6 +54,20 @@ void ActivityPage::showCountdown(const std::optional<Countdown>& left) {
     setText("AtlasLabel_Hour", left->hours);
     setText("AtlasLabel_Min", left->minutes);
     setText("AtlasLabel_Sec", left->seconds);
+}
+
+void ActivityPage::followDays() {
+    m_shownDay = Date_QX_Helper::GetWebTime();
+    schedule(&ActivityPage::QX_checkDay, kTickSeconds);
+}
+
+void ActivityPage::QX_checkDay() {
+    if (m_shownDay == 0) m_shownDay = Date_QX_Helper::GetWebTime();
+    if (!isAnotherServerDay(m_shownDay)) return;
+    m_shownDay = Date_QX_Helper::GetWebTime();
+    if (!HolidayActive_QX_Helper::share()->IsOpenHolidayActive(m_activity))
+        return postNotification("UpdateHolidayActive");
+    onNewDay();
 }
 
 GetSeaPrize_QX_Layer* ActivityPage::showPrizes(const std::vector<SeaPrizeInfo>& prizes, Node* over) {

@@ -33,6 +33,11 @@ protected:
     // Without server time there is none, and the clock is hidden.
     void showCountdown(const std::optional<Countdown>& left);
 
+    // Calls onNewDay at the first tick of every server day that begins while the page is open, or hands the hub back
+    // when the activity closed with the day. For the pages whose counters turn with the day and that have no countdown.
+    void followDays();
+    virtual void onNewDay() {}
+
     // Opens the prize pop-up for what has already been credited, and updates the red dots.
     GetSeaPrize_QX_Layer* showPrizes(const std::vector<SeaPrizeInfo>& prizes, Node* over = nullptr);
 
@@ -41,5 +46,8 @@ protected:
     void unblockTouches();
 
 private:
+    void QX_checkDay();
+
     ActivityIndex m_activity;
+    int64_t m_shownDay = 0;  // A server time on the day that the page shows.
 };

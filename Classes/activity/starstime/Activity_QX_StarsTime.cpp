@@ -39,6 +39,7 @@ void Activity_QX_StarsTime::onEnter() {
     }
     observe("UpdateStarsTimeInfo", &Activity_QX_StarsTime::QX_UpdateInfo);
     QX_UpdateInfo();
+    followDays();
 }
 
 void Activity_QX_StarsTime::QX_UpdateInfo() {

@@ -12,6 +12,7 @@ public:
     bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
 
 private:
+    void onNewDay() override { QX_UpdateInfo(); }
     void QX_UpdateInfo();
     void showStar(int star, int status);
     void collect(int star);
