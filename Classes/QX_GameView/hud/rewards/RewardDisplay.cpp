@@ -58,6 +58,9 @@ void RewardDisplay::UpdateRewardBagTime() {
     UpdateRedBagAni(false);
     unschedule(&RewardDisplay::RemainGetRewardTime);
     if (status != TimeBagStatus::Available) {
+        // No bag is ready until the next wait starts: at the next table, or at midnight once the day's are taken.
+        m_bagSeconds = -1;
+        if (status == TimeBagStatus::AllTaken) schedule(&RewardDisplay::awaitNewDay, 1);
         return ui::setText(m_layout, "TimeBag_Text", status == TimeBagStatus::AllTaken ? "已领完" : "未联网哦");
     }
     m_bagSeconds = TimeBagHelper::share()->QX_GetCurrentGetTime();
@@ -70,6 +73,12 @@ void RewardDisplay::RemainGetRewardTime() {
     unschedule(&RewardDisplay::RemainGetRewardTime);
     ui::setText(m_layout, "TimeBag_Text", "可领取");
     UpdateRedBagAni(true);
+}
+
+void RewardDisplay::awaitNewDay() {
+    if (TimeBagHelper::share()->QX_GetRewardStatu() == TimeBagStatus::AllTaken) return;
+    unschedule(&RewardDisplay::awaitNewDay);
+    UpdateRewardBagTime();
 }
 
 void RewardDisplay::UpdateRedBagAni(bool ready) {

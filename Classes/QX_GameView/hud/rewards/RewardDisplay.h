@@ -31,6 +31,7 @@ public:
 
 private:
     void RemainGetRewardTime();
+    void awaitNewDay();
     void UpdateRedBagAni(bool ready);
     void UpdateFreeTime();
     void onUpdateNewStoreHint();
