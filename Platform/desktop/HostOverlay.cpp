@@ -9,6 +9,10 @@ namespace {
 constexpr int kSheetZOrder = 1;
 constexpr float kAdvertSeconds = 3;
 constexpr size_t kLongestPage = 4000;
+// A sheet takes no touch while it comes, and the game none just after it goes, so that the second click of a double
+// click neither answers a sheet that the player has not seen nor presses what lay under its button.
+constexpr int64_t kQuietMillis = 300;
+constexpr float kSheetScale = 0.9f;
 
 // Keeps what stands between the tags of a page's body; the end of a block starts a new line.
 std::string wordsOf(std::string_view html) {
@@ -72,10 +76,18 @@ void HostOverlay::showNextSheet() {
     m_sheet = addAt(TouchGroup::create(), {}, kSheetZOrder);
     m_sheet->setTouchEnabled(false);  // It is fed directly: the game may drop every registered handler.
     m_sheet->addChild(layout);
+    m_sheet->setScale(kSheetScale);
+    m_sheet->runAction(act::scaleTo(static_cast<float>(kQuietMillis) / 1000, 1, ease::backOut));
+    keepQuiet();
+}
+
+void HostOverlay::keepQuiet() {
+    m_quietUntil = Clock::monotonicMillis() + kQuietMillis;
 }
 
 void HostOverlay::closeSheet(bool accepted) {
     removeChild(std::exchange(m_sheet, nullptr));
+    keepQuiet();
     const Answer answer = std::move(m_questions.front().answer);
     m_questions.pop_front();
     answer(accepted);
@@ -107,16 +119,20 @@ void HostOverlay::removePage() {
 }
 
 Layer* HostOverlay::touchBegan(Point location) {
+    m_ignoringTouch = Clock::monotonicMillis() < m_quietUntil;
+    if (m_ignoringTouch) return nullptr;
     if (!hasSheet()) return Input::touchBegan(location);
     m_sheet->touchBegan({location, location, location});
     return m_sheet;
 }
 
 void HostOverlay::touchMoved(Point location) {
+    if (m_ignoringTouch) return;
     hasSheet() ? m_sheet->touchMoved({location}) : Input::touchMoved(location);
 }
 
 void HostOverlay::touchEnded(Point location) {
+    if (std::exchange(m_ignoringTouch, false)) return;
     hasSheet() ? m_sheet->touchEnded({location}) : Input::touchEnded(location);
 }
 

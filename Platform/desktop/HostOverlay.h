@@ -1,5 +1,5 @@
 // What the host itself shows above the game: modal sandbox sheets, one after the other, and the web view.
-// Touches and the back key pass through it on their way to the game.
+// Touches and the back key pass through it on their way to the game, but for a moment as a sheet comes and goes.
 #pragma once
 
 #include <deque>
@@ -39,8 +39,11 @@ private:
     void ask(Question question);
     void showNextSheet();
     void closeSheet(bool accepted);
+    void keepQuiet();
 
     std::deque<Question> m_questions;  // The first is the one that shows.
     engine::WeakRef<engine::TouchGroup> m_sheet;
     engine::WeakRef<engine::Node> m_page;
+    int64_t m_quietUntil = 0;  // Monotonic milliseconds.
+    bool m_ignoringTouch = false;
 };

@@ -50,6 +50,34 @@ TEST_F(SandboxHostTest, PaymentsWaitTheirTurnAndOnlyThePaidOneIsBooked) {
     EXPECT_THAT(state, Not(HasSubstr(cancelled)));
 }
 
+// The second click of a double click: on a button that brings a sheet up, it lands where the sheet's Pay button is
+// coming; on the sheet's Pay button, it lands on whatever lies under it once the sheet is gone.
+TEST_F(SandboxHostTest, AQuickSecondClickNeitherPaysUnseenNorFallsThroughTheClosingSheet) {
+    int pressedBelow = 0;
+    auto* below = engine::runningScene()->addAt(TouchGroup::create(), {});
+    const std::string order = startPayment();
+    play("until Host_Accept");
+    const Point accept = m_driver.showing("Host_Accept")->worldBounds().centre();
+    auto* button = below->addAt(Button::create(), accept);
+    button->setSize({200, 80});
+    button->setTouchListener([&](Widget*, TouchPhase phase) { pressedBelow += phase == TouchPhase::Ended; });
+
+    m_driver.stroke(accept, accept, 0.05);
+    play("wait 0.1");
+    EXPECT_THAT(m_results, testing::IsEmpty());
+    play("expect open Host_Accept");
+
+    play("tap Host_Accept");
+    m_driver.stroke(accept, accept, 0.05);
+    play("wait 0.1");
+    EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kPaySucceeded, order)));
+    EXPECT_EQ(pressedBelow, 0);
+
+    play("wait 0.5");
+    m_driver.stroke(accept, accept, 0.05);
+    EXPECT_EQ(pressedBelow, 1);  // A later click is the player's own again.
+}
+
 TEST_F(SandboxHostTest, PaymentThatCannotBeBookedFailsAndSaysWhy) {
     play("stop services");
     startPayment();
