@@ -117,6 +117,7 @@ void Activity_QX_NewPlay::onEnter() {
     }
     showPeriod();
     UpdateActivity_QX_NewPlay();
+    followDays();
 }
 
 void Activity_QX_NewPlay::bindButtons() {

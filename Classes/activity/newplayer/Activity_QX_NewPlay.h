@@ -13,6 +13,7 @@ public:
     bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
 
 private:
+    void onNewDay() override { UpdateActivity_QX_NewPlay(); }
     void bindButtons();
     void UpdateActivity_QX_NewPlay();
     void refreshWithHints();
