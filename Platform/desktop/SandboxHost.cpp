@@ -135,8 +135,9 @@ void SandboxHost::review() {
     answer(m_reviewReply == Reply::Accept || m_reviewReply == Reply::Repeated);
 }
 
+// The lobby's shares come without words of their own; what reaches the clipboard then is the invitation they carry.
 void SandboxHost::share(int command, const std::string& text) {
-    m_desktop.copy(text);
+    m_desktop.copy(text.empty() ? "我在潮汐捕鱼出海捕鱼，快来一起玩吧！" : text);
     m_overlay.remark("分享内容已复制到剪贴板");
     m_courier.send(command, "1");
 }

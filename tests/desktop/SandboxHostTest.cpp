@@ -102,6 +102,17 @@ TEST_F(SandboxHostTest, AReviewIsReportedOnlyWhenItWasMade) {
     EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kReview, "1")));
 }
 
+// The host says that the share is on the clipboard: so it must be, also when the game gives no words of its own.
+TEST_F(SandboxHostTest, AShareLeavesSomethingToPaste) {
+    for (const int command : {HostCommand::kShareWithFriend, HostCommand::kShare}) {
+        m_host.send(HostCommand::kCopyText, "");
+        m_host.send(command, "");
+        EXPECT_THAT(m_host.ask(HostCommand::kPaste, ""), HasSubstr("潮汐捕鱼")) << command;
+    }
+    m_host.send(HostCommand::kSharePicture, "Screen_UserInfo.png");
+    EXPECT_EQ(m_host.ask(HostCommand::kPaste, ""), "Screen_UserInfo.png");
+}
+
 TEST_F(SandboxHostTest, OpensOnlyWebAddresses) {
     std::vector<std::string> opened;
     m_host.desktop().openUrl = [&](const std::string& address) { opened.push_back(address); };
