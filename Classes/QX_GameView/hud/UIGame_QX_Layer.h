@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QX_GameView/base/BaseView_QX_Layer.h"
@@ -151,6 +152,8 @@ public:
     static void fixBombCenter(Node* node);
     static void playFreezeEffect();
     void BoxBombAni(int grade);
+    // The grades of the torpedoes that are launched but have not gone off; they will not go off any more.
+    std::vector<int> takeFlyingTorpedoes() { return std::exchange(m_flyingTorpedoes, {}); }
     void useNewPropSkill(int grade);
     void openNewSkill();
 
@@ -251,6 +254,7 @@ private:
     std::unique_ptr<Cannon_QX_Controller> m_cannonController;
     std::array<SeatPanel*, kSeatCount> m_seatPanels{};
     std::vector<ChainedFish> m_chainedFish;
+    std::vector<int> m_flyingTorpedoes;  // Their grades.
 
     // These four are null in an arena.
     engine::Layout* m_layout = nullptr;

@@ -1,4 +1,6 @@
 // Skills, torpedoes and submarines.
+#include <algorithm>
+
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/events/Submarine_QX_Layer.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
@@ -129,6 +131,7 @@ void UIGame_QX_Layer::playFreezeEffect() {
 void UIGame_QX_Layer::BoxBombAni(int grade) {
     if (grade < 0 || grade >= std::ssize(kTorpedoes)) return;
     if (!spendProp(Prop_BoxBomb0 + grade, kTorpedoes[grade].offer)) return;
+    m_flyingTorpedoes.push_back(grade);
     Action* flight = act::spawn({act::rotateBy(0.5f, 540), act::bezierTo(0.5f, {200, 700}, {500, 450}, kScreenCentre)});
     addAt(Sprite::create(kTorpedoes[grade].picture), {35, 245}, kTorpedoZ)
         ->runAction(act::sequence({flight, act::call([this, grade] { BoxBombAniFinish(grade); }), act::removeSelf()}));
@@ -143,8 +146,14 @@ void UIGame_QX_Layer::BoxBombAniFinish(int grade) {
     const auto explode = [this] {
         addAt(Skeleton::create("BJBB", "BJBB"), kScreenCentre, kTorpedoZ)->removeWhenComplete();
     };
-    runAction(act::sequence({act::delay(0.26f), act::call(explode), act::delay(0.3f),
-                             act::call([grade] { postNotification("huojianFinish", grade); })}));
+    // Unless the table has set it off already, as the player left.
+    const auto goOff = [this, grade] {
+        const auto flying = std::ranges::find(m_flyingTorpedoes, grade);
+        if (flying == m_flyingTorpedoes.end()) return;
+        m_flyingTorpedoes.erase(flying);
+        postNotification("huojianFinish", grade);
+    };
+    runAction(act::sequence({act::delay(0.26f), act::call(explode), act::delay(0.3f), act::call(goOff)}));
 }
 
 void UIGame_QX_Layer::useNewPropSkill(int grade) {

@@ -126,6 +126,8 @@ private:
     void holdFish(bool held);
     void updateCheckLock();
     void onhuojianFinish(int grade);
+    void explodePendingBombs();
+    void settleBeforeLeaving() override;
     void flyRScore(int count);
     void onStageChange(const CMD_S_StageBackground& stage);
     void TidePrep(int background);

@@ -138,6 +138,10 @@ void SingleGame_QX_Layer::collision(float seconds) {
          m_sinceSkillCheck -= kSkillCheckSeconds) {
         for (Skill_QX_Sprite* missile : m_newSkills->projectiles()) checkSkill(*missile);
     }
+    explodePendingBombs();
+}
+
+void SingleGame_QX_Layer::explodePendingBombs() {
     for (const int grade : std::exchange(m_pendingBombs, {})) {
         // Also without any fish, since a box bomb always pays something.
         Node* blast = Sprite::create("Img_GameView_Bomb.png");
@@ -146,6 +150,12 @@ void SingleGame_QX_Layer::collision(float seconds) {
         sendGameMsgImpact(g_GlobalUnits.m_ownSeat, fishUnder(*blast), static_cast<uint16_t>(kBoxBombBulletId),
                           static_cast<uint8_t>(kFirstBoxBombImpact + grade));
     }
+}
+
+// A torpedo is spent as it is launched, so one still in the air when the player leaves goes off at once.
+void SingleGame_QX_Layer::settleBeforeLeaving() {
+    for (const int grade : m_hud->takeFlyingTorpedoes()) onhuojianFinish(grade);
+    explodePendingBombs();
 }
 
 void SingleGame_QX_Layer::checkSubmarine(const Node& probe) {

@@ -74,7 +74,9 @@ void Table_QX_Layer::sitDown(const Depths& depths, Submarine_QX_Layer* submarine
 }
 
 void Table_QX_Layer::standUp() {
-    if (!std::exchange(m_seated, false)) return;
+    if (!m_seated) return;
+    settleBeforeLeaving();
+    m_seated = false;
     m_guns->pausePlayer();
     server().UserLeavel();
 }

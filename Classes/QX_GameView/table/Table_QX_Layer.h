@@ -94,6 +94,8 @@ protected:
     void sitDown(const Depths& depths, Submarine_QX_Layer* submarines = nullptr);
     // Gives up the seat and stops the step. It also zeroes the current level.
     void standUp();
+    // While the seat is still held, just before it is given up: what is in play and already paid for is settled.
+    virtual void settleBeforeLeaving() {}
 
     virtual UIGame_QX_Layer* createUILayer() = 0;
     // Whether the server's time runs.
