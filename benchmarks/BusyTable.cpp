@@ -1,6 +1,8 @@
 // Whole frames of a busy table: four seats firing into 150 fish. The budgets: updating and submitting the drawing
 // takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, the whole frame at most twice as
-// long as bare SDL's, and the process holds at most 300 MB. With $TIDELORN_SHOTS it keeps a picture of the table.
+// long as bare SDL's, and the process holds at most 300 MB. Beside the wall clock, the frames' processor time shows
+// the work of the software rasteriser without the swings of the machine's load. With $TIDELORN_SHOTS it keeps a
+// picture of the table.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -96,16 +98,20 @@ void BusyTable(benchmark::State& state) {
         finishDrawing();
     }
 
-    std::vector<double> submission, whole, yardstick, drawCalls, fish;
+    std::vector<double> submission, whole, yardstick, wholeWork, yardstickWork, drawCalls, fish;
     for (auto _ : state) {
         prepareFrame();
-        submission.push_back(millisecondsOf([&] { playFrame(table); }));
-        whole.push_back(submission.back() + millisecondsOf(finishDrawing));
+        wholeWork.push_back(processorMillisecondsOf([&] {
+            submission.push_back(millisecondsOf([&] { playFrame(table); }));
+            whole.push_back(submission.back() + millisecondsOf(finishDrawing));
+        }));
         drawCalls.push_back(Renderer::instance().drawCalls());
         fish.push_back(static_cast<double>(table.fishLayer()->activeObjects().size()));
-        yardstick.push_back(millisecondsOf([&] {
-            bare.drawFrame();
-            finishDrawing();
+        yardstickWork.push_back(processorMillisecondsOf([&] {
+            yardstick.push_back(millisecondsOf([&] {
+                bare.drawFrame();
+                finishDrawing();
+            }));
         }));
     }
     state.counters["fish"] = percentile(fish, 50);
@@ -115,6 +121,10 @@ void BusyTable(benchmark::State& state) {
     state.counters["frame_ms"] = percentile(whole, 50);
     state.counters["bare_ms"] = percentile(yardstick, 50);
     state.counters["ratio"] = percentile(whole, 50) / percentile(yardstick, 50);
+    // The same frames in processor time, summed over the rasteriser's threads: what the frame asks of the machine.
+    state.counters["frame_cpu_ms"] = percentile(wholeWork, 50);
+    state.counters["bare_cpu_ms"] = percentile(yardstickWork, 50);
+    state.counters["cpu_ratio"] = percentile(wholeWork, 50) / percentile(yardstickWork, 50);
     state.counters["resident_mb"] = residentMegabytes();
 
     // The table as it looked, to hold beside the same frame after a change to the drawing.
