@@ -71,6 +71,7 @@ void Time_QX_Rewards::onEnter() {
     QX_display(true);
     QX_UpdateInfo();
     showClock();
+    m_bAllTaken = TimeBagHelper::share()->QX_GetRewardStatu() == TimeBagStatus::AllTaken;
     unschedule(&Time_QX_Rewards::RemainGetRewardTime);
     schedule(&Time_QX_Rewards::RemainGetRewardTime, 1);
 }
@@ -94,15 +95,14 @@ void Time_QX_Rewards::QX_UpdateInfo() {
     const int taken = TimeBagHelper::share()->QX_GetRemainTimes();
     Node* row = bagRow();
     for (int i = 0; i < kBags; ++i) {
-        if (i < taken) {
-            show(bagName("ImgScore", i + 1), false);
-            show(bagName("AtlasScore", i + 1), false);
-            show(bagName("ImgLing", i + 1));
-            row->removeChildByTag(kGuideLineTag + i);
-            if (i < kBags - 1) {
-                row->addAt(bagEffect("yindaoxian"), g_ShinePoint[i], kGuideLineZ, kGuideLineTag + i)
-                    ->setRotation(g_ShineRole[i]);
-            }
+        const bool isTaken = i < taken;
+        show(bagName("ImgScore", i + 1), !isTaken);
+        show(bagName("AtlasScore", i + 1), !isTaken);
+        show(bagName("ImgLing", i + 1), isTaken);
+        row->removeChildByTag(kGuideLineTag + i);
+        if (isTaken && i < kBags - 1) {
+            row->addAt(bagEffect("yindaoxian"), g_ShinePoint[i], kGuideLineZ, kGuideLineTag + i)
+                ->setRotation(g_ShineRole[i]);
         }
         auto* button = widget(bagName("Button_", i + 1));
         button->setTouchable(false);
@@ -113,9 +113,14 @@ void Time_QX_Rewards::QX_UpdateInfo() {
 
 void Time_QX_Rewards::RemainGetRewardTime() {
     TimeBagHelper* bags = TimeBagHelper::share();
+    // Once the day's bags are taken the dialog waits for midnight, which brings the first of the next day's.
     if (bags->QX_GetRewardStatu() == TimeBagStatus::AllTaken) {
-        unschedule(&Time_QX_Rewards::RemainGetRewardTime);
+        m_bAllTaken = true;
         return showClock();
+    }
+    if (std::exchange(m_bAllTaken, false)) {
+        m_iRemainTime = bags->QX_GetCurrentGetTime();
+        QX_UpdateInfo();
     }
     if (m_iRemainTime >= 1) {
         --m_iRemainTime;
@@ -166,7 +171,7 @@ void Time_QX_Rewards::onClaimed(int coins) {
     TimeBagHelper* bags = TimeBagHelper::share();
     m_iRemainTime = bags->QX_GetRewardStatu() == TimeBagStatus::Available ? bags->QX_GetCurrentGetTime() : 0;
     unschedule(&Time_QX_Rewards::RemainGetRewardTime);
-    if (bags->QX_GetRewardStatu() == TimeBagStatus::Available) schedule(&Time_QX_Rewards::RemainGetRewardTime, 1);
+    schedule(&Time_QX_Rewards::RemainGetRewardTime, 1);
     QX_UpdateInfo();
     showClock();
 }

@@ -34,5 +34,6 @@ private:
     engine::Node* bagRow() const;
 
     int m_iRemainTime = 0;
-    bool m_bAsked = false;  // Until the answer comes; a bag that the table claims itself is the table's.
+    bool m_bAllTaken = false;  // Shown so, until the next day begins.
+    bool m_bAsked = false;     // Until the answer comes; a bag that the table claims itself is the table's.
 };
