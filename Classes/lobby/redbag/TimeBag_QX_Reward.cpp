@@ -89,9 +89,9 @@ void TimeBag_QX_Reward::onEnter() {
 }
 
 void TimeBag_QX_Reward::onExit() {
-    // The sea lottery's tickets are spent already: a player who leaves the screen before the bag opens still gets the
-    // draw, without its pop-up.
-    if (inSeaLottery() && !m_bAsked) {
+    // The sea lottery's tickets are spent already, and a red bag is won with the fish that held it: a player who leaves
+    // the screen before the bag opens still gets the draw, without its pop-up.
+    if (!m_bAsked) {
         m_bLeft = true;
         OpenBagFinish();
     }
@@ -174,6 +174,7 @@ bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
         if (isCoinPrize(prize.type) && prize.count > 0) {
             QX_sendLobbyData(LobbyRequest::Credit, CreditRecord{.coins = prize.count});
         }
+        if (m_bLeft) return true;
         GetSeaPrize_QX_Layer::open({prize});
         destroy();
         return true;
