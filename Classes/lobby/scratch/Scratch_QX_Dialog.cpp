@@ -1,5 +1,7 @@
 #include "lobby/scratch/Scratch_QX_Dialog.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/scene/RenderTexture.h"
 #include "foundation/dialog/AutoFireHold.h"
@@ -32,6 +34,13 @@ void Scratch_QX_Dialog::onEnter() {
     if (m_prize <= 0) setImage("Image_3", "ScratchDialog4.png");
     addCover();
     addShadow();
+}
+
+void Scratch_QX_Dialog::onExit() {
+    if (std::exchange(m_revealPending, false) && m_prize > 0) {
+        FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(m_prize);
+    }
+    DialogBase::onExit();
 }
 
 void Scratch_QX_Dialog::addCover() {

@@ -14,6 +14,8 @@ public:
     explicit Scratch_QX_Dialog(int coins) : m_prize(coins) {}
 
     void onEnter() override;
+    // A card left unrubbed, as the player leaves the table, still pays its coins.
+    void onExit() override;
 
     // The card hears every touch before its buttons do, and lets them have it too.
     void registerWithTouchDispatcher() override;
