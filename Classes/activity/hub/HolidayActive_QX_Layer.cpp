@@ -15,6 +15,7 @@
 #include "activity/luckyegg/Activity_QX_LuckyEgg.h"
 #include "activity/matchtask/Activity_QX_Match_New.h"
 #include "activity/newplayer/Activity_QX_NewPlay.h"
+#include "activity/page/ActivityPage.h"
 #include "activity/page/PageWidgets.h"
 #include "activity/payback/Activity_QX_PayBack.h"
 #include "activity/sealottery/Activity_QX_SeaLottery.h"
@@ -25,6 +26,8 @@
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
+#include "foundation/time/Date_QX_Helper.h"
+#include "model/common/Calendar.h"
 
 using namespace engine;
 
@@ -92,6 +95,8 @@ void HolidayActive_QX_Layer::onEnter() {
     observe("UpdateHolidayActive", &HolidayActive_QX_Layer::onUpdateHolidayActive);
     observe("IsBtnClick", [this](const Notification& usable) { IsBtnClick(usable.number() != 0); });
     observe("UpdateHint", &HolidayActive_QX_Layer::onUpdateHolidayHint);
+    m_shownDay = Date_QX_Helper::GetWebTime();
+    schedule(&HolidayActive_QX_Layer::QX_checkDay, 1);
     QX_display(true);
 }
 
@@ -120,14 +125,23 @@ Widget* HolidayActive_QX_Layer::buttonOf(int index) const {
 }
 
 void HolidayActive_QX_Layer::ClickBtnInfo(int index) {
+    markChosen(index);
+    UpdateHolidayActive_QX_Layer(index);
+    onUpdateHolidayHint();
+}
+
+void HolidayActive_QX_Layer::markChosen(int index) {
     for (const int listed : m_listed) {
         Widget* button = buttonOf(listed);
         button->setAvailable(listed != index);
         ui::show(button, "Word_0", listed != index);
         ui::show(button, "Word_1", listed == index);
     }
-    UpdateHolidayActive_QX_Layer(index);
-    onUpdateHolidayHint();
+}
+
+bool HolidayActive_QX_Layer::pageIsBusy() const {
+    const auto* page = dynamic_cast<const ActivityPage*>(widget("Panel_73")->childByTag(kPageTag));
+    return page && page->isBusy();
 }
 
 void HolidayActive_QX_Layer::UpdateHolidayActive_QX_Layer(int index) {
@@ -144,11 +158,26 @@ void HolidayActive_QX_Layer::onUpdateHolidayHint() {
     }
 }
 
-// An activity has closed, and its button goes with it.
+// An activity has closed, and its button goes with it; a page that is busy goes when it is done, as its countdown
+// tells again every second.
 void HolidayActive_QX_Layer::onUpdateHolidayActive() {
+    if (pageIsBusy()) return;
     initBtnInfo();
     widget<ListView>("ListView_21")->scrollTo(0);
     ClickBtnInfo(m_listed.empty() ? kNoActivity : m_listed.front());
+}
+
+// A hub left open over midnight lists the activities that begin and end with the day, and its dots follow the day.
+void HolidayActive_QX_Layer::QX_checkDay() {
+    if (m_shownDay == 0) m_shownDay = Date_QX_Helper::GetWebTime();
+    if (!isAnotherServerDay(m_shownDay) || pageIsBusy()) return;
+    m_shownDay = Date_QX_Helper::GetWebTime();
+    if (const std::vector<int> open = openActivitiesInOrder(); open != m_listed) {
+        if (std::ranges::find(open, m_showIndex) == open.end()) return onUpdateHolidayActive();
+        initBtnInfo();
+        markChosen(m_showIndex);
+    }
+    onUpdateHolidayHint();
 }
 
 void HolidayActive_QX_Layer::IsBtnClick(bool usable) {

@@ -1,6 +1,7 @@
 // The activity hub: a button for each activity that runs now, and the chosen activity's page beside them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "activity/hub/ActivityIndex.h"
@@ -30,7 +31,11 @@ private:
     void UpdateHolidayActive_QX_Layer(int index);
     void onUpdateHolidayHint();
     void onUpdateHolidayActive();
+    void markChosen(int index);
+    void QX_checkDay();
+    bool pageIsBusy() const;
 
     int m_showIndex;
     std::vector<int> m_listed;  // The open activities, in the order of their buttons.
+    int64_t m_shownDay = 0;     // A server time on the day that the list shows.
 };

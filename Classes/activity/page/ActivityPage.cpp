@@ -56,6 +56,10 @@ void ActivityPage::showCountdown(const std::optional<Countdown>& left) {
     setText("AtlasLabel_Sec", left->seconds);
 }
 
+bool ActivityPage::isBusy() const {
+    return childByTag(kBlockerTag) || m_prizePopUp;
+}
+
 void ActivityPage::followDays() {
     m_shownDay = Date_QX_Helper::GetWebTime();
     schedule(&ActivityPage::QX_checkDay, kTickSeconds);
@@ -63,7 +67,7 @@ void ActivityPage::followDays() {
 
 void ActivityPage::QX_checkDay() {
     if (m_shownDay == 0) m_shownDay = Date_QX_Helper::GetWebTime();
-    if (!isAnotherServerDay(m_shownDay)) return;
+    if (!isAnotherServerDay(m_shownDay) || isBusy()) return;
     m_shownDay = Date_QX_Helper::GetWebTime();
     if (!HolidayActive_QX_Helper::share()->IsOpenHolidayActive(m_activity))
         return postNotification("UpdateHolidayActive");
@@ -72,6 +76,7 @@ void ActivityPage::QX_checkDay() {
 
 GetSeaPrize_QX_Layer* ActivityPage::showPrizes(const std::vector<SeaPrizeInfo>& prizes, Node* over) {
     auto* popUp = openDialogIn<GetSeaPrize_QX_Layer>(over ? over : this, prizes);
+    m_prizePopUp = popUp;
     updateHints();
     return popUp;
 }

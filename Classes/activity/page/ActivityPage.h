@@ -17,6 +17,9 @@ public:
     // Tells the red dots of the hub and of the lobby that something was claimed or bought.
     static void updateHints();
 
+    // While an animation runs, or the prize that it ends with is shown, the page is not to be taken away.
+    bool isBusy() const;
+
 protected:
     explicit ActivityPage(ActivityIndex activity) : m_activity(activity) {}
 
@@ -50,4 +53,5 @@ private:
 
     ActivityIndex m_activity;
     int64_t m_shownDay = 0;  // A server time on the day that the page shows.
+    engine::WeakRef<GetSeaPrize_QX_Layer> m_prizePopUp;
 };
