@@ -49,6 +49,15 @@ void Wish_QX_DragonDialog::onEnter() {
     QX_display(true);
 }
 
+void Wish_QX_DragonDialog::onExit() {
+    if (!m_paid) {
+        // The highlight has not started: as if the five seconds were over.
+        if (m_candidates.empty()) m_drawn = Wish_QX_DragonHelper::share()->GetLotteryResule(kWishRandom);
+        pay();
+    }
+    DialogBase::onExit();
+}
+
 void Wish_QX_DragonDialog::initPrizeInfo() {
     for (int id = 0; id < kPrizeCount; ++id) {
         Node* slot = widget(formatText("Icon_%d", id));
@@ -91,15 +100,20 @@ void Wish_QX_DragonDialog::move() {
 }
 
 void Wish_QX_DragonDialog::moveOver() {
-    const auto [prize, worth] = wishOf(m_drawn);
     // The wish is made: its buttons and advice would stand beside the pop-up's own button.
     for (const char* name : kWishButtons) show(name, false);
     show("Hint", false);
-    GetSeaPrize_QX_Layer::open({prize});
-    Wish_QX_DragonHelper::share()->GetPrize(m_drawn);
-    PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticWish, worth);
-    QX_sendLobbyData(LobbyRequest::WishPrize, PrizeRecord{prize.type, prize.count});
+    GetSeaPrize_QX_Layer::open({wishOf(m_drawn).prize});
+    pay();
 
     // Every prize pop-up posts this, so listening any earlier could end the wish before it is paid.
     observe("Wish_QX_DragonGetPrizeOver", [this] { destroy(); });
+}
+
+void Wish_QX_DragonDialog::pay() {
+    m_paid = true;
+    const auto [prize, worth] = wishOf(m_drawn);
+    Wish_QX_DragonHelper::share()->GetPrize(m_drawn);
+    PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticWish, worth);
+    QX_sendLobbyData(LobbyRequest::WishPrize, PrizeRecord{prize.type, prize.count});
 }

@@ -11,6 +11,8 @@
 class Wish_QX_DragonDialog : public DialogBase, public CLobbyData_QX_Sink {
 public:
     void onEnter() override;
+    // A wish not yet paid, as the player leaves the table, is made and paid without its pop-up.
+    void onExit() override;
 
 private:
     void initPrizeInfo();
@@ -21,10 +23,12 @@ private:
     void startMoveAni(WishKind kind);
     void move();
     void moveOver();
+    void pay();
 
     std::vector<int> m_candidates;
     int m_drawn = 0;
     int m_stepsLeft = 0;
     size_t m_position = 0;  // Of the highlight among the candidates.
     float m_interval = 0;
+    bool m_paid = false;
 };
