@@ -153,6 +153,8 @@ void Drill_QX_Layer::startGame(const DrillStartReply& start) {
 void Drill_QX_Layer::walkTo(Point touch) {
     const auto target = DrillField::getDrillPoint(root()->toLocal(touch));
     if (!m_running || !m_ready || !target) return;
+    // The chooser takes no touches while it shrinks away: the second tap of a double tap on its start is not a dig.
+    if (!childrenOfType<DrillSelect_QX_Dialog>().empty()) return;
     const std::vector<DrillPoint> path = m_field.checkDirection(*target, m_digsLeft);
     m_path.assign(path.begin(), path.end());
     takeStep();
