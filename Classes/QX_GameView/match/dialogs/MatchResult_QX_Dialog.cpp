@@ -10,10 +10,7 @@
 void MatchResult_QX_Dialog::onEnter() {
     DialogBase::onEnter();
     if (!QX_setJsonFile("Tidelorn_MatchResultDialog.json")) return;
-    onTap("Btn_Close", [this] {
-        postNotification("ExitToll");
-        destroy();
-    });
+    onTap("Btn_Close", [this] { close(); });
     QX_display(true);
     root()->playAnimation("Animation0");
     root()->playAnimation("Animation1", [this] { root()->playAnimation("Animation2"); });
@@ -27,6 +24,12 @@ void MatchResult_QX_Dialog::onEnter() {
 void MatchResult_QX_Dialog::onExit() {
     DialogBase::onExit();
     Sound_QX_Helper::share()->changeBackMusic();
+}
+
+void MatchResult_QX_Dialog::close() {
+    if (isClosing()) return;
+    postNotification("ExitToll");
+    destroy();
 }
 
 void MatchResult_QX_Dialog::initResult() {

@@ -10,6 +10,9 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // Back to the lobby, once.
+    void close();
+
 private:
     void initResult();
     void showResult(const MatchResult& result);

@@ -2,6 +2,7 @@
 
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/match/dialogs/MatchExit_QX_Dialog.h"
+#include "QX_GameView/match/dialogs/MatchResult_QX_Dialog.h"
 #include "QX_GameView/match/hud/ArenaHud.h"
 #include "QX_GameView/match/model/MatchState.h"
 #include "QX_GameView/sprites/FishNet_QX_Sprite.h"
@@ -46,7 +47,11 @@ void ArenaTable::onExitToll() {
     Plaza_QX_Layer::open();
 }
 
+// Once the result shows, the match is over: the back key leaves by it, instead of offering to quit the match.
 void ArenaTable::keyBackClicked() {
+    for (Node* child : gameScene()->children()) {
+        if (auto* result = dynamic_cast<MatchResult_QX_Dialog*>(child)) return result->close();
+    }
     if (!gameScene()->childByTag(kLeaveDialogTag)) openDialog<MatchExit_QX_Dialog>()->setTag(kLeaveDialogTag);
     playSound(SoundId::kLeaveTable);
 }
