@@ -13,7 +13,9 @@ int64_t savedMember(const std::string& file, const std::string& member) {
     require(text.has_value(), file + " has not been saved");
     const std::optional<Json::Value> saved = parseJson(*text);
     require(saved && saved->isObject() && saved->isMember(member), file + " holds no " + member);
-    return (*saved)[member].asInt64();
+    const Json::Value& value = (*saved)[member];
+    require(value.isNumeric() || value.isBool(), file + " holds " + member + ", but not as a number");
+    return value.asInt64();
 }
 
 const Quantity kMedalScore("medal score", [](Driver&, Words&) { return savedMember("MedalLevel.dat", "m_lMedalScore"); });
