@@ -168,6 +168,8 @@ Widget* Toll_QX_Layer::QX_CreateLockCell(int level) {
 }
 
 void Toll_QX_Layer::chooseLevel(int level) {
+    // A map left open over midnight enters the level with the new day's task, not with yesterday's finished one.
+    if (ThroughTask_QX_Helper::share()->CheckTollUpdate()) QX_UpdateScollView();
     const ThroughTaskInfo& task = *ThroughTask_QX_Helper::share()->getThroughTaskInfo(level);
     if (!task.bOpen) {
         Pop_QX_Dialog::QX_createSimpleMsg(
