@@ -58,11 +58,15 @@ TEST_F(Dialogs, ADialogIsCentredAndModalUntilItCloses) {
     dialog->destroy();
     dialog->destroy();
     tap(kButtonAt);
+    tap(kEmptyCorner);
+    EXPECT_EQ(screen->touches, 0) << "a closing dialog still stands in front of the screen";
     run(0.4);
     postNotification("Ping");
     EXPECT_EQ(dialog->taps, 1);
     EXPECT_EQ(dialog->pings, 1);
     EXPECT_EQ(offset->childCount(), 0u) << "the dialog and every shadow";
+    tap(kEmptyCorner);
+    EXPECT_EQ(screen->touches, 1);
 }
 
 TEST_F(Dialogs, ADialogDimsTheOneBeneathAndTakesOnlyItsOwnShadowAway) {

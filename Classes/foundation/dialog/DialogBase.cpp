@@ -61,8 +61,10 @@ void DialogBase::popIn(float fromScale, float toScale, float seconds) {
     fadeIn(this, kFadeInSeconds);
 }
 
+// A closing dialog's widgets take no more touches, but the dialog goes on taking them itself until it is gone, so
+// that a quick second tap on its close button does not reach what lies behind it (a shot, at the table).
 bool DialogBase::beginClosing() {
-    stopAllNodeTouch(this);
+    for (Node* child : children()) stopAllNodeTouch(child);
     stopAction(kPopInActionTag);
     return !std::exchange(m_closing, true);
 }

@@ -9,7 +9,7 @@ public:
     static constexpr float kHoldSeconds = 2;
 
     bool touchBegan(const engine::Touch&) override {
-        scheduleOnce(&HoldDialog::held, kHoldSeconds);
+        if (!isClosing()) scheduleOnce(&HoldDialog::held, kHoldSeconds);
         return true;
     }
     void touchEnded(const engine::Touch&) override { unschedule(&HoldDialog::held); }

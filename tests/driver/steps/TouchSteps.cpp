@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "driver/Driver.h"
+#include "foundation/dialog/DialogBase.h"
 
 using namespace engine;
 
@@ -31,11 +32,21 @@ void scrollIntoView(Node* node) {
     }
 }
 
-// Like a player, waits until the target has come and its dialog has stopped moving.
+// A closing dialog takes every touch until it has gone.
+bool aDialogIsClosing(Driver& driver) {
+    return std::ranges::any_of(driver.nodes(), [](Node* node) {
+        const auto* dialog = dynamic_cast<const DialogBase*>(node);
+        return dialog && dialog->isClosing();
+    });
+}
+
+// Like a player, waits until the target has come, its dialog has stopped moving and any dialog that is closing has
+// gone.
 Node* settledTarget(Driver& driver, const std::string& path) {
     Transform last{.a = 0};
     driver.waitFor(
         [&] {
+            if (aDialogIsClosing(driver)) return false;
             const auto found = driver.find(path);
             if (std::ranges::none_of(found, &Node::isShowing)) return false;
             const Node* target = pressable(driver.showing(path));
