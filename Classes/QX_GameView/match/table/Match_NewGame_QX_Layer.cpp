@@ -32,6 +32,8 @@ void Match_NewGame_QX_Layer::onEnter() {
     ArenaTable::onEnter();
     observe("ClickBomb", &Match_NewGame_QX_Layer::onClickBomb);
     observe("BreakDown", &Match_NewGame_QX_Layer::UpdateBombTime);
+    // The end of the match ends the aiming too, so that no mark asks for a throw around its result.
+    observe("MatchStop", &Match_NewGame_QX_Layer::UpdateBombTime);
 }
 
 UIGame_QX_Layer* Match_NewGame_QX_Layer::createUILayer() {
