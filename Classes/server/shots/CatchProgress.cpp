@@ -83,6 +83,8 @@ void countForLevelTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish)
     if (level < ThroughTask_QX_Helper::kFirstLadderLevel || special != (level >= kFirstLevelOfSpecialTasks)) return;
 
     ThroughTask_QX_Helper* levels = ThroughTask_QX_Helper::share();
+    // At a table left open over midnight the catches count for the new day's task, which shows again.
+    if (levels->CheckTollUpdate()) levels->sendTollInfo();
     const LevelCatch result = levels->addFish(level, special ? fish.specialKind() : fish.fishType());
     if (result == LevelCatch::Finished) {
         // Booked with the finished task, so that a game that ends before the player claims it loses nothing; the
