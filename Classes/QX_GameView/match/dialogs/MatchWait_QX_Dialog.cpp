@@ -27,6 +27,7 @@ void MatchWait_QX_Dialog::onEnter() {
             Match_New_QX_Helper::share()->setIsPause(true);
             startCountdown();
             return QX_display(true);
+        case Form::Countdown: startCountdown(); return QX_display(true);
     }
 }
 

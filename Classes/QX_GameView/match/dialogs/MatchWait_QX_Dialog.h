@@ -1,12 +1,13 @@
 // Covers an arena table while the player may not fire: until the seats are full and the countdown is over, while the
-// rivals spend their last bullets, or for the countdown after a pause.
+// rivals spend their last bullets, or for the countdown after a pause. The countdown alone also comes when the player
+// closed the waiting before the seats were full.
 #pragma once
 
 #include "foundation/dialog/DialogBase.h"
 
 class MatchWait_QX_Dialog : public DialogBase {
 public:
-    enum class Form { OutOfBullets, StartWait, Pause };
+    enum class Form { OutOfBullets, StartWait, Pause, Countdown };
 
     static constexpr int kCountdownSeconds = 4;
 

@@ -9,6 +9,7 @@
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/ui/TouchPriority.h"
+#include "lobby/scene/GameScene.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "server/protocol/Fish_QX_Callback.h"
 
@@ -86,7 +87,12 @@ void ArenaHud::comeIn(uint16_t seat) {
     m_match->ready(seat);
 }
 
+// A player who closed the waiting still gets the countdown, which holds the fire and, at its end, allows the pause.
 void ArenaHud::QX_onMatchStart() {
+    const auto waits = gameScene()->childrenOfType<MatchWait_QX_Dialog>();
+    if (std::ranges::all_of(waits, &MatchWait_QX_Dialog::isClosing)) {
+        openDialog<MatchWait_QX_Dialog>(MatchWait_QX_Dialog::Form::Countdown);
+    }
     after(MatchWait_QX_Dialog::kCountdownSeconds, [this] {
         if (!m_match->isStart()) return;
         initPlayerInfo();
