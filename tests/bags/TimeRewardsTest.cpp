@@ -50,6 +50,23 @@ TEST_F(TimeRewardsTest, WithNoWaitLeftTheNextBagGlowsOnTheFirstTick) {
     EXPECT_EQ(guideLines(bags), 2);
 }
 
+// The table hands in the seconds that it counts, or none just past midnight after the day's last bag, before its own
+// wait for the new day's first has begun.
+TEST_F(TimeRewardsTest, TheClockShowsTheWaitFromTheMomentItOpens) {
+    const struct {
+        int handedIn;
+        const char* clock;
+    } cases[] = {{30, "下个福袋 00:30"}, {-1, "下个福袋 01:00"}};
+    for (const auto& each : cases) {
+        Time_QX_Rewards* bags = openBags(each.handedIn);
+        play(formatText("expect text Label_Clock %s", each.clock));
+        bags->destroy();
+        run(0.5);
+    }
+    openBags(-1);
+    play("wait 60.5\nexpect untouchable Button_1\nwait 1\nexpect touchable Button_1");
+}
+
 TEST_F(TimeRewardsTest, TheEighthBagStopsTheCountdownForTheDay) {
     takeBags(7);
     Time_QX_Rewards* bags = openBags(0);

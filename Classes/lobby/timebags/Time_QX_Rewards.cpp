@@ -76,6 +76,13 @@ void Time_QX_Rewards::onEnter() {
     schedule(&Time_QX_Rewards::RemainGetRewardTime, 1);
 }
 
+// Just past midnight after the day's last bag, the table may not have begun the new day's first wait yet; the dialog
+// then counts it from its beginning, as the table is about to.
+void Time_QX_Rewards::SetRemainTime(int seconds) {
+    m_iRemainTime = seconds >= 0 ? seconds : TimeBagHelper::share()->QX_GetCurrentGetTime();
+    showClock();
+}
+
 Node* Time_QX_Rewards::bagRow() const {
     return widget("Panel_Bags");
 }
@@ -126,7 +133,6 @@ void Time_QX_Rewards::RemainGetRewardTime() {
         --m_iRemainTime;
         return showClock();
     }
-    if (m_iRemainTime < 0) return;
     unschedule(&Time_QX_Rewards::RemainGetRewardTime);
     const int next = bags->QX_GetRemainTimes() + 1;
     if (next > kBags) return;

@@ -14,8 +14,8 @@ public:
 
     static Time_QX_Rewards* create() { return engine::make<Time_QX_Rewards>(); }
 
-    // The seconds until the next bag, as the table counts them.
-    void SetRemainTime(int seconds) { m_iRemainTime = seconds; }
+    // The seconds until the next bag, as the table counts them; below 0 when no wait runs at the table yet.
+    void SetRemainTime(int seconds);
     int remainTime() const { return m_iRemainTime; }
 
     void onEnter() override;
