@@ -107,6 +107,8 @@ void Gift_QX_Dialog::onExit() {
 }
 
 bool Gift_QX_Dialog::touchBegan(const Touch&) {
+    // Moving stops every action, the closing one too.
+    if (isClosing()) return true;
     if (m_restKnown) moveTo(m_restPosition);
     unfocusFields();
     return true;
