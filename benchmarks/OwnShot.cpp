@@ -1,7 +1,13 @@
 // One shot of the player, from the fire request to the pay-out, with every save that it causes. The budget is 1 ms.
+// The saves are written on their own thread: the shot pays for making their text and handing them over.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "BareSdl.h"
 #include "engine/core/Clock.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -49,20 +55,27 @@ CMD_C_Impact nextImpact(Fishes_QX_ManageServer& server) {
     return impact;
 }
 
-// The counter "return" is the share of the stakes that came back.
+// The counter "return" is the share of the stakes that came back; "disk_us" is how long the writer thread then takes
+// for the files of one shot, which in the game overlaps the frames that follow.
 void OwnShot(benchmark::State& state) {
     Fishes_QX_ManageServer& server = sitDown();
     const int64_t coinsBefore = server.getRealScore();
+    std::vector<double> disk;
     for (auto _ : state) {
         state.PauseTiming();
+        disk.push_back(1000 * millisecondsOf(engine::Files::finishSaves));
         const CMD_C_Impact impact = nextImpact(server);
         state.ResumeTiming();
         if (!server.QX_OnGameNetMessage(GameRequest::Fire, CMD_C_ShotReq{.seat = kSeat, .multiple = kMultiple})) {
             return state.SkipWithError("the shot was refused");
         }
         server.QX_OnGameNetMessage(GameRequest::Impact, impact);
-        engine::UserDefaults::flush();  // As the end of the frame does.
+        // As the end of the frame does: it hands the frame's saves to the writer.
+        engine::UserDefaults::flush();
+        engine::Files::endFrame();
     }
+    std::ranges::sort(disk);
+    state.counters["disk_us"] = disk[disk.size() / 2];
     const auto staked = static_cast<double>(state.iterations() * kMultiple);
     state.counters["return"] = 1 + static_cast<double>(server.getRealScore() - coinsBefore) / staked;
     server.UserLeavel();

@@ -36,18 +36,52 @@ TEST_F(StorageTest, FailedSavesAreKnownUntilWrittenAgain) {
     onFullDisk([] { return Files::writeSave("before.dat", "new"); });
     const uint64_t mark = Files::saveMark();
     UserDefaults::setInt("coins", 5);
-    EXPECT_FALSE(onFullDisk([] { return UserDefaults::flush(); }));
+    onFullDisk([] {
+        UserDefaults::flush();
+        Files::finishSaves();
+    });
     EXPECT_FALSE(onFullDisk([] { return Files::writeSave("a.dat", "a") || Files::appendSave("b.dat", "b"); }));
     EXPECT_TRUE(Files::writeSave("c.dat", "c"));
 
     EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"UserDefaults.json", "a.dat", "b.dat"}));
     EXPECT_FALSE(Files::isSaved("before.dat"));
-    EXPECT_TRUE(UserDefaults::flush());
-    EXPECT_TRUE(UserDefaults::flush());
+    UserDefaults::flush();  // Nothing changed since, but the last write failed.
     EXPECT_TRUE(Files::writeSave("a.dat", "a"));
     Files::removeSave("b.dat");
     EXPECT_THAT(Files::savesFailedSince(mark), testing::IsEmpty());
     EXPECT_TRUE(Files::isSaved("c.dat"));
+    EXPECT_EQ(Files::readSave("UserDefaults.json"), R"({"coins":5})");
+}
+
+// Queued saves stay in order with the ones written at once, and reading gives the latest asked for. A frame's latest
+// of each file is on disk by the end of the next frame, which also makes a failure known; until then the game goes on
+// as if nothing had happened.
+TEST_F(StorageTest, QueuedSavesKeepTheirOrderAndAreOnDiskAFrameLater) {
+    Files::queueSave("order.dat", "1");
+    EXPECT_TRUE(Files::writeSave("order.dat", "2"));
+    Files::queueSave("order.dat", "3");
+    Files::queueSave("other.dat", "4");
+    EXPECT_EQ(Files::readSave("order.dat"), "3");
+    Files::endFrame();
+    Files::queueSave("order.dat", "5");
+    EXPECT_EQ(Files::readSave("order.dat"), "5");
+    EXPECT_EQ(Files::readSave("other.dat"), "4");
+
+    const std::string path = Files::writableFolder() + "frame.dat";
+    Files::queueSave("frame.dat", "first");
+    Files::queueSave("frame.dat", "last");
+    Files::endFrame();
+    Files::endFrame();
+    EXPECT_EQ(Files::readPath(path), "last");
+
+    onFullDisk([] {
+        Files::queueSave("frame.dat", std::string(1000, 'x'));
+        Files::endFrame();
+        EXPECT_TRUE(Files::isSaved("frame.dat"));
+        Files::endFrame();
+    }, 100);
+    EXPECT_FALSE(Files::isSaved("frame.dat"));
+    EXPECT_EQ(Files::readPath(path), "last");
 }
 
 TEST_F(StorageTest, DefaultsSurviveARestartAndABrokenFileIsKept) {

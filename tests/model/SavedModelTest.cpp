@@ -2,6 +2,7 @@
 
 #include "ModelTest.h"
 #include "model/save/Saturating.h"
+#include "support/FullDisk.h"
 
 using engine::Files;
 using testing::ElementsAre;
@@ -82,6 +83,19 @@ TEST_F(SavedModelTest, SetsAsideAFileThatDoesNotParse) {
         EXPECT_EQ(sample.big, 1);
         EXPECT_EQ(Files::readSave("Sample.dat.bad"), text);
     }
+}
+
+// A save that a full disk refused is written again by saveAgain, once there is room.
+TEST_F(SavedModelTest, SavesAgainWhatAFullDiskRefused) {
+    Sample sample;
+    sample.big = 99;
+    onFullDisk([&] {
+        sample.save();
+        EXPECT_FALSE(SavedModel::saveAgain());
+    });
+    EXPECT_EQ(Sample().result, LoadResult::Missing);
+    EXPECT_TRUE(SavedModel::saveAgain());
+    EXPECT_EQ(Sample().big, 99);
 }
 
 TEST(Saturating, StopsAtTheEndsOfTheType) {

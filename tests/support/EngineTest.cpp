@@ -37,6 +37,7 @@ EngineTest::EngineTest() : m_folder(fs::temp_directory_path() / "tidelorn-test-X
 EngineTest::~EngineTest() {
     for (const std::string& fault : m_contentFaults) ADD_FAILURE() << fault;
     setContentFaultListener(nullptr);
+    Files::finishSaves();
     std::error_code ignored;
     fs::remove_all(m_folder, ignored);
 }

@@ -92,7 +92,7 @@ void Exchange_QX_Helper::load1() {
 }
 
 void Exchange_QX_Helper::save1() {
-    saveFields(kTaskFile, [this](SaveFields& f) { describeTask(f); });
+    queueFields(kTaskFile, [this](SaveFields& f) { describeTask(f); });
 }
 
 void Exchange_QX_Helper::Sign_Score() {

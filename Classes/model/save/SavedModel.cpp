@@ -10,33 +10,48 @@ using namespace engine;
 
 namespace {
 
-// The models whose latest save failed.
-std::vector<SavedModel*>& unsaved() {
-    static auto* models = new std::vector<SavedModel*>;
-    return *models;
+// Every model alive, for saveAgain.
+std::vector<SavedModel*>& models() {
+    static auto* all = new std::vector<SavedModel*>;
+    return *all;
+}
+
+std::string textOf(const std::function<void(SaveFields&)>& describe) {
+    Json::Value root(Json::objectValue);
+    SaveFields fields(root, SaveFields::Direction::Save);
+    describe(fields);
+    return compactJson(root);
 }
 
 }  // namespace
 
+SavedModel::SavedModel(std::string fileName) : m_fileName(std::move(fileName)) {
+    models().push_back(this);
+}
+
 SavedModel::~SavedModel() {
-    std::erase(unsaved(), this);
+    std::erase(models(), this);
 }
 
 LoadResult SavedModel::load() {
     return loadFields(m_fileName, [this](SaveFields& f) { describe(f); });
 }
 
-bool SavedModel::save() {
-    const bool saved = saveFields(m_fileName, [this](SaveFields& f) { describe(f); });
-    const bool listed = std::ranges::count(unsaved(), this) != 0;
-    if (!saved && !listed) unsaved().push_back(this);
-    if (saved && listed) std::erase(unsaved(), this);
-    return saved;
+void SavedModel::save() {
+    queueFields(m_fileName, [this](SaveFields& f) { describe(f); });
+}
+
+bool SavedModel::saveNow() {
+    return saveFields(m_fileName, [this](SaveFields& f) { describe(f); });
 }
 
 bool SavedModel::saveAgain() {
-    for (SavedModel* model : std::vector(unsaved())) model->save();
-    return unsaved().empty();
+    Files::finishSaves();
+    bool saved = true;
+    for (SavedModel* model : std::vector(models())) {
+        if (!model->m_fileName.empty() && !Files::isSaved(model->m_fileName)) saved = model->saveNow() && saved;
+    }
+    return saved;
 }
 
 LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
@@ -48,11 +63,11 @@ LoadResult loadFields(const std::string& fileName, const std::function<void(Save
 }
 
 bool saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
-    if (fileName.empty()) return true;
-    Json::Value root(Json::objectValue);
-    SaveFields fields(root, SaveFields::Direction::Save);
-    describe(fields);
-    return Files::writeSave(fileName, compactJson(root));
+    return fileName.empty() || Files::writeSave(fileName, textOf(describe));
+}
+
+void queueFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
+    if (!fileName.empty()) Files::queueSave(fileName, textOf(describe));
 }
 
 bool readFields(std::string_view json, const std::function<void(SaveFields&)>& read) {

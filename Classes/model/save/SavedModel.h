@@ -18,16 +18,20 @@ class SavedModel : public engine::Object {
 public:
     // Whatever cannot be read keeps the value it has.
     LoadResult load();
-    // Whether the file reached the disk. A model whose save failed is saved again by saveAgain().
-    bool save();
+    // Queues the file for the disk (see engine::Files::queueSave). A model whose save failed is saved again by
+    // saveAgain().
+    void save();
+    // Writes the file before it returns; whether it reached the disk.
+    bool saveNow();
 
-    // Saves once more every model whose latest save failed, as after a full disk; whether all of them are saved now.
+    // Waits for the queued saves, then saves once more every model whose latest save failed, as after a full disk;
+    // whether all of them are saved now.
     static bool saveAgain();
 
     const std::string& fileName() const { return m_fileName; }
 
 protected:
-    explicit SavedModel(std::string fileName = {}) : m_fileName(std::move(fileName)) {}
+    explicit SavedModel(std::string fileName = {});
     ~SavedModel() override;
 
     // For a model with one file per period. Without a name, nothing is loaded or saved.
@@ -43,6 +47,8 @@ private:
 LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
 // Whether the file reached the disk; true when there is no file to write.
 bool saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
+// Queues the file, as SavedModel::save does.
+void queueFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
 
 // Reads keys just as safely from any other JSON text, such as a service's reply. False when it does not parse.
 bool readFields(std::string_view json, const std::function<void(SaveFields&)>& read);

@@ -76,7 +76,7 @@ void IDFA_QX_Helper::describe(SaveFields& f) {
 }
 
 bool IDFA_QX_Helper::saveToDisk() {
-    const bool saved = save();
+    const bool saved = saveNow();
     Files::syncSaves();
     return saved;
 }

@@ -62,6 +62,7 @@ void Director::finishFrame() {
     for (const auto& function : std::exchange(m_atEndOfFrame, {})) function();
     ReleasePool::drain();
     UserDefaults::flush();
+    Files::endFrame();
 }
 
 void Director::shutDown() {

@@ -5,10 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Content.h"
@@ -25,6 +31,8 @@ struct Folders {
     // The saves whose latest write failed, by the number of that write. A write that succeeds takes its save off.
     std::map<std::string, uint64_t, std::less<>> failing;
     uint64_t saveWrites = 0;
+    uint64_t frame = 0;  // For the writes that the frame queues.
+    bool finishedWithinFrame = false;
 };
 
 Folders& folders() {
@@ -82,6 +90,120 @@ std::string savePath(std::string_view name) {
     return folders().writable + std::string(name);
 }
 
+// A save asked for and not yet written.
+struct Write {
+    std::string name, path, data;
+    uint64_t number = 0, frame = 0;
+};
+
+// One thread, which knows nothing of the game: it writes whole files in the order they were handed over, and tells
+// which of them reached the disk. The game learns that only when it waits for them, at points of its own, so that
+// what it does never depends on how fast the thread was.
+class SaveWriter {
+public:
+    struct Outcome {
+        std::string name;
+        uint64_t number = 0;
+        bool written = false;
+    };
+    static constexpr uint64_t kEveryFrame = std::numeric_limits<uint64_t>::max();
+
+    static SaveWriter& instance() {
+        static auto* writer = new SaveWriter;
+        return *writer;
+    }
+
+    void hand(std::vector<Write> writes) {
+        if (writes.empty()) return;
+        const std::lock_guard lock(m_mutex);
+        for (Write& write : writes) m_queue.push_back(std::move(write));
+        m_changed.notify_all();
+    }
+
+    // Waits until every write of the frames before `frame` is done, and hands over their outcomes in order.
+    std::vector<Outcome> settle(uint64_t frame) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] {
+            return (m_queue.empty() || m_queue.front().frame >= frame) && (!m_writing || m_writing->frame >= frame);
+        });
+        const auto later = std::ranges::find_if(m_outcomes, [&](const auto& outcome) { return outcome.second >= frame; });
+        std::vector<Outcome> outcomes;
+        for (auto each = m_outcomes.begin(); each != later; ++each) outcomes.push_back(std::move(each->first));
+        m_outcomes.erase(m_outcomes.begin(), later);
+        return outcomes;
+    }
+
+    // Waits until no write of the file is left.
+    void waitFor(const std::string& path) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] {
+            return std::ranges::none_of(m_queue, [&](const Write& write) { return write.path == path; }) &&
+                   (!m_writing || m_writing->path != path);
+        });
+    }
+
+private:
+    SaveWriter() {
+        std::thread([this] { run(); }).detach();
+        // A game that ends without shutting down still leaves what it asked for on disk.
+        std::atexit([] { Files::finishSaves(); });
+    }
+
+    [[noreturn]] void run() {
+        for (;;) {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return !m_queue.empty(); });
+            m_writing = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+
+            const bool written = Files::writePath(m_writing->path, m_writing->data);
+
+            lock.lock();
+            m_outcomes.push_back({{std::move(m_writing->name), m_writing->number, written}, m_writing->frame});
+            m_writing.reset();
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Write> m_queue;
+    std::optional<Write> m_writing;  // Its path and data are read outside the lock, and only there.
+    std::vector<std::pair<Outcome, uint64_t>> m_outcomes;  // With the frame of each.
+};
+
+// The saves that this frame asked for, the latest of each file, handed to the writer when the frame ends: the disk
+// then holds, file by file, what the last frame or the frame before left, and a state from within a frame only while
+// a frame that had to write at once goes on.
+std::vector<Write>& held() {
+    static auto* writes = new std::vector<Write>;
+    return *writes;
+}
+
+void handOverHeld() {
+    SaveWriter::instance().hand(std::exchange(held(), {}));
+}
+
+void noteOutcome(std::string_view name, uint64_t number, bool written) {
+    Folders& all = folders();
+    if (written) {
+        if (const auto failed = all.failing.find(name); failed != all.failing.end()) all.failing.erase(failed);
+    } else {
+        all.failing.insert_or_assign(std::string(name), number);
+    }
+}
+
+void settleSaves(uint64_t frame) {
+    for (const auto& outcome : SaveWriter::instance().settle(frame))
+        noteOutcome(outcome.name, outcome.number, outcome.written);
+}
+
+bool countSaveWrite(std::string_view name, bool written) {
+    noteOutcome(name, ++folders().saveWrites, written);
+    return written;
+}
+
 }  // namespace
 
 void Files::setAssetRoot(const std::string& folder) {
@@ -90,6 +212,7 @@ void Files::setAssetRoot(const std::string& folder) {
 }
 
 bool Files::setWritableFolder(const std::string& folder) {
+    finishSaves();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return false;
@@ -138,29 +261,19 @@ std::optional<std::string> Files::read(std::string_view name) {
 }
 
 std::optional<std::string> Files::readSave(std::string_view name) {
-    return readPath(savePath(name));
+    const std::string path = savePath(name);
+    if (const auto asked = std::ranges::find(held(), path, &Write::path); asked != held().end()) return asked->data;
+    SaveWriter::instance().waitFor(path);
+    return readPath(path);
 }
-
-namespace {
-
-bool countSaveWrite(std::string_view name, bool written) {
-    Folders& all = folders();
-    ++all.saveWrites;
-    if (written) {
-        if (const auto failed = all.failing.find(name); failed != all.failing.end()) all.failing.erase(failed);
-    } else {
-        all.failing.insert_or_assign(std::string(name), all.saveWrites);
-    }
-    return written;
-}
-
-}  // namespace
 
 bool Files::writeSave(std::string_view name, std::string_view data) {
+    finishSaves();
     return countSaveWrite(name, writePath(*folders().unsynced.insert(savePath(name)).first, data));
 }
 
 bool Files::appendSave(std::string_view name, std::string_view data) {
+    finishSaves();
     const std::string& path = *folders().unsynced.insert(savePath(name)).first;
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
     const off_t size = file.size();
@@ -171,11 +284,40 @@ bool Files::appendSave(std::string_view name, std::string_view data) {
     return countSaveWrite(name, false);
 }
 
+void Files::queueSave(std::string_view name, std::string data) {
+    Folders& all = folders();
+    const std::string& path = *all.unsynced.insert(savePath(name)).first;
+    const uint64_t number = ++all.saveWrites;
+    const auto earlier = std::ranges::find(held(), path, &Write::path);
+    if (earlier != held().end()) {
+        earlier->data = std::move(data);
+        earlier->number = number;
+    } else {
+        held().push_back({.name = std::string(name), .path = path, .data = std::move(data), .number = number,
+                          .frame = all.frame});
+    }
+}
+
+void Files::endFrame() {
+    Folders& all = folders();
+    settleSaves(all.frame++);
+    handOverHeld();
+    // A frame that had to write at once has left a state from within itself on disk: it ends with its own.
+    if (std::exchange(all.finishedWithinFrame, false)) settleSaves(SaveWriter::kEveryFrame);
+}
+
+void Files::finishSaves() {
+    folders().finishedWithinFrame |= !held().empty();
+    handOverHeld();
+    settleSaves(SaveWriter::kEveryFrame);
+}
+
 uint64_t Files::saveMark() {
     return folders().saveWrites;
 }
 
 std::vector<std::string> Files::savesFailedSince(uint64_t mark) {
+    finishSaves();
     std::vector<std::string> names;
     for (const auto& [name, write] : folders().failing) {
         if (write > mark) names.push_back(name);
@@ -188,17 +330,20 @@ bool Files::isSaved(std::string_view name) {
 }
 
 void Files::removeSave(std::string_view name) {
+    finishSaves();
     unlink(savePath(name).c_str());
     if (const auto failed = folders().failing.find(name); failed != folders().failing.end())
         folders().failing.erase(failed);
 }
 
 void Files::setAsideBadSave(std::string_view name) {
+    finishSaves();
     const std::string path = savePath(name);
     if (rename(path.c_str(), (path + ".bad").c_str()) == 0) log("cannot read ", path, "; kept as ", name, ".bad");
 }
 
 void Files::syncSaves() {
+    finishSaves();
     if (folders().unsynced.empty()) return;
     for (const std::string& path : std::exchange(folders().unsynced, {})) Descriptor(path, O_RDONLY).sync();
     Descriptor(folders().writable, O_RDONLY).sync();

@@ -1,5 +1,6 @@
 // Content files, found through the search paths, and save files in the writable folder.
 // Every write goes to a temporary file that is then renamed, so a file is always whole: the old one or the new one.
+// Saves are written in the order they were asked for, whether at once or queued.
 #pragma once
 
 #include <cstdint>
@@ -31,16 +32,27 @@ public:
     // Reports a file that is missing.
     static std::optional<std::string> read(std::string_view name);
 
-    // Save files, by their name in the writable folder. A failed write is logged and leaves the old file.
+    // Save files, by their name in the writable folder. A failed write is logged and leaves the old file. Writing,
+    // appending, removing, setting aside, syncing and savesFailedSince first finish the queued saves, so that all
+    // stay in order; reading gives what was last asked for.
     static std::optional<std::string> readSave(std::string_view name);
     static bool writeSave(std::string_view name, std::string_view data);
     static bool appendSave(std::string_view name, std::string_view data);
     static void removeSave(std::string_view name);
+    // Writes the save on a thread of its own, so that a frame does not wait for the file system: the latest that the
+    // frame asked for of each file is handed over when the frame ends, behind everything before it, and is on disk by
+    // the end of the next frame, as endFrame waits for it; whether it reached the disk is known from then on.
+    static void queueSave(std::string_view name, std::string data);
+    // Waits for the saves that the frame before asked for, hands over this frame's and starts the next.
+    static void endFrame();
+    // Writes every queued save before it returns.
+    static void finishSaves();
     // Counts the writes of save files: a mark for savesFailedSince.
     static uint64_t saveMark();
     // The saves written since the mark whose latest write failed, as a full disk makes them fail.
     static std::vector<std::string> savesFailedSince(uint64_t mark);
-    // Whether the latest write of the save, if any, reached the disk.
+    // Whether the latest write of the save that is known, if any, reached the disk. Without waiting: a queued write
+    // is known at the end of the next frame, or after finishSaves.
     static bool isSaved(std::string_view name);
     // Keeps a save that does not parse as NAME.bad, before defaults replace it.
     static void setAsideBadSave(std::string_view name);

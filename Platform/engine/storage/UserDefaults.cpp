@@ -77,9 +77,11 @@ void UserDefaults::remove(const std::string& key) {
     values().removeMember(key);
 }
 
-bool UserDefaults::flush() {
-    if (store().changed) store().changed = !Files::writeSave(kFileName, compactJson(values()));
-    return !store().changed;
+void UserDefaults::flush() {
+    // A write that failed is made again, once it is known to have failed.
+    if (!store().changed && Files::isSaved(kFileName)) return;
+    Files::queueSave(kFileName, compactJson(values()));
+    store().changed = false;
 }
 
 void UserDefaults::reload() {

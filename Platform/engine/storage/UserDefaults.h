@@ -19,8 +19,9 @@ public:
     static void setBool(const std::string& key, bool value);
     static void remove(const std::string& key);
 
-    // Whether every change has reached the disk; a failed write is tried again by the next flush.
-    static bool flush();
+    // Queues the values for the disk (see Files::queueSave); a write that failed is made again by the next flush
+    // after the failure is known.
+    static void flush();
     // Forgets what is in memory; the next use reads the file again, as after a restart.
     static void reload();
 };

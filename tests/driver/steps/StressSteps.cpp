@@ -85,9 +85,10 @@ const StepKind kHome("home", [](Driver& driver, Words& words) {
     throw StepFailure("the lobby cannot be reached from " + sceneSummary(driver));
 });
 
-// The coins in the file itself, where the quantity `coins` is what the game has handed to its store of settings.
+// The coins in the file itself, where the quantity `coins` is what the game has handed to its store of settings. The
+// file is read as it lies, without waiting for the writes that the game has queued.
 std::optional<int64_t> coinsOnDisk() {
-    const auto text = Files::readSave("UserDefaults.json");
+    const auto text = Files::readPath(Files::writableFolder() + "UserDefaults.json");
     const auto values = text ? parseJson(*text) : std::nullopt;
     if (!values || !values->isObject()) return std::nullopt;
     const Json::Value& record = (*values)[kCoinsKey];
@@ -147,7 +148,9 @@ const Quantity kMemory("memory", [](Driver&, Words&) {
     return static_cast<int64_t>((heap.uordblks + heap.hblkhd) / 1024);
 });
 
+// Once the saves that the game has asked for are written.
 const Quantity kCoinsOnDisk("coins on disk", [](Driver&, Words&) {
+    Files::finishSaves();
     const auto coins = coinsOnDisk();
     require(coins.has_value(), "the settings file holds no coins");
     return *coins;
