@@ -90,6 +90,16 @@ std::string savePath(std::string_view name) {
     return folders().writable + std::string(name);
 }
 
+// By a temporary file renamed over the old one; the error number, or 0.
+int writeWhole(const std::string& path, std::string_view data) {
+    const std::string temporary = path + ".tmp";
+    const bool written = Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC).writeAll(data);
+    if (written && rename(temporary.c_str(), path.c_str()) == 0) return 0;
+    const int error = errno;
+    unlink(temporary.c_str());
+    return error;
+}
+
 // A save asked for and not yet written.
 struct Write {
     std::string name, path, data;
@@ -102,9 +112,9 @@ struct Write {
 class SaveWriter {
 public:
     struct Outcome {
-        std::string name;
+        std::string name, path;
         uint64_t number = 0;
-        bool written = false;
+        int error = 0;  // 0 when written.
     };
     static constexpr uint64_t kEveryFrame = std::numeric_limits<uint64_t>::max();
 
@@ -157,10 +167,11 @@ private:
             m_queue.pop_front();
             lock.unlock();
 
-            const bool written = Files::writePath(m_writing->path, m_writing->data);
+            const int error = writeWhole(m_writing->path, m_writing->data);
 
             lock.lock();
-            m_outcomes.push_back({{std::move(m_writing->name), m_writing->number, written}, m_writing->frame});
+            m_outcomes.push_back(
+                {{std::move(m_writing->name), std::move(m_writing->path), m_writing->number, error}, m_writing->frame});
             m_writing.reset();
             m_changed.notify_all();
         }
@@ -194,9 +205,15 @@ void noteOutcome(std::string_view name, uint64_t number, bool written) {
     }
 }
 
+// A save that goes on failing, as the settings do every frame on a full disk, is logged when it starts failing and
+// when it is written again.
 void settleSaves(uint64_t frame) {
-    for (const auto& outcome : SaveWriter::instance().settle(frame))
-        noteOutcome(outcome.name, outcome.number, outcome.written);
+    for (const auto& outcome : SaveWriter::instance().settle(frame)) {
+        const bool wasFailing = folders().failing.contains(outcome.name);
+        if (outcome.error != 0 && !wasFailing) log("cannot write ", outcome.path, ": ", std::strerror(outcome.error));
+        if (outcome.error == 0 && wasFailing) log("written again: ", outcome.path);
+        noteOutcome(outcome.name, outcome.number, outcome.error == 0);
+    }
 }
 
 bool countSaveWrite(std::string_view name, bool written) {
@@ -355,12 +372,9 @@ std::optional<std::string> Files::readPath(const std::string& path) {
 }
 
 bool Files::writePath(const std::string& path, std::string_view data) {
-    const std::string temporary = path + ".tmp";
-    const bool written = Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC).writeAll(data);
-    if (written && rename(temporary.c_str(), path.c_str()) == 0) return true;
-    log("cannot write ", path, ": ", std::strerror(errno));
-    unlink(temporary.c_str());
-    return false;
+    const int error = writeWhole(path, data);
+    if (error != 0) log("cannot write ", path, ": ", std::strerror(error));
+    return error == 0;
 }
 
 }  // namespace engine
