@@ -74,6 +74,15 @@ TEST_F(StorageTest, QueuedSavesKeepTheirOrderAndAreOnDiskAFrameLater) {
     Files::endFrame();
     EXPECT_EQ(Files::readPath(path), "last");
 
+    // A frame that wrote at once left a state from within itself on disk: it ends with its own saves written.
+    Files::queueSave("frame.dat", "before");
+    EXPECT_TRUE(Files::writeSave("at-once.dat", "now"));
+    EXPECT_EQ(Files::readPath(path), "before");
+    Files::queueSave("frame.dat", "after");
+    Files::endFrame();
+    EXPECT_EQ(Files::readPath(path), "after");
+    Files::endFrame();
+
     onFullDisk([] {
         Files::queueSave("frame.dat", std::string(1000, 'x'));
         Files::endFrame();
@@ -81,7 +90,7 @@ TEST_F(StorageTest, QueuedSavesKeepTheirOrderAndAreOnDiskAFrameLater) {
         Files::endFrame();
     }, 100);
     EXPECT_FALSE(Files::isSaved("frame.dat"));
-    EXPECT_EQ(Files::readPath(path), "last");
+    EXPECT_EQ(Files::readPath(path), "after");
 }
 
 TEST_F(StorageTest, DefaultsSurviveARestartAndABrokenFileIsKept) {
