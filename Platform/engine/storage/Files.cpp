@@ -95,7 +95,7 @@ int writeWhole(const std::string& path, std::string_view data) {
     const std::string temporary = path + ".tmp";
     const bool written = Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC).writeAll(data);
     if (written && rename(temporary.c_str(), path.c_str()) == 0) return 0;
-    const int error = errno;
+    const int error = errno != 0 ? errno : EIO;
     unlink(temporary.c_str());
     return error;
 }
@@ -196,29 +196,29 @@ void handOverHeld() {
     SaveWriter::instance().hand(std::exchange(held(), {}));
 }
 
-void noteOutcome(std::string_view name, uint64_t number, bool written) {
+// A save that goes on failing, as the settings would every frame on a full disk, is logged when it starts failing
+// and when it is written again.
+void noteOutcome(std::string_view name, const std::string& path, uint64_t number, int error) {
     Folders& all = folders();
-    if (written) {
-        if (const auto failed = all.failing.find(name); failed != all.failing.end()) all.failing.erase(failed);
-    } else {
-        all.failing.insert_or_assign(std::string(name), number);
+    const auto failed = all.failing.find(name);
+    if (error == 0) {
+        if (failed == all.failing.end()) return;
+        log("written again: ", path);
+        all.failing.erase(failed);
+        return;
     }
+    if (failed == all.failing.end()) log("cannot write ", path, ": ", std::strerror(error));
+    all.failing.insert_or_assign(std::string(name), number);
 }
 
-// A save that goes on failing, as the settings do every frame on a full disk, is logged when it starts failing and
-// when it is written again.
 void settleSaves(uint64_t frame) {
-    for (const auto& outcome : SaveWriter::instance().settle(frame)) {
-        const bool wasFailing = folders().failing.contains(outcome.name);
-        if (outcome.error != 0 && !wasFailing) log("cannot write ", outcome.path, ": ", std::strerror(outcome.error));
-        if (outcome.error == 0 && wasFailing) log("written again: ", outcome.path);
-        noteOutcome(outcome.name, outcome.number, outcome.error == 0);
-    }
+    for (const auto& outcome : SaveWriter::instance().settle(frame))
+        noteOutcome(outcome.name, outcome.path, outcome.number, outcome.error);
 }
 
-bool countSaveWrite(std::string_view name, bool written) {
-    noteOutcome(name, ++folders().saveWrites, written);
-    return written;
+bool countSaveWrite(std::string_view name, const std::string& path, int error) {
+    noteOutcome(name, path, ++folders().saveWrites, error);
+    return error == 0;
 }
 
 }  // namespace
@@ -286,7 +286,8 @@ std::optional<std::string> Files::readSave(std::string_view name) {
 
 bool Files::writeSave(std::string_view name, std::string_view data) {
     finishSaves();
-    return countSaveWrite(name, writePath(*folders().unsynced.insert(savePath(name)).first, data));
+    const std::string& path = *folders().unsynced.insert(savePath(name)).first;
+    return countSaveWrite(name, path, writeWhole(path, data));
 }
 
 bool Files::appendSave(std::string_view name, std::string_view data) {
@@ -294,11 +295,11 @@ bool Files::appendSave(std::string_view name, std::string_view data) {
     const std::string& path = *folders().unsynced.insert(savePath(name)).first;
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
     const off_t size = file.size();
-    if (file.writeAll(data)) return countSaveWrite(name, true);
+    if (file.writeAll(data)) return countSaveWrite(name, path, 0);
     // Part of a record, as a full disk leaves it, would shift every record after it: the file keeps its old length.
-    log("cannot append to ", path, ": ", std::strerror(errno));
+    const int error = errno;
     file.cutTo(size);
-    return countSaveWrite(name, false);
+    return countSaveWrite(name, path, error != 0 ? error : EIO);
 }
 
 void Files::queueSave(std::string_view name, std::string data) {
