@@ -85,7 +85,13 @@ void quitGame() {
 
 // "restart [killed] [offline] [TIME]": the game's singletons never die, so the process itself starts anew.
 [[noreturn]] void restart(const Run& run, Driver& driver, Words words, size_t nextLine) {
-    if (!words.take("killed")) quitGame();
+    // Killed, the game leaves on disk what it had asked for, as when the writer of the saves had caught up, so that a
+    // run always gives the same; `tools/stress kills` kills it for real at random moments.
+    if (!words.take("killed")) {
+        quitGame();
+    } else {
+        engine::Files::finishSaves();
+    }
     std::vector<std::string> arguments{"tidelorn-drive", run.file, "--data-dir", run.dataFolder};
     const auto add = [&arguments](std::initializer_list<std::string> more) { arguments.insert(arguments.end(), more); };
     if (words.take("offline")) add({"--offline"});
@@ -168,6 +174,8 @@ int main(int argc, char** argv) {
     Driver driver(run.options);
     driver.notes().insert(run.notes.begin(), run.notes.end());
     const bool passed = playFile(run, driver);
+    // The next run on the same data folder finds what this one saved last.
+    engine::Files::finishSaves();
 
     std::error_code ignored;
     if (run.ownsDataFolder) fs::remove_all(run.dataFolder, ignored);
