@@ -24,6 +24,8 @@ protected:
         });
         play("host pay ask\nhost advert ask");
     }
+    // Results still on their way must not reach a finished test.
+    ~SandboxHostTest() override { Host::setResultHandler(nullptr); }
 
     std::string startPayment() {
         const std::string order = m_host.ask(HostCommand::kOrderText, "");
