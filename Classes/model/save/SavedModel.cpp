@@ -38,18 +38,22 @@ LoadResult SavedModel::load() {
 }
 
 void SavedModel::save() {
+    m_hasSaved = true;
     queueFields(m_fileName, [this](SaveFields& f) { describe(f); });
 }
 
 bool SavedModel::saveNow() {
+    m_hasSaved = true;
     return saveFields(m_fileName, [this](SaveFields& f) { describe(f); });
 }
 
+// Only a model that saved itself writes its file again: another one of the same file may only have read it.
 bool SavedModel::saveAgain() {
     Files::finishSaves();
     bool saved = true;
     for (SavedModel* model : std::vector(models())) {
-        if (!model->m_fileName.empty() && !Files::isSaved(model->m_fileName)) saved = model->saveNow() && saved;
+        if (model->m_hasSaved && !model->m_fileName.empty() && !Files::isSaved(model->m_fileName))
+            saved = model->saveNow() && saved;
     }
     return saved;
 }

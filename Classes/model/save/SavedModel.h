@@ -41,6 +41,7 @@ protected:
 
 private:
     std::string m_fileName;
+    bool m_hasSaved = false;
 };
 
 // The same for a model's second file, or for a class that cannot derive from SavedModel.
