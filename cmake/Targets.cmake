@@ -9,6 +9,11 @@ add_library(game-api INTERFACE)
 target_include_directories(game-api INTERFACE ${CMAKE_SOURCE_DIR}/Classes)
 target_link_libraries(game-api INTERFACE engine-api)
 
+# What code needs to use a host: the hosts stand above the game and call into it.
+add_library(host-api INTERFACE)
+target_include_directories(host-api INTERFACE ${CMAKE_SOURCE_DIR}/Hosts)
+target_link_libraries(host-api INTERFACE game-api)
+
 set(TIDELORN_STANDARD_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <cstring> <deque> <filesystem> <functional>
     <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <thread> <unordered_map> <utility> <vector>
     <json/json.h>)
