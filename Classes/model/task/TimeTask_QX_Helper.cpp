@@ -8,7 +8,7 @@ namespace {
 constexpr int kTaskSeconds = 180;
 constexpr int kShortestPause = 240;
 constexpr int kLongestPause = 300;
-constexpr int kUncountedSource = 5;
+constexpr int kUncountedSource = 5;  // The heaviest box bomb, which sweeps too much of the water for a task.
 
 constexpr std::array<TaskTarget, kTaskTierCount> kTargets{{{30, 35}, {3, 5}, {1, 2}}};
 

@@ -18,11 +18,14 @@ public:
     // The server calls this once a second.
     void QX_updateTime(float = 0);
 
-    // 0 when this fish has finished the task, else kTaskFishCounted or kTaskFishRefused.
+    // 0 when this fish has finished the task, else kTaskFishCounted or kTaskFishRefused. The source is the kind of
+    // impact that caught it (GameRecords.h).
     int addFish(int source, int fishType);
 
     void sendTaskInfo() const;
     const OneTaskInfo& task() const { return m_task; }
+    // The level of the table that started it.
+    int level() const { return m_level; }
 
     static int GetTaskReward(int tier, int level);
 

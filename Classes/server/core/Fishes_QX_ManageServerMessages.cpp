@@ -48,6 +48,16 @@ bool startTimedTask(Server& server) {
     return true;
 }
 
+// The box is paid when the player opens it, which hides the table's button for it.
+bool openDailyBox(Server& server) {
+    EveryDayTask_QX_Helper* tasks = EveryDayTask_QX_Helper::share();
+    int coins = 0, pearls = 0;
+    if (tasks->receiveBoxTask(g_GlobalUnits.m_currentToll, coins, pearls))
+        server.UpdateServerScore(coins, true, 0, pearls);
+    tasks->sendTaskInfo();
+    return true;
+}
+
 }  // namespace
 
 bool Server::QX_OnGameNetMessage(GameRequest sub, Payload data, uint16_t seat) {
@@ -105,6 +115,7 @@ bool Server::QX_OnLobbyNetMessage(LobbyRequest sub, Payload data, uint16_t seat)
     switch (sub) {
         case LevelTasks: return data.empty() && pushLevelTasks();
         case StartTimedTask: return data.empty() && startTimedTask(*this);
+        case DailyTaskBox: return data.empty() && openDailyBox(*this);
         case NewSkillHint: return data.empty() && echoToTable(*this, GameReply::NewSkillHint, data);
 
         case MatchStart: {

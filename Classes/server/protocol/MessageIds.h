@@ -53,6 +53,7 @@ enum class GameReply : uint16_t {
 enum class LobbyRequest : uint16_t {
     LevelTasks = 3,
     StartTimedTask = 4,
+    DailyTaskBox = 5,  // opens the box of the level's day task, once its three parts are finished
     Grant = 10,        // GrantRecord
     Credit = 12,       // CreditRecord
     LotteryDraw = 18,  // LotteryDrawRequest
@@ -102,7 +103,7 @@ enum class LobbyReply : uint16_t {
     LevelTask = 3,          // LevelTaskNotice
     LevelTaskDone = 4,      // AmountRecord: the task's reward
     DailyTask = 5,          // DailyTaskNotice
-    DailyTaskPartDone = 6,  // DailyTaskPartNotice; the server never sends it
+    DailyTaskPartDone = 6,  // DailyTaskPartNotice
     TaskFishCaught = 13,    // TaskFishCaughtNotice
     Grant = 14,             // GrantRecord
     Credit = 16,            // CreditRecord

@@ -7,14 +7,19 @@
 #include "activity/scratch/ScratchHelper.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "foundation/time/Date_QX_Helper.h"
+#include "model/common/Calendar.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/inventory/Raffle_QX_Helper.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "model/newplayer/NewPlayerActive_QX_Helper.h"
 #include "model/profile/UserClass_QX_Helper.h"
+#include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
+#include "model/task/TimeTask_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/core/Reports.h"
+#include "server/core/ServerTimerId.h"
 #include "server/protocol/LobbyRecords.h"
 #include "server/shots/Catch.h"
 
@@ -96,6 +101,33 @@ void countForLevelTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish)
     if (result != LevelCatch::Ignored) levels->sendTollInfo();
 }
 
+// A part pays its pearls with the catch that finishes it, so that both reach the disk in the same frame. The box waits
+// for the player to open it at the table.
+void countForDailyTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish) {
+    const int level = g_GlobalUnits.m_currentToll;
+    EveryDayTask_QX_Helper* tasks = EveryDayTask_QX_Helper::share();
+    const EveryDayTaskInfo* task = tasks->findTask(level);
+    // Yesterday's tasks count for nothing while today's are not yet drawn.
+    if (!task || Date_QX_Helper::GetWebTime() == 0 || isAnotherServerDay(task->dwTime)) return;
+    const int part = tasks->addFish(level, fish.fishType());
+    if (part < 0) return;
+    const OneTaskInfo& finished = task->taskInfo[part];
+    server.UpdateServerScore(finished.reward, true, 0, finished.pearlReward);
+    server.QX_sendLobbyData(LobbyReply::DailyTaskPartDone, DailyTaskPartNotice{.part = finished});
+    tasks->sendTaskInfo();
+}
+
+// Only while the table that started the task ticks it. The coins are paid with the catch that finishes it.
+void countForTimedTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish, int source) {
+    TimeTask_QX_Helper* timed = TimeTask_QX_Helper::share();
+    const bool ticking = server.GetTimerLeftTime(ServerTimerId::TimedTask) != ServerTimer::kNoTimeLeft;
+    if (!ticking || timed->level() != g_GlobalUnits.m_currentToll) return;
+    const int result = timed->addFish(source, fish.fishType());
+    if (result == 0) server.UpdateServerScore(timed->task().reward);
+    // The table's panel shows the count.
+    if (result == kTaskFishCounted) timed->sendTaskInfo();
+}
+
 // Some of the new player's catch tasks must be done in a certain room.
 bool isNewPlayerDayIn(int day, int level) {
     return g_GlobalUnits.m_currentToll == level &&
@@ -139,9 +171,13 @@ void countOwnHit(Fishes_QX_ManageServer& server) {
     if (type == kUserClassLongPlay) countTowardsScratchCard(server);
 }
 
-void countOwnKill(Fishes_QX_ManageServer& server, Catch& net, const Fish_QX_Base& fish) {
+void countOwnKill(Fishes_QX_ManageServer& server, Catch& net, const Fish_QX_Base& fish, int source) {
     grantDrops(net, fish);
     countForLevelTask(server, fish);
+    if (FishKind::usesLevelTable(fish.specialKind())) {
+        countForDailyTask(server, fish);
+        countForTimedTask(server, fish, source);
+    }
     countKind(fish.specialKind());
 }
 

@@ -14,8 +14,8 @@ constexpr int rScoreOf(int worth) {
 
 // A bullet has hit, whether or not it killed. Enough hits bring the gold-finger wheel or a scratch card.
 void countOwnHit(Fishes_QX_ManageServer& server);
-// The drops, the tasks and the medals of the fish's kind.
-void countOwnKill(Fishes_QX_ManageServer& server, Catch& net, const Fish_QX_Base& fish);
+// The drops, the tasks and the medals of the fish's kind. The source is the kind of impact that caught it.
+void countOwnKill(Fishes_QX_ManageServer& server, Catch& net, const Fish_QX_Base& fish, int source);
 // The tasks that any fish counts for, except an all-screen bomb.
 void countOwnWorth(const Fish_QX_Base& fish);
 

@@ -118,7 +118,7 @@ void ImpactJudge::CallBackJudgeFishInNetFromClient(Catch& net) {
         if (own && fish->specialKind() == FishKind::Boss) followBossPool(net, killed);
         if (!killed) continue;
 
-        if (own) countOwnKill(m_server, net, *fish);
+        if (own) countOwnKill(m_server, net, *fish, m_bombGrade ? kFirstBoxBombImpact + *m_bombGrade : kBulletImpact);
         net.kill(*fish);
         if (net.sweptTable()) break;
         if (own) countOwnWorth(*fish);
