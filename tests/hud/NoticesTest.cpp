@@ -4,6 +4,8 @@
 #include "hud/HudTest.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/medal/MedalInfo.h"
+#include "model/task/TimeTask_QX_Helper.h"
+#include "server/core/ServerTimerId.h"
 #include "server/protocol/LobbyRecords.h"
 #include "server/sim/FishKind.h"
 
@@ -37,6 +39,10 @@ TEST_F(NoticesTest, EveryEffectAndBannerRemovesItself) {
 }
 
 TEST_F(NoticesTest, ATimedTaskKeepsItsClockThroughUpdatesAndLeavesWhenItIsOver) {
+    // The room's own task makes way for this one.
+    FishSpace::Fishes_QX_ManageServer::share()->KillTimer(ServerTimerId::TimedTask);
+    m_hud->FinishTimeTask(TimeTask_QX_Helper::share()->task());
+    run(5);
     Exchange_QX_Helper::share()->setIsOpenTask(true);
     postNotification("UpdateRoomNameInfo");
     OneTaskInfo task{.fishType = 5, .target = 12, .reward = 8000, .secondsLeft = 65};
@@ -89,7 +95,9 @@ TEST_F(NoticesTest, TheReliefBubbleCountsDownAndGoesOnceThereAreCoinsAgain) {
     setCoins(0);
     m_hud->SetFreeTime(3);
     m_hud->ShowFreeTimeInfo(false);
-    play("wait 1.5\nexpect text Relief/Clock 00:02\nexpect untouchable Relief\nshot relief.png\nwait 3\nexpect touchable Relief");
+    play(
+        "wait 1.5\nexpect text Relief/Clock 00:02\nexpect untouchable Relief\nshot relief.png\nwait 3\nexpect "
+        "touchable Relief");
     setCoins(10);
     run(1.1f);
     EXPECT_FALSE(m_hud->CheckOpenFreeTime());
@@ -101,7 +109,8 @@ TEST_F(NoticesTest, TheTickerSkipsLinesThatItCannotFill) {
     EXPECT_FALSE(PlayerTicker::composeLine(Kind::SelfEntered, {}).empty());
     std::set<Kind> kinds;
     for (int draw = 0; draw < 500; ++draw) kinds.insert(PlayerTicker::drawKind(false));
-    EXPECT_THAT(kinds, testing::UnorderedElementsAre(Kind::BossCaught, Kind::SuperProp, Kind::Newcomer, Kind::VipRaised));
+    EXPECT_THAT(kinds,
+                testing::UnorderedElementsAre(Kind::BossCaught, Kind::SuperProp, Kind::Newcomer, Kind::VipRaised));
     play("within 25 shown PlayNotice\nwithin 13 hidden PlayNotice\nwithin 31 shown PlayNotice");
 }
 

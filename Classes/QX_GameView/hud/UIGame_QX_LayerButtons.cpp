@@ -138,7 +138,7 @@ bool UIGame_QX_Layer::onRewardButton(int tag) {
         case kPurse: m_rewards->togglePurse(); break;
         case kTakePurse: takePurse(); break;
         case kLevelTask: m_tasks->explainTollTask(); break;
-        case kDailyTasks: m_tasks->ShowEveryDayInfo(); break;
+        case kDailyTasks: ShowEveryDayInfo(); break;
         case kTakeRelief:
             m_callback->QX_SendGetFreeScoreScore();
             m_rewards->GetFreeScoreOver();

@@ -50,8 +50,9 @@ void UIGame_QX_Layer::UpdateEveryDayTask(std::span<const OneTaskInfo, 3> parts, 
     if (m_tasks) m_tasks->UpdateEveryDayTask(parts, boxCoins, boxPearls, show && !hide);
 }
 
+// The board opens the box, and the server pays it.
 void UIGame_QX_Layer::ShowEveryDayInfo() {
-    if (m_tasks) m_tasks->ShowEveryDayInfo();
+    if (m_tasks && m_tasks->ShowEveryDayInfo()) QX_sendLobbyData(LobbyRequest::DailyTaskBox);
 }
 
 void UIGame_QX_Layer::UpdateTimeTaskInfo(const OneTaskInfo& task) {

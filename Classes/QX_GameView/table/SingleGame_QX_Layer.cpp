@@ -3,6 +3,7 @@
 
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/events/Submarine_QX_Layer.h"
+#include "QX_GameView/hud/HudRules.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "QX_GameView/hud/dialogs/ExitGame_QX_Layer.h"
 #include "QX_GameView/hud/skills/NewSkill_QX_Layer.h"
@@ -43,6 +44,7 @@ constexpr int kFirstRoomStatistic = 100;  // Plus the level.
 constexpr int kTablePayEntrance = 2;
 constexpr float kLockCheckSeconds = 0.8f;
 constexpr float kReviewPromptSeconds = 300;
+constexpr float kTimedTaskSeconds = 3;  // After the table is ready, once its greetings are under way.
 
 bool isLadderLevel(int level) {
     return level >= ThroughTask_QX_Helper::kFirstLadderLevel && level <= ThroughTask_QX_Helper::kLastLevel;
@@ -108,6 +110,7 @@ void SingleGame_QX_Layer::observeEvents() {
 
 void SingleGame_QX_Layer::onEnterTransitionDidFinish() {
     Table_QX_Layer::onEnterTransitionDidFinish();
+    if (hud::inRoom()) scheduleOnce(&SingleGame_QX_Layer::UpdateShowTimeTask, kTimedTaskSeconds);
     const LockScene* limits = g_GlobalUnits.getTollChest(g_GlobalUnits.m_currentToll);
     if (!limits || limits->minCannon <= kMaxCannonMultiple) return;
     Pop_QX_Dialog::createOk(this, FileString::format(StringId::kCannonLocked, limits->minCannon), [this] {
@@ -182,6 +185,11 @@ void SingleGame_QX_Layer::updateCheckNet() {
         standUp();
         Plaza_QX_Layer::backLogin();
     }));
+}
+
+// The rooms offer timed tasks, one after another, for as long as the player stays.
+void SingleGame_QX_Layer::UpdateShowTimeTask() {
+    QX_sendLobbyData(LobbyRequest::StartTimedTask);
 }
 
 // One offer at a time: a result reaches every open dialog, and each would pay.

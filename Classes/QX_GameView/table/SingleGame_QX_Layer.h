@@ -75,6 +75,7 @@ private:
     void addSkillLayers();
     void observeEvents();
     void reset();
+    void UpdateShowTimeTask();
 
     // Shots, and running dry.
     bool mayFire(uint16_t chair) override;
@@ -110,8 +111,10 @@ private:
     // Lobby replies.
     void onLevelTask(const LevelTaskNotice& task);
     void onDailyTask(const DailyTaskNotice& task);
+    void onDailyTaskPartDone(const DailyTaskPartNotice& done);
     void onRelief(const ReliefReply& relief);
     void onPurse(const PurseReply& purse);
+    void onTimedTask(const OneTaskInfo& task);
     void onTimedTaskDone(const OneTaskInfo& task);
     void onTaskFishCaught(const TaskFishCaughtNotice& fish);
     void onWishPrize(const PrizeRecord& prize);

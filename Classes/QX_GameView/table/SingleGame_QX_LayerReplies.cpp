@@ -182,12 +182,12 @@ bool SingleGame_QX_Layer::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
         case LobbyReply::DailyTask: withRecord(data, &Self::onDailyTask); return true;
         case LobbyReply::TaskFishCaught: withRecord(data, &Self::onTaskFishCaught); return true;
         case LobbyReply::Relief: withRecord(data, &Self::onRelief); return true;
+        case LobbyReply::DailyTaskPartDone: withRecord(data, &Self::onDailyTaskPartDone); return true;
+        case LobbyReply::TimedTask: withRecord(data, &Self::onTimedTask); return true;
         case LobbyReply::TimedTaskDone: withRecord(data, &Self::onTimedTaskDone); return true;
         case LobbyReply::Purse: withRecord(data, &Self::onPurse); return true;
         case LobbyReply::WishPrize: withRecord(data, &Self::onWishPrize); return true;
         case LobbyReply::FreeCoins: celebrateCoins(amount ? amount->amount : 0); return true;
-        case LobbyReply::DailyTaskPartDone:
-        case LobbyReply::TimedTask: return true;
         case LobbyReply::VipReward: QX_UpdateFreeFlag(); return false;
         case LobbyReply::GoldFingerReady: openGoldFinger(); return false;
         case LobbyReply::ScratchReady: withRecord(data, &Self::openScratchCard); return false;
@@ -203,6 +203,15 @@ void SingleGame_QX_Layer::onLevelTask(const LevelTaskNotice& task) {
 void SingleGame_QX_Layer::onDailyTask(const DailyTaskNotice& task) {
     if (task.level != g_GlobalUnits.m_currentToll) return;
     m_hud->UpdateEveryDayTask(task.parts, task.boxCoins, task.boxPearls, task.forThisLevel, task.boxReceived);
+}
+
+// The pearls that the part has paid.
+void SingleGame_QX_Layer::onDailyTaskPartDone(const DailyTaskPartNotice& done) {
+    GameScoreProxy::share()->QX_flyScore(emType::Pearls, done.part.pearlReward, true);
+}
+
+void SingleGame_QX_Layer::onTimedTask(const OneTaskInfo& task) {
+    m_hud->UpdateTimeTaskInfo(task);
 }
 
 void SingleGame_QX_Layer::onTimedTaskDone(const OneTaskInfo& task) {

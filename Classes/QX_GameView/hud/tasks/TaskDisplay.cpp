@@ -42,7 +42,8 @@ void showFish(Node* frame, std::string_view prefix, std::string_view animation) 
 void showProgress(Node* panel, int count, int target, int reward) {
     ui::setText(panel, "Count", formatText("%d/%d", count, target));
     ui::setText(panel, "Prize", reward);
-    panel->get<LoadingBar>("Bar")->setPercent(100.0f * static_cast<float>(count) / static_cast<float>(std::max(target, 1)));
+    panel->get<LoadingBar>("Bar")->setPercent(100.0f * static_cast<float>(count) /
+                                              static_cast<float>(std::max(target, 1)));
 }
 
 }  // namespace
@@ -103,9 +104,10 @@ bool TaskDisplay::dailyTasksFinished() const {
     return std::ranges::all_of(m_dailyParts, [](const OneTaskInfo& part) { return part.finished; });
 }
 
-void TaskDisplay::ShowEveryDayInfo() const {
-    if (!dailyTasksFinished()) return;
+bool TaskDisplay::ShowEveryDayInfo() const {
+    if (!dailyTasksFinished()) return false;
     if (auto* board = openDialog<EveryTask_QX_Layer>()) board->UpdateEveryTask(m_dailyParts, m_boxCoins, m_boxPearls);
+    return true;
 }
 
 void TaskDisplay::MoveTaskInfo(bool open, std::function<void()> onArrival) {
@@ -171,7 +173,8 @@ Skeleton* TaskDisplay::announce(std::string_view skeleton, std::string_view move
             ->runAction(act::sequence(
                 {act::fadeTo(0.15f, kShadeOpacity), act::delay(shadeSeconds), act::fadeOut(0.5f), act::removeSelf()}));
     }
-    Skeleton* banner = addAt(Skeleton::create(skeleton, movement, Skeleton::Repeat::Once), kScreenCentre + Point{0, rise});
+    Skeleton* banner =
+        addAt(Skeleton::create(skeleton, movement, Skeleton::Repeat::Once), kScreenCentre + Point{0, rise});
     banner->removeWhenComplete();
     return banner;
 }

@@ -22,8 +22,8 @@ public:
     void removeTollTask();
 
     void UpdateEveryDayTask(std::span<const OneTaskInfo, 3> parts, int boxCoins, int boxPearls, bool show);
-    // Opens the board, once all three parts are finished.
-    void ShowEveryDayInfo() const;
+    // Opens the board, once all three parts are finished; false when they are not.
+    bool ShowEveryDayInfo() const;
     // Slides the daily-task button on or off the screen.
     void MoveTaskInfo(bool open, std::function<void()> onArrival);
 
