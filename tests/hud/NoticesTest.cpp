@@ -95,9 +95,7 @@ TEST_F(NoticesTest, TheReliefBubbleCountsDownAndGoesOnceThereAreCoinsAgain) {
     setCoins(0);
     m_hud->SetFreeTime(3);
     m_hud->ShowFreeTimeInfo(false);
-    play(
-        "wait 1.5\nexpect text Relief/Clock 00:02\nexpect untouchable Relief\nshot relief.png\nwait 3\nexpect "
-        "touchable Relief");
+    play("wait 1.5\nexpect text Relief/Clock 00:02\nexpect untouchable Relief\nshot relief.png\nwait 3\nexpect touchable Relief");
     setCoins(10);
     run(1.1f);
     EXPECT_FALSE(m_hud->CheckOpenFreeTime());
@@ -109,8 +107,7 @@ TEST_F(NoticesTest, TheTickerSkipsLinesThatItCannotFill) {
     EXPECT_FALSE(PlayerTicker::composeLine(Kind::SelfEntered, {}).empty());
     std::set<Kind> kinds;
     for (int draw = 0; draw < 500; ++draw) kinds.insert(PlayerTicker::drawKind(false));
-    EXPECT_THAT(kinds,
-                testing::UnorderedElementsAre(Kind::BossCaught, Kind::SuperProp, Kind::Newcomer, Kind::VipRaised));
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre(Kind::BossCaught, Kind::SuperProp, Kind::Newcomer, Kind::VipRaised));
     play("within 25 shown PlayNotice\nwithin 13 hidden PlayNotice\nwithin 31 shown PlayNotice");
 }
 

@@ -1,6 +1,8 @@
 // Aiming the cannon alone at special fish, or at the fish that a task asks for, until some count of them is reached.
 // The lock-on takes only fish worth enough, which the members of a set are not, so a set is won by shots that reach
 // it through the water.
+#include <functional>
+
 #include "QX_GameView/sprites/Fish_QX_Layer.h"
 #include "QX_GameView/table/Table_QX_Layer.h"
 #include "driver/Driver.h"

@@ -42,8 +42,7 @@ void showFish(Node* frame, std::string_view prefix, std::string_view animation) 
 void showProgress(Node* panel, int count, int target, int reward) {
     ui::setText(panel, "Count", formatText("%d/%d", count, target));
     ui::setText(panel, "Prize", reward);
-    panel->get<LoadingBar>("Bar")->setPercent(100.0f * static_cast<float>(count) /
-                                              static_cast<float>(std::max(target, 1)));
+    panel->get<LoadingBar>("Bar")->setPercent(100.0f * static_cast<float>(count) / static_cast<float>(std::max(target, 1)));
 }
 
 }  // namespace
@@ -173,8 +172,7 @@ Skeleton* TaskDisplay::announce(std::string_view skeleton, std::string_view move
             ->runAction(act::sequence(
                 {act::fadeTo(0.15f, kShadeOpacity), act::delay(shadeSeconds), act::fadeOut(0.5f), act::removeSelf()}));
     }
-    Skeleton* banner =
-        addAt(Skeleton::create(skeleton, movement, Skeleton::Repeat::Once), kScreenCentre + Point{0, rise});
+    Skeleton* banner = addAt(Skeleton::create(skeleton, movement, Skeleton::Repeat::Once), kScreenCentre + Point{0, rise});
     banner->removeWhenComplete();
     return banner;
 }
