@@ -87,10 +87,23 @@ TEST_F(TaskCatches, TheTimedTaskCountsAtTheTableThatStartedItAndPaysOnce) {
     send(LobbyRequest::StartTimedTask);
     const OneTaskInfo task = screen.lobby.last<OneTaskInfo>(LobbyReply::TimedTask);
     ASSERT_NE(task.fishType, kNoTaskFish);
+    ASSERT_GE(task.target, 2) << "the bombs below would finish it";
     const int other = task.fishType == 1 ? 2 : 1;
     EXPECT_EQ(shoot({addFish(other)}), other);
     EXPECT_EQ(screen.lobby.count(LobbyReply::TimedTask), 1);
-    for (int caught = 1; caught < task.target; ++caught) shoot({addFish(task.fishType)});
+    // The heaviest box bomb sweeps too much of the water to count; a lighter one counts.
+    const auto bomb = [&](int grade) {
+        send(GameRequest::Impact,
+             naming(CMD_C_Impact{.seat = kMe, .kind = static_cast<uint8_t>(kFirstBoxBombImpact + grade)},
+                    {addFish(task.fishType)}));
+        return lastCatch().count;
+    };
+    EXPECT_EQ(bomb(3), 1);
+    EXPECT_EQ(TimeTask_QX_Helper::share()->task().count, 0);
+    EXPECT_EQ(bomb(0), 1);
+    EXPECT_EQ(TimeTask_QX_Helper::share()->task().count, 1);
+    setCoins(1000);  // Below the room's ceiling, which the bombs' pay went over.
+    for (int caught = 2; caught < task.target; ++caught) shoot({addFish(task.fishType)});
     EXPECT_EQ(screen.lobby.last<OneTaskInfo>(LobbyReply::TimedTask).count, task.target - 1);
 
     EXPECT_EQ(shoot({addFish(task.fishType)}), task.fishType + task.reward);
