@@ -16,6 +16,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct FrameRecord;
+
 struct PictureOptions {
     bool flipX = false;
     bool flipY = false;
@@ -37,6 +39,8 @@ public:
     void endFrame();
     // Of the last whole frame.
     int drawCalls() const { return m_lastDrawCalls; }
+    // The next whole frame also writes each step that it hands to SDL into `into`, which must last to its end.
+    void recordNextFrame(FrameRecord* into) { m_nextRecord = into; }
     // Screen pixels to a design point.
     float pixelDensity() const { return m_surface.scale.y; }
 
@@ -111,6 +115,8 @@ private:
     size_t m_sheetsInUse = 0;
     int m_drawCalls = 0;
     int m_lastDrawCalls = 0;
+    FrameRecord* m_nextRecord = nullptr;
+    FrameRecord* m_record = nullptr;  // Of the frame being drawn.
 };
 
 }  // namespace engine
