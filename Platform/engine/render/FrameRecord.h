@@ -24,12 +24,6 @@ struct FrameRecord {
     };
 
     std::vector<Step> steps;
-
-    size_t drawCalls() const {
-        size_t calls = 0;
-        for (const Step& step : steps) calls += step.kind == Kind::Geometry;
-        return calls;
-    }
 };
 
 }  // namespace engine
