@@ -86,12 +86,6 @@ double percentile(std::vector<double> values, size_t percent) {
     return values[(values.size() - 1) * percent / 100];
 }
 
-size_t pixelsDiffering(const std::vector<Pixel>& a, const std::vector<Pixel>& b) {
-    size_t differing = 0;
-    for (size_t i = 0; i < a.size(); ++i) differing += !(a[i] == b[i]);
-    return differing;
-}
-
 void BusyTable(benchmark::State& state) {
     const Table_QX_Layer& table = openTable();
     const auto prepareFrame = [&table] {

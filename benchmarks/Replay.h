@@ -11,3 +11,5 @@ void replay(const engine::FrameRecord& frame);
 
 // The whole window as it is now, read with SDL alone.
 std::vector<engine::Pixel> readWindow();
+// Of two pictures of one size.
+size_t pixelsDiffering(const std::vector<engine::Pixel>& a, const std::vector<engine::Pixel>& b);

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "engine/render/Display.h"
-#include "engine/render/FrameRecord.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -248,11 +247,10 @@ void Renderer::flush() {
                 static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
             ++m_drawCalls;
             if (m_record) {
-                const auto* vertices = reinterpret_cast<const SDL_Vertex*>(batch.vertices.data());
                 m_record->steps.push_back({.kind = FrameRecord::Kind::Geometry,
                                            .texture = batch.texture,
                                            .blend = mode,
-                                           .vertices = {vertices, vertices + batch.vertices.size()},
+                                           .vertices = batch.vertices,
                                            .indices = batch.indices});
             }
         }
@@ -278,16 +276,18 @@ void Renderer::switchTo(const Surface& surface) {
     }
     SDL_RenderSetClipRect(Display::context(), surface.clip ? &pixels : nullptr);
     if (m_record) {
-        m_record->steps.push_back({.kind = FrameRecord::Kind::Target,
-                                   .texture = surface.target,
-                                   .clip = surface.clip ? std::optional(pixels) : std::nullopt});
+        m_record->steps.push_back(
+            {.kind = FrameRecord::Kind::Target,
+             .texture = surface.target,
+             .clip = surface.clip ? std::optional<FrameRecord::Clip>({pixels.x, pixels.y, pixels.w, pixels.h})
+                                  : std::nullopt});
     }
 }
 
 void Renderer::clear(uint8_t alpha) {
     SDL_SetRenderDrawColor(Display::context(), 0, 0, 0, alpha);
     SDL_RenderClear(Display::context());
-    if (m_record) m_record->steps.push_back({.kind = FrameRecord::Kind::Clear, .color = {0, 0, 0, alpha}});
+    if (m_record) m_record->steps.push_back({.kind = FrameRecord::Kind::Clear, .color = {.a = alpha}});
 }
 
 void Renderer::clip(const Rect& area, const std::function<void()>& content) {

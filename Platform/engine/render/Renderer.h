@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Node.h"
 
 struct SDL_Texture;
 
 namespace engine {
-
-struct FrameRecord;
 
 struct PictureOptions {
     bool flipX = false;
@@ -70,11 +69,7 @@ public:
 
 private:
     enum class Blend { Over, Replace, KeepInside, KeepOutside };
-    struct Vertex {
-        Point position;
-        Pixel color;
-        Point texel;
-    };
+    using Vertex = FrameRecord::Vertex;
     // Triangles that go to the display in one call.
     struct Batch {
         SDL_Texture* texture = nullptr;
