@@ -40,9 +40,3 @@ void BareSdl::drawFrame() {
     SDL_RenderGeometry(context, frame.texture->handle(), vertices.data(), static_cast<int>(vertices.size()), nullptr,
                        0);
 }
-
-void finishDrawing() {
-    const SDL_Rect onePixel{0, 0, 1, 1};
-    Pixel pixel;
-    SDL_RenderReadPixels(Display::context(), &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-}

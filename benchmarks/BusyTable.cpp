@@ -1,19 +1,20 @@
 // Whole frames of a busy table: four seats firing into 150 fish. The budgets: updating and submitting the drawing
-// takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, the whole frame at most twice as
-// long as bare SDL's, and the process holds at most 300 MB. Beside the wall clock, the frames' processor time shows
-// the work of the software rasteriser without the swings of the machine's load. With $TIDELORN_SHOTS it keeps a
-// picture of the table.
+// takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, and the process holds at most 300 MB.
+// Each frame's drawing is recorded and drawn again from the record with SDL alone; the whole frame takes at most 1.1
+// times that replay in processor time, which shows the rasteriser's work without the swings of the machine's load,
+// and the replay matches the frame to the pixel. With $TIDELORN_SHOTS it keeps a picture of the table.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <fstream>
 
-#include "BareSdl.h"
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
 #include "QX_GameView/sprites/Fish_QX_Layer.h"
 #include "QX_GameView/table/Table_QX_Layer.h"
+#include "Replay.h"
+#include "Timing.h"
 #include "driver/Driver.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
@@ -33,6 +34,8 @@ constexpr int kLevel = 3;
 constexpr size_t kFish = 150;
 constexpr int kWarmUpFrames = 900;
 constexpr float kFrameSeconds = 1.0f / 60;
+// Reading back a whole frame takes a few milliseconds, so only every so many frames are compared.
+constexpr size_t kComparedEvery = 30;
 
 Table_QX_Layer& openTable() {
     Date_QX_Helper::setWebTime(Clock::now());
@@ -84,7 +87,6 @@ double percentile(std::vector<double> values, size_t percent) {
 }
 
 void BusyTable(benchmark::State& state) {
-    BareSdl bare;
     const Table_QX_Layer& table = openTable();
     const auto prepareFrame = [&table] {
         restock(table);
@@ -98,33 +100,48 @@ void BusyTable(benchmark::State& state) {
         finishDrawing();
     }
 
-    std::vector<double> submission, whole, yardstick, wholeWork, yardstickWork, drawCalls, fish;
+    FrameRecord record;
+    std::vector<double> submission, whole, wholeWork, replayed, replayedWork, ratios, workRatios, drawCalls, fish;
+    size_t compared = 0, differing = 0;
     for (auto _ : state) {
         prepareFrame();
+        Renderer::instance().recordNextFrame(&record);
         wholeWork.push_back(processorMillisecondsOf([&] {
             submission.push_back(millisecondsOf([&] { playFrame(table); }));
             whole.push_back(submission.back() + millisecondsOf(finishDrawing));
         }));
         drawCalls.push_back(Renderer::instance().drawCalls());
         fish.push_back(static_cast<double>(table.fishLayer()->activeObjects().size()));
-        yardstickWork.push_back(processorMillisecondsOf([&] {
-            yardstick.push_back(millisecondsOf([&] {
-                bare.drawFrame();
+        const bool comparing = submission.size() % kComparedEvery == 1;
+        const std::vector<Pixel> drawn = comparing ? readWindow() : std::vector<Pixel>{};
+
+        replayedWork.push_back(processorMillisecondsOf([&] {
+            replayed.push_back(millisecondsOf([&] {
+                replay(record);
                 finishDrawing();
             }));
         }));
+        ratios.push_back(whole.back() / replayed.back());
+        workRatios.push_back(wholeWork.back() / replayedWork.back());
+        if (comparing) {
+            differing += pixelsDiffering(drawn, readWindow());
+            ++compared;
+        }
     }
     state.counters["fish"] = percentile(fish, 50);
     state.counters["median_ms"] = percentile(submission, 50);
     state.counters["p99_ms"] = percentile(submission, 99);
     state.counters["most_draw_calls"] = percentile(drawCalls, 100);
+    // Medians; the ratios are the medians of each frame's against its own replay.
     state.counters["frame_ms"] = percentile(whole, 50);
-    state.counters["bare_ms"] = percentile(yardstick, 50);
-    state.counters["ratio"] = percentile(whole, 50) / percentile(yardstick, 50);
-    // The same frames in processor time, summed over the rasteriser's threads: what the frame asks of the machine.
+    state.counters["replay_ms"] = percentile(replayed, 50);
+    state.counters["replay_ratio"] = percentile(ratios, 50);
+    // The same in processor time, summed over the rasteriser's threads: what the frame asks of the machine.
     state.counters["frame_cpu_ms"] = percentile(wholeWork, 50);
-    state.counters["bare_cpu_ms"] = percentile(yardstickWork, 50);
-    state.counters["cpu_ratio"] = percentile(wholeWork, 50) / percentile(yardstickWork, 50);
+    state.counters["replay_cpu_ms"] = percentile(replayedWork, 50);
+    state.counters["replay_cpu_ratio"] = percentile(workRatios, 50);
+    state.counters["replay_frames_compared"] = static_cast<double>(compared);
+    state.counters["replay_pixels_differing"] = static_cast<double>(differing);
     state.counters["resident_mb"] = residentMegabytes();
 
     // The table as it looked, to hold beside the same frame after a change to the drawing.

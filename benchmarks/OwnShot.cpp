@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "BareSdl.h"
+#include "Timing.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"

@@ -18,8 +18,11 @@ using services::LocalServices;
 
 namespace {
 
+// Beside the executable in the build folder; where the installation put it, relative to the executable, elsewhere.
 std::string assetRoot() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path() / "Resources";
+    const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    if (std::filesystem::is_directory(folder / "Resources")) return folder / "Resources";
+    return (folder / TIDELORN_INSTALLED_CONTENT).lexically_normal();
 }
 
 bool useRemoteServices(const std::string& address) {

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Replay.h"
 #include "StageTest.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
@@ -22,6 +23,17 @@ protected:
         for (size_t i = 0; i < flag.pixels.size(); ++i) flag.pixels[i] = i < flag.pixels.size() / 2 ? kRed : kBlue;
         writeContent("flag.png", "");
         flag.savePng(*Files::find("flag.png"));
+    }
+
+    // A panel that clips its flag, a red field with a flag-shaped hole, and a quarter of a flag as a pie.
+    void addCuts() {
+        show(
+            R"({"size": [50, 50], "at": [400, 0], "clip": true, "children": [{"picture": "flag.png", "at": [50, 50]}]})");
+        auto* hole = Sprite::create("flag.png");
+        hole->setPosition({100, 300});
+        m_scene->addAt(ClippingNode::create(hole, true), {})
+            ->addAt(ColorLayer::create({255, 0, 0}, 255, {300, 200}), {0, 200});
+        m_scene->addAt(ProgressTimer::create("flag.png"), {650, 50})->setPercent(25);
     }
 
     static Bitmap frame() {
@@ -119,12 +131,7 @@ TEST_F(DrawingTest, OnlyThePartOfAPictureThatIsNotClearIsDrawnAndItLooksTheSame)
 }
 
 TEST_F(DrawingTest, PanelsStencilsAndPiesCutTheirContent) {
-    show(R"({"size": [50, 50], "at": [400, 0], "clip": true, "children": [{"picture": "flag.png", "at": [50, 50]}]})");
-    auto* hole = Sprite::create("flag.png");
-    hole->setPosition({100, 300});
-    m_scene->addAt(ClippingNode::create(hole, true), {})
-        ->addAt(ColorLayer::create({255, 0, 0}, 255, {300, 200}), {0, 200});
-    m_scene->addAt(ProgressTimer::create("flag.png"), {650, 50})->setPercent(25);
+    addCuts();
 
     const Bitmap picture = frame();
     const std::tuple<int, int, Pixel> probes[] = {{440, 40, kBlue},  {460, 40, kDark}, {440, 60, kDark},
@@ -187,6 +194,25 @@ TEST_F(DrawingTest, CrossFadeShowsBothScenes) {
     Director::instance().replaceScene(next, 1);
     run(0.5);
     EXPECT_THAT(frame().at(500, 300), IsAbout(Pixel{128, 0, 127}));
+}
+
+// What the frame benchmark measures the engine against: every surface, clip, blend and triangle reaches the record.
+TEST_F(DrawingTest, AFrameDrawnAgainFromItsRecordWithSdlAloneIsTheSamePicture) {
+    addCuts();
+    m_scene->addAt(Sprite::create("flag.png"), {800, 400})->setAdditive(true);
+    Scene* next = Scene::create();
+    next->addAt(Sprite::create("flag.png"), {820, 420})->setOpacity(200);
+    Director::instance().replaceScene(next, 1);
+    run(0.5);
+
+    engine::FrameRecord record;
+    Renderer::instance().recordNextFrame(&record);
+    const Bitmap drawn = frame();
+    replay(record);
+    const Bitmap replayed = Renderer::instance().readFrame();
+    ASSERT_EQ(replayed.pixels.size(), drawn.pixels.size());
+    EXPECT_EQ(pixelsDiffering(replayed.pixels, drawn.pixels), 0u);
+    EXPECT_TRUE(std::ranges::any_of(record.steps, [](const auto& step) { return step.clip.has_value(); }));
 }
 
 TEST_F(DrawingTest, ChineseTextWrapsAndStaysInsideItsLabel) {

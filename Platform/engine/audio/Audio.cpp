@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,20 @@ const Effect& loadEffect(const std::string& file) {
     return effect;
 }
 
+// Searching for a device that is not there, ALSA prints each step of its search to the terminal before SDL hears
+// that it failed; the game says so itself, in one line. SDL loads the same library, so the handler set here is the
+// one that its search meets. Null puts ALSA's own handler back.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void setAlsaErrorHandler(AlsaErrorHandler handler) {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW);
+    using Setter = int (*)(AlsaErrorHandler);
+    const auto set = alsa ? reinterpret_cast<Setter>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    if (set) set(handler);
+}
+
 int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
@@ -67,7 +82,11 @@ int toMixerVolume(float volume) {
 }  // namespace
 
 bool Audio::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    setAlsaErrorHandler(ignoreAlsaError);
+    const bool opened =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    setAlsaErrorHandler(nullptr);
+    if (!opened) return false;
     mixer().isOpen = true;
     mixer().effects.clear();
     Mix_AllocateChannels(kChannels);

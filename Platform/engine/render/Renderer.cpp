@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
@@ -74,6 +75,8 @@ Renderer& Renderer::instance() {
 }
 
 void Renderer::beginFrame() {
+    m_record = std::exchange(m_nextRecord, nullptr);
+    if (m_record) m_record->steps.clear();
     Surface window;
     SDL_SetRenderTarget(Display::context(), nullptr);
     SDL_GetRendererOutputSize(Display::context(), &window.width, &window.height);
@@ -86,6 +89,7 @@ void Renderer::beginFrame() {
 
 void Renderer::endFrame() {
     flush();
+    m_record = nullptr;
     m_lastDrawCalls = m_drawCalls;
     Texture::endFrame();
 }
@@ -242,6 +246,13 @@ void Renderer::flush() {
                 Display::context(), batch.texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                 static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
             ++m_drawCalls;
+            if (m_record) {
+                m_record->steps.push_back({.kind = FrameRecord::Kind::Geometry,
+                                           .texture = batch.texture,
+                                           .blend = mode,
+                                           .vertices = batch.vertices,
+                                           .indices = batch.indices});
+            }
         }
         batch.vertices.clear();
         batch.indices.clear();
@@ -264,11 +275,19 @@ void Renderer::switchTo(const Surface& surface) {
         pixels = {whole(from.x), whole(from.y), std::max(whole(to.x - from.x), 1), std::max(whole(to.y - from.y), 1)};
     }
     SDL_RenderSetClipRect(Display::context(), surface.clip ? &pixels : nullptr);
+    if (m_record) {
+        m_record->steps.push_back(
+            {.kind = FrameRecord::Kind::Target,
+             .texture = surface.target,
+             .clip = surface.clip ? std::optional<FrameRecord::Clip>({pixels.x, pixels.y, pixels.w, pixels.h})
+                                  : std::nullopt});
+    }
 }
 
 void Renderer::clear(uint8_t alpha) {
     SDL_SetRenderDrawColor(Display::context(), 0, 0, 0, alpha);
     SDL_RenderClear(Display::context());
+    if (m_record) m_record->steps.push_back({.kind = FrameRecord::Kind::Clear, .color = {.a = alpha}});
 }
 
 void Renderer::clip(const Rect& area, const std::function<void()>& content) {

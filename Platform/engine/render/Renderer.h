@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Node.h"
 
@@ -37,6 +38,8 @@ public:
     void endFrame();
     // Of the last whole frame.
     int drawCalls() const { return m_lastDrawCalls; }
+    // The next whole frame also writes each step that it hands to SDL into `into`, which must last to its end.
+    void recordNextFrame(FrameRecord* into) { m_nextRecord = into; }
     // Screen pixels to a design point.
     float pixelDensity() const { return m_surface.scale.y; }
 
@@ -66,11 +69,7 @@ public:
 
 private:
     enum class Blend { Over, Replace, KeepInside, KeepOutside };
-    struct Vertex {
-        Point position;
-        Pixel color;
-        Point texel;
-    };
+    using Vertex = FrameRecord::Vertex;
     // Triangles that go to the display in one call.
     struct Batch {
         SDL_Texture* texture = nullptr;
@@ -111,6 +110,8 @@ private:
     size_t m_sheetsInUse = 0;
     int m_drawCalls = 0;
     int m_lastDrawCalls = 0;
+    FrameRecord* m_nextRecord = nullptr;
+    FrameRecord* m_record = nullptr;  // Of the frame being drawn.
 };
 
 }  // namespace engine
