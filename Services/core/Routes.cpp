@@ -1,6 +1,7 @@
 #include "Services/core/Routes.h"
 
 #include <charconv>
+#include <iostream>
 
 #include "Services/core/JsonFile.h"
 #include "protocol/LobbyCommands.h"
@@ -31,8 +32,12 @@ Reply Reply::json(const Json::Value& value) {
 Reply Routes::answer(const Request& request) {
     const std::lock_guard lock(m_mutex);
     auto route = m_http.find({request.method, request.path});
-    if (route == m_http.end()) route = m_http.find({request.method, request.path.substr(0, request.path.rfind('/') + 1)});
-    return route == m_http.end() ? Reply::error(kStatusNotFound) : route->second(request);
+    if (route == m_http.end())
+        route = m_http.find({request.method, request.path.substr(0, request.path.rfind('/') + 1)});
+    if (route == m_http.end()) return Reply::error(kStatusNotFound);
+    Reply reply = route->second(request);
+    if (reply.refused) std::cerr << "services: refused " << request.path << ": " << reply.body << '\n';
+    return reply;
 }
 
 std::optional<protocol::Packet> Routes::answer(const protocol::Packet& request) {
