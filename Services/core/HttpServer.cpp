@@ -8,6 +8,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "Services/core/Listener.h"
 #include "Services/core/Routes.h"
 
 using std::chrono::steady_clock;
@@ -43,12 +44,6 @@ std::string_view reasonPhrase(int status) {
         case kStatusBusy: return "Service Unavailable";
         default: return "Unknown";
     }
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -101,11 +96,12 @@ bool sendAll(int socket, std::string_view bytes, int patienceMs) {
     return true;
 }
 
-void sendReply(int socket, const Reply& reply, int patienceMs) {
+// Without the body, the answer to a HEAD request.
+void sendReply(int socket, const Reply& reply, int patienceMs, bool withBody = true) {
     std::string message = "HTTP/1.1 " + std::to_string(reply.status) + ' ' + std::string(reasonPhrase(reply.status)) +
                           "\r\nContent-Type: " + reply.contentType +
                           "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
-    message += reply.body;
+    if (withBody) message += reply.body;
     if (sendAll(socket, message, patienceMs)) shutdown(socket, SHUT_WR);
 }
 
@@ -131,18 +127,9 @@ HttpServer::~HttpServer() {
 }
 
 bool HttpServer::start(const std::string& address, uint16_t port) {
-    m_listener = protocol::Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    const int on = 1;
-    setsockopt(m_listener.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-
-    sockaddr_in endpoint{.sin_family = AF_INET, .sin_port = htons(port)};
-    auto* generic = reinterpret_cast<sockaddr*>(&endpoint);
-    socklen_t size = sizeof(endpoint);
-    if (inet_pton(AF_INET, address.c_str(), &endpoint.sin_addr) != 1 || bind(m_listener.get(), generic, size) != 0 ||
-        listen(m_listener.get(), SOMAXCONN) != 0 || getsockname(m_listener.get(), generic, &size) != 0) {
-        return false;
-    }
-    m_port = ntohs(endpoint.sin_port);
+    m_listener = listenOn(address, port);
+    if (!m_listener) return false;
+    m_port = port;
     m_reader = std::thread([this] { readRequests(); });
     for (size_t i = 0; i < kWorkerCount; ++i) m_workers.emplace_back([this] { answerRequests(); });
     return true;
@@ -266,13 +253,14 @@ void HttpServer::answer(Answer& answer) {
         return refuse(answer.socket.get(), kStatusBadRequest, "the request line is malformed");
     }
     const std::string_view verb = line.substr(0, firstSpace);
-    if (verb != "GET" && verb != "POST") {
-        return refuse(answer.socket.get(), 405, "only GET and POST are answered");
+    // HEAD asks for what GET would answer, without the body.
+    if (verb != "GET" && verb != "HEAD" && verb != "POST") {
+        return refuse(answer.socket.get(), 405, "only GET, HEAD and POST are answered");
     }
 
     const std::string_view target = line.substr(firstSpace + 1, lastSpace - firstSpace - 1);
     const size_t question = target.find('?');
-    Request request{verb == "GET" ? Method::Get : Method::Post, decoded(target.substr(0, question), false)};
+    Request request{verb == "POST" ? Method::Post : Method::Get, decoded(target.substr(0, question), false)};
     std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
     while (!query.empty()) {
         const std::string_view pair = query.substr(0, query.find('&'));
@@ -284,7 +272,7 @@ void HttpServer::answer(Answer& answer) {
     }
     request.headers = headersOf(head);
     request.body = std::move(answer.body);
-    sendReply(answer.socket.get(), m_routes.answer(request), kSendPatienceMs);
+    sendReply(answer.socket.get(), m_routes.answer(request), kSendPatienceMs, verb != "HEAD");
 }
 
 }  // namespace services

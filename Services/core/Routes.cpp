@@ -1,5 +1,6 @@
 #include "Services/core/Routes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -11,6 +12,17 @@ namespace services {
 std::string Request::text(const std::string& name) const {
     const auto found = query.find(name);
     return found == query.end() ? std::string() : found->second;
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+std::string Request::header(const std::string& name) const {
+    const auto found = headers.find(lowerCase(name));
+    return found == headers.end() ? std::string() : found->second;
 }
 
 std::optional<int> Request::number(const std::string& name) const {

@@ -23,6 +23,9 @@ inline constexpr int kStatusFailed = 500;
 
 enum class Method { Get, Post };
 
+// Header names are compared in lower case.
+std::string lowerCase(std::string_view text);
+
 struct Request {
     Method method = Method::Get;
     std::string path;
@@ -33,6 +36,8 @@ struct Request {
     // A query parameter: empty when it is missing, and nothing when it is not a number.
     std::string text(const std::string& name) const;
     std::optional<int> number(const std::string& name) const;
+    // A header, by its name in any case; empty when it is missing.
+    std::string header(const std::string& name) const;
 
     // The body; null when it does not parse.
     Json::Value json() const;

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/storage/Files.h"
-#include "foundation/bridge/PayPoints.h"
+#include "protocol/PayPoints.h"
 #include "foundation/config/IniCache.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
 #include "foundation/config/Server_QX_Config.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "foundation/bridge/JniSink.h"
-#include "foundation/bridge/PayPoints.h"
+#include "protocol/PayPoints.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "lobby/scene/GameScene.h"
 #include "store/orders/IDFA_QX_Helper.h"

@@ -1,5 +1,5 @@
 // An order is delivered from its record alone, with no store screen open.
-#include "foundation/bridge/PayPoints.h"
+#include "protocol/PayPoints.h"
 #include "model/offers/NewGiftPayHelper.h"
 #include "model/offers/Store_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"

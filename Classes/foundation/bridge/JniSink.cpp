@@ -7,7 +7,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Scheduler.h"
-#include "foundation/bridge/PayPoints.h"
+#include "protocol/PayPoints.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Md5.h"
 #include "foundation/text/TextUtils.h"
