@@ -5,6 +5,7 @@
 
 #include "Services/LocalServices.h"
 #include "Services/core/BookingKey.h"
+#include "Services/core/Bounds.h"
 #include "Services/handlers/Handlers.h"
 #include "protocol/PayPoints.h"
 
@@ -12,7 +13,7 @@ namespace services {
 namespace {
 
 // The host's order texts are a device, a time and a count; the game lists them with commas.
-constexpr size_t kMostOrderTextLength = 64;
+constexpr size_t kMostOrderTextLength = kMostIdLength;
 // The game asks about the orders of its last few purchases at once.
 constexpr size_t kMostOrdersAsked = 64;
 
@@ -49,6 +50,7 @@ Reply open(JsonFile& opened, const JsonFile& paid, const Request& request, std::
         if (known["price"].asInt() == price) return Reply::stored(true);
         return Reply::refusal(kStatusConflict, "the order " + orderText + " was opened at another price");
     }
+    if (auto refusal = checkRoom(opened, orderText)) return *refusal;
     Json::Value order;
     order["price"] = price;
     order["time"] = now;

@@ -222,6 +222,48 @@ TEST_F(LocalServicesTest, ARankReportReplacesTheDaysValueOnItsOwnBoard) {
     EXPECT_TRUE(serviceState("medal-ranks.json").isNull());
 }
 
+TEST_F(LocalServicesTest, WhatTheGameNeverSendsIsRefusedWithItsReason) {
+    const std::string longId(65, 'D'), longName(65, 'x');
+    std::string usage = "[";
+    for (int i = 0; i < 1001; ++i) usage += std::string(i ? "," : "") + R"({"iType":1,"iCount":1,"iScore":1})";
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {"/rankQianScore/daysApi1?type=1&strIDFA=" + longId + "&feat=5", {}},
+        {"/rankQianScore/daysApi1?type=1&strIDFA=D&feat=-5", {}},
+        {"/rankQianScore/daysApi1?type=1&strIDFA=D&feat=5&name=" + longName, {}},
+        {"/rankQianScore/daysApi2?type=1&strIDFA=D&feat=5&head=100000", {}},
+        {"/rankQianScore/daysApi2?type=3&strIDFA=D", {}},
+        {"/rankQianScore/daysApi2?type=2&strIDFA=", {}},
+        {"/fishPool/api?type=insertData&userId=D&poolId=9&ticketNum=1", {}},
+        {"/fishPool/api?type=insertData&userId=D&poolId=1&ticketNum=4", {}},
+        {"/fishPool/api?type=insertData&userId=D&poolId=1&ticketNum=1&nickName=" + longName, {}},
+        {"/fishPool/api?type=rank&userId=" + longId, {}},
+        {"/vomupay/servlet/ExchangeQXQXServlet?orderid=" + longId + "&prizeid=0&Rscore=3000", {}},
+        {"/vomupay/servlet/ExchangeQXQXServlet?orderid=E&prizeid=0&Rscore=-1", {}},
+        {"/vomupay/servlet/ExchangeQXQXServlet?orderid=E&prizeid=0&Rscore=3000&constel=" + longName, {}},
+        {"/vomupay/servlet/ExchangeQXQXServlet?type=queryorder&orderid=" + longId, {}},
+        {"/vomupay/servlet/RepairOrderQXQX?orderid=" + std::string(5000, 'A'), {}},
+        {"/version/queryMaxVersion?channelId=many", {}},
+        {"/cards/servlet/GifiCardServlet", R"({"code": ")" + std::string(32, 'A') + R"(", "imei": "D"})"},
+        {"/cards/servlet/GifiCardServlet", R"({"code": "A", "imei": ")" + longId + R"("})"},
+        {"/cards/servlet/GifiCardServlet", R"({"code": 5})"},
+        {"/vomupay/servlet/FunWinLoseServlet", R"([{"iType": -1, "iCount": 1, "iScore": 1}])"},
+        {"/vomupay/servlet/FunWinLoseServlet", R"([{"iType": 1, "iCount": -1, "iScore": 1}])"},
+        {"/vomupay/servlet/FunWinLoseServlet", usage + "]"},
+        {"/payapp/servlet/IdfaServlet", R"({"imei": ")" + longId + R"("})"},
+        {"/payapp/servlet/IdfaServlet", R"({"imei": "D", "Type": ")" + longName + R"("})"},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& [path, body] : cases) {
+        const HttpResponse answer = call(path, body);
+        EXPECT_EQ(answer.status, 400) << path.substr(0, 80);
+        EXPECT_FALSE(answer.body.empty()) << path.substr(0, 80);
+    }
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(logged, '\n'), std::ssize(cases)) << "each refusal logged once";
+    EXPECT_EQ(serviceState("feat-ranks.json"), Json::Value());
+    EXPECT_EQ(serviceState("exchanges.json"), Json::Value());
+}
+
 TEST_F(LocalServicesTest, BadRequestsAreRefusedAndLongReportsAreNot) {
     ASSERT_TRUE(bookPaidOrder("secret"));
     for (const char* path : {"/reef2OnlineQX/..%2Forders.json", "/reef2OnlineQX/..%2Fbooking.key",
