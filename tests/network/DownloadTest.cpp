@@ -29,11 +29,12 @@ protected:
 
 TEST_F(DownloadTest, ADownloadedFileReplacesThePackagedOne) {
     const auto packagedChannels = Files::read("ChannelConfig.ini");
-    ASSERT_TRUE(Files::writePath(servicesFolder() + "downloads/ScoreConfig.ini", "[NEW]\n"));
+    const std::string changed = *Files::read("ScoreConfig.ini") + "[NEW]\nkey=1\n";
+    ASSERT_TRUE(Files::writePath(servicesFolder() + "downloads/ScoreConfig.ini", changed));
 
     AsynDownload_QX_Helper::share()->downloadCfg();
     run(1);
-    EXPECT_EQ(Files::read("ScoreConfig.ini"), "[NEW]\n");
+    EXPECT_EQ(Files::read("ScoreConfig.ini"), changed);
     EXPECT_EQ(Files::read("ChannelConfig.ini"), packagedChannels);
 }
 
@@ -48,7 +49,7 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNothingElse) {
             });
         }
         response.status = fault.empty() ? 200 : std::stoi(fault);
-        response.set_content("[new]", "text/plain");
+        response.set_content("[old]\nnew=1", "text/plain");
     });
     writeContent("a.ini", "[old]");
     const std::string address = Settings::get().downloadService + "/dir/a.ini";
@@ -59,7 +60,7 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNothingElse) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), 1) << fault;
     }
     EXPECT_EQ(fetchFile(address + "?v=3", folder()), FetchResult::Fetched);
-    EXPECT_EQ(Files::read("a.ini"), "[new]");
+    EXPECT_EQ(Files::read("a.ini"), "[old]\nnew=1");
 
     fs::create_directories(folder() + "b.ini/occupied");
     EXPECT_EQ(fetchFile(Settings::get().downloadService + "/b.ini", folder()), FetchResult::Failed)
@@ -141,7 +142,10 @@ TEST(DownloadName, NeverLeavesTheFolder) {
 TEST_F(DownloadTest, EachConfigurationFileGetsOneRetryAndThePackageLacksNothing) {
     ScriptedWeb web([](const httplib::Request& request, httplib::Response& response) {
         response.status = request.path.ends_with(".zyjm") ? 404 : 200;
-        response.set_content("[DOWNLOADED]\n", "text/plain");
+        // The packaged file with a section more, which takes its place.
+        std::string name = fs::path(request.path).filename().string();
+        if (name.ends_with(".zyjm")) name.resize(name.size() - 5);
+        response.set_content(Files::readIfPresent(name).value_or("") + "[DOWNLOADED]\n", "text/plain");
     });
     AsynDownload_QX_Helper::share()->downloadCfg();
     run(2);
