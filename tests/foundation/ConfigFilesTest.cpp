@@ -87,8 +87,6 @@ TEST_F(ConfigFilesTest, EachDamagedPackagedFileIsOneErrorNamingIt) {
                 }
             }
             const std::vector<std::string> faults = takeContentFaults();
-            // A file cut at the end of a line still parses, and only a download is held to the whole layout.
-            if (damage == "cut" && ConfigText::faultOf(text).empty()) continue;
             ASSERT_EQ(faults.size(), 1u) << name << ", " << damage << ": " << testing::PrintToString(faults);
             EXPECT_THAT(faults[0], testing::HasSubstr(name)) << damage;
         }

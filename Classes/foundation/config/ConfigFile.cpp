@@ -1,5 +1,8 @@
 #include "foundation/config/ConfigFile.h"
 
+#include <map>
+#include <sstream>
+
 #include "engine/core/Content.h"
 #include "engine/storage/Files.h"
 #include "foundation/config/ConfigText.h"
@@ -20,6 +23,33 @@ bool isPackaged(const std::string& name) {
     return path && !path->starts_with(downloadFolder());
 }
 
+// The sections and keys of each packaged configuration file as the content was baked, by the file's name.
+const std::map<std::string, ConfigText::Layout>& packagedLayouts() {
+    static const auto* layouts = [] {
+        auto* read = new std::map<std::string, ConfigText::Layout>;
+        std::istringstream lines(Files::readIfPresent("orcavale/config.layout").value_or(""));
+        for (std::string file, section, key;
+             std::getline(lines, file, '\t') && std::getline(lines, section, '\t') && std::getline(lines, key);) {
+            auto& keys = (*read)[file][section];
+            if (!key.empty()) keys.insert(key);
+        }
+        return read;
+    }();
+    return *layouts;
+}
+
+// Why a packaged file cannot be read as the content was baked; empty when it can.
+std::string faultOfPackaged(const std::string& name, const std::string& text) {
+    if (text.empty()) return "it is empty";
+    if (std::string fault = ConfigText::faultOf(text); !fault.empty()) return fault;
+    std::string plain = name;
+    if (plain.ends_with(kVariantSuffix)) plain.resize(plain.size() - kVariantSuffix.size());
+    const auto layout = packagedLayouts().find(plain);
+    if (layout == packagedLayouts().end()) return "";
+    const std::string lacking = ConfigText::firstLacking(layout->second, ConfigText::layoutOf(text));
+    return lacking.empty() ? "" : "it lacks " + lacking + ", which the package has";
+}
+
 }  // namespace
 
 bool configFileExists(const std::string& name) {
@@ -32,8 +62,7 @@ std::string readConfigFile(const std::string& name) {
     std::string text = Files::read(found).value_or("");
     // A missing file is reported by the read, and what was downloaded was checked as it came.
     if (ConfigText::isConfigName(name) && isPackaged(found)) {
-        const std::string fault = text.empty() ? "it is empty" : ConfigText::faultOf(text);
-        if (!fault.empty()) engine::reportBroken(found, fault);
+        if (const std::string fault = faultOfPackaged(found, text); !fault.empty()) engine::reportBroken(found, fault);
     }
     return text;
 }

@@ -6,8 +6,9 @@
 
 bool configFileExists(const std::string& name);
 
-// Empty when the file is missing. A configuration that does not parse is reported as broken; a downloaded one that
-// could not take the place of the packaged file (ConfigText) is logged once and the packaged one is read instead.
+// Empty when the file is missing. A packaged configuration file that is empty, does not parse (ConfigText) or lacks a
+// section or key that it had when the content was baked ("config.layout") is reported as broken, by its name. A
+// downloaded one was checked as it came (FileTransfer). Keys that a whole file lacks read as 0 or empty, as ever.
 std::string readConfigFile(const std::string& name);
 
 // The file as the search paths other than `skipped` have it, its variant first: with the download folder skipped,
