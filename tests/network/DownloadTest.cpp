@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "ScriptedWeb.h"
 #include "foundation/download/AsynDownload_QX_Helper.h"
 #include "foundation/download/FileTransfer.h"
@@ -88,6 +90,36 @@ TEST_F(DownloadTest, AnAnswerThatIsNoConfigurationLeavesThePackagedOne) {
             << "a notice is any text";
         EXPECT_EQ(Files::read("ScoreConfig.ini"), packaged);
         std::filesystem::remove(folder() + FileString::getNoticeString());
+    }
+}
+
+// Cut, emptied or overwritten with random bytes, as a service that went wrong might serve any of them.
+TEST_F(DownloadTest, EveryDamagedConfigurationIsRefusedByNameAndThePackagedOneStays) {
+    std::string body;
+    ScriptedWeb web(
+        [&body](const httplib::Request&, httplib::Response& response) { response.set_content(body, "text/plain"); });
+    std::minstd_rand luck(5);
+    std::string random(512, ' ');
+    for (char& byte : random) byte = static_cast<char>(luck());
+
+    for (const char* name : {"GameConfig.ini", "ScoreConfig.ini", "StoreInfo.ini", "LockInfo.ini", "FishControl.ini",
+                             "ChannelConfig.ini", "toll.ini", "toll.conf", "Question.ini", "QX_GoldStoreScore.ini",
+                             "HolidayActive_New.ini", "DrillConfig.ini", "QX_GameTips.conf", "QX_toll1_fish.conf"}) {
+        const std::string packaged = *Files::read(name);
+        for (const std::string& damaged : {packaged.substr(0, packaged.size() / 2), std::string(), random}) {
+            body = damaged;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(fetchFile(Settings::get().downloadService + "/" + name + ".zyjm", folder()), FetchResult::Failed);
+            const std::string logged = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(logged, testing::HasSubstr(std::string("refused the download of ") + name)) << damaged.size();
+            EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+            EXPECT_EQ(Files::read(name), packaged);
+            EXPECT_FALSE(Files::exists(std::string(name) + ".zyjm"));
+        }
+        body = packaged + "[MORE]\nkey=1\n";
+        EXPECT_EQ(fetchFile(Settings::get().downloadService + "/" + name + ".zyjm", folder()), FetchResult::Fetched)
+            << "a whole one with more in it is taken";
+        std::filesystem::remove(folder() + name + ".zyjm");
     }
 }
 
