@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "Services/core/BookingKey.h"
 #include "Services/core/HttpServer.h"
 #include "Services/core/LobbyServer.h"
 #include "Services/handlers/Handlers.h"
@@ -9,8 +10,8 @@
 namespace services {
 
 struct LocalServices::Parts {
-    explicit Parts(Options options)
-        : context{std::move(options.dataFolder), std::move(options.now)},
+    Parts(Options options, std::string bookingKey)
+        : context{std::move(options.dataFolder), std::move(options.now), std::move(bookingKey)},
           lobby(routes, options.cipher, options.heartbeatInterval),
           http(routes) {}
 
@@ -20,7 +21,8 @@ struct LocalServices::Parts {
     HttpServer http;
 };
 
-LocalServices::LocalServices(Options options) : m_parts(std::make_unique<Parts>(std::move(options))) {
+LocalServices::LocalServices(Options options, std::string bookingKey)
+    : m_parts(std::make_unique<Parts>(std::move(options), std::move(bookingKey))) {
     for (const auto addService : kAllServices) addService(m_parts->routes, m_parts->context);
 }
 
@@ -34,7 +36,10 @@ std::unique_ptr<LocalServices> LocalServices::start(Options options) {
         return nullptr;
     }
 
-    std::unique_ptr<LocalServices> services(new LocalServices(options));
+    std::string bookingKey = BookingKey::loadOrMake(bookingKeyFile(options.dataFolder));
+    if (bookingKey.empty()) return nullptr;
+
+    std::unique_ptr<LocalServices> services(new LocalServices(options, std::move(bookingKey)));
     if (!services->m_parts->lobby.start(kHost, options.tcpPort)) {
         std::cerr << "services: cannot listen on TCP port " << options.tcpPort << '\n';
         return nullptr;
@@ -54,9 +59,22 @@ uint16_t LocalServices::httpPort() const {
     return m_parts->http.port();
 }
 
+std::filesystem::path LocalServices::bookingKeyFile(const std::filesystem::path& dataFolder) {
+    return dataFolder / BookingKey::kFileName;
+}
+
+bool LocalServices::openOrder(const std::string& orderText, int price) {
+    return askOrderService(kOpenOrderPath, orderText, price);
+}
+
 bool LocalServices::bookPaidOrder(const std::string& orderText, int price) {
-    const Request booking{Method::Post, kBookOrderPath, {{"orderid", orderText}, {"price", std::to_string(price)}}};
-    return m_parts->routes.answer(booking).status == kStatusOk;
+    return askOrderService(kBookOrderPath, orderText, price);
+}
+
+bool LocalServices::askOrderService(const char* path, const std::string& orderText, int price) {
+    Request request{Method::Post, path, {{"orderid", orderText}, {"price", std::to_string(price)}}};
+    request.headers[lowerCase(BookingKey::kHeader)] = m_parts->context.bookingKey;
+    return m_parts->routes.answer(request).status == kStatusOk;
 }
 
 }  // namespace services

@@ -18,12 +18,15 @@ class LocalServices {
 public:
     static constexpr char kHost[] = "127.0.0.1";
 
-    // A host in another process books a paid order with a POST to this path and the query "orderid=TEXT&price=N".
+    // A host in another process opens an order when its pay sheet shows, and books it once paid, each with a POST to
+    // its path, the query "orderid=TEXT&price=N" (whole currency units) and the booking key in a header (BookingKey).
+    static constexpr char kOpenOrderPath[] = "/vomupay/sandbox/OpenOrder";
     static constexpr char kBookOrderPath[] = "/vomupay/sandbox/BookOrder";
 
     struct Options {
-        std::filesystem::path dataFolder;  // Made when missing. Its folder "downloads" is what the game may download.
-        uint16_t tcpPort = 0;              // 0 takes a free one.
+        // Made when missing. Its folder "downloads" is what the game may download; it holds the booking key.
+        std::filesystem::path dataFolder;
+        uint16_t tcpPort = 0;  // 0 takes a free one.
         uint16_t httpPort = 0;
         std::function<std::time_t()> now = [] { return std::time(nullptr); };  // Called on the services' threads.
         std::chrono::milliseconds heartbeatInterval{10'000};
@@ -37,13 +40,20 @@ public:
     uint16_t tcpPort() const;
     uint16_t httpPort() const;
 
-    // Tells the order service that an order was paid, at a price in whole currency units. True once that is on disk.
-    bool bookPaidOrder(const std::string& orderText, int price = 0);
+    // Where the services of a data folder keep their booking key, for a host in another process to read.
+    static std::filesystem::path bookingKeyFile(const std::filesystem::path& dataFolder);
+
+    // Tells the order service of an order that the game asked to pay, at a price in whole currency units, and then
+    // that it was paid. Each is true once it is on disk; a booking of an order never opened, at another price or a
+    // second time is refused.
+    bool openOrder(const std::string& orderText, int price);
+    bool bookPaidOrder(const std::string& orderText, int price);
 
 private:
     struct Parts;
 
-    explicit LocalServices(Options options);
+    LocalServices(Options options, std::string bookingKey);
+    bool askOrderService(const char* path, const std::string& orderText, int price);
 
     std::unique_ptr<Parts> m_parts;
 };

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     CLI::App app("The services that Tidelorn calls over the network, on the loopback address.", "tidelorn-services");
     app.set_version_flag("--version", TIDELORN_VERSION);
     app.add_option("--data-dir", options.dataFolder, "Where the services keep their state")->required();
-    app.add_option("--tcp-port", options.tcpPort, "Port of the lobby service; 0 takes a free one")->capture_default_str();
+    app.add_option("--tcp-port", options.tcpPort, "Port of the lobby service; 0 takes a free one")
+        ->capture_default_str();
     app.add_option("--http-port", options.httpPort, "Port of the others; 0 takes a free one")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
     const auto running = services::LocalServices::start(options);
     if (!running) return 1;
     std::cout << "Play with: tidelorn --services " << services::LocalServices::kHost << ':' << running->tcpPort() << ':'
-              << running->httpPort() << std::endl;
+              << running->httpPort() << " --booking-key "
+              << std::filesystem::absolute(services::LocalServices::bookingKeyFile(options.dataFolder)).string()
+              << std::endl;
 
     int received = 0;
     sigwait(&stopSignals, &received);

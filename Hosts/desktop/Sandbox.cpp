@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "Services/core/BookingKey.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "foundation/app/AppDelegate.h"
@@ -43,7 +44,7 @@ std::string Sandbox::claimFolders(const std::string& dataFolder) {
     Files::setAssetRoot(assetRoot());
     if (!Files::setWritableFolder(dataFolder)) return "cannot write to the data folder " + dataFolder;
     // Held until the process ends.
-    const int lock = open((Files::writableFolder() + "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int lock = ::open((Files::writableFolder() + "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) return "another copy of the game is using the data folder " + dataFolder;
     return "";
 }
@@ -52,7 +53,9 @@ std::unique_ptr<Sandbox> Sandbox::start(const Options& options, std::string& err
     auto sandbox = std::make_unique<Sandbox>();
     error = sandbox->connect(options);
     if (!error.empty()) return nullptr;
-    sandbox->m_host = std::make_unique<SandboxHost>(std::bind_front(&Sandbox::book, sandbox.get()), !options.offline);
+    SandboxHost::OrderDesk orders{std::bind_front(&Sandbox::open, sandbox.get()),
+                                  std::bind_front(&Sandbox::book, sandbox.get())};
+    sandbox->m_host = std::make_unique<SandboxHost>(std::move(orders), !options.offline);
     Host::install(sandbox->m_host.get());
     return sandbox;
 }
@@ -67,7 +70,15 @@ std::string Sandbox::connect(const Options& options) {
         return "";
     }
     if (!options.services.empty()) {
-        return useRemoteServices(options.services) ? "" : "--services takes HOST or HOST:TCP_PORT:HTTP_PORT";
+        if (!useRemoteServices(options.services)) return "--services takes HOST or HOST:TCP_PORT:HTTP_PORT";
+        const std::string keyFile = options.bookingKey.empty()
+                                        ? LocalServices::bookingKeyFile(Files::writableFolder() + "services").string()
+                                        : options.bookingKey;
+        m_bookingKey = services::BookingKey::read(keyFile);
+        if (m_bookingKey.empty()) {
+            log("no booking key in ", keyFile, " (missing, damaged or readable by others): purchases cannot be booked");
+        }
+        return "";
     }
     m_services = LocalServices::start({.dataFolder = Files::writableFolder() + "services", .now = Clock::now});
     if (!m_services) return "cannot start the local services";
@@ -75,11 +86,27 @@ std::string Sandbox::connect(const Options& options) {
     return "";
 }
 
+void Sandbox::open(const std::string& order, int priceInYuan) {
+    if (m_services) {
+        m_services->openOrder(order, priceInYuan);
+    } else if (!Settings::get().orderService.empty()) {
+        askOrderService(LocalServices::kOpenOrderPath, order, priceInYuan, [](bool) {});
+    }
+}
+
 void Sandbox::book(const std::string& order, int priceInYuan, std::function<void(bool)> done) {
     if (m_services) return done(m_services->bookPaidOrder(order, priceInYuan));
+    askOrderService(LocalServices::kBookOrderPath, order, priceInYuan, std::move(done));
+}
+
+// Requests go out one after the other, so that an order is open before it is booked.
+void Sandbox::askOrderService(const char* path, const std::string& order, int priceInYuan,
+                              std::function<void(bool)> done) {
     const std::string query =
         "?orderid=" + KTHttpClient::percentEncode(order) + "&price=" + std::to_string(priceInYuan);
-    sendHttpRequest({Settings::get().orderService + LocalServices::kBookOrderPath + query, ""},
+    HttpRequest request{Settings::get().orderService + path + query, ""};
+    request.headers.push_back(std::string(services::BookingKey::kHeader) + ": " + m_bookingKey);
+    sendHttpRequest(std::move(request),
                     [done = std::move(done)](const HttpResponse& response) { done(response.succeeded()); });
 }
 

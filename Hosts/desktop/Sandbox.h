@@ -12,6 +12,8 @@ class Sandbox {
 public:
     struct Options {
         std::string services;  // "HOST[:TCP_PORT:HTTP_PORT]"; empty runs them inside this process.
+        // The booking key of services that run elsewhere; empty for the one in the data folder's "services".
+        std::string bookingKey;
         bool offline = false;
     };
 
@@ -32,10 +34,14 @@ public:
 
 private:
     std::string connect(const Options& options);
+    void open(const std::string& order, int priceInYuan);
     void book(const std::string& order, int priceInYuan, std::function<void(bool)> done);
+    // Sends a request of the host to the order service that runs elsewhere.
+    void askOrderService(const char* path, const std::string& order, int priceInYuan, std::function<void(bool)> done);
 
     std::unique_ptr<services::LocalServices> m_services;
     std::unique_ptr<SandboxHost> m_host;
     std::unique_ptr<engine::Application> m_game;
+    std::string m_bookingKey;  // Of services that run elsewhere.
     bool m_inBackground = false;
 };

@@ -18,6 +18,7 @@ constexpr size_t kDeviceIdLength = 16;
 // The fields of a pay request.
 constexpr size_t kPriceField = 1;
 constexpr size_t kOrderField = 5;
+constexpr int kFenPerYuan = 100;
 
 constexpr const char* kNotBooked = "无法连接支付服务";
 
@@ -44,8 +45,8 @@ std::string loadDeviceId() {
 
 }  // namespace
 
-SandboxHost::SandboxHost(Booking booking, bool online)
-    : m_booking(std::move(booking)), m_online(online), m_deviceId(loadDeviceId()) {
+SandboxHost::SandboxHost(OrderDesk orders, bool online)
+    : m_orders(std::move(orders)), m_online(online), m_deviceId(loadDeviceId()) {
     m_desktop.copy = [this](const std::string& text) { m_clipboard = text; };
     m_desktop.paste = [this] { return m_clipboard; };
 }
@@ -100,6 +101,7 @@ void SandboxHost::pay(const std::string& request) {
     const std::vector<std::string> fields = fieldsOf(request);
     if (fields.size() <= kOrderField) return m_courier.send(HostResult::kPayFailed, "订单有误");
     const int price = std::atoi(fields[kPriceField].c_str());
+    m_orders.open(fields[kOrderField], price / kFenPerYuan);
     const auto answer = [this, price, order = fields[kOrderField]](bool accepted) {
         accepted ? completePayment(order, price) : m_courier.send(HostResult::kPayFailed, "支付已取消");
     };
@@ -108,7 +110,7 @@ void SandboxHost::pay(const std::string& request) {
 }
 
 void SandboxHost::completePayment(const std::string& order, int priceInFen) {
-    m_booking(order, priceInFen / 100, [this, order, reply = m_payReply](bool booked) {
+    m_orders.book(order, priceInFen / kFenPerYuan, [this, order, reply = m_payReply](bool booked) {
         if (!booked) {
             // The game leaves a failure to the host to explain, as a phone's payment service would.
             m_courier.send(HostResult::kPayMessage, kNotBooked);

@@ -27,10 +27,14 @@ public:
         std::function<void()> quit = [] {};
     };
 
-    // Books a paid order with the services, then says whether that worked.
-    using Booking = std::function<void(const std::string& order, int priceInYuan, std::function<void(bool)> done)>;
+    // What the host tells the services of an order: that the pay sheet shows it, and, once it is paid, that it is to
+    // be booked, after which `done` says whether that worked.
+    struct OrderDesk {
+        std::function<void(const std::string& order, int priceInYuan)> open;
+        std::function<void(const std::string& order, int priceInYuan, std::function<void(bool)> done)> book;
+    };
 
-    SandboxHost(Booking booking, bool online);
+    SandboxHost(OrderDesk orders, bool online);
 
     void send(int command, const std::string& text) override;
     std::string ask(int command, const std::string& text) override;
@@ -50,7 +54,7 @@ private:
     void openWebView(const std::string& request);
     std::string newOrderText() const;
 
-    Booking m_booking;
+    OrderDesk m_orders;
     bool m_online;
     Desktop m_desktop;
     std::string m_clipboard;

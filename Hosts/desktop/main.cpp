@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     arguments.add_option("--data-dir", dataFolder, "Where the saves are kept")->type_name("DIR")->capture_default_str();
     auto* remote = arguments.add_option("--services", options.services, "Use services that run elsewhere");
     remote->type_name("HOST[:TCP_PORT:HTTP_PORT]");
+    arguments.add_option("--booking-key", options.bookingKey, "The booking key file of those services")
+        ->type_name("FILE (default: DIR/services/booking.key)")
+        ->needs(remote);
     arguments.add_flag("--offline", options.offline, "Play without any services")->excludes(remote);
     arguments.add_flag("--fullscreen", fullScreen, "Start in full screen (F11 switches)");
     arguments.set_version_flag("--version", "Tidelorn " TIDELORN_VERSION);

@@ -1,4 +1,4 @@
-// What every service is given: its data folder and the time.
+// What every service is given: its data folder, the time and the key that the host books its orders with.
 #pragma once
 
 #include <array>
@@ -15,6 +15,7 @@ namespace services {
 struct Context {
     std::filesystem::path dataFolder;
     std::function<std::time_t()> now;
+    std::string bookingKey;
 
     // A service's state, for its handlers to share.
     std::shared_ptr<JsonFile> open(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include "Services/core/Listener.h"
 #include "Services/core/Routes.h"
 #include "protocol/LobbyCommands.h"
 
@@ -25,18 +26,9 @@ LobbyServer::~LobbyServer() {
 }
 
 bool LobbyServer::start(const std::string& address, uint16_t port) {
-    m_listener = protocol::Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    const int on = 1;
-    setsockopt(m_listener.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-
-    sockaddr_in endpoint{.sin_family = AF_INET, .sin_port = htons(port)};
-    auto* generic = reinterpret_cast<sockaddr*>(&endpoint);
-    socklen_t size = sizeof(endpoint);
-    if (inet_pton(AF_INET, address.c_str(), &endpoint.sin_addr) != 1 || bind(m_listener.get(), generic, size) != 0 ||
-        listen(m_listener.get(), SOMAXCONN) != 0 || getsockname(m_listener.get(), generic, &size) != 0) {
-        return false;
-    }
-    m_port = ntohs(endpoint.sin_port);
+    m_listener = listenOn(address, port);
+    if (!m_listener) return false;
+    m_port = port;
     m_thread = std::thread([this] { run(); });
     return true;
 }

@@ -1,6 +1,8 @@
 #include "Services/core/Routes.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iostream>
 
 #include "Services/core/JsonFile.h"
 #include "protocol/LobbyCommands.h"
@@ -10,6 +12,17 @@ namespace services {
 std::string Request::text(const std::string& name) const {
     const auto found = query.find(name);
     return found == query.end() ? std::string() : found->second;
+}
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+std::string Request::header(const std::string& name) const {
+    const auto found = headers.find(lowerCase(name));
+    return found == headers.end() ? std::string() : found->second;
 }
 
 std::optional<int> Request::number(const std::string& name) const {
@@ -31,8 +44,12 @@ Reply Reply::json(const Json::Value& value) {
 Reply Routes::answer(const Request& request) {
     const std::lock_guard lock(m_mutex);
     auto route = m_http.find({request.method, request.path});
-    if (route == m_http.end()) route = m_http.find({request.method, request.path.substr(0, request.path.rfind('/') + 1)});
-    return route == m_http.end() ? Reply::error(kStatusNotFound) : route->second(request);
+    if (route == m_http.end())
+        route = m_http.find({request.method, request.path.substr(0, request.path.rfind('/') + 1)});
+    if (route == m_http.end()) return Reply::error(kStatusNotFound);
+    Reply reply = route->second(request);
+    if (reply.refused) std::cerr << "services: refused " << request.path << ": " << reply.body << '\n';
+    return reply;
 }
 
 std::optional<protocol::Packet> Routes::answer(const protocol::Packet& request) {

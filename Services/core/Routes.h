@@ -16,20 +16,28 @@ namespace services {
 
 inline constexpr int kStatusOk = 200;
 inline constexpr int kStatusBadRequest = 400;
+inline constexpr int kStatusForbidden = 403;
 inline constexpr int kStatusNotFound = 404;
+inline constexpr int kStatusConflict = 409;
 inline constexpr int kStatusFailed = 500;
 
 enum class Method { Get, Post };
 
+// Header names are compared in lower case.
+std::string lowerCase(std::string_view text);
+
 struct Request {
     Method method = Method::Get;
     std::string path;
-    std::map<std::string, std::string> query;  // Decoded.
+    std::map<std::string, std::string> query;    // Decoded.
+    std::map<std::string, std::string> headers;  // By lower-case name.
     std::string body;
 
     // A query parameter: empty when it is missing, and nothing when it is not a number.
     std::string text(const std::string& name) const;
     std::optional<int> number(const std::string& name) const;
+    // A header, by its name in any case; empty when it is missing.
+    std::string header(const std::string& name) const;
 
     // The body; null when it does not parse.
     Json::Value json() const;
@@ -39,10 +47,15 @@ struct Reply {
     int status = kStatusOk;
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
+    bool refused = false;  // The body says why; the routes log it.
 
     static Reply text(std::string body) { return {kStatusOk, std::move(body)}; }
     static Reply json(const Json::Value& value);
     static Reply error(int status) { return {status}; }
+    // A request that breaks a rule of its service.
+    static Reply refusal(int status, std::string reason) {
+        return {status, std::move(reason), "text/plain; charset=utf-8", true};
+    }
 
     // "success", or a failure when the request could not be stored.
     static Reply stored(bool succeeded) { return succeeded ? text("success") : error(kStatusFailed); }
@@ -58,6 +71,7 @@ public:
     void post(const std::string& path, HttpHandler handler) { m_http[{Method::Post, path}] = std::move(handler); }
     void lobby(uint16_t subId, LobbyHandler handler) { m_lobby[subId] = std::move(handler); }
 
+    // A refusal is logged here, once, with its reason.
     Reply answer(const Request& request);
 
     // Nothing for a packet that nobody handles.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "Services/core/Bounds.h"
 #include "Services/handlers/Handlers.h"
 #include "protocol/LobbyCommands.h"
 
@@ -82,12 +83,21 @@ Json::Value contentOf(const Json::Value& card, bool restore) {
     return amounts;
 }
 
+// The code as the game's record holds it, and the device that redeems it.
+Refusal refusalOfRedemption(const Json::Value& redemption) {
+    if (!redemption.isObject() || !redemption["code"].isString()) {
+        return Reply::refusal(kStatusBadRequest, "the body is no {\"code\": ..., \"imei\": ...}");
+    }
+    return firstRefusal({checkText(redemption, "code", protocol::kGiftCardCodeSize - 1, Need::Optional),
+                         checkText(redemption, "imei", kMostIdLength, Need::Optional)});
+}
+
 // The body is {"code": ..., "imei": ...}, perhaps with the sender's closing zero byte.
 Reply redeem(JsonFile& cards, const Request& request, bool restore, std::time_t now) {
     std::string body = request.body;
     while (!body.empty() && body.back() == '\0') body.pop_back();
     const Json::Value redemption = parseJson(body);
-    if (!redemption.isObject() || !redemption["code"].isString()) return Reply::error(kStatusBadRequest);
+    if (auto refusal = refusalOfRedemption(redemption)) return *refusal;
 
     const std::string code = redemption["code"].asString();
     const Json::Value& card = cards[code];

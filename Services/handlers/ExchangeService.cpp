@@ -1,4 +1,7 @@
 // Takes orders for the exchange's prizes. Nothing is shipped: an accepted order counts as delivered a minute later.
+#include <limits>
+
+#include "Services/core/Bounds.h"
 #include "Services/handlers/Handlers.h"
 
 namespace services {
@@ -26,8 +29,23 @@ Json::Value acceptOrder(const Request& request, std::time_t now) {
     return order;
 }
 
+constexpr size_t kMostPhoneLength = 32;
+constexpr int kMostExchangeType = 99;
+
+Refusal refusalOfOrder(const JsonFile& orders, const Request& request) {
+    constexpr int64_t kMost = std::numeric_limits<int>::max();
+    return firstRefusal({checkText(request, "orderid", kMostIdLength), checkNumber(request, "prizeid", -1, kMost),
+                         checkText(request, "openid", kMostIdLength, Need::Optional),
+                         checkText(request, "constel", kMostPhoneLength, Need::Optional),
+                         checkNumber(request, "Rscore", 0, kMost, Need::Optional),
+                         checkNumber(request, "Rmoney", 0, kMost, Need::Optional),
+                         checkNumber(request, "exchangetype", 0, kMostExchangeType, Need::Optional),
+                         checkRoom(orders, request.text("orderid"))});
+}
+
 // An order that is sent again, because its answer was lost, gets the same answer.
 Reply placeOrder(JsonFile& orders, const Request& request, std::time_t now) {
+    if (auto refusal = refusalOfOrder(orders, request)) return *refusal;
     const std::string id = request.text("orderid");
     if (orders[id].isNull()) {
         const Json::Value order = acceptOrder(request, now);
@@ -45,7 +63,9 @@ Reply placeOrder(JsonFile& orders, const Request& request, std::time_t now) {
     return Reply::json(answer);
 }
 
-Reply queryOrder(const JsonFile& orders, const std::string& id, std::time_t now) {
+Reply queryOrder(const JsonFile& orders, const Request& request, std::time_t now) {
+    if (auto refusal = checkText(request, "orderid", kMostIdLength)) return *refusal;
+    const std::string id = request.text("orderid");
     const bool delivered = !orders[id].isNull() && now - orders[id]["time"].asInt64() >= kDeliverySeconds;
     Json::Value answer;
     answer["orderid"] = id;
@@ -58,7 +78,7 @@ Reply queryOrder(const JsonFile& orders, const std::string& id, std::time_t now)
 void addExchangeService(Routes& routes, const Context& context) {
     const auto orders = context.open("exchanges.json");
     routes.get("/vomupay/servlet/ExchangeQXQXServlet", [orders, &context](const Request& request) {
-        if (request.text("type") == "queryorder") return queryOrder(*orders, request.text("orderid"), context.now());
+        if (request.text("type") == "queryorder") return queryOrder(*orders, request, context.now());
         return placeOrder(*orders, request, context.now());
     });
 }

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "Services/core/Bounds.h"
 #include "Services/handlers/Handlers.h"
 
 namespace services {
@@ -40,15 +41,27 @@ struct Moment {
 };
 
 // Follows from the cycle alone, so that every asker and every restart gets the same answer.
-int winningPond(int64_t cycle) { return static_cast<int>(std::mt19937_64(cycle)() % kPonds) + 1; }
+int winningPond(int64_t cycle) {
+    return static_cast<int>(std::mt19937_64(cycle)() % kPonds) + 1;
+}
 
-bool isStake(int stake) { return stake >= 1 && stake < std::ssize(kWinningsByStake); }
+bool isStake(int stake) {
+    return stake >= 1 && stake < std::ssize(kWinningsByStake);
+}
 
 // A second stake in a cycle replaces the first: the game sends one only when it missed the answer to the first.
+Refusal refusalOfStake(const JsonFile& players, const Request& request) {
+    return firstRefusal({checkNumber(request, "poolId", 1, kPonds),
+                         checkNumber(request, "ticketNum", 1, std::ssize(kWinningsByStake) - 1),
+                         checkText(request, "nickName", kMostNameLength, Need::Optional),
+                         checkNumber(request, "head", 0, kMostHead, Need::Optional),
+                         checkRoom(players, request.text("userId"))});
+}
+
 Reply takeStake(JsonFile& players, const Request& request, std::time_t now) {
-    const int pond = request.number("poolId").value_or(0);
-    const int stake = request.number("ticketNum").value_or(0);
-    if (pond < 1 || pond > kPonds || !isStake(stake)) return Reply::error(kStatusBadRequest);
+    if (auto refusal = refusalOfStake(players, request)) return *refusal;
+    const int pond = *request.number("poolId");
+    const int stake = *request.number("ticketNum");
     const Moment moment(now);
     if (moment.cycle == 0 || moment.drawDay) return Reply::text("outOfActive");
 
@@ -103,7 +116,8 @@ Reply ranking(const JsonFile& players, const std::string& asker, std::time_t now
         Json::Value line = standingOf(players[device], lastDrawnCycle);
         if (line["sumAwardNum"].asInt() > 0) winners.emplace_back(device, std::move(line));
     }
-    std::ranges::stable_sort(winners, std::greater(), [](const auto& winner) { return winner.second["sumGold"].asInt(); });
+    std::ranges::stable_sort(winners, std::greater(),
+                             [](const auto& winner) { return winner.second["sumGold"].asInt(); });
 
     Json::Value reply;
     reply["rows"] = Json::arrayValue;
@@ -122,11 +136,11 @@ Reply ranking(const JsonFile& players, const std::string& asker, std::time_t now
 void addFishPondService(Routes& routes, const Context& context) {
     routes.get("/fishPool/api", [players = context.open("fish-ponds.json"), &context](const Request& request) {
         const std::string type = request.text("type");
-        const std::string device = request.text("userId");
-        if (type == "insertData" && !device.empty()) return takeStake(*players, request, context.now());
         if (type == "lastLog") return lastDraw(context.now());
-        if (type == "rank") return ranking(*players, device, context.now());
-        return Reply::error(kStatusBadRequest);
+        if (auto refusal = checkText(request, "userId", kMostIdLength)) return *refusal;
+        if (type == "insertData") return takeStake(*players, request, context.now());
+        if (type == "rank") return ranking(*players, request.text("userId"), context.now());
+        return Reply::refusal(kStatusBadRequest, "type is insertData, lastLog or rank");
     });
 }
 

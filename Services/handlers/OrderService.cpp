@@ -1,48 +1,120 @@
-// Knows which orders were paid: the host books them, and the game asks about those whose answer it never got.
+// Knows which orders were paid: the host opens an order when the game asks to pay it and books it once paid, and the
+// game asks about those whose answer it never got. Only the host, which holds the booking key, may open or book one.
+#include <algorithm>
 #include <sstream>
 
 #include "Services/LocalServices.h"
+#include "Services/core/BookingKey.h"
+#include "Services/core/Bounds.h"
 #include "Services/handlers/Handlers.h"
+#include "protocol/PayPoints.h"
 
 namespace services {
 namespace {
 
-Reply book(JsonFile& orders, const Request& request, std::time_t now) {
+// The host's order texts are a device, a time and a count; the game lists them with commas.
+constexpr size_t kMostOrderTextLength = kMostIdLength;
+// The game asks about the orders of its last few purchases at once.
+constexpr size_t kMostOrdersAsked = 64;
+
+bool isOrderText(const std::string& text) {
+    return !text.empty() && text.size() <= kMostOrderTextLength &&
+           std::ranges::all_of(text, [](char c) { return c > ' ' && c < 0x7f && c != ','; });
+}
+
+bool isOfferPrice(int price) {
+    return std::ranges::find(kPayPoints, price, &PayPoint::price) != kPayPoints.end();
+}
+
+// Nothing when the request comes from the host and names an order at an offer's price.
+std::optional<Reply> refusalOfHostRequest(const Context& context, const Request& request) {
+    if (!BookingKey::matches(context.bookingKey, request.header(BookingKey::kHeader))) {
+        return Reply::refusal(kStatusForbidden, "only the host that took the payment may open or book an order");
+    }
+    if (!isOrderText(request.text("orderid"))) {
+        return Reply::refusal(kStatusBadRequest, "an order text is 1 to 64 visible characters without a comma");
+    }
+    if (const auto price = request.number("price"); !price || !isOfferPrice(*price)) {
+        return Reply::refusal(kStatusBadRequest, "no offer costs \"" + request.text("price") + "\"");
+    }
+    return std::nullopt;
+}
+
+// The pay sheet shows: the game asked to pay this order. Opening it again at the same price changes nothing.
+Reply open(JsonFile& opened, const JsonFile& paid, const Request& request, std::time_t now) {
     const std::string orderText = request.text("orderid");
-    if (orderText.empty()) return Reply::error(kStatusBadRequest);
+    const int price = *request.number("price");
+    if (!paid[orderText].isNull())
+        return Reply::refusal(kStatusConflict, "the order " + orderText + " is paid already");
+    if (const Json::Value& known = opened[orderText]; !known.isNull()) {
+        if (known["price"].asInt() == price) return Reply::stored(true);
+        return Reply::refusal(kStatusConflict, "the order " + orderText + " was opened at another price");
+    }
+    if (auto refusal = checkRoom(opened, orderText)) return *refusal;
+    Json::Value order;
+    order["price"] = price;
+    order["time"] = now;
+    return Reply::stored(opened.put(orderText, order));
+}
+
+Reply book(JsonFile& paid, const JsonFile& opened, const Request& request, std::time_t now) {
+    const std::string orderText = request.text("orderid");
+    const int price = *request.number("price");
+    const Json::Value& asked = opened[orderText];
+    if (asked.isNull()) return Reply::refusal(kStatusConflict, "the game never asked to pay the order " + orderText);
+    if (asked["price"].asInt() != price) {
+        return Reply::refusal(kStatusConflict, "the order " + orderText + " was opened at another price");
+    }
+    if (!paid[orderText].isNull())
+        return Reply::refusal(kStatusConflict, "the order " + orderText + " is booked already");
 
     Json::Value order;
-    order["price"] = request.number("price").value_or(0);
+    order["price"] = price;
     order["time"] = now;
-    return Reply::stored(!orders[orderText].isNull() || orders.put(orderText, order));
+    return Reply::stored(paid.put(orderText, order));
 }
 
 // The paid ones of a comma-separated list.
-std::string paidAmong(const JsonFile& orders, const std::string& list) {
+Reply paidAmong(const JsonFile& orders, const std::string& list) {
+    if (list.size() > kMostOrdersAsked * (kMostOrderTextLength + 1)) {
+        return Reply::refusal(kStatusBadRequest, "at most " + std::to_string(kMostOrdersAsked) + " orders at once");
+    }
     std::string paid;
     std::istringstream asked(list);
     for (std::string orderText; std::getline(asked, orderText, ',');) {
-        if (!orders[orderText].isNull()) paid += (paid.empty() ? "" : ",") + orderText;
+        if (!orderText.empty() && !orders[orderText].isNull()) paid += (paid.empty() ? "" : ",") + orderText;
     }
-    return paid;
+    return Reply::text(paid);
 }
 
+// Of the orders booked at an offer's price: a file from before the prices were checked may hold others.
 int64_t averagePrice(const JsonFile& orders) {
-    int64_t total = 0;
-    for (const Json::Value& order : orders.records()) total += order["price"].asInt();
-    return total / std::max<int64_t>(1, orders.records().size());
+    int64_t total = 0, count = 0;
+    for (const Json::Value& order : orders.records()) {
+        if (!order["price"].isInt() || !isOfferPrice(order["price"].asInt())) continue;
+        total += order["price"].asInt();
+        ++count;
+    }
+    return total / std::max<int64_t>(1, count);
 }
 
 }  // namespace
 
 void addOrderService(Routes& routes, const Context& context) {
-    const auto orders = context.open("orders.json");
-    routes.post(LocalServices::kBookOrderPath,
-                [orders, &context](const Request& request) { return book(*orders, request, context.now()); });
+    const auto paid = context.open("orders.json");
+    const auto opened = context.open("opened-orders.json");
+    routes.post(LocalServices::kOpenOrderPath, [paid, opened, &context](const Request& request) {
+        if (auto refusal = refusalOfHostRequest(context, request)) return *refusal;
+        return open(*opened, *paid, request, context.now());
+    });
+    routes.post(LocalServices::kBookOrderPath, [paid, opened, &context](const Request& request) {
+        if (auto refusal = refusalOfHostRequest(context, request)) return *refusal;
+        return book(*paid, *opened, request, context.now());
+    });
     routes.get("/vomupay/servlet/RepairOrderQXQX",
-               [orders](const Request& request) { return Reply::text(paidAmong(*orders, request.text("orderid"))); });
+               [paid](const Request& request) { return paidAmong(*paid, request.text("orderid")); });
     routes.post("/payapp/servlet/FishPayServlet",
-                [orders](const Request&) { return Reply::text(std::to_string(averagePrice(*orders))); });
+                [paid](const Request&) { return Reply::text(std::to_string(averagePrice(*paid))); });
 }
 
 }  // namespace services

@@ -1,8 +1,10 @@
 // The two rank boards. It keeps what each device reports (its name, its head and its last value of each recent day)
 // and ranks the devices among made-up rivals, whose scores follow from the period and rise while it lasts.
 #include <algorithm>
+#include <limits>
 #include <random>
 
+#include "Services/core/Bounds.h"
 #include "Services/handlers/Handlers.h"
 
 namespace services {
@@ -101,8 +103,9 @@ Json::Value describe(const std::vector<Entry>& entries, size_t index) {
     return line;
 }
 
-Reply answerBoard(const Board& board, const JsonFile& players, const std::string& device, std::time_t now) {
-    if (device.empty()) return Reply::error(kStatusBadRequest);
+Reply answerBoard(const Board& board, const JsonFile& players, const Request& request, std::time_t now) {
+    if (auto refusal = checkText(request, "strIDFA", kMostIdLength)) return *refusal;
+    const std::string device = request.text("strIDFA");
     const Period period = periodAt(board, now);
     const std::vector<Entry> current = standings(board, players, period, now);
     const auto own = [&device](const std::vector<Entry>& entries) {
@@ -119,10 +122,17 @@ Reply answerBoard(const Board& board, const JsonFile& players, const std::string
     return Reply::json(answer);
 }
 
+Refusal refusalOfReport(const JsonFile& players, const Request& request) {
+    return firstRefusal(
+        {checkText(request, "strIDFA", kMostIdLength), checkNumber(request, "feat", 0, std::numeric_limits<int>::max()),
+         checkText(request, "name", kMostNameLength, Need::Optional),
+         checkNumber(request, "head", 0, kMostHead, Need::Optional), checkRoom(players, request.text("strIDFA"))});
+}
+
 Reply report(JsonFile& players, const Request& request, std::time_t now) {
+    if (auto refusal = refusalOfReport(players, request)) return *refusal;
     const std::string device = request.text("strIDFA");
     const auto feat = request.number("feat");
-    if (device.empty() || !feat) return Reply::error(kStatusBadRequest);
 
     Json::Value player = players[device];
     player["name"] = request.text("name");
@@ -139,9 +149,8 @@ void addRankService(Routes& routes, const Context& context) {
     for (const Board& board : kBoards) {
         routes.get(board.path, [&board, &context, players = context.open(board.file)](const Request& request) {
             if (request.number("type") == kTypeReport) return report(*players, request, context.now());
-            if (request.number("type") == kTypeBoard)
-                return answerBoard(board, *players, request.text("strIDFA"), context.now());
-            return Reply::error(kStatusBadRequest);
+            if (request.number("type") == kTypeBoard) return answerBoard(board, *players, request, context.now());
+            return Reply::refusal(kStatusBadRequest, "type is 1, a report, or 2, the board");
         });
     }
 }

@@ -44,12 +44,12 @@ TEST_F(SandboxHostTest, PaymentsWaitTheirTurnAndOnlyThePaidOneIsBooked) {
     play("expect text Price ￥6.00\ntap Host_Accept\nback\nexpect closed Host_Accept");
 
     EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kPaySucceeded, paid), Key(HostResult::kPayFailed)));
-    std::string state;
-    for (const auto& file : std::filesystem::directory_iterator(Files::writableFolder() + "services")) {
-        state += Files::readPath(file.path()).value_or("");
-    }
-    EXPECT_THAT(state, HasSubstr(paid));
-    EXPECT_THAT(state, Not(HasSubstr(cancelled)));
+    // Both were opened when their sheets showed; only the paid one is booked.
+    const std::string opened = Files::readPath(Files::writableFolder() + "services/opened-orders.json").value_or("");
+    const std::string booked = Files::readPath(Files::writableFolder() + "services/orders.json").value_or("");
+    EXPECT_THAT(opened, AllOf(HasSubstr(paid), HasSubstr(cancelled)));
+    EXPECT_THAT(booked, HasSubstr(paid));
+    EXPECT_THAT(booked, Not(HasSubstr(cancelled)));
 }
 
 // The second click of a double click: on a button that brings a sheet up, it lands where the sheet's Pay button is

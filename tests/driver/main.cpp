@@ -97,6 +97,7 @@ void quitGame() {
     if (words.take("offline")) add({"--offline"});
     if (const std::string& services = driver.options().sandbox.services; !services.empty())
         add({"--services", services});
+    if (const std::string& key = driver.options().sandbox.bookingKey; !key.empty()) add({"--booking-key", key});
     add({"--clock", momentText(readMoment(words.empty() ? "+5s" : words.rest()))});
     add({"--seed", std::to_string(driver.options().seed + 1), "--first-line", std::to_string(nextLine)});
     if (!run.shotPrefix.empty()) add({"--shots", run.shotPrefix});
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     arguments.add_option("--seed", run.options.seed, "The game's luck")->capture_default_str();
     arguments.add_option("--clock", run.clock, "The local time to start at")->capture_default_str();
     arguments.add_option("--services", run.options.sandbox.services, "Use services that run elsewhere");
+    arguments.add_option("--booking-key", run.options.sandbox.bookingKey, "The booking key file of those services");
     arguments.add_flag("--offline", run.options.sandbox.offline, "Play without any services");
     arguments.add_option("--shots", run.shotPrefix, "Put before the name of each screenshot");
     arguments.add_option("--as-test", run.testName, "Take screenshots only into $TIDELORN_SHOTS, under this name");

@@ -3,12 +3,12 @@
 #include <numeric>
 
 #include "engine/storage/Files.h"
-#include "foundation/bridge/PayPoints.h"
 #include "foundation/config/IniCache.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
+#include "protocol/PayPoints.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;

@@ -1,8 +1,8 @@
 #include "ModelTest.h"
 #include "foundation/bridge/JniSink.h"
-#include "foundation/bridge/PayPoints.h"
 #include "model/offers/NewGiftPayHelper.h"
 #include "model/offers/Store_QX_Helper.h"
+#include "protocol/PayPoints.h"
 
 namespace {
 

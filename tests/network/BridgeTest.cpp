@@ -2,9 +2,9 @@
 
 #include "engine/scene/Director.h"
 #include "foundation/bridge/JniSink.h"
-#include "foundation/bridge/PayPoints.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "lobby/scene/GameScene.h"
+#include "protocol/PayPoints.h"
 #include "store/orders/IDFA_QX_Helper.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "ScriptedWeb.h"
 #include "foundation/download/AsynDownload_QX_Helper.h"
 #include "foundation/download/FileTransfer.h"
@@ -29,11 +31,12 @@ protected:
 
 TEST_F(DownloadTest, ADownloadedFileReplacesThePackagedOne) {
     const auto packagedChannels = Files::read("ChannelConfig.ini");
-    ASSERT_TRUE(Files::writePath(servicesFolder() + "downloads/ScoreConfig.ini", "[NEW]\n"));
+    const std::string changed = *Files::read("ScoreConfig.ini") + "[NEW]\nkey=1\n";
+    ASSERT_TRUE(Files::writePath(servicesFolder() + "downloads/ScoreConfig.ini", changed));
 
     AsynDownload_QX_Helper::share()->downloadCfg();
     run(1);
-    EXPECT_EQ(Files::read("ScoreConfig.ini"), "[NEW]\n");
+    EXPECT_EQ(Files::read("ScoreConfig.ini"), changed);
     EXPECT_EQ(Files::read("ChannelConfig.ini"), packagedChannels);
 }
 
@@ -48,7 +51,7 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNothingElse) {
             });
         }
         response.status = fault.empty() ? 200 : std::stoi(fault);
-        response.set_content("[new]", "text/plain");
+        response.set_content("[old]\nnew=1", "text/plain");
     });
     writeContent("a.ini", "[old]");
     const std::string address = Settings::get().downloadService + "/dir/a.ini";
@@ -59,7 +62,7 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNothingElse) {
         EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), 1) << fault;
     }
     EXPECT_EQ(fetchFile(address + "?v=3", folder()), FetchResult::Fetched);
-    EXPECT_EQ(Files::read("a.ini"), "[new]");
+    EXPECT_EQ(Files::read("a.ini"), "[old]\nnew=1");
 
     fs::create_directories(folder() + "b.ini/occupied");
     EXPECT_EQ(fetchFile(Settings::get().downloadService + "/b.ini", folder()), FetchResult::Failed)
@@ -87,6 +90,36 @@ TEST_F(DownloadTest, AnAnswerThatIsNoConfigurationLeavesThePackagedOne) {
             << "a notice is any text";
         EXPECT_EQ(Files::read("ScoreConfig.ini"), packaged);
         std::filesystem::remove(folder() + FileString::getNoticeString());
+    }
+}
+
+// Cut, emptied or overwritten with random bytes, as a service that went wrong might serve any of them.
+TEST_F(DownloadTest, EveryDamagedConfigurationIsRefusedByNameAndThePackagedOneStays) {
+    std::string body;
+    ScriptedWeb web(
+        [&body](const httplib::Request&, httplib::Response& response) { response.set_content(body, "text/plain"); });
+    std::minstd_rand luck(5);
+    std::string random(512, ' ');
+    for (char& byte : random) byte = static_cast<char>(luck());
+
+    for (const char* name : {"GameConfig.ini", "ScoreConfig.ini", "StoreInfo.ini", "LockInfo.ini", "FishControl.ini",
+                             "ChannelConfig.ini", "toll.ini", "toll.conf", "Question.ini", "QX_GoldStoreScore.ini",
+                             "HolidayActive_New.ini", "DrillConfig.ini", "QX_GameTips.conf", "QX_toll1_fish.conf"}) {
+        const std::string packaged = *Files::read(name);
+        for (const std::string& damaged : {packaged.substr(0, packaged.size() / 2), std::string(), random}) {
+            body = damaged;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(fetchFile(Settings::get().downloadService + "/" + name + ".zyjm", folder()), FetchResult::Failed);
+            const std::string logged = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(logged, testing::HasSubstr(std::string("refused the download of ") + name)) << damaged.size();
+            EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+            EXPECT_EQ(Files::read(name), packaged);
+            EXPECT_FALSE(Files::exists(std::string(name) + ".zyjm"));
+        }
+        body = packaged + "[MORE]\nkey=1\n";
+        EXPECT_EQ(fetchFile(Settings::get().downloadService + "/" + name + ".zyjm", folder()), FetchResult::Fetched)
+            << "a whole one with more in it is taken";
+        std::filesystem::remove(folder() + name + ".zyjm");
     }
 }
 
@@ -141,7 +174,10 @@ TEST(DownloadName, NeverLeavesTheFolder) {
 TEST_F(DownloadTest, EachConfigurationFileGetsOneRetryAndThePackageLacksNothing) {
     ScriptedWeb web([](const httplib::Request& request, httplib::Response& response) {
         response.status = request.path.ends_with(".zyjm") ? 404 : 200;
-        response.set_content("[DOWNLOADED]\n", "text/plain");
+        // The packaged file with a section more, which takes its place.
+        std::string name = fs::path(request.path).filename().string();
+        if (name.ends_with(".zyjm")) name.resize(name.size() - 5);
+        response.set_content(Files::readIfPresent(name).value_or("") + "[DOWNLOADED]\n", "text/plain");
     });
     AsynDownload_QX_Helper::share()->downloadCfg();
     run(2);

@@ -1,8 +1,8 @@
 // An order is delivered from its record alone, with no store screen open.
-#include "foundation/bridge/PayPoints.h"
 #include "model/offers/NewGiftPayHelper.h"
 #include "model/offers/Store_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
+#include "protocol/PayPoints.h"
 #include "server/ServerTest.h"
 
 namespace {

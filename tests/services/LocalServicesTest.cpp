@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 
+#include "Services/core/BookingKey.h"
 #include "engine/net/Http.h"
 #include "protocol/LobbyCommands.h"
 #include "protocol/PacketSocket.h"
@@ -11,6 +12,7 @@ using namespace protocol;
 using engine::compactJson;
 using engine::Files;
 using engine::HttpResponse;
+using services::BookingKey;
 using services::LocalServices;
 
 namespace {
@@ -41,7 +43,21 @@ protected:
         return response.value_or(HttpResponse{});
     }
 
-    std::string exchange(const std::string& query) { return call("/vomupay/servlet/ExchangeQXQXServlet?" + query).body; }
+    // As the host in another process would, with the key that it read from the services' data folder.
+    HttpResponse callAsHost(const std::string& path, std::string key = "") {
+        if (key.empty()) key = BookingKey::read(LocalServices::bookingKeyFile(servicesFolder()));
+        std::optional<HttpResponse> response;
+        engine::HttpRequest request{Settings::get().webService + path, ""};
+        request.headers.push_back(std::string(BookingKey::kHeader) + ": " + key);
+        engine::sendHttpRequest(request, [&](const auto& got) { response = got; });
+        for (int frame = 0; frame < 3 && !response; ++frame) runFrame();
+        EXPECT_TRUE(response) << path;
+        return response.value_or(HttpResponse{});
+    }
+
+    std::string exchange(const std::string& query) {
+        return call("/vomupay/servlet/ExchangeQXQXServlet?" + query).body;
+    }
 
     std::vector<std::string> issueCards(const GiftCardRequest& wanted) {
         Packet request{kMainLobby, kSubGiftCardRequest};
@@ -66,7 +82,8 @@ TEST_F(LocalServicesTest, APortInUseIsAFailureToStart) {
 }
 
 TEST_F(LocalServicesTest, AClientThatIgnoresHeartbeatsIsDropped) {
-    const auto hasty = LocalServices::start({.dataFolder = servicesFolder(), .heartbeatInterval = std::chrono::milliseconds(200)});
+    const auto hasty =
+        LocalServices::start({.dataFolder = servicesFolder(), .heartbeatInterval = std::chrono::milliseconds(200)});
     PacketSocket link = connectTo(hasty->tcpPort());
     link.send({kMainLobby, 999});
 
@@ -96,13 +113,76 @@ TEST_F(LocalServicesTest, GiftCardsAreDistinctAndStored) {
 }
 
 TEST_F(LocalServicesTest, OnlyBookedOrdersAreConfirmedAlsoAfterARestart) {
-    EXPECT_TRUE(m_services->bookPaidOrder("A1", 6));
-    EXPECT_EQ(call(LocalServices::kBookOrderPath + std::string("?orderid=B%262&price=30"), "").body, "success");
-    EXPECT_FALSE(m_services->bookPaidOrder(""));
+    EXPECT_TRUE(bookPaidOrder("A1", 6));
+    ASSERT_TRUE(m_services->openOrder("B&2", 30));
+    EXPECT_EQ(callAsHost(LocalServices::kBookOrderPath + std::string("?orderid=B%262&price=30")).body, "success");
+    EXPECT_FALSE(bookPaidOrder(""));
     startServices();
 
     EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=A,B%262,,C3,A1,").body, "B&2,A1");
     EXPECT_EQ(call("/payapp/servlet/FishPayServlet", "{}").body, "18");
+}
+
+TEST_F(LocalServicesTest, OnlyTheHostBooksAnOrderThatTheGameAskedToPayAtItsPriceAndOnce) {
+    // A purchase that was cancelled: its order was opened and never booked.
+    const std::string order = "3F9A1CT1803974400N7";
+    ASSERT_TRUE(m_services->openOrder(order, 12));
+    const std::string booking = LocalServices::kBookOrderPath + std::string("?orderid=") + order + "&price=";
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(call(booking + "12", "").status, 403) << "another process, without the key";
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(logged, testing::HasSubstr("only the host that took the payment"));
+    EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+
+    const std::string wrongKey(64, 'a');
+    const std::vector<std::pair<std::string, int>> refused{
+        {booking + "12", 0},  // With a wrong key.
+        {booking + "-2147483648", 400},
+        {booking + "2147483647", 400},
+        {booking + "13", 400},
+        {booking + "12.0", 400},
+        {booking + "25", 409},  // An offer's price, but not this order's.
+        {LocalServices::kBookOrderPath + std::string("?orderid=3F9A1CT1803974400N8&price=12"), 409},
+        {LocalServices::kBookOrderPath + std::string("?orderid=") + std::string(65, 'A') + "&price=12", 400},
+        {LocalServices::kBookOrderPath + std::string("?orderid=A,B&price=12"), 400},
+    };
+    for (const auto& [path, status] : refused) {
+        const HttpResponse answer = status == 0 ? callAsHost(path, wrongKey) : callAsHost(path);
+        EXPECT_EQ(answer.status, status == 0 ? 403 : status) << path;
+        EXPECT_FALSE(answer.body.empty()) << "a refusal says why";
+    }
+    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=" + order).body, "");
+
+    EXPECT_EQ(callAsHost(booking + "12").status, 200);
+    EXPECT_EQ(callAsHost(booking + "12").status, 409) << "a second booking";
+    EXPECT_EQ(callAsHost(LocalServices::kOpenOrderPath + std::string("?orderid=") + order + "&price=12").status, 409);
+    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=" + order).body, order);
+    EXPECT_EQ(call("/payapp/servlet/FishPayServlet", "{}").body, "12");
+}
+
+TEST_F(LocalServicesTest, TheBookingKeyIsTheOwnersAloneAndLastsAcrossRestarts) {
+    const auto file = LocalServices::bookingKeyFile(servicesFolder());
+    const std::string key = BookingKey::read(file);
+    EXPECT_EQ(key.size(), 64u);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    startServices();
+    EXPECT_EQ(BookingKey::read(file), key);
+
+    // One that others could have read is no secret any more, and neither is a damaged one.
+    std::filesystem::permissions(file, std::filesystem::perms::group_read, std::filesystem::perm_options::add);
+    EXPECT_EQ(BookingKey::read(file), "");
+    startServices();
+    const std::string replaced = BookingKey::read(file);
+    EXPECT_EQ(replaced.size(), 64u);
+    EXPECT_NE(replaced, key);
+    for (const std::string& damaged : {std::string(), std::string(64, 'z'), key.substr(1)}) {
+        Files::writePath(file.string(), damaged);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        startServices();
+        EXPECT_EQ(BookingKey::read(file).size(), 64u);
+    }
 }
 
 TEST_F(LocalServicesTest, ADamagedFileIsSetAsideAndAFailedWriteIsNoSuccess) {
@@ -111,7 +191,7 @@ TEST_F(LocalServicesTest, ADamagedFileIsSetAsideAndAFailedWriteIsNoSuccess) {
     EXPECT_EQ(Files::readPath(servicesFolder() + "orders.json.bad"), R"({"A1": 5})");
 
     std::filesystem::create_directory(servicesFolder() + "orders.json.tmp");
-    EXPECT_FALSE(m_services->bookPaidOrder("A1"));
+    EXPECT_FALSE(bookPaidOrder("A1"));
     EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=A1,").body, "");
 }
 
@@ -142,16 +222,60 @@ TEST_F(LocalServicesTest, ARankReportReplacesTheDaysValueOnItsOwnBoard) {
     EXPECT_TRUE(serviceState("medal-ranks.json").isNull());
 }
 
+TEST_F(LocalServicesTest, WhatTheGameNeverSendsIsRefusedWithItsReason) {
+    const std::string longId(65, 'D'), longName(65, 'x');
+    std::string usage = "[";
+    for (int i = 0; i < 1001; ++i) usage += std::string(i ? "," : "") + R"({"iType":1,"iCount":1,"iScore":1})";
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {"/rankQianScore/daysApi1?type=1&strIDFA=" + longId + "&feat=5", {}},
+        {"/rankQianScore/daysApi1?type=1&strIDFA=D&feat=-5", {}},
+        {"/rankQianScore/daysApi1?type=1&strIDFA=D&feat=5&name=" + longName, {}},
+        {"/rankQianScore/daysApi2?type=1&strIDFA=D&feat=5&head=100000", {}},
+        {"/rankQianScore/daysApi2?type=3&strIDFA=D", {}},
+        {"/rankQianScore/daysApi2?type=2&strIDFA=", {}},
+        {"/fishPool/api?type=insertData&userId=D&poolId=9&ticketNum=1", {}},
+        {"/fishPool/api?type=insertData&userId=D&poolId=1&ticketNum=4", {}},
+        {"/fishPool/api?type=insertData&userId=D&poolId=1&ticketNum=1&nickName=" + longName, {}},
+        {"/fishPool/api?type=rank&userId=" + longId, {}},
+        {"/vomupay/servlet/ExchangeQXQXServlet?orderid=" + longId + "&prizeid=0&Rscore=3000", {}},
+        {"/vomupay/servlet/ExchangeQXQXServlet?orderid=E&prizeid=0&Rscore=-1", {}},
+        {"/vomupay/servlet/ExchangeQXQXServlet?orderid=E&prizeid=0&Rscore=3000&constel=" + longName, {}},
+        {"/vomupay/servlet/ExchangeQXQXServlet?type=queryorder&orderid=" + longId, {}},
+        {"/vomupay/servlet/RepairOrderQXQX?orderid=" + std::string(5000, 'A'), {}},
+        {"/version/queryMaxVersion?channelId=many", {}},
+        {"/cards/servlet/GifiCardServlet", R"({"code": ")" + std::string(32, 'A') + R"(", "imei": "D"})"},
+        {"/cards/servlet/GifiCardServlet", R"({"code": "A", "imei": ")" + longId + R"("})"},
+        {"/cards/servlet/GifiCardServlet", R"({"code": 5})"},
+        {"/vomupay/servlet/FunWinLoseServlet", R"([{"iType": -1, "iCount": 1, "iScore": 1}])"},
+        {"/vomupay/servlet/FunWinLoseServlet", R"([{"iType": 1, "iCount": -1, "iScore": 1}])"},
+        {"/vomupay/servlet/FunWinLoseServlet", usage + "]"},
+        {"/payapp/servlet/IdfaServlet", R"({"imei": ")" + longId + R"("})"},
+        {"/payapp/servlet/IdfaServlet", R"({"imei": "D", "Type": ")" + longName + R"("})"},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& [path, body] : cases) {
+        const HttpResponse answer = call(path, body);
+        EXPECT_EQ(answer.status, 400) << path.substr(0, 80);
+        EXPECT_FALSE(answer.body.empty()) << path.substr(0, 80);
+    }
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(logged, '\n'), std::ssize(cases)) << "each refusal logged once";
+    EXPECT_EQ(serviceState("feat-ranks.json"), Json::Value());
+    EXPECT_EQ(serviceState("exchanges.json"), Json::Value());
+}
+
 TEST_F(LocalServicesTest, BadRequestsAreRefusedAndLongReportsAreNot) {
-    ASSERT_TRUE(m_services->bookPaidOrder("secret"));
-    for (const char* path : {"/reef2OnlineQX/..%2Forders.json", "/reef2OnlineQX/%2E%2E", "/reef2OnlineQX/", "/nothing"}) {
+    ASSERT_TRUE(bookPaidOrder("secret"));
+    for (const char* path : {"/reef2OnlineQX/..%2Forders.json", "/reef2OnlineQX/..%2Fbooking.key",
+                             "/reef2OnlineQX/%2E%2E", "/reef2OnlineQX/", "/nothing"}) {
         EXPECT_EQ(call(path).status, 404) << path;
     }
     for (const std::string& body : {std::string("{"), std::string("[1]"), std::string(5000, '[')}) {
         EXPECT_EQ(call("/vomupay/servlet/FunWinLoseServlet", body).status, 400);
         EXPECT_EQ(call("/payapp/servlet/IdfaServlet", body).status, 400);
     }
-    EXPECT_EQ(call("/payapp/servlet/IdfaServlet", R"({"imei":"D","Log":")" + std::string(50'000, 'x') + "\"}").body, "success");
+    EXPECT_EQ(call("/payapp/servlet/IdfaServlet", R"({"imei":"D","Log":")" + std::string(50'000, 'x') + "\"}").body,
+              "success");
 }
 
 }  // namespace

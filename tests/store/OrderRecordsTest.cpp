@@ -48,7 +48,7 @@ TEST_F(OrderRecordsTest, APaidOrderWhoseAnswerWasLostIsCreditedOnce) {
     m_orders.QX_AddPayRecord("cancelled", "kt001");
     m_orders.QX_AddPayRecord("paid&lost#1", "kt002");
     m_orders.QX_AddPayRecord("pending", "kt004");
-    m_services->bookPaidOrder("paid&lost#1");
+    ASSERT_TRUE(bookPaidOrder("paid&lost#1"));
 
     reconcile();
     reconcile();
@@ -62,7 +62,7 @@ TEST_F(OrderRecordsTest, ACreditThatCannotBeSavedLeavesItsOrderOpenOnDiskUntilIt
     FishSpace::Fishes_QX_ManageServer::share();
     const int64_t before = coins();
     m_orders.QX_AddPayRecord("paid", "kt002");
-    m_services->bookPaidOrder("paid");
+    ASSERT_TRUE(bookPaidOrder("paid"));
 
     onFullDisk([this] {
         reconcile();
@@ -82,7 +82,7 @@ TEST_F(OrderRecordsTest, ACreditThatCannotBeSavedLeavesItsOrderOpenOnDiskUntilIt
 
 TEST_F(OrderRecordsTest, OneSuccessSettlesOnlyTheNewestOpenRecordOfItsText) {
     for (const char* code : {"kt001", "kt002", "kt003"}) m_orders.QX_AddPayRecord("same", code);
-    m_services->bookPaidOrder("same");
+    ASSERT_TRUE(bookPaidOrder("same"));
     reconcile();
     EXPECT_THAT(savedRecords(), ElementsAre("same:0", "same:0", "same:1"));
 
@@ -150,7 +150,7 @@ TEST_F(OrderRecordsTest, TheHoldingsAreDueUntilTheServiceHasThem) {
     EXPECT_TRUE(m_orders.CheckSendUserInfoTime());
 
     startServices();
-    m_services->bookPaidOrder("A", 35);
+    ASSERT_TRUE(bookPaidOrder("A", 35));
     m_orders.statisticUserInfo();
     m_orders.QX_statisticAveragePay();
     run(0.1);

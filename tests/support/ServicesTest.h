@@ -29,6 +29,11 @@ protected:
         Settings::get().useNoServices();
     }
 
+    // An order that the host opened and booked, as after a payment, at an offer's price in whole currency units.
+    bool bookPaidOrder(const std::string& orderText, int price = 6) {
+        return m_services->openOrder(orderText, price) && m_services->bookPaidOrder(orderText, price);
+    }
+
     // One of the services' state files; null when there is none.
     static Json::Value serviceState(const std::string& name) {
         return engine::parseJson(engine::Files::readPath(servicesFolder() + name).value_or("")).value_or(Json::Value());

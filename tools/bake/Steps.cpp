@@ -1,6 +1,7 @@
 #include "bake/Steps.h"
 
 #include "bake/audio/SoundStep.h"
+#include "bake/config/LayoutStep.h"
 #include "bake/core/Job.h"
 #include "bake/levels/LevelStep.h"
 #include "bake/pictures/PictureStep.h"
@@ -30,6 +31,7 @@ void bakeAll(const Path& source, const Path& build, const Cache& cache, Problems
     Outputs outputs(build / "Resources/orcavale", build / "bake-record", cache, problems);
     Job job{source, cache, outputs, problems};
     for (const auto step : kSteps) step(job);
+    recordConfigLayouts(build / "Resources/orcavale", outputs);
     outputs.finish();
 }
 

@@ -7,10 +7,10 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Scheduler.h"
-#include "foundation/bridge/PayPoints.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Md5.h"
 #include "foundation/text/TextUtils.h"
+#include "protocol/PayPoints.h"
 #include "store/orders/IDFA_QX_Helper.h"
 
 using namespace engine;

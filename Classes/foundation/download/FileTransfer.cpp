@@ -9,6 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "foundation/config/ConfigFile.h"
+#include "foundation/config/ConfigText.h"
 #include "foundation/text/GbkToUtf8.h"
 #include "foundation/text/TextUtils.h"
 
@@ -73,19 +75,17 @@ bool isText(std::string_view data) {
 
 }  // namespace
 
-bool isFitToKeep(std::string_view name, std::string_view data) {
+std::string unfitBecause(std::string_view name, std::string_view data, std::optional<std::string_view> packaged) {
     if (name.ends_with(kPackedSuffix)) name.remove_suffix(kPackedSuffix.size());
-    const bool isIni = name.ends_with(".ini") || name.ends_with(".conf");
-    if (!isIni && !name.ends_with(".txt")) return true;
-    if (!isText(data)) return false;
-    if (!isIni) return true;
-    // An ini file without a single section holds nothing that the game can read.
-    for (size_t start = 0; start < data.size(); start = data.find('\n', start) + 1) {
-        const std::string_view line = data.substr(start, data.find('\n', start) - start);
-        if (line.starts_with('[') && line.find(']') != line.npos) return true;
-        if (data.find('\n', start) == data.npos) break;
-    }
-    return false;
+    const bool isIni = ConfigText::isConfigName(name);
+    if (!isIni && !name.ends_with(".txt")) return "";
+    if (!isText(data)) return "it is no text";
+    if (!isIni) return "";
+    return packaged ? ConfigText::faultAsReplacement(data, *packaged) : ConfigText::faultOf(data);
+}
+
+bool isFitToKeep(std::string_view name, std::string_view data) {
+    return unfitBecause(name, data).empty();
 }
 
 std::string storedNameOf(std::string_view address) {
@@ -111,8 +111,11 @@ FetchResult fetchFile(const std::string& address, const std::string& folder) {
 
     const FetchResult result = transferInto(file, address);
     const bool whole = std::fclose(file) == 0 && result == FetchResult::Fetched;
-    const bool fit = whole && isFitToKeep(name, engine::Files::readPath(temporary).value_or(""));
-    if (whole && !fit) engine::log("the download of ", name, " is no such file; the old one stays");
+    const std::string unfit =
+        whole ? unfitBecause(name, engine::Files::readPath(temporary).value_or(""), readConfigFileBeside(name, folder))
+              : "";
+    const bool fit = whole && unfit.empty();
+    if (whole && !fit) engine::log("refused the download of ", name, ": ", unfit, "; the file in use stays");
     if (fit && std::rename(temporary.c_str(), path.c_str()) == 0) return FetchResult::Fetched;
     std::remove(temporary.c_str());
     return result == FetchResult::NotOffered ? result : FetchResult::Failed;

@@ -1,6 +1,7 @@
 // Fetches one file, blocking. The file takes its name only when all of it has arrived, so a failure leaves the old one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,12 @@ enum class FetchResult {
     Failed,
 };
 
-// Whether what came for a file may take the place of the packaged one. Configuration and notices (.ini, .conf and .txt,
-// packed or not) must be text, and an ini file must have a section: an answer gone wrong, such as a login page or
-// rubbish, must not become the game's configuration. Other kinds are taken as they come.
+// Why what came for a file may not take the place of the packaged one; empty when it may. Configuration and notices
+// (.ini, .conf and .txt, packed or not) must be text, a configuration must parse (ConfigText) and hold every section
+// and key of the packaged file, when there is one: an answer gone wrong, such as a login page, rubbish or a cut file,
+// must not become the game's configuration. Other kinds are taken as they come.
+std::string unfitBecause(std::string_view name, std::string_view data,
+                         std::optional<std::string_view> packaged = std::nullopt);
 bool isFitToKeep(std::string_view name, std::string_view data);
 
 // `folder` ends with a slash and is made when missing. Only a 2xx answer counts, and only what is fit to keep; a

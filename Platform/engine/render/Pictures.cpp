@@ -44,13 +44,29 @@ public:
     }
 
 private:
+    // Each line of the index is "frame" or "animation", a name and a sheet, apart by tabs. A damaged index is one
+    // fault that names it, and what it lists up to the damage stays usable.
     Library() {
-        std::istringstream index(Files::readIfPresent("orcavale/sheets.index").value_or(""));
-        for (std::string kind, name, sheet;
-             std::getline(index, kind, '\t') && std::getline(index, name, '\t') && std::getline(index, sheet);) {
+        const std::optional<std::string> text = Files::read(kIndex);
+        if (text && text->empty()) reportBroken(kIndex, "it is empty");
+        std::istringstream index(text.value_or(""));
+        size_t number = 0;
+        for (std::string line; std::getline(index, line);) {
+            ++number;
+            std::istringstream fields(line);
+            std::string kind, name, sheet, rest;
+            const bool whole = std::getline(fields, kind, '\t') && std::getline(fields, name, '\t') &&
+                               std::getline(fields, sheet, '\t') && !std::getline(fields, rest) &&
+                               (kind == "frame" || kind == "animation") && !name.empty() && sheet.ends_with(".plist");
+            if (!whole) {
+                reportBroken(kIndex, "line " + std::to_string(number) + " is no \"KIND\tNAME\tSHEET.plist\"");
+                break;
+            }
             (kind == "frame" ? m_sheetOfFrame : m_sheetOfAnimation)[name] = "orcavale/" + sheet;
         }
     }
+
+    static constexpr char kIndex[] = "orcavale/sheets.index";
 
     template <typename T>
     const T* lookUp(const ByName<T>& loaded, const ByName<std::string>& sheets, std::string_view name) {

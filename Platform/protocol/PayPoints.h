@@ -1,4 +1,5 @@
-// Everything that can be bought, under the codes that the host's payment service knows.
+// Everything that can be bought, under the codes that the host's payment service knows. The order service books
+// a payment only at one of these prices.
 #pragma once
 
 #include <array>

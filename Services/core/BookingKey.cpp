@@ -1,0 +1,69 @@
+#include "Services/core/BookingKey.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+
+#include "Services/core/JsonFile.h"
+#include "protocol/Descriptor.h"
+
+namespace services {
+namespace {
+
+constexpr size_t kRandomBytes = 32;
+constexpr std::string_view kDigits = "0123456789abcdef";
+
+bool isKey(const std::string& text) {
+    return text.size() == 2 * kRandomBytes &&
+           std::ranges::all_of(text, [](char c) { return kDigits.find(c) != std::string_view::npos; });
+}
+
+std::string randomKey() {
+    std::array<unsigned char, kRandomBytes> bytes;
+    if (getrandom(bytes.data(), bytes.size(), 0) != std::ssize(bytes)) return "";
+    std::string key;
+    for (const unsigned char byte : bytes) key += {kDigits[byte >> 4], kDigits[byte & 15]};
+    return key;
+}
+
+}  // namespace
+
+std::string BookingKey::read(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & (S_IRWXG | S_IRWXO))) {
+        return "";
+    }
+    std::string text = readFile(file).value_or("");
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return isKey(text) ? text : "";
+}
+
+std::string BookingKey::loadOrMake(const std::filesystem::path& file) {
+    if (std::string key = read(file); !key.empty()) return key;
+
+    const std::string key = randomKey();
+    const std::string temporary = file.string() + ".tmp";
+    const protocol::Descriptor out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    // The mode given to open() is only for a new file, and the umask could narrow it further.
+    const bool written = !key.empty() && out && fchmod(out.get(), 0600) == 0 &&
+                         ::write(out.get(), key.data(), key.size()) == std::ssize(key) && fsync(out.get()) == 0 &&
+                         std::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!written) {
+        std::cerr << "services: cannot make the booking key " << file << '\n';
+        return "";
+    }
+    return key;
+}
+
+bool BookingKey::matches(const std::string& key, const std::string& offered) {
+    if (key.empty() || offered.size() != key.size()) return false;
+    unsigned char difference = 0;
+    for (size_t i = 0; i < key.size(); ++i) difference |= key[i] ^ offered[i];
+    return difference == 0;
+}
+
+}  // namespace services
