@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "foundation/bridge/JniSink.h"
-#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/net/KTHttpClient.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
@@ -111,9 +110,9 @@ void MatchRank_QX_Dialog::QX_CallBackAsyncHttpRes(const std::string& data, const
                                                   int error) {
     auto& answer = m_boards[requestId == kBoards[kDaily].requestId ? kDaily : Feat_QX_Helper::kWeeklyBoard];
     if (error == 0) answer = RankBoard::parse(data);
-    // The pages stay empty; Close keeps to its first five seconds.
+    // The pages stay empty; Close keeps to its first five seconds. The failure is said once, where the boards would
+    // stand, and stays there.
     if (!answer) {
-        Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kRankFailed));
         root()->stopAnimation("Animation0");
         setText("WaitText", FileString::getStringByID(StringId::kRankFailed));
         return;
