@@ -62,14 +62,15 @@ TEST_F(NoticesTest, MedalTasksAreAnnouncedOneAfterTheOther) {
     postNotification("MedalFinish", MedalInfo{.iTarget = 2, .cbKind = MedalKind::Torpedo});
     play("wait 0.5\nexpect says 单发得分500万金币");
     postNotification("MedalFinish", MedalInfo{.iTarget = 20, .cbKind = MedalKind::FishWorth});
+    // Each waits until the one before has flown off to the seat.
     play(R"(
         wait 0.5
         expect count Achievement 1
-        wait 1
-        expect says 使用一次白银鱼雷
+        within 8 says 使用一次白银鱼雷
+        expect count Achievement 1
         shot medal-tasks.png
-        wait 1.6
-        expect says 捕获一只20分的鱼
+        within 8 says 捕获一只20分的鱼
+        expect count Achievement 1
         wait 10
         expect count AchievementBanners/Skeleton 0)");
 }
