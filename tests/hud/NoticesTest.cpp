@@ -1,3 +1,4 @@
+#include "QX_GameView/coins/Gold_QX_Superposition.h"
 #include "QX_GameView/hud/notices/Notice_QX_Layer.h"
 #include "QX_GameView/hud/notices/PlayerTicker.h"
 #include "QX_GameView/hud/notices/Time_QX_Countdown.h"
@@ -34,6 +35,24 @@ TEST_F(NoticesTest, EveryEffectAndBannerRemovesItself) {
     m_hud->createTime()->createCount(Time_QX_Countdown::kToCatch, 3, {300, 300});
     play("wait 1.1\nexpect says 00:02\nwait 5");
     EXPECT_EQ(m_hud->childCount(), before);
+}
+
+TEST_F(NoticesTest, CoinColumnsWaitForTheirRowToMoveOnRatherThanStandUnderTheTimeBag) {
+    const Node* bag = m_driver.showing("Btn_TimeBag");
+    ASSERT_EQ(ownSeat(), 0) << "the own row grows towards the bag";
+    const auto underBag = [bag](const Node* column) {
+        return std::abs(column->worldPosition().x - bag->worldPosition().x) < bag->size().width / 2;
+    };
+    for (int catches = 0; catches < 6; ++catches) m_hud->addGold_QX_Superposition(ownSeat(), 20, 600);
+    int seen = 0;
+    for (int step = 0; step < 60; ++step) {
+        play("wait 0.25");
+        const auto columns = m_hud->childrenOfType<Gold_QX_Superposition>();
+        seen = std::max<int>(seen, static_cast<int>(columns.size()));
+        for (const Gold_QX_Superposition* column : columns) EXPECT_FALSE(underBag(column)) << step;
+    }
+    EXPECT_GE(seen, 2);
+    EXPECT_EQ(m_hud->childrenOfType<Gold_QX_Superposition>().size(), 0u) << "every one has come and gone";
 }
 
 TEST_F(NoticesTest, ATimedTaskKeepsItsClockThroughUpdatesAndLeavesWhenItIsOver) {
