@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "QX_GameView/coins/Gold_QX_Superposition.h"
+#include "QX_GameView/hud/BigMoments.h"
 #include "QX_GameView/hud/notices/Notice_QX_Layer.h"
 #include "QX_GameView/hud/notices/PlayerTicker.h"
 #include "QX_GameView/hud/notices/Time_QX_Countdown.h"
@@ -35,6 +38,22 @@ TEST_F(NoticesTest, EveryEffectAndBannerRemovesItself) {
     m_hud->createTime()->createCount(Time_QX_Countdown::kToCatch, 3, {300, 300});
     play("wait 1.1\nexpect says 00:02\nwait 5");
     EXPECT_EQ(m_hud->childCount(), before);
+}
+
+TEST_F(NoticesTest, BigMomentsTakeTheMiddleInTurnAndOneThatNeverEndsLetsGoInTheEnd) {
+    using Place = BigMoments::Place;
+    std::vector<int> started;
+    for (int moment = 1; moment <= 3; ++moment)
+        BigMoments::begin(Place::Centre, [&, moment] { started.push_back(moment); });
+    EXPECT_THAT(started, testing::ElementsAre(1));
+    BigMoments::end(Place::Centre);
+    EXPECT_THAT(started, testing::ElementsAre(1, 2));
+    play("wait 14");
+    EXPECT_THAT(started, testing::ElementsAre(1, 2));
+    play("wait 2");
+    EXPECT_THAT(started, testing::ElementsAre(1, 2, 3));
+    BigMoments::end(Place::Centre);
+    EXPECT_FALSE(BigMoments::current()->holds(Place::Centre));
 }
 
 TEST_F(NoticesTest, CoinColumnsWaitForTheirRowToMoveOnRatherThanStandUnderTheTimeBag) {
@@ -109,7 +128,9 @@ TEST_F(NoticesTest, TheReliefBubbleCountsDownAndGoesOnceThereAreCoinsAgain) {
     setCoins(0);
     m_hud->SetFreeTime(3);
     m_hud->ShowFreeTimeInfo(false);
-    play("wait 1.5\nexpect text Relief/Clock 00:02\nexpect untouchable Relief\nshot relief.png\nwait 3\nexpect touchable Relief");
+    play(
+        "wait 1.5\nexpect text Relief/Clock 00:02\nexpect untouchable Relief\nshot relief.png\nwait 3\nexpect "
+        "touchable Relief");
     setCoins(10);
     run(1.1f);
     EXPECT_FALSE(m_hud->CheckOpenFreeTime());
@@ -121,7 +142,8 @@ TEST_F(NoticesTest, TheTickerSkipsLinesThatItCannotFill) {
     EXPECT_FALSE(PlayerTicker::composeLine(Kind::SelfEntered, {}).empty());
     std::set<Kind> kinds;
     for (int draw = 0; draw < 500; ++draw) kinds.insert(PlayerTicker::drawKind(false));
-    EXPECT_THAT(kinds, testing::UnorderedElementsAre(Kind::BossCaught, Kind::SuperProp, Kind::Newcomer, Kind::VipRaised));
+    EXPECT_THAT(kinds,
+                testing::UnorderedElementsAre(Kind::BossCaught, Kind::SuperProp, Kind::Newcomer, Kind::VipRaised));
     play("within 25 shown PlayNotice\nwithin 13 hidden PlayNotice\nwithin 31 shown PlayNotice");
 }
 

@@ -18,7 +18,6 @@ public:
     static void end(Place place);
 
     bool holds(Place place) const { return m_held[index(place)]; }
-    size_t waiting() const { return m_waiting.size(); }
 
     // The table's, while it is on the screen.
     static BigMoments* current();
