@@ -103,6 +103,7 @@ void DesktopWindow::handleKey(const SDL_KeyboardEvent& event) {
 
 // The input method is on only while a field has the keyboard.
 void DesktopWindow::followTextFocus() {
+    Input::setScreenKeyboard(SDL_HasScreenKeyboardSupport() == SDL_TRUE);
     const bool wanted = Input::focusedField() != nullptr;
     if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }

@@ -44,6 +44,7 @@ JNIEXPORT void Java_com_velmora5_reef2_online_GameSurface_nativeInit(JNIEnv*, jc
     if (g_application) return Pictures::unloadAll();
 
     JniSink::share();
+    Input::setScreenKeyboard(true);  // A phone types on a keyboard over the lower half of the screen.
     g_application = new AppDelegate;
     g_application->applicationDidFinishLaunching();
 }

@@ -3,6 +3,7 @@
 #include "FreeCoinsPageTest.h"
 #include "Services/LocalServices.h"
 #include "activity/card/Gift_QX_Dialog.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/widgets/TextField.h"
@@ -160,7 +161,7 @@ TEST_F(CardPageTest, ARestoreSetsOnlyWhatItHoldsAndTheWholeBalance) {
     play("within 11 closed LoadDialog");
 }
 
-TEST_F(CardPageTest, PasteFillsTheFieldAndTheKeyboardLiftsThePage) {
+TEST_F(CardPageTest, PasteFillsTheFieldAndOnlyAKeyboardOnTheScreenLiftsThePage) {
     JniSink::CopyText("PASTED23");
     play("tap Btn_Paste\nexpect text TextField PASTED23");
     JniSink::CopyText("");
@@ -168,10 +169,17 @@ TEST_F(CardPageTest, PasteFillsTheFieldAndTheKeyboardLiftsThePage) {
 
     const Point rest = m_page->position();
     play("tap TextField\nwait 0.3");
+    EXPECT_TRUE(m_page->widget<TextField>("TextField")->isFocused());
+    EXPECT_EQ(m_page->position(), rest) << "a desktop's keyboard hides nothing";
+    play("touch 40 40\nwait 0.3");
+
+    Input::setScreenKeyboard(true);
+    play("tap TextField\nwait 0.3");
     EXPECT_EQ(m_page->position(), (rest + Point{0, 200}));
     play("touch 40 40\nwait 0.3");
     EXPECT_EQ(m_page->position(), rest);
     EXPECT_FALSE(m_page->widget<TextField>("TextField")->isFocused());
+    Input::setScreenKeyboard(false);
 }
 
 class OfflineCardPageTest : public CardPageTest {

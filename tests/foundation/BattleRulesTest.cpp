@@ -27,6 +27,20 @@ TEST_F(BattleRules, TheCannonStepsWithinTheLevelsRangeAndWraps) {
     EXPECT_EQ(Rules::GetNextCannon(true, 7, 4, 0), 7);
 }
 
+TEST_F(BattleRules, ALevelWithoutALowestMultipleStartsAtOneForASeatThatCanAffordTen) {
+    g_GlobalUnits.m_unlockCannons = {{0}, {1}, {5}, {10}};
+    g_GlobalUnits.m_lockScenes = {{.toll = 2, .minCannon = 0}};
+    g_GlobalUnits.m_currentToll = 2;
+    const struct {
+        uint16_t highest;
+        int64_t score;
+        uint16_t belowOne;
+    } cases[] = {{10, 1001, 10}, {10, 1000, 0}, {5, 5000, 0}, {20, 1'000'000, 10}};
+    for (const auto& [highest, score, belowOne] : cases) {
+        EXPECT_EQ(Rules::GetNextCannon(false, 1, highest, score), belowOne) << highest << " " << score;
+    }
+}
+
 TEST_F(BattleRules, PicturesAreNamedByBarrelsAndOnlyTheOwnCannonNeedsTheVipLevel) {
     EXPECT_EQ(Rules::GetBulletImgName(600, 4, false), "bullet04_09.png");
     EXPECT_EQ(Rules::GetBulletImgName(1, 5, true), "bullet12_01.png");

@@ -138,6 +138,8 @@ TEST_F(Dialogs, AToastClosesOtherBoxesLetsTouchesThroughAndFades) {
     tap(kScreenCentre);
     EXPECT_EQ(screen->touches, 1);
     run(1.7);
+    EXPECT_EQ(boxCount(), 1u) << "faded out, it stays half a second more";
+    run(0.5);
     EXPECT_EQ(boxCount(), 0u);
 }
 

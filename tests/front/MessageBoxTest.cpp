@@ -14,15 +14,16 @@ TEST_F(MessageBoxes, EachKindShowsAndGoesInItsOwnWay) {
     } kinds[]{
         {"ok", [&] { Pop_QX_Dialog::createOk(nullptr, text); }, "tap Btn_Ok"},
         {"question", [&] { Pop_QX_Dialog::createOkAndCancel(nullptr, text, {}); }, "tap Btn_Cancel"},
-        {"toast", [&] { Pop_QX_Dialog::QX_createSimpleMsg(text); }, "wait 1.5"},
-        {"prop", [&] { Pop_QX_Dialog::createPropMsg("青铜鱼雷", text); }, "wait 1.5"},
-        {"pay", [] { Pop_QX_Dialog::createPayMsg(); }, "wait 0.5"},
+        // The simple ones stay, fade out over half a second and linger faded for another half.
+        {"toast", [&] { Pop_QX_Dialog::QX_createSimpleMsg(text); }, "wait 1.9\nexpect open Pop_QX_Dialog"},
+        {"prop", [&] { Pop_QX_Dialog::createPropMsg("青铜鱼雷", text); }, "wait 1.9\nexpect open Pop_QX_Dialog"},
+        {"pay", [] { Pop_QX_Dialog::createPayMsg(); }, "wait 0.9\nexpect open Pop_QX_Dialog"},
     };
     play("wait 0.1");
     for (const auto& [name, open, closingStep] : kinds) {
         open();
         play("wait 0.4\nexpect open Pop_QX_Dialog\nshot " + name + ".png");
-        play(closingStep + "\nwithin 0.5 closed Pop_QX_Dialog");
+        play(closingStep + "\nwithin 0.3 closed Pop_QX_Dialog");
     }
 
     LoadDialog::create("请稍候", 1);

@@ -1,6 +1,7 @@
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/widgets/DigitLabel.h"
 #include "engine/widgets/Layout.h"
+#include "foundation/text/Format.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "lobby/settings/FishSet_QX_Layer.h"
@@ -35,7 +36,8 @@ TEST_F(PrizeTest, EveryKindHasAPictureAndANameThatItsCaptionStartsWith) {
 
 TEST_F(PrizeTest, TheButtonClaimsOnceAndClosesTheLinkedDialog) {
     auto* linked = openDialog<FishSet_QX_Layer>();
-    GetSeaPrize_QX_Layer::open({{kPrizeCoins1, 5000}, {kPrizeDrill0, 0}, {kPrizeSkillBag, 2}, {kPrizeDoubleCoins, 30}})->closeWith(linked);
+    GetSeaPrize_QX_Layer::open({{kPrizeCoins1, 5000}, {kPrizeDrill0, 0}, {kPrizeSkillBag, 2}, {kPrizeDoubleCoins, 30}})
+        ->closeWith(linked);
     play(R"(
         wait 1
         shot three.png
@@ -49,8 +51,31 @@ TEST_F(PrizeTest, TheButtonClaimsOnceAndClosesTheLinkedDialog) {
     EXPECT_EQ(shownCoins(), 100 + 5000 + 30);
 }
 
+TEST_F(PrizeTest, ItsSlotsStandInARowThatFitsTheirNumber) {
+    const auto x = [this](int slot) {
+        return m_driver.showing(formatText("Img_GetSeaPrize_%d", slot))->worldPosition().x;
+    };
+    GetSeaPrize_QX_Layer::open({{kPrizeCoins1, 5000}});
+    play("wait 1");
+    EXPECT_EQ(m_driver.showing("Img_GetSeaPrize_0")->worldPosition(), (Point{560, 250}));
+    EXPECT_EQ(m_driver.showing("GetSeaPrize_0")->worldPosition(), (Point{560, 150}));
+    EXPECT_EQ(m_driver.showing("Btn_HolidayActiveLayer_GetSeaPrize")->worldPosition(), (Point{560, 100}));
+    play("tap Btn_HolidayActiveLayer_GetSeaPrize\nwithin 1 closed GetSeaPrize_QX_Layer");
+
+    GetSeaPrize_QX_Layer::open(std::vector<SeaPrizeInfo>(6, {kPrizeSkill0, 1}));
+    play("wait 1");
+    EXPECT_EQ(x(0), 165);
+    EXPECT_EQ(x(5), 965);
+    play("tap Btn_HolidayActiveLayer_GetSeaPrize\nwithin 1 closed GetSeaPrize_QX_Layer");
+
+    GetSeaPrize_QX_Layer::open(std::vector<SeaPrizeInfo>(7, {kPrizeSkill0, 1}));
+    play("wait 1");
+    for (const auto& [slot, at] : {std::pair{0, 100}, {3, 580}, {6, 1055}}) EXPECT_EQ(x(slot), at) << slot;
+}
+
 TEST_F(PrizeTest, LeftAloneItClaimsAfterFiveSecondsUnlessToldNotTo) {
-    GetSeaPrize_QX_Layer::open({{0, 1}, {4, 2}, {11, 3}, {14, 4}, {15, 5}, {21, 1}, {kPrizeCoins3, 1'000'000}, {kPrizeCoins0, 7}});
+    GetSeaPrize_QX_Layer::open(
+        {{0, 1}, {4, 2}, {11, 3}, {14, 4}, {15, 5}, {21, 1}, {kPrizeCoins3, 1'000'000}, {kPrizeCoins0, 7}});
     play("wait 4.9\n shot seven.png");
     EXPECT_EQ(m_claims, 0);
     play("wait 0.6\n expect closed GetSeaPrize_QX_Layer");

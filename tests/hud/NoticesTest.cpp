@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "QX_GameView/coins/Gold_QX_Superposition.h"
+#include "QX_GameView/hud/BigMoments.h"
 #include "QX_GameView/hud/notices/Notice_QX_Layer.h"
 #include "QX_GameView/hud/notices/PlayerTicker.h"
 #include "QX_GameView/hud/notices/Time_QX_Countdown.h"
@@ -38,6 +42,40 @@ TEST_F(NoticesTest, EveryEffectAndBannerRemovesItself) {
     EXPECT_EQ(m_hud->childCount(), before);
 }
 
+TEST_F(NoticesTest, BigMomentsTakeTheMiddleInTurnAndOneThatNeverEndsLetsGoInTheEnd) {
+    using Place = BigMoments::Place;
+    std::vector<int> started;
+    for (int moment = 1; moment <= 3; ++moment)
+        BigMoments::begin(Place::Centre, [&, moment] { started.push_back(moment); });
+    EXPECT_THAT(started, testing::ElementsAre(1));
+    BigMoments::end(Place::Centre);
+    EXPECT_THAT(started, testing::ElementsAre(1, 2));
+    play("wait 14");
+    EXPECT_THAT(started, testing::ElementsAre(1, 2));
+    play("wait 2");
+    EXPECT_THAT(started, testing::ElementsAre(1, 2, 3));
+    BigMoments::end(Place::Centre);
+    EXPECT_FALSE(BigMoments::current()->holds(Place::Centre));
+}
+
+TEST_F(NoticesTest, CoinColumnsWaitForTheirRowToMoveOnRatherThanStandUnderTheTimeBag) {
+    const Node* bag = m_driver.showing("Btn_TimeBag");
+    ASSERT_EQ(ownSeat(), 0) << "the own row grows towards the bag";
+    const auto underBag = [bag](const Node* column) {
+        return std::abs(column->worldPosition().x - bag->worldPosition().x) < bag->size().width / 2;
+    };
+    for (int catches = 0; catches < 6; ++catches) m_hud->addGold_QX_Superposition(ownSeat(), 20, 600);
+    int seen = 0;
+    for (int step = 0; step < 60; ++step) {
+        play("wait 0.25");
+        const auto columns = m_hud->childrenOfType<Gold_QX_Superposition>();
+        seen = std::max<int>(seen, static_cast<int>(columns.size()));
+        for (const Gold_QX_Superposition* column : columns) EXPECT_FALSE(underBag(column)) << step;
+    }
+    EXPECT_GE(seen, 2);
+    EXPECT_EQ(m_hud->childrenOfType<Gold_QX_Superposition>().size(), 0u) << "every one has come and gone";
+}
+
 TEST_F(NoticesTest, ATimedTaskKeepsItsClockThroughUpdatesAndLeavesWhenItIsOver) {
     // The room's own task makes way for this one.
     FishSpace::Fishes_QX_ManageServer::share()->KillTimer(ServerTimerId::TimedTask);
@@ -68,14 +106,15 @@ TEST_F(NoticesTest, MedalTasksAreAnnouncedOneAfterTheOther) {
     postNotification("MedalFinish", MedalInfo{.iTarget = 2, .cbKind = MedalKind::Torpedo});
     play("wait 0.5\nexpect says 单发得分500万金币");
     postNotification("MedalFinish", MedalInfo{.iTarget = 20, .cbKind = MedalKind::FishWorth});
+    // Each waits until the one before has flown off to the seat.
     play(R"(
         wait 0.5
         expect count Achievement 1
-        wait 1
-        expect says 使用一次白银鱼雷
+        within 8 says 使用一次白银鱼雷
+        expect count Achievement 1
         shot medal-tasks.png
-        wait 1.6
-        expect says 捕获一只20分的鱼
+        within 8 says 捕获一只20分的鱼
+        expect count Achievement 1
         wait 10
         expect count AchievementBanners/Skeleton 0)");
 }
@@ -95,7 +134,9 @@ TEST_F(NoticesTest, TheReliefBubbleCountsDownAndGoesOnceThereAreCoinsAgain) {
     setCoins(0);
     m_hud->SetFreeTime(3);
     m_hud->ShowFreeTimeInfo(false);
-    play("wait 1.5\nexpect text Relief/Clock 00:02\nexpect untouchable Relief\nshot relief.png\nwait 3\nexpect touchable Relief");
+    play(
+        "wait 1.5\nexpect text Relief/Clock 00:02\nexpect untouchable Relief\nshot relief.png\nwait 3\nexpect "
+        "touchable Relief");
     setCoins(10);
     run(1.1f);
     EXPECT_FALSE(m_hud->CheckOpenFreeTime());
@@ -107,7 +148,8 @@ TEST_F(NoticesTest, TheTickerSkipsLinesThatItCannotFill) {
     EXPECT_FALSE(PlayerTicker::composeLine(Kind::SelfEntered, {}).empty());
     std::set<Kind> kinds;
     for (int draw = 0; draw < 500; ++draw) kinds.insert(PlayerTicker::drawKind(false));
-    EXPECT_THAT(kinds, testing::UnorderedElementsAre(Kind::BossCaught, Kind::SuperProp, Kind::Newcomer, Kind::VipRaised));
+    EXPECT_THAT(kinds,
+                testing::UnorderedElementsAre(Kind::BossCaught, Kind::SuperProp, Kind::Newcomer, Kind::VipRaised));
     play("within 25 shown PlayNotice\nwithin 13 hidden PlayNotice\nwithin 31 shown PlayNotice");
 }
 

@@ -49,7 +49,10 @@ TEST_F(Shots, ASimulatedSeatNeedsCoinsAndKeepsFifteenBulletsInFlightAtMost) {
     sitDown(1, 100, 1);
     server.OnChangeCannon(kBot, 10);
     Server::getOtherUserScore(kBot)->lScore = 165;
-    for (uint16_t id = 1; id <= 16; ++id) EXPECT_EQ(fire(id, kBot), id <= 15);
+    // The sixteenth is dropped unseen and uncharged, but as handled: the seat only fires too fast.
+    for (uint16_t id = 1; id <= 16; ++id) EXPECT_TRUE(fire(id, kBot)) << id;
+    EXPECT_EQ(screen.game.count(GameReply::Shot), 15);
+    EXPECT_EQ(Server::getOtherUserScore(kBot)->lScore, 15);
     hit(1, {}, kBot);
     hit(2, {}, kBot);
     EXPECT_TRUE(fire(1, kBot));

@@ -76,7 +76,9 @@ TEST_F(OffersTest, ReliefWaitsForItsCountdownAndAnAdvertDoublesIt) {
         within 5 closed ADPop_QX_Dialog
         expect coins 2000
         expect text AtlasLabel_11 2
-        expect untouchable Button_13)");
+        tap Button_13
+        within 1 says 金币不超过50时才能领取救济金
+        expect coins 2000)");
 }
 
 TEST_F(OffersTest, TheAdvertPopUpPaysWhatItShows) {

@@ -33,6 +33,9 @@ constexpr std::array<int64_t, Game_QX_Helper::kMaxUserLevel> kLevelThresholds{
 
 constexpr std::array kBossKinds{6, 11, 12, 13, 19, 23};
 constexpr int kBossArenaRoom = 5;
+// A level without a lowest multiple starts at 1 for a seat that can afford the higher ones.
+constexpr uint16_t kFreeLowestFromHighest = 10;
+constexpr int64_t kFreeLowestFromScore = 1001;
 
 const LockScene* currentLevel() {
     return g_GlobalUnits.getTollChest(g_GlobalUnits.m_currentToll);
@@ -66,8 +69,9 @@ uint16_t Game_QX_Helper::GetCustomMaxCannon() {
     return currentLevel() ? currentLevel()->maxCannon : 1;
 }
 
-uint16_t Game_QX_Helper::GetNextCannon(bool up, uint16_t current, uint16_t highest, int64_t) {
-    const uint16_t lowest = GetCustomMinCannon();
+uint16_t Game_QX_Helper::GetNextCannon(bool up, uint16_t current, uint16_t highest, int64_t seatScore) {
+    uint16_t lowest = GetCustomMinCannon();
+    if (lowest == 0 && highest >= kFreeLowestFromHighest && seatScore >= kFreeLowestFromScore) lowest = 1;
     std::vector<uint16_t> candidates;
     for (const UnLockCannon& row : g_GlobalUnits.m_unlockCannons) {
         if (row.multiple >= lowest && row.multiple <= highest) candidates.push_back(row.multiple);

@@ -1,6 +1,7 @@
 #include "QX_GameView/events/Submarine_QX_Layer.h"
 
 #include "QX_GameView/base/Number_QX_Helper.h"
+#include "QX_GameView/hud/BigMoments.h"
 #include "engine/Engine.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
@@ -56,7 +57,11 @@ void Submarine_QX_Layer::createSkill(int level) {
     m_scoreWon = 0;
     m_valid = true;
     m_idle = false;
-    showBanner(2, &Submarine_QX_Layer::addSkill)->addAt(Sprite::create("Word_GameView_Submarine_Ready.png"), {50, 0});
+    // From its first banner to its result, the run holds the middle of the table, where its catches pop.
+    BigMoments::begin(BigMoments::Place::Centre, [this] {
+        showBanner(2, &Submarine_QX_Layer::addSkill)
+            ->addAt(Sprite::create("Word_GameView_Submarine_Ready.png"), {50, 0});
+    });
 }
 
 void Submarine_QX_Layer::addSkill() {
@@ -83,6 +88,7 @@ void Submarine_QX_Layer::removeSkill() {
 
 void Submarine_QX_Layer::skillOver() {
     m_idle = true;
+    BigMoments::end(BigMoments::Place::Centre);
     if (Server_QX_Config::share()->QX_GetChannelCfg().bExChangeTel_Shu != 1) return;
     const int prize = Exchange_QX_Helper::share()->getPrizeRCount(kSubmarineRPrize, m_level);
     if (prize > 0 && Exchange_QX_Helper::share()->addRScore(prize)) postNotification("onSubmarineFinish", prize);

@@ -12,6 +12,7 @@
 #include "QX_GameView/hud/menus/SideMenus.h"
 #include "QX_GameView/hud/notices/PlayerTicker.h"
 #include "QX_GameView/hud/rewards/RewardDisplay.h"
+#include "QX_GameView/hud/BigMoments.h"
 #include "QX_GameView/hud/tasks/AchievementBanners.h"
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
@@ -120,6 +121,7 @@ bool UIGame_QX_Layer::DrawUILayer() {
     m_menus = addAt(make<SideMenus>(m_layout), {});
     m_tasks = addAt(make<TaskDisplay>(m_layout), {});
     m_rewards = addAt(make<RewardDisplay>(m_layout), {});
+    addChild(make<BigMoments>());
     addChild(make<AchievementBanners>(this, m_layout), kLayoutZ);
     addChild(make<PlayerTicker>(m_layout->get<Widget>("PlayNotice")));
     addSkillButtons();

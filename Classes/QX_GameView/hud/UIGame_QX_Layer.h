@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -222,6 +223,8 @@ private:
     void flashLevelUp(engine::Point point, float delay, std::function<void()> onEnd = {});
 
     void removeGold();
+    void placeWaitingColumns();
+    bool coversTimeBag(engine::Point foot) const;
     void playBigCatchSound(bool small);
     void allowPlaySound() { m_bigCatchSoundAllowed = true; }
 
@@ -275,4 +278,13 @@ private:
     bool m_menuOpen = true;
     bool m_menuEnabled = true;
     bool m_sidePanelIn = true;
+
+    // Coin columns whose place in the row lies under the time-bag button, until the row has moved on.
+    struct WaitingColumn {
+        uint16_t seat;
+        int coins;
+        int value;
+        engine::Point offset;
+    };
+    std::deque<WaitingColumn> m_waitingColumns;
 };

@@ -31,6 +31,8 @@ constexpr int kLargeCatchWorth = 100;
 constexpr float kPlateDistance = 150;
 constexpr Point kColumnFoot{470, 91};  // From the middle of the bottom edge.
 constexpr float kColumnSeconds = 3;
+constexpr float kColumnWidth = 56;  // Its number's, which is wider than its coins.
+constexpr size_t kMostWaitingColumns = 12;
 
 // By DropPrize.
 constexpr std::array kPrizeIcons{"icon_ticket.png", "icon_ticket_treasure.png", "icon_ticket_phone.png"};
@@ -71,17 +73,39 @@ void UIGame_QX_Layer::addScoreNum(uint16_t seat, Point point, int worth, bool do
                                    act::spawn({act::moveBy(0.5f, {0, 50}), act::fadeOut(0.5f)}), act::removeSelf()}));
 }
 
+// A column that would stand under the time-bag button waits, with those after it, until the row has moved on.
 void UIGame_QX_Layer::addGold_QX_Superposition(uint16_t seat, int coins, int value, float dx, float dy) {
-    const bool first = Gold_QX_Superposition::Count() == 0;
-    const Point start{offCenterX(dx + (seat == 0 ? -kColumnFoot.x : kColumnFoot.x)), offBottom(dy + kColumnFoot.y)};
-    const Point foot = first ? start : Gold_QX_Superposition::GetLastPosition();
-    Gold_QX_Superposition::create(this)->initInfo(seat, coins, value, foot);
-    if (first) scheduleOnce(&UIGame_QX_Layer::removeGold, kColumnSeconds);
+    // A burst of catches that outruns the row shows only its latest columns.
+    if (m_waitingColumns.size() == kMostWaitingColumns) m_waitingColumns.pop_front();
+    m_waitingColumns.push_back({seat, coins, value, {dx, dy}});
+    placeWaitingColumns();
+}
+
+void UIGame_QX_Layer::placeWaitingColumns() {
+    while (!m_waitingColumns.empty()) {
+        const auto& [seat, coins, value, offset] = m_waitingColumns.front();
+        const bool first = Gold_QX_Superposition::Count() == 0;
+        const Point start{offCenterX(offset.x + (seat == 0 ? -kColumnFoot.x : kColumnFoot.x)),
+                          offBottom(offset.y + kColumnFoot.y)};
+        const Point foot = first ? start : Gold_QX_Superposition::GetLastPosition();
+        if (!first && coversTimeBag(foot)) return;
+        Gold_QX_Superposition::create(this)->initInfo(seat, coins, value, foot);
+        if (first) scheduleOnce(&UIGame_QX_Layer::removeGold, kColumnSeconds);
+        m_waitingColumns.pop_front();
+    }
+}
+
+bool UIGame_QX_Layer::coversTimeBag(Point foot) const {
+    // The arena's tables have no time bag.
+    const Node* bag = m_layout ? m_layout->findByName("Btn_TimeBag") : nullptr;
+    if (!bag || !bag->isVisible()) return false;
+    return std::abs(foot.x - bag->worldPosition().x) < (bag->size().width + kColumnWidth) / 2;
 }
 
 // The longer the row, the faster it moves on.
 void UIGame_QX_Layer::removeGold() {
     Gold_QX_Superposition::moveAll();
+    placeWaitingColumns();
     const auto columns = static_cast<float>(Gold_QX_Superposition::Count());
     if (columns == 0) return;
     scheduleOnce(&UIGame_QX_Layer::removeGold, std::max(kColumnSeconds / std::sqrt(2.5f * columns), 0.1f));
@@ -104,6 +128,9 @@ void UIGame_QX_Layer::addRoundEffect(uint16_t seat, int specialKind, int score, 
     const int tag = (small ? kSmallCatchTag : kLargeCatchTag) + seat;
     const Point place = inFrontOf(seat, kPlateDistance);
     removeAllChildByTag(tag);
+    // The own plate stands where the cannon's fan opens, and its number would lie under 背包: it closes the fan, as a
+    // touch on the water does, and a touch on the cannon opens it again.
+    if (isOwn(seat) && m_fanOpen) PlayVipFunctionAni(false);
     addAt(makeCatchPlate(small, special), place, kPlateZ, tag);
     if (small) addAt(makeWinNumber(special ? jointScore : score, scoreStrip(isOwn(seat), doubled)), place, kPlateZ, tag);
     playBigCatchSound(small);

@@ -163,6 +163,7 @@ Widget* Toll_QX_Layer::QX_CreateLockCell(int level) {
 
     auto* go = cell->get<Button>("Go");
     go->setName(formatText("Btn_GoToll_%d", level));
+    // 出发 enters the level like the cell itself: a button that says "set off" and only clicks reads as broken.
     for (Widget* button : {cell, go}) ui::onTap(button, [this, level] { chooseLevel(level); });
     return cell;
 }

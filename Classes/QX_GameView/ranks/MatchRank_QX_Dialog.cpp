@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "foundation/bridge/JniSink.h"
-#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/net/KTHttpClient.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
@@ -43,12 +42,17 @@ constexpr std::array kBoards{
     BoardKind{101, "/rankQianScore/daysApi2", "今日勋章", "昨日勋章", "每天0点结算，勋章积分前50名可在次日领奖"},
     BoardKind{100, "/rankQianScore/daysApi1", "本周功勋", "上周功勋", "每周一0点结算，竞技场功勋前50名可在下周领奖"}};
 
+// The prize page pictures every field of a row; the pop-up after a claim leaves out the submarines, which the server
+// grants all the same, and shows at most five lines.
+constexpr size_t kPopUpLines = 5;
+
 template <typename Row>
-std::vector<SeaPrizeInfo> prizesOf(const Row& row, int skillBags, int freezes, int locks) {
-    std::vector<SeaPrizeInfo> prizes{{kPrizeDrill2, row.goldDrills}, {kPrizeDrill1, row.silverDrills},
-                                     {kPrizeCoins3, row.coins},      {kPrizePhoneCredit, row.phoneCredit},
-                                     {kPrizeSkillBag, skillBags},    {kPrizeSkill0, freezes},
-                                     {kPrizeSkill1, locks},          {kPrizeSubmarine1, row.submarines}};
+std::vector<SeaPrizeInfo> prizesOf(const Row& row, int skillBags, int freezes, int locks, bool withSubmarines = true) {
+    std::vector<SeaPrizeInfo> prizes{
+        {kPrizeDrill2, row.goldDrills}, {kPrizeDrill1, row.silverDrills},
+        {kPrizeCoins3, row.coins},      {kPrizePhoneCredit, row.phoneCredit},
+        {kPrizeSkillBag, skillBags},    {kPrizeSkill0, freezes},
+        {kPrizeSkill1, locks},          {kPrizeSubmarine1, withSubmarines ? row.submarines : 0}};
     std::erase_if(prizes, [](SeaPrizeInfo prize) { return prize.count <= 0; });
     return prizes;
 }
@@ -106,9 +110,9 @@ void MatchRank_QX_Dialog::QX_CallBackAsyncHttpRes(const std::string& data, const
                                                   int error) {
     auto& answer = m_boards[requestId == kBoards[kDaily].requestId ? kDaily : Feat_QX_Helper::kWeeklyBoard];
     if (error == 0) answer = RankBoard::parse(data);
-    // The pages stay empty; Close keeps to its first five seconds.
+    // The pages stay empty; Close keeps to its first five seconds. The failure is said once, where the boards would
+    // stand, and stays there.
     if (!answer) {
-        Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kRankFailed));
         root()->stopAnimation("Animation0");
         setText("WaitText", FileString::getStringByID(StringId::kRankFailed));
         return;
@@ -196,7 +200,9 @@ bool MatchRank_QX_Dialog::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     const auto* granted = sub == LobbyReply::RankPrize ? data.as<RankPrizeReply>() : nullptr;
     if (!granted) return false;
     Feat_QX_Helper::share()->QX_SetLastRankPrizeTime(granted->board);
-    GetSeaPrize_QX_Layer::open(prizesOf(*granted, granted->skillPacks, granted->freezeCharges, granted->lockCharges));
+    auto lines = prizesOf(*granted, granted->skillPacks, granted->freezeCharges, granted->lockCharges, false);
+    if (lines.size() > kPopUpLines) lines.resize(kPopUpLines);
+    GetSeaPrize_QX_Layer::open(std::move(lines));
     ShowPrizeDialog();
     return true;
 }

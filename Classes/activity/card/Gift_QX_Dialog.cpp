@@ -3,6 +3,7 @@
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "activity/card/CardReply.h"
 #include "engine/actions/Actions.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/widgets/TextField.h"
@@ -118,7 +119,8 @@ void Gift_QX_Dialog::touchTextFieldEvent(bool focused) {
     // Where the hub placed the page, which is known once it is on the screen.
     if (!m_restKnown) m_restPosition = position();
     m_restKnown = true;
-    moveTo(focused ? m_restPosition + kKeyboardRise : m_restPosition);
+    // Only a keyboard drawn over the screen would hide the field; a desktop's does not.
+    moveTo(focused && Input::screenKeyboardShows() ? m_restPosition + kKeyboardRise : m_restPosition);
     if (!focused) unfocusFields();
 }
 

@@ -32,6 +32,8 @@ constexpr int kSimpleFontSize = 18;
 constexpr float kSimpleStaySeconds = 1.5f;
 constexpr float kPayStaySeconds = 0.5f;
 constexpr float kSimpleFadeSeconds = 0.5f;
+// Faded out, the box stays a moment longer before it goes.
+constexpr float kSimpleGoneSeconds = 0.5f;
 
 // The room that the frame needs around a text, above and below together.
 constexpr float kFrameRoom = 110;
@@ -128,7 +130,7 @@ Pop_QX_Dialog* Pop_QX_Dialog::openSimple(float staySeconds) {
     auto* box = openDialog<Pop_QX_Dialog>(true);
     if (!box) return nullptr;
     box->runAction(act::sequence({act::delay(staySeconds), act::call([box] { fadeOut(box, kSimpleFadeSeconds); }),
-                                  act::delay(kSimpleFadeSeconds), act::removeSelf()}));
+                                  act::delay(kSimpleFadeSeconds + kSimpleGoneSeconds), act::removeSelf()}));
     return box;
 }
 

@@ -71,6 +71,8 @@ private:
     void startAttractions();
     void onUpdateSelectSceneHint();
     void Notice();
+    void showFirstTip();
+    void runTip(float fromX);
     void PlayAni();
     void showNextDialog();
 

@@ -19,7 +19,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFirstTipDelay = 1;
 constexpr float kTipSeconds = 12;
 constexpr float kTipPause = 0.2f;
 constexpr int kVipFlashTag = 1019;
@@ -106,7 +105,7 @@ constexpr Bird kBirds[]{
 
 void SelectScene_QX_Layer::startAttractions() {
     m_tips = readGameTips();
-    if (!m_tips.empty()) scheduleOnce(&SelectScene_QX_Layer::Notice, kFirstTipDelay);
+    if (!m_tips.empty()) showFirstTip();
 
     pulse(m_layout->get("Image_Hot_Tips"), kHotPulse);
     PlayAni();
@@ -132,10 +131,22 @@ void SelectScene_QX_Layer::onUpdateSelectSceneHint() {
 
 // Runs a random tip through the ticker, from beyond its right end to beyond its left.
 void SelectScene_QX_Layer::Notice() {
+    runTip(m_layout->get("Panel_Notice")->size().width);
+}
+
+// The lobby opens with a tip already at the ticker's left end, so that it is never an empty strip; it leaves at the
+// pace of the others, which then follow from the right.
+void SelectScene_QX_Layer::showFirstTip() {
+    runTip(0);
+}
+
+void SelectScene_QX_Layer::runTip(float fromX) {
     auto* label = m_layout->get<Label>("Label_Notice");
     label->setText(GbkToUtf8::ConvertGBKToUtf8(m_tips[lrand48() % m_tips.size()]));
-    label->setPositionX(m_layout->get("Panel_Notice")->size().width);
-    label->runAction(act::sequence({act::moveTo(kTipSeconds, {-label->size().width, label->position().y}),
+    label->setPositionX(fromX);
+    const float width = m_layout->get("Panel_Notice")->size().width;
+    const float seconds = kTipSeconds * (fromX + label->size().width) / (width + label->size().width);
+    label->runAction(act::sequence({act::moveTo(seconds, {-label->size().width, label->position().y}),
                                     act::delay(kTipPause), act::call([this] { Notice(); })}));
 }
 

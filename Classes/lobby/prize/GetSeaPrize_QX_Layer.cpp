@@ -12,8 +12,18 @@ using namespace engine;
 namespace {
 
 constexpr float kAutoClaimSeconds = 5;
-constexpr float kWidestSpacing = 200;
-constexpr float kRowWidth = 1092;
+constexpr float kSlotY = 250;
+// The centre of each slot by the number of prizes shown: rows of up to five stand 200 apart around 560, six and seven
+// close up to fit the screen.
+constexpr std::array<std::array<float, GetSeaPrize_QX_Layer::kSlotCount>, GetSeaPrize_QX_Layer::kSlotCount> kSlotX{{
+    {560},
+    {460, 660},
+    {360, 560, 760},
+    {260, 460, 660, 860},
+    {160, 360, 560, 760, 960},
+    {165, 325, 485, 645, 805, 965},
+    {100, 260, 420, 580, 740, 900, 1055},
+}};
 
 constexpr std::array kClaimNotifications{
     "LaborDayGetPrize", "ClickGetPrize", "UpdateOZMIRefInfo", "OnGetLuckyEggPrizeOver", "Wish_QX_DragonGetPrizeOver",
@@ -55,12 +65,12 @@ void GetSeaPrize_QX_Layer::onEnter() {
 }
 
 void GetSeaPrize_QX_Layer::fillSlots() {
-    const auto count = static_cast<float>(m_prizes.size());
-    const float spacing = std::min(kWidestSpacing, kRowWidth / std::max(count, 1.0f));
+    if (m_prizes.empty()) return;
+    const auto& row = kSlotX[m_prizes.size() - 1];
     for (size_t i = 0; i < m_prizes.size(); ++i) {
         auto* slot = widget(formatText("Slot_%d", i));
         slot->setVisible(true);
-        slot->setPositionX(kScreenCentre.x + spacing * (static_cast<float>(i) - (count - 1) / 2));
+        slot->setPosition({row[i], kSlotY});
         setImage(formatText("Img_GetSeaPrize_%d", i), prizePicture(m_prizes[i].type));
         setText(formatText("GetSeaPrize_%d", i), prizeCaption(m_prizes[i]));
     }

@@ -56,8 +56,10 @@ bool Fishes_QX_ManageServer::QX_OnGameMsgShotReq(const CMD_C_ShotReq& request) {
     if (own) {
         if (!checkOwnCoins()) return false;
         offerNewSkill();
-    } else if (shooter.lScore < request.multiple || getShotCount(request.seat) >= kMaxBotShotsInFlight) {
+    } else if (shooter.lScore < request.multiple) {
         return false;
+    } else if (getShotCount(request.seat) >= kMaxBotShotsInFlight) {
+        return true;  // Dropped without a reply, as handled: the seat only fires too fast.
     }
     if (!isMultipleAllowed(request.multiple)) return false;
 

@@ -1,6 +1,7 @@
 #include "store/orders/IDFA_QX_Helper.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "QX_GameView/base/GameScoreProxy.h"
@@ -15,11 +16,16 @@
 #include "foundation/settings/Settings.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/text/FileString.h"
+#include "foundation/text/Format.h"
 #include "foundation/text/StringId.h"
 #include "foundation/text/TextUtils.h"
 #include "lobby/scene/Socket_QX_Sink.h"
+#include "model/inventory/SkillPropHelper.h"
+#include "model/vip/VipLevel_QX_Helper.h"
+#include "server/core/Fishes_QX_ManageServer.h"
 #include "server/protocol/LobbyRecords.h"
 #include "server/protocol/MessageIds.h"
+#include "store/cannons/CannonShowcase.h"
 
 using engine::Files;
 using engine::Scheduler;
@@ -33,9 +39,7 @@ constexpr size_t kLongestOrderList = 1024;
 constexpr int kAnswersOutlived = 6;
 constexpr float kSaveRetrySeconds = 1;
 
-constexpr int kKindFirstPay = 3;
 constexpr int kKindSkillBags = 6;  // Its "coins" are skill bags.
-constexpr int kFirstPaySkillBags = 20;
 
 auto newestOpen(auto& records, const std::string& order) {
     return std::find_if(records.rbegin(), records.rend(), [&order](const PayRecord& record) {
@@ -43,9 +47,40 @@ auto newestOpen(auto& records, const std::string& order) {
     });
 }
 
-std::string reissueMessage(int kind, int coins) {
-    if (kind == kKindSkillBags) return FileString::format(StringId::kOrderReissued, 0, coins);
-    return FileString::format(StringId::kOrderReissued, coins, kind == kKindFirstPay ? kFirstPaySkillBags : 0);
+// What the player owns that an order can bring, so that the message names what it brought: the skill packs of a bag,
+// an exchange cannon and the VIP rebate are the server's to grant, beside the order's own coins.
+struct Holdings {
+    using Cannons = std::array<bool, VipLevel_QX_Helper::kCannonStyleCount>;
+
+    int64_t coins = FishSpace::Fishes_QX_ManageServer::getRealScore();
+    // A pack is opened at once into one charge of each of these skills.
+    std::array<int, 3> packedSkills = {SkillPropHelper::share()->GetPropCount(Prop_Skill4),
+                                       SkillPropHelper::share()->GetPropCount(Prop_Skill1),
+                                       SkillPropHelper::share()->GetPropCount(Prop_Skill3)};
+    Cannons cannons = ownedCannons();
+
+    static Cannons ownedCannons() {
+        Cannons owned{};
+        for (int style = VipLevel_QX_Helper::kFirstExchangeCannon; style < VipLevel_QX_Helper::kCannonStyleCount;
+             ++style) {
+            owned[style] = VipLevel_QX_Helper::share()->IsGetNewGun(style);
+        }
+        return owned;
+    }
+};
+
+std::string reissueMessage(const Holdings& before) {
+    const Holdings after;
+    int packs = INT_MAX;
+    for (size_t i = 0; i < after.packedSkills.size(); ++i) {
+        packs = std::min(packs, after.packedSkills[i] - before.packedSkills[i]);
+    }
+    std::string text = FileString::format(StringId::kOrderReissued, std::max<int64_t>(after.coins - before.coins, 0),
+                                          std::max(packs, 0));
+    for (size_t style = 0; style < after.cannons.size(); ++style) {
+        if (after.cannons[style] && !before.cannons[style]) text += formatText("、%s", kCannonNames[style]);
+    }
+    return text;
 }
 
 }  // namespace
@@ -194,6 +229,7 @@ void IDFA_QX_Helper::credit(const std::string& order) {
     bool handled = false;
     if (!QX_GetPayValue(order, kind, price, coins, handled) || handled) return;
 
+    const Holdings before;
     const uint64_t mark = Files::saveMark();
     const PaySuccessRecord success{.kind = static_cast<uint8_t>(kind), .price = price, .coins = coins};
     QX_sendLobbyData(LobbyRequest::PaySuccess, success, g_GlobalUnits.m_ownSeat);
@@ -204,6 +240,6 @@ void IDFA_QX_Helper::credit(const std::string& order) {
     } else if (coins > 0) {
         GameScoreProxy::share()->QX_flyScore(emType::Coins, coins, true);
     }
-    Pop_QX_Dialog::QX_createSimpleMsg(saved ? reissueMessage(kind, coins)
+    Pop_QX_Dialog::QX_createSimpleMsg(saved ? reissueMessage(before)
                                             : FileString::getStringByID(StringId::kPurchaseNotSaved));
 }

@@ -71,7 +71,6 @@ void QuickPay_QX_Layer::enterAsPage() {
 
 void QuickPay_QX_Layer::UpdateFreeTime() {
     const bool waiting = m_freeSeconds > 0;
-    widget("Button_13")->setAvailable(!waiting);
     setText("Button_13",
             waiting ? formatText("%02d:%02d", m_freeSeconds / kSecondsPerMinute, m_freeSeconds % kSecondsPerMinute)
                     : "免费领取");
@@ -80,10 +79,16 @@ void QuickPay_QX_Layer::UpdateFreeTime() {
     --m_freeSeconds;
 }
 
+// The button shows dim while nothing can be claimed, yet takes a tap, which the server answers with the reason:
+// too many coins, no claims left today, or no server time. Only the countdown makes it untouchable.
 void QuickPay_QX_Layer::updateFirstAid() {
     const int claims = FirstAidHelper::share()->getCount();
     setText("AtlasLabel_11", claims);
     show("Image_14", claims > 0);
+    if (m_status != OpenStatus::Hub) return;
+    auto* button = widget("Button_13");
+    button->setTouchable(m_freeSeconds == 0);
+    button->setBright(m_freeSeconds == 0 && claims > 0 && balance() <= kMostCoinsForRelief);
 }
 
 void QuickPay_QX_Layer::askForRelief() {
@@ -112,7 +117,6 @@ bool QuickPay_QX_Layer::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
 void QuickPay_QX_Layer::showRelief(int coins) {
     setText("Label_Gain", formatText("+%d", coins));
     root()->playAnimation("gain");
-    widget("Button_13")->setAvailable(false);
     updateFirstAid();
 }
 

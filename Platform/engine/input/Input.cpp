@@ -19,6 +19,7 @@ struct State {
     std::vector<WeakRef<Layer>> claimants;
     std::vector<WeakRef<Layer>> backKeyHandlers;
     WeakRef<TextField> focusedField;
+    bool screenKeyboard = false;
     Touch touch;
 };
 
@@ -82,6 +83,14 @@ TextField* Input::focusedField() {
 
 void Input::setFocusedField(TextField* field) {
     state().focusedField = field;
+}
+
+void Input::setScreenKeyboard(bool drawn) {
+    state().screenKeyboard = drawn;
+}
+
+bool Input::screenKeyboardShows() {
+    return state().screenKeyboard && state().focusedField;
 }
 
 Layer* Input::touchBegan(Point location) {

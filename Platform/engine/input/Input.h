@@ -35,6 +35,11 @@ public:
     static TextField* focusedField();
     static void setFocusedField(TextField* field);
 
+    // Whether the host types on a keyboard that it draws over the screen while a field has the focus, as a phone
+    // does; a desktop has its own keyboard.
+    static void setScreenKeyboard(bool drawn);
+    static bool screenKeyboardShows();
+
     // From the host. touchBegan() returns the layer that swallowed the touch, if any.
     static Layer* touchBegan(Point location);
     static void touchMoved(Point location);
