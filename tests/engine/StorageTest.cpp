@@ -47,6 +47,17 @@ TEST_F(StorageTest, AKillAtAnyStepOfACommitLeavesAllOfItOrNone) {
     EXPECT_GT(steps, 10);
     EXPECT_EQ(seen.size(), 2u);
 
+    // Both generations of one save: alike, old or new.
+    Files::keepBothGenerations("both.dat");
+    ASSERT_TRUE(Files::writeSave("both.dat", "old"));
+    for (int step = 0; killedAtCommitStep(step, [] { Files::writeSave("both.dat", "new"); }); ++step) {
+        restartSaves();
+        EXPECT_THAT(disk({"both.dat", "both.dat.prev"}),
+                    testing::AnyOf(std::vector<std::string>{"old", "old"}, std::vector<std::string>{"new", "new"}))
+            << step;
+        ASSERT_TRUE(Files::writeSave("both.dat", "old"));
+    }
+
     // One file alone: the old text or the new one.
     for (int step = 0; killedAtCommitStep(step, [] { Files::writeSave("a.dat", "a3"); }); ++step) {
         restartSaves();

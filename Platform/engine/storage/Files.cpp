@@ -311,7 +311,8 @@ std::optional<Commit> parseJournal(std::string_view text, const std::string& fol
 int applyCommit(const Commit& commit, const std::string& folder, bool synced) {
     Steps steps;
     const std::string journal = folder + std::string(kJournal);
-    const bool journaled = commit.size() > 1;
+    // Writing both generations of one save is two files, too.
+    const bool journaled = commit.size() > 1 || (commit.size() == 1 && commit.front().bothGenerations);
     if (journaled) {
         if (const int error = writeWhole(journal, journalText(commit), steps, synced)) return error;
         if (synced) syncFolder(folder);
