@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/notify/Notification_QX_Center.h"
+#include "foundation/storage/Base64.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "model/score/UserScore_QX_Helper.h"
 #include "model/signin/DailyLand_QX_Helper.h"
@@ -11,6 +13,7 @@
 #include "store/orders/Pay_QX_Helper.h"
 #include "store/orders/ReissueOrder_QX_Helper.h"
 #include "support/FullDisk.h"
+#include "support/KilledCommit.h"
 #include "support/ServicesTest.h"
 
 using testing::ElementsAre;
@@ -26,11 +29,13 @@ protected:
         run(0.1);
     }
 
-    // From the file, oldest first: "order:state".
-    static std::vector<std::string> savedRecords() {
-        const IDFA_QX_Helper restarted;
+    // From the file as it lies on disk, oldest first: "order:state".
+    static std::vector<std::string> savedRecords(const std::string& file = "IDFA_1.dat") {
+        std::vector<PayRecord> saved;
+        readFields(engine::Files::readPath(engine::Files::writableFolder() + file).value_or(""),
+                   [&saved](SaveFields& f) { f("m_vecPayRecord", saved); });
         std::vector<std::string> records;
-        for (const PayRecord& record : restarted.payRecords()) {
+        for (const PayRecord& record : saved) {
             records.push_back(record.strPayOrderNum + ":" + std::to_string(record.iState));
         }
         return records;
@@ -56,8 +61,8 @@ TEST_F(OrderRecordsTest, APaidOrderWhoseAnswerWasLostIsCreditedOnce) {
     EXPECT_THAT(savedRecords(), ElementsAre("cancelled:0", "paid&lost#1:1", "pending:0"));
 }
 
-// On a full disk the credit lives only in memory: the order stays open on disk for the next start, but this run
-// credits it once, and settles it as soon as the saves succeed.
+// On a full disk the credit and the settlement stay off the disk together: the order stays open on disk for the
+// next start, this run credits it once, and the held commit lands whole as soon as there is room.
 TEST_F(OrderRecordsTest, ACreditThatCannotBeSavedLeavesItsOrderOpenOnDiskUntilItIs) {
     FishSpace::Fishes_QX_ManageServer::share();
     const int64_t before = coins();
@@ -78,6 +83,72 @@ TEST_F(OrderRecordsTest, ACreditThatCannotBeSavedLeavesItsOrderOpenOnDiskUntilIt
     EXPECT_TRUE(engine::Files::isSaved("UserDefaults.json"));
     reconcile();
     EXPECT_EQ(coins(), before + 60000);
+}
+
+// Both generations hold the latest records: damage of the file neither loses an open record nor revives a settled one.
+TEST_F(OrderRecordsTest, AnOpenRecordSurvivesDamageOfItsFile) {
+    m_orders.QX_AddPayRecord("settled", "kt001");
+    m_orders.QX_SetPayRecord("settled");
+    m_orders.QX_AddPayRecord("open", "kt002");
+    EXPECT_THAT(savedRecords("IDFA_1.dat.prev"), ElementsAre("settled:1", "open:0"));
+    const std::string text = engine::Files::readSave("IDFA_1.dat").value();
+    for (const std::string& damage : {text.substr(0, text.size() / 2), std::string(), std::string(text.size(), '\x7f'),
+                                      std::string(text).replace(text.find("\"iState\":0"), 10, "\"iState\":\"0\"")}) {
+        ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", damage));
+        const IDFA_QX_Helper restarted;
+        EXPECT_TRUE(restarted.QX_IsNeedRecord());
+        ASSERT_EQ(restarted.payRecords().size(), 2u);
+        EXPECT_EQ(restarted.payRecords()[0].iState, PayRecord::kCredited);
+        EXPECT_EQ(restarted.payRecords()[1].iState, PayRecord::kOpen);
+    }
+}
+
+// A state that cannot be read in any generation is never taken as open: the order service is asked, and a paid
+// answer settles the record without a second credit.
+TEST_F(OrderRecordsTest, ARecordWhoseStateCannotBeReadIsAskedAboutAndNeverCreditedAgain) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    m_services->bookPaidOrder("paid");
+    for (const std::string& state :
+         {std::string("\"1\""), std::string("1e23"), std::string("-1"), std::string("null")}) {
+        const std::string file =
+            R"({"m_vecPayRecord":[{"strPayOrderNum":"paid","strPaySignNum":"kt002","iState":)" + state + "}]}";
+        engine::Files::removeSave("IDFA_1.dat");
+        ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", file));
+        IDFA_QX_Helper restarted;
+        EXPECT_TRUE(restarted.QX_IsNeedRecord()) << state;
+        const int64_t before = coins();
+        restarted.QX_SendPayRecord();
+        run(0.1);
+        EXPECT_EQ(coins(), before) << state;
+        EXPECT_FALSE(restarted.QX_IsNeedRecord());
+    }
+}
+
+// Killed at any step of the commit that credits a paid order, the next start finds the coins and the settled record
+// together, or neither: the order is then credited once more, never twice.
+TEST_F(OrderRecordsTest, AKillWhileAnOrderIsCreditedNeverCreditsItTwice) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    m_orders.QX_AddPayRecord("paid", "kt002");
+    const auto coinsOnDisk = [] {
+        const auto values = engine::parseJson(
+            engine::Files::readPath(engine::Files::writableFolder() + "UserDefaults.json").value_or(""));
+        UserScoreStatus score;
+        UserScore_QX_Helper::CharToUserScore(score, ParseData((*values)["__DATA_SIGN_USERSCORESTATUS__"].asString()));
+        return score.lScore;
+    };
+    const int64_t before = coinsOnDisk();
+    std::set<std::vector<std::string>> seen;
+    int step = 0;
+    // The order service's answer, as it reaches the game.
+    while (killedAtCommitStep(step, [this] { m_orders.QX_CallBackAsyncHttpRes("paid", "", 6, 0); })) {
+        restartSaves();
+        const std::vector<std::string> found{std::to_string(coinsOnDisk() - before), savedRecords().at(0)};
+        EXPECT_THAT(found, testing::AnyOf(ElementsAre("0", "paid:0"), ElementsAre("60000", "paid:1"))) << step;
+        seen.insert(found);
+        ++step;
+    }
+    EXPECT_GT(step, 10);
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(OrderRecordsTest, OneSuccessSettlesOnlyTheNewestOpenRecordOfItsText) {
