@@ -107,7 +107,7 @@ TEST_F(OrderRecordsTest, AnOpenRecordSurvivesDamageOfItsFile) {
 // answer settles the record without a second credit.
 TEST_F(OrderRecordsTest, ARecordWhoseStateCannotBeReadIsAskedAboutAndNeverCreditedAgain) {
     FishSpace::Fishes_QX_ManageServer::share();
-    m_services->bookPaidOrder("paid");
+    bookPaidOrder("paid");
     for (const std::string& state :
          {std::string("\"1\""), std::string("1e23"), std::string("-1"), std::string("null")}) {
         const std::string file =
