@@ -1,6 +1,7 @@
 #include "foundation/app/AppDelegate.h"
 
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
+#include "activity/card/GiftCardClaim.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
@@ -45,6 +46,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // The first must hear every return to the foreground; the second loads the calendar that start-up feeds.
     ReissueOrder_QX_Helper::share();
+    GiftCardClaim::share();
     HolidayActive_QX_Helper::share();
     return true;
 }
