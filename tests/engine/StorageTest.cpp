@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
@@ -9,101 +12,241 @@ using namespace engine;
 
 namespace {
 
-using StorageTest = EngineTest;
+constexpr int kStopped = 86;
 
-TEST_F(StorageTest, InterruptedWriteLeavesTheOldFile) {
-    ASSERT_TRUE(Files::writeSave("save.dat", "old"));
-    const bool written = onFullDisk([] { return Files::writeSave("save.dat", std::string(1000, 'x')); }, 100);
+class StorageTest : public EngineTest {
+protected:
+    std::string path(std::string_view name) const { return Files::writableFolder() + std::string(name); }
+    std::optional<std::string> onDisk(std::string_view name) const { return Files::readPath(path(name)); }
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(Files::readSave("save.dat"), "old");
-}
+    // The saves as the disk holds them now; absent ones as "-".
+    std::vector<std::string> disk(const std::vector<std::string>& names) const {
+        std::vector<std::string> texts;
+        for (const std::string& name : names) texts.push_back(onDisk(name).value_or("-"));
+        return texts;
+    }
 
-// Records of a fixed size are appended: one that does not fit must leave no piece of itself behind.
-TEST_F(StorageTest, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
-    ASSERT_TRUE(Files::appendSave("records.dat", std::string(60, 'a')));
-    const bool appended = onFullDisk([] { return Files::appendSave("records.dat", std::string(60, 'b')); }, 100);
-
-    EXPECT_FALSE(appended);
-    EXPECT_EQ(Files::readSave("records.dat"), std::string(60, 'a'));
-    EXPECT_TRUE(Files::appendSave("records.dat", std::string(60, 'c')));
-    EXPECT_EQ(Files::readSave("records.dat"), std::string(60, 'a') + std::string(60, 'c'));
-}
-
-// A purchase asks whether what it changed reached the disk: a save whose write failed is known until it is written.
-TEST_F(StorageTest, FailedSavesAreKnownUntilWrittenAgain) {
-    ASSERT_TRUE(Files::writeSave("before.dat", "old"));
-    onFullDisk([] { return Files::writeSave("before.dat", "new"); });
-    const uint64_t mark = Files::saveMark();
-    UserDefaults::setInt("coins", 5);
-    onFullDisk([] {
-        UserDefaults::flush();
+    // Runs `commit` in a process of its own that dies before step `step` of the commit on disk, as with kill -9;
+    // false when the commit had no such step.
+    static bool killedAtStep(int step, const std::function<void()>& commit) {
         Files::finishSaves();
-    });
-    EXPECT_FALSE(onFullDisk([] { return Files::writeSave("a.dat", "a") || Files::appendSave("b.dat", "b"); }));
-    EXPECT_TRUE(Files::writeSave("c.dat", "c"));
+        const pid_t child = fork();
+        if (child == 0) {
+            Files::watchCommitSteps([step](int number) {
+                if (number == step) _exit(kStopped);
+            });
+            commit();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == kStopped;
+    }
 
-    EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"UserDefaults.json", "a.dat", "b.dat"}));
-    EXPECT_FALSE(Files::isSaved("before.dat"));
-    UserDefaults::flush();  // Nothing changed since, but the last write failed.
-    EXPECT_TRUE(Files::writeSave("a.dat", "a"));
-    Files::removeSave("b.dat");
-    EXPECT_THAT(Files::savesFailedSince(mark), testing::IsEmpty());
-    EXPECT_TRUE(Files::isSaved("c.dat"));
-    EXPECT_EQ(Files::readSave("UserDefaults.json"), R"({"coins":5})");
+    // What the next start does first.
+    void restart() { Files::setWritableFolder(Files::writableFolder()); }
+};
+
+// Whatever step a kill comes before, the next start finds the commit whole or not at all: its journal is replayed
+// when it is whole and dropped when it is not, and a one-file commit needs none.
+TEST_F(StorageTest, AKillAtAnyStepOfACommitLeavesAllOfItOrNone) {
+    const std::vector<std::string> names{"a.dat", "b.dat", "gone.dat"};
+    const std::vector<std::string> before{"a1", "b1", "g1"}, after{"a2", "b2", "-"};
+    int steps = 0;
+    std::set<std::vector<std::string>> seen;
+    for (bool stopped = true; stopped; ++steps) {
+        for (size_t index = 0; index < names.size(); ++index) Files::queueSave(names[index], before[index]);
+        ASSERT_TRUE(Files::finishSaves());
+        stopped = killedAtStep(steps, [] {
+            Files::queueSave("a.dat", "a2");
+            Files::queueSave("b.dat", "b2");
+            Files::removeSave("gone.dat");
+        });
+        restart();
+        const auto found = disk(names);
+        EXPECT_THAT(found, testing::AnyOf(before, after)) << "killed before step " << steps;
+        EXPECT_FALSE(onDisk("saves.journal")) << steps;
+        seen.insert(found);
+    }
+    EXPECT_GT(steps, 10);
+    EXPECT_EQ(seen.size(), 2u);
+
+    // One file alone: the old text or the new one.
+    for (int step = 0; killedAtStep(step, [] { Files::writeSave("a.dat", "a3"); }); ++step) {
+        restart();
+        EXPECT_THAT(onDisk("a.dat"), testing::AnyOf("a1", "a2", "a3"));
+    }
 }
 
-// Queued saves stay in order with the ones written at once, and reading gives the latest asked for. A frame's latest
-// of each file is on disk by the end of the next frame, which also makes a failure known; until then the game goes on
-// as if nothing had happened.
-TEST_F(StorageTest, QueuedSavesKeepTheirOrderAndAreOnDiskAFrameLater) {
-    Files::queueSave("order.dat", "1");
-    EXPECT_TRUE(Files::writeSave("order.dat", "2"));
-    Files::queueSave("order.dat", "3");
-    Files::queueSave("other.dat", "4");
-    EXPECT_EQ(Files::readSave("order.dat"), "3");
-    Files::endFrame();
-    Files::queueSave("order.dat", "5");
-    EXPECT_EQ(Files::readSave("order.dat"), "5");
-    EXPECT_EQ(Files::readSave("other.dat"), "4");
+TEST_F(StorageTest, ATornJournalIsDroppedAndAWholeOneReplayed) {
+    ASSERT_TRUE(Files::writeSave("a.dat", "old a"));
+    ASSERT_TRUE(Files::writeSave("b.dat", "old b"));
+    // Killed once the journal is in place (its write and rename are the first two steps).
+    const auto commitBoth = [] {
+        Files::queueSave("a.dat", "new a");
+        Files::writeSave("b.dat", "new b");
+    };
+    ASSERT_TRUE(killedAtStep(2, commitBoth));
+    const std::string journal = onDisk("saves.journal").value();
+    for (const size_t cut : {journal.size() - 1, journal.size() / 2, size_t{0}}) {
+        ASSERT_TRUE(Files::writePath(path("saves.journal"), journal.substr(0, cut)));
+        restart();
+        EXPECT_EQ(disk({"a.dat", "b.dat", "saves.journal"}), (std::vector<std::string>{"old a", "old b", "-"}));
+    }
+    std::string flipped = journal;
+    flipped[flipped.find("new a")] = 'N';
+    ASSERT_TRUE(Files::writePath(path("saves.journal"), flipped));
+    restart();
+    EXPECT_EQ(disk({"a.dat", "b.dat"}), (std::vector<std::string>{"old a", "old b"}));
 
-    const std::string path = Files::writableFolder() + "frame.dat";
+    ASSERT_TRUE(Files::writePath(path("saves.journal"), journal));
+    restart();
+    EXPECT_EQ(disk({"a.dat", "b.dat", "saves.journal"}), (std::vector<std::string>{"new a", "new b", "-"}));
+}
+
+// A commit that fails leaves the disk as it was and is held: reading gives what was asked for, and the next commit
+// carries it, so that no later commit puts one half of it on disk without the other.
+TEST_F(StorageTest, AFailedCommitIsMergedIntoTheNext) {
+    ASSERT_TRUE(Files::writeSave("a.dat", "a1"));
+    ASSERT_TRUE(Files::writeSave("b.dat", "b1"));
+    ASSERT_TRUE(Files::appendSave("records.dat", std::string(60, 'r')));
+    const uint64_t mark = Files::saveMark();
+    EXPECT_FALSE(onFullDisk(
+        [] {
+            Files::queueSave("a.dat", std::string(1000, 'x'));
+            Files::queueSave("b.dat", "b2");
+            return Files::appendSave("records.dat", "s");
+        },
+        100));
+    EXPECT_EQ(disk({"a.dat", "b.dat", "records.dat"}), (std::vector<std::string>{"a1", "b1", std::string(60, 'r')}));
+    EXPECT_EQ(Files::readSave("b.dat"), "b2");
+    EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"a.dat", "b.dat", "records.dat"}));
+    EXPECT_FALSE(Files::isSaved("b.dat"));
+
+    // A frame that fails again on a full disk changes nothing.
+    onFullDisk(
+        [] {
+            Files::queueSave("c.dat", "c1");
+            Files::endFrame();
+            Files::endFrame();
+        },
+        100);
+    EXPECT_EQ(disk({"a.dat", "b.dat", "c.dat"}), (std::vector<std::string>{"a1", "b1", "-"}));
+
+    // With room again, a frame's commit of one file brings the rest; the newest text of each file wins.
+    Files::queueSave("b.dat", "b3");
+    Files::endFrame();
+    Files::endFrame();
+    EXPECT_EQ(disk({"a.dat", "b.dat", "c.dat", "records.dat"}),
+              (std::vector<std::string>{std::string(1000, 'x'), "b3", "c1", std::string(60, 'r') + "s"}));
+    EXPECT_THAT(Files::savesFailedSince(mark), testing::IsEmpty());
+}
+
+// Queued saves stay in order with the ones written at once, and reading gives the latest asked for. A frame's commit
+// is on disk by the end of the next frame, which also makes a failure known; until then the game goes on as if
+// nothing had happened. A commit at once takes the frame's queued saves and the user defaults with it.
+TEST_F(StorageTest, AFrameCommitsAFrameLaterAndACommitAtOnceTakesAllBeforeIt) {
+    Files::queueSave("order.dat", "1");
+    Files::queueSave("other.dat", "2");
+    UserDefaults::setInt("coins", 5);
+    EXPECT_TRUE(Files::writeSave("at-once.dat", "now"));
+    EXPECT_EQ(disk({"order.dat", "other.dat", "at-once.dat", "UserDefaults.json"}),
+              (std::vector<std::string>{"1", "2", "now", R"({"coins":5})"}));
+
     Files::queueSave("frame.dat", "first");
     Files::queueSave("frame.dat", "last");
+    EXPECT_EQ(Files::readSave("frame.dat"), "last");
     Files::endFrame();
+    Files::queueSave("frame.dat", "next");
+    EXPECT_EQ(Files::readSave("frame.dat"), "next");
     Files::endFrame();
-    EXPECT_EQ(Files::readPath(path), "last");
+    EXPECT_THAT(onDisk("frame.dat"), testing::AnyOf("last", "next"));
+    Files::endFrame();
+    EXPECT_EQ(onDisk("frame.dat"), "next");
 
-    // A frame that wrote at once left a state from within itself on disk: it ends with its own saves written.
-    Files::queueSave("frame.dat", "before");
-    EXPECT_TRUE(Files::writeSave("at-once.dat", "now"));
-    EXPECT_EQ(Files::readPath(path), "before");
-    Files::queueSave("frame.dat", "after");
-    Files::endFrame();
-    EXPECT_EQ(Files::readPath(path), "after");
-    Files::endFrame();
-
-    onFullDisk([] {
-        Files::queueSave("frame.dat", std::string(1000, 'x'));
-        Files::endFrame();
-        EXPECT_TRUE(Files::isSaved("frame.dat"));
-        Files::endFrame();
-    }, 100);
+    onFullDisk(
+        [] {
+            Files::queueSave("frame.dat", std::string(1000, 'x'));
+            Files::endFrame();
+            EXPECT_TRUE(Files::isSaved("frame.dat"));
+            Files::endFrame();
+        },
+        100);
     EXPECT_FALSE(Files::isSaved("frame.dat"));
-    EXPECT_EQ(Files::readPath(path), "after");
+    EXPECT_EQ(onDisk("frame.dat"), "next");
 }
 
-TEST_F(StorageTest, DefaultsSurviveARestartAndABrokenFileIsKept) {
-    UserDefaults::setString("name", "海豚");
-    runFrame();
-    UserDefaults::reload();
-    EXPECT_EQ(UserDefaults::getString("name"), "海豚");
-    EXPECT_EQ(UserDefaults::getInt("name", 7), 7);
+// Each save keeps its previous generation; one that is damaged is kept as NAME.bad and the next one is read.
+TEST_F(StorageTest, ADamagedGenerationIsSetAsideForThePreviousOne) {
+    const auto isGood = [](std::string_view text) { return text.starts_with("good"); };
+    for (const std::string& damage : {std::string(), std::string("bad"), std::string("good", 2)}) {
+        ASSERT_TRUE(Files::writeSave("s.dat", "good 1"));
+        ASSERT_TRUE(Files::writeSave("s.dat", "good 2"));
+        EXPECT_EQ(onDisk("s.dat.prev"), "good 1");
+        Files::writePath(path("s.dat"), damage);
+        bool damaged = false;
+        EXPECT_EQ(Files::readGoodSave("s.dat", isGood, &damaged), "good 1");
+        EXPECT_TRUE(damaged);
+        EXPECT_EQ(onDisk("s.dat.bad"), damage);
+        // The next write keeps the good generation.
+        ASSERT_TRUE(Files::writeSave("s.dat", "good 3"));
+        EXPECT_EQ(onDisk("s.dat.prev"), "good 1");
+    }
+    Files::writePath(path("s.dat"), "bad");
+    Files::writePath(path("s.dat.prev"), "");
+    EXPECT_EQ(Files::readGoodSave("s.dat", isGood), std::nullopt);
+    EXPECT_EQ(disk({"s.dat.bad", "s.dat.prev.bad"}), (std::vector<std::string>{"bad", ""}));
 
-    Files::writeSave("UserDefaults.json", "{\"name\":");
+    // Records of money have both generations alike; a removal takes both.
+    Files::keepBothGenerations("both.dat");
+    ASSERT_TRUE(Files::writeSave("both.dat", "one"));
+    ASSERT_TRUE(Files::writeSave("both.dat", "two"));
+    EXPECT_EQ(disk({"both.dat", "both.dat.prev"}), (std::vector<std::string>{"two", "two"}));
+    Files::removeSave("both.dat");
+    EXPECT_EQ(disk({"both.dat", "both.dat.prev"}), (std::vector<std::string>{"-", "-"}));
+    EXPECT_EQ(Files::readGoodSave("both.dat"), std::nullopt);
+}
+
+TEST_F(StorageTest, DamagedDefaultsAreSetAsideForTheirPreviousGeneration) {
+    const std::string good = R"({"coins":"518000","kills":7,"seen":true})";
+    struct Damage {
+        std::string text;
+        std::function<void()> read;  // The read that finds it, when the file parses.
+    };
+    const std::vector<Damage> damages{
+        {good.substr(0, good.size() / 2), {}},
+        {"", {}},
+        {"\x8f\x01z\xff", {}},
+        {R"({"coins":518000,"kills":7,"seen":true})", [] { UserDefaults::getString("coins"); }},
+        {R"({"coins":"518000","kills":"7","seen":true})", [] { UserDefaults::getInt("kills"); }},
+        {R"({"coins":"518000","kills":-7,"seen":true})", [] { UserDefaults::getInt("kills", 0, 0); }},
+        {R"({"coins":"518000","kills":1e23,"seen":true})", {}},
+        {R"({"coins":"518000","kills":7,"seen":[true]})", {}},
+    };
+    for (const Damage& damage : damages) {
+        ASSERT_TRUE(Files::writeSave("UserDefaults.json", good));
+        ASSERT_TRUE(Files::writeSave("UserDefaults.json", damage.text));
+        UserDefaults::reload();
+        if (damage.read) damage.read();
+        EXPECT_EQ(UserDefaults::getString("coins"), "518000") << damage.text;
+        EXPECT_EQ(UserDefaults::getInt("kills", 0, 0), 7);
+        EXPECT_TRUE(UserDefaults::getBool("seen"));
+        EXPECT_EQ(onDisk("UserDefaults.json.bad"), damage.text);
+    }
+
+    // This run's changes stay on top of the generation read instead.
+    ASSERT_TRUE(Files::writeSave("UserDefaults.json", good));
+    ASSERT_TRUE(Files::writeSave("UserDefaults.json", R"({"coins":5,"kills":7})"));
     UserDefaults::reload();
-    EXPECT_FALSE(UserDefaults::has("name"));
-    EXPECT_EQ(Files::readSave("UserDefaults.json.bad"), "{\"name\":");
+    UserDefaults::setInt("kills", 8);
+    EXPECT_EQ(UserDefaults::getString("coins"), "518000");
+    EXPECT_EQ(UserDefaults::getInt("kills"), 8);
+
+    // With no good generation left, the defaults.
+    Files::writePath(path("UserDefaults.json"), "{");
+    Files::writePath(path("UserDefaults.json.prev"), "");
+    UserDefaults::reload();
+    EXPECT_FALSE(UserDefaults::has("coins"));
 }
 
 }  // namespace

@@ -58,34 +58,46 @@ TEST_F(SavedModelTest, WritesCompactJsonAndReadsItBack) {
     EXPECT_EQ(Files::readSave("Sample.dat"), file);
 }
 
-TEST_F(SavedModelTest, KeepsTheDefaultOfEachValueThatDoesNotFit) {
-    givenSave("Sample.dat", R"({"big":1e30,"byte":256,"colour":2,"flag":"yes","rate":1.5,"rows":[7,{"n":2.5},{"n":3}],
-                                "slot0":-1,"slot1":40,"text":5,"wrapped":[{"i":60}]})");
-    const Sample sample;
+// A value of the wrong type, too large for its member or out of its range is damage of the whole file: it is kept as
+// NAME.bad and the previous generation is read.
+TEST_F(SavedModelTest, AValueThatDoesNotFitSetsTheFileAsideForItsPreviousGeneration) {
+    const std::string good = R"({"big":12,"rows":[{"n":8}],"text":"six"})";
+    for (const std::string& damage : std::vector<std::string>{
+             R"({"big":1e30})", R"({"byte":256})", R"({"colour":2})", R"({"flag":"yes"})", R"({"rate":1.5})",
+             R"({"rows":[7]})", R"({"rows":[{"n":2.5}]})", R"({"rows":{"n":3}})", R"({"slot0":-1})", R"({"text":5})",
+             R"({"wrapped":[{"i":"60"}]})", R"({"big":"12"})", R"({"te)", "42", "", std::string(100000, '[')}) {
+        givenSave("Sample.dat", good);
+        givenSave("Sample.dat", damage);
+        const Sample sample;
+        EXPECT_EQ(sample.result, LoadResult::Loaded) << damage;
+        EXPECT_EQ(sample.big, 12);
+        EXPECT_THAT(sample.rows, ElementsAre(testing::FieldsAre(8)));
+        EXPECT_EQ(sample.text, "six");
+        EXPECT_EQ(Files::readSave("Sample.dat.bad"), damage);
+    }
+
+    // With no generation left, the defaults.
+    givenSave("Sample.dat", "[[");
+    Files::removeSave("Sample.dat");
+    givenSave("Sample.dat", R"({"big":"1"})");
+    const Sample fresh;
+    EXPECT_EQ(fresh.result, LoadResult::Damaged);
+    EXPECT_EQ(fresh.big, 1);
+}
+
+// A service's reply is read just as safely, keeping the default of each value that does not fit.
+TEST_F(SavedModelTest, ARepliedValueThatDoesNotFitKeepsItsDefault) {
+    Sample sample;
+    EXPECT_TRUE(readFields(R"({"big":1e30,"byte":256,"flag":"yes","rows":[7,{"n":3}],"slot0":-1,"slot1":40})",
+                           [&sample](SaveFields& f) { sample.describe(f); }));
     EXPECT_EQ(sample.big, 1);
     EXPECT_EQ(sample.byte, 2);
-    EXPECT_EQ(sample.colour, Colour::Red);
     EXPECT_FALSE(sample.flag);
-    EXPECT_EQ(sample.rate, 0.5f);
-    EXPECT_THAT(sample.rows, ElementsAre(testing::FieldsAre(-1), testing::FieldsAre(-1), testing::FieldsAre(3)));
+    EXPECT_THAT(sample.rows, ElementsAre(testing::FieldsAre(-1), testing::FieldsAre(3)));
     EXPECT_THAT(sample.slots, ElementsAre(3, 40));
-    EXPECT_EQ(sample.text, "five");
-    EXPECT_THAT(sample.wrapped, ElementsAre(60, 7));
 }
 
-TEST_F(SavedModelTest, SetsAsideAFileThatDoesNotParse) {
-    EXPECT_EQ(Sample().result, LoadResult::Missing);
-    for (const std::string& text : {std::string(R"({"big":12,"te)"), std::string("42"), std::string(100000, '[')}) {
-        givenSave("Sample.dat", text);
-        Sample sample;
-        sample.save();
-        EXPECT_EQ(sample.result, LoadResult::Damaged);
-        EXPECT_EQ(sample.big, 1);
-        EXPECT_EQ(Files::readSave("Sample.dat.bad"), text);
-    }
-}
-
-// A save that a full disk refused is written again by saveAgain, once there is room.
+// A save that a full disk refused is held, read back as asked for, and committed again once there is room.
 TEST_F(SavedModelTest, SavesAgainWhatAFullDiskRefused) {
     Sample sample;
     sample.big = 99;
@@ -93,9 +105,10 @@ TEST_F(SavedModelTest, SavesAgainWhatAFullDiskRefused) {
         sample.save();
         EXPECT_FALSE(SavedModel::saveAgain());
     });
-    EXPECT_EQ(Sample().result, LoadResult::Missing);
-    EXPECT_TRUE(SavedModel::saveAgain());
+    EXPECT_EQ(Files::readPath(Files::writableFolder() + "Sample.dat"), std::nullopt);
     EXPECT_EQ(Sample().big, 99);
+    EXPECT_TRUE(SavedModel::saveAgain());
+    EXPECT_THAT(Files::readPath(Files::writableFolder() + "Sample.dat"), testing::Optional(testing::HasSubstr("99")));
 }
 
 TEST(Saturating, StopsAtTheEndsOfTheType) {

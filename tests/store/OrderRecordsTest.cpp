@@ -26,11 +26,13 @@ protected:
         run(0.1);
     }
 
-    // From the file, oldest first: "order:state".
-    static std::vector<std::string> savedRecords() {
-        const IDFA_QX_Helper restarted;
+    // From the file as it lies on disk, oldest first: "order:state".
+    static std::vector<std::string> savedRecords(const std::string& file = "IDFA_1.dat") {
+        std::vector<PayRecord> saved;
+        readFields(engine::Files::readPath(engine::Files::writableFolder() + file).value_or(""),
+                   [&saved](SaveFields& f) { f("m_vecPayRecord", saved); });
         std::vector<std::string> records;
-        for (const PayRecord& record : restarted.payRecords()) {
+        for (const PayRecord& record : saved) {
             records.push_back(record.strPayOrderNum + ":" + std::to_string(record.iState));
         }
         return records;
@@ -56,8 +58,8 @@ TEST_F(OrderRecordsTest, APaidOrderWhoseAnswerWasLostIsCreditedOnce) {
     EXPECT_THAT(savedRecords(), ElementsAre("cancelled:0", "paid&lost#1:1", "pending:0"));
 }
 
-// On a full disk the credit lives only in memory: the order stays open on disk for the next start, but this run
-// credits it once, and settles it as soon as the saves succeed.
+// On a full disk the credit and the settlement stay off the disk together: the order stays open on disk for the
+// next start, this run credits it once, and the held commit lands whole as soon as there is room.
 TEST_F(OrderRecordsTest, ACreditThatCannotBeSavedLeavesItsOrderOpenOnDiskUntilItIs) {
     FishSpace::Fishes_QX_ManageServer::share();
     const int64_t before = coins();
@@ -78,6 +80,45 @@ TEST_F(OrderRecordsTest, ACreditThatCannotBeSavedLeavesItsOrderOpenOnDiskUntilIt
     EXPECT_TRUE(engine::Files::isSaved("UserDefaults.json"));
     reconcile();
     EXPECT_EQ(coins(), before + 60000);
+}
+
+// Both generations hold the latest records: damage of the file neither loses an open record nor revives a settled one.
+TEST_F(OrderRecordsTest, AnOpenRecordSurvivesDamageOfItsFile) {
+    m_orders.QX_AddPayRecord("settled", "kt001");
+    m_orders.QX_SetPayRecord("settled");
+    m_orders.QX_AddPayRecord("open", "kt002");
+    EXPECT_THAT(savedRecords("IDFA_1.dat.prev"), ElementsAre("settled:1", "open:0"));
+    const std::string text = engine::Files::readSave("IDFA_1.dat").value();
+    for (const std::string& damage : {text.substr(0, text.size() / 2), std::string(), std::string(text.size(), '\x7f'),
+                                      std::string(text).replace(text.find("\"iState\":0"), 10, "\"iState\":\"0\"")}) {
+        ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", damage));
+        const IDFA_QX_Helper restarted;
+        EXPECT_TRUE(restarted.QX_IsNeedRecord());
+        ASSERT_EQ(restarted.payRecords().size(), 2u);
+        EXPECT_EQ(restarted.payRecords()[0].iState, PayRecord::kCredited);
+        EXPECT_EQ(restarted.payRecords()[1].iState, PayRecord::kOpen);
+    }
+}
+
+// A state that cannot be read in any generation is never taken as open: the order service is asked, and a paid
+// answer settles the record without a second credit.
+TEST_F(OrderRecordsTest, ARecordWhoseStateCannotBeReadIsAskedAboutAndNeverCreditedAgain) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    m_services->bookPaidOrder("paid");
+    for (const std::string& state :
+         {std::string("\"1\""), std::string("1e23"), std::string("-1"), std::string("null")}) {
+        const std::string file =
+            R"({"m_vecPayRecord":[{"strPayOrderNum":"paid","strPaySignNum":"kt002","iState":)" + state + "}]}";
+        engine::Files::removeSave("IDFA_1.dat");
+        ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", file));
+        IDFA_QX_Helper restarted;
+        EXPECT_TRUE(restarted.QX_IsNeedRecord()) << state;
+        const int64_t before = coins();
+        restarted.QX_SendPayRecord();
+        run(0.1);
+        EXPECT_EQ(coins(), before) << state;
+        EXPECT_FALSE(restarted.QX_IsNeedRecord());
+    }
 }
 
 TEST_F(OrderRecordsTest, OneSuccessSettlesOnlyTheNewestOpenRecordOfItsText) {

@@ -57,7 +57,7 @@ int configuredMark() {
 void NewPlayerInfo::describe(SaveFields& f) {
     f("iCount", iCount, kNotNegative);
     f("cbStatus", cbStatus, kRewardStatusRange);
-    f("iPrizeNum", iPrizeNum, {0, kBallCount - 1});
+    f("iPrizeNum", iPrizeNum, {0, NewPlayerInfo::kNoBall});
 }
 
 NewPlayerActive_QX_Helper::Round::Round() {

@@ -10,12 +10,15 @@ SaveFields SaveFields::at(Json::Value* node) const {
 
 SaveFields SaveFields::member(std::string_view key) {
     const std::string name(key);
-    if (loading() && !(m_node && m_node->isObject() && m_node->isMember(name))) return at(nullptr);
+    if (reading()) {
+        if (m_node && !m_node->isNull() && !m_node->isObject()) noteDamage();
+        if (!(m_node && m_node->isObject() && m_node->isMember(name))) return at(nullptr);
+    }
     return at(&(*m_node)[name]);
 }
 
 SaveFields SaveFields::element(unsigned index) {
-    if (loading() && index >= arrayLength()) return at(nullptr);
+    if (reading() && index >= arrayLength()) return at(nullptr);
     return at(&(*m_node)[index]);
 }
 
@@ -24,7 +27,8 @@ std::string SaveFields::numberedKey(std::string_view prefix, int number) {
 }
 
 bool SaveFields::beginArray() {
-    if (!loading()) *m_node = Json::Value(Json::arrayValue);
+    if (!reading()) *m_node = Json::Value(Json::arrayValue);
+    if (m_node && !m_node->isNull() && !m_node->isArray()) noteDamage();
     return m_node && m_node->isArray();
 }
 
@@ -33,37 +37,52 @@ unsigned SaveFields::arrayLength() const {
 }
 
 void SaveFields::plain(bool& value) {
-    if (!loading()) {
+    if (!reading()) {
         *m_node = value;
-    } else if (m_node && (m_node->isBool() || m_node->isIntegral())) {
+    } else if (!m_node || m_node->isNull()) {
+    } else if (!m_node->isBool() && !m_node->isIntegral()) {
+        noteDamage();
+    } else if (loading()) {
         value = m_node->asBool();
     }
 }
 
 void SaveFields::plain(std::string& value) {
-    if (!loading()) {
+    if (!reading()) {
         *m_node = value;
-    } else if (m_node && m_node->isString()) {
+    } else if (!m_node || m_node->isNull()) {
+    } else if (!m_node->isString()) {
+        noteDamage();
+    } else if (loading()) {
         value = m_node->asString();
     }
 }
 
 int64_t SaveFields::integer(int64_t value, SaveRange range) {
-    if (!loading()) {
+    if (!reading()) {
         *m_node = Json::Int64{value};
-    } else if (m_node && (m_node->isInt64() || m_node->isBool())) {
-        const int64_t stored = m_node->asInt64();
-        if (stored >= range.low && stored <= range.high) return stored;
+        return value;
     }
+    if (!m_node || m_node->isNull()) return value;
+    if (m_node->isInt64() || m_node->isBool()) {
+        const int64_t stored = m_node->asInt64();
+        if (stored >= range.low && stored <= range.high) return loading() ? stored : value;
+    }
+    noteDamage();
     return value;
 }
 
 double SaveFields::real(double value, SaveRange range) {
-    if (!loading()) {
+    if (!reading()) {
         *m_node = value;
-    } else if (m_node && m_node->isNumeric()) {
-        const double stored = m_node->asDouble();
-        if (stored >= static_cast<double>(range.low) && stored <= static_cast<double>(range.high)) return stored;
+        return value;
     }
+    if (!m_node || m_node->isNull()) return value;
+    if (m_node->isNumeric()) {
+        const double stored = m_node->asDouble();
+        if (stored >= static_cast<double>(range.low) && stored <= static_cast<double>(range.high))
+            return loading() ? stored : value;
+    }
+    noteDamage();
     return value;
 }

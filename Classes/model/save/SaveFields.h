@@ -1,6 +1,7 @@
-// The keys of a save file. One description serves both directions: while saving, each call writes the member under
+// The keys of a save file. One description serves every direction: while saving, each call writes the member under
 // its key; while loading, it reads the key and leaves the member alone if the value is missing, of the wrong type,
-// too large for the member or outside its range.
+// too large for the member or outside its range; while checking, it changes nothing and only notes whether any
+// value present is of the wrong type or out of its range, which is damage of the file.
 #pragma once
 
 #include <algorithm>
@@ -25,10 +26,12 @@ inline constexpr SaveRange kNotNegative{0};
 
 class SaveFields {
 public:
-    enum class Direction { Load, Save };
+    enum class Direction { Load, Save, Check };
 
-    SaveFields(Json::Value& node, Direction direction) : m_node(&node), m_direction(direction) {}
+    SaveFields(Json::Value& node, Direction direction, bool* damaged = nullptr)
+        : m_node(&node), m_direction(direction), m_damaged(damaged) {}
 
+    // Whether the members take the values read.
     bool loading() const { return m_direction == Direction::Load; }
 
     // A bool, integer, enum, float or string; a record with its own `void describe(SaveFields&)`; or an array or
@@ -91,21 +94,38 @@ private:
         }
     }
 
-    // A vector takes the stored length; an array keeps its own.
+    // A vector takes the stored length; an array keeps its own. A check reads into a copy.
     template <typename List, typename Visit>
     void forEach(List& values, Visit visit) {
         if (!beginArray()) return;
+        if (m_direction == Direction::Check) {
+            List copy = values;
+            if constexpr (requires { copy.resize(0); }) copy.resize(arrayLength());
+            visitEach(copy, visit);
+            return;
+        }
         if constexpr (requires { values.resize(0); }) {
             if (loading()) {
                 values.clear();
                 values.resize(arrayLength());
             }
         }
+        visitEach(values, visit);
+    }
+
+    template <typename List, typename Visit>
+    void visitEach(List& values, Visit visit) {
         unsigned index = 0;
         for (auto& value : values) {
             SaveFields slot = element(index++);
             visit(slot, value);
         }
+    }
+
+    bool reading() const { return m_direction != Direction::Save; }
+    // A value is present and cannot be right.
+    void noteDamage() const {
+        if (m_damaged) *m_damaged = true;
     }
 
     SaveFields at(Json::Value* node) const;
@@ -117,6 +137,7 @@ private:
     int64_t integer(int64_t value, SaveRange range);
     double real(double value, SaveRange range);
 
-    Json::Value* m_node;  // Null while loading something that the file does not hold.
+    Json::Value* m_node;  // Null while reading something that the file does not hold.
     Direction m_direction;
+    bool* m_damaged;
 };

@@ -3,18 +3,9 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
-#include <algorithm>
-#include <vector>
-
 using namespace engine;
 
 namespace {
-
-// Every model alive, for saveAgain.
-std::vector<SavedModel*>& models() {
-    static auto* all = new std::vector<SavedModel*>;
-    return *all;
-}
 
 std::string textOf(const std::function<void(SaveFields&)>& describe) {
     Json::Value root(Json::objectValue);
@@ -25,45 +16,45 @@ std::string textOf(const std::function<void(SaveFields&)>& describe) {
 
 }  // namespace
 
-SavedModel::SavedModel(std::string fileName) : m_fileName(std::move(fileName)) {
-    models().push_back(this);
-}
+SavedModel::SavedModel(std::string fileName) : m_fileName(std::move(fileName)) {}
 
-SavedModel::~SavedModel() {
-    std::erase(models(), this);
-}
+SavedModel::~SavedModel() = default;
 
 LoadResult SavedModel::load() {
     return loadFields(m_fileName, [this](SaveFields& f) { describe(f); });
 }
 
 void SavedModel::save() {
-    m_hasSaved = true;
     queueFields(m_fileName, [this](SaveFields& f) { describe(f); });
 }
 
 bool SavedModel::saveNow() {
-    m_hasSaved = true;
     return saveFields(m_fileName, [this](SaveFields& f) { describe(f); });
 }
 
-// Only a model that saved itself writes its file again: another one of the same file may only have read it.
+// A commit that failed is held with everything it saved, and carried by the next one.
 bool SavedModel::saveAgain() {
-    Files::finishSaves();
-    bool saved = true;
-    for (SavedModel* model : std::vector(models())) {
-        if (model->m_hasSaved && !model->m_fileName.empty() && !Files::isSaved(model->m_fileName))
-            saved = model->saveNow() && saved;
-    }
-    return saved;
+    return Files::finishSaves();
 }
 
+// The newest generation of the file whose every value present is of its type and within its range.
 LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
-    const auto text = fileName.empty() ? std::nullopt : Files::readSave(fileName);
-    if (!text || text->empty()) return LoadResult::Missing;
-    if (readFields(*text, describe)) return LoadResult::Loaded;
-    Files::setAsideBadSave(fileName);
-    return LoadResult::Damaged;
+    if (fileName.empty()) return LoadResult::Missing;
+    bool damaged = false;
+    const auto text = Files::readGoodSave(
+        fileName,
+        [&describe](std::string_view text) {
+            auto root = parseJson(text);
+            if (!root || !(root->isObject() || root->isArray())) return false;
+            bool wrong = false;
+            SaveFields fields(*root, SaveFields::Direction::Check, &wrong);
+            describe(fields);
+            return !wrong;
+        },
+        &damaged);
+    if (!text) return damaged ? LoadResult::Damaged : LoadResult::Missing;
+    readFields(*text, describe);
+    return LoadResult::Loaded;
 }
 
 bool saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {

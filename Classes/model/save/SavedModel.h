@@ -10,22 +10,22 @@
 
 enum class LoadResult {
     Loaded,
-    Missing,  // No file, or an empty one.
-    Damaged,  // Not a JSON object or array; the text is kept as NAME.bad.
+    Missing,  // No file.
+    // No generation of the file is whole: each is empty, not a JSON object or array, or holds a value of the wrong
+    // type or out of its range, and is kept as NAME.bad.
+    Damaged,
 };
 
 class SavedModel : public engine::Object {
 public:
-    // Whatever cannot be read keeps the value it has.
+    // From the newest whole generation of the file; what it does not hold keeps the value it has.
     LoadResult load();
-    // Queues the file for the disk (see engine::Files::queueSave). A model whose save failed is saved again by
-    // saveAgain().
+    // Queues the file for the frame's commit (see engine::Files::queueSave).
     void save();
-    // Writes the file before it returns; whether it reached the disk.
+    // Commits the file, with everything saved before it, before it returns; whether it reached the disk.
     bool saveNow();
 
-    // Waits for the queued saves, then saves once more every model whose latest save failed, as after a full disk;
-    // whether all of them are saved now.
+    // Commits once more what a full disk refused, with everything saved since; whether it is on disk now.
     static bool saveAgain();
 
     const std::string& fileName() const { return m_fileName; }
@@ -41,7 +41,6 @@ protected:
 
 private:
     std::string m_fileName;
-    bool m_hasSaved = false;
 };
 
 // The same for a model's second file, or for a class that cannot derive from SavedModel.

@@ -4,8 +4,9 @@
 #include <set>
 
 #include "QX_GameView/base/GameScoreProxy.h"
-#include "engine/core/Scheduler.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/config/Server_QX_Config.h"
@@ -22,16 +23,15 @@
 #include "server/protocol/MessageIds.h"
 
 using engine::Files;
-using engine::Scheduler;
 
 namespace {
 
+constexpr char kFileName[] = "IDFA_1.dat";
 constexpr char kReconcileQuery[] = "/vomupay/servlet/RepairOrderQXQX?orderid=";
 constexpr size_t kMostRecords = 30;
 constexpr int kRecordsDroppedAtOnce = 20;
 constexpr size_t kLongestOrderList = 1024;
 constexpr int kAnswersOutlived = 6;
-constexpr float kSaveRetrySeconds = 1;
 
 constexpr int kKindFirstPay = 3;
 constexpr int kKindSkillBags = 6;  // Its "coins" are skill bags.
@@ -53,7 +53,8 @@ std::string reissueMessage(int kind, int coins) {
 void PayRecord::describe(SaveFields& f) {
     f("strPayOrderNum", strPayOrderNum);
     f("strPaySignNum", strPaySignNum);
-    f("iState", iState);
+    if (f.loading()) iState = kUnknown;  // Unless the file says.
+    f("iState", iState, {kOpen, kCredited});
     f("iCount", iCount, kNotNegative);
 }
 
@@ -62,9 +63,25 @@ IDFA_QX_Helper* IDFA_QX_Helper::share() {
     return helper;
 }
 
-IDFA_QX_Helper::IDFA_QX_Helper() : SavedModel("IDFA_1.dat") {
-    load();
+IDFA_QX_Helper::IDFA_QX_Helper() : SavedModel(kFileName) {
+    Files::keepBothGenerations(kFileName);
+    if (load() == LoadResult::Damaged) recoverRecords();
     QX_statisticAveragePay();
+}
+
+// No generation of the file is whole: the records are taken from the newest one that parses, and a state that
+// cannot be read is unknown, never open.
+void IDFA_QX_Helper::recoverRecords() {
+    for (const std::string generation : {"IDFA_1.dat.bad", "IDFA_1.dat.prev.bad"}) {
+        std::vector<PayRecord> records;
+        const bool read = readFields(Files::readSave(generation).value_or(""),
+                                     [&records](SaveFields& f) { f("m_vecPayRecord", records); });
+        std::erase_if(records, [](const PayRecord& record) { return record.strPayOrderNum.empty(); });
+        if (!read || records.empty()) continue;
+        m_vecPayRecord = std::move(records);
+        saveToDisk();
+        return;
+    }
 }
 
 void IDFA_QX_Helper::describe(SaveFields& f) {
@@ -84,7 +101,9 @@ bool IDFA_QX_Helper::saveToDisk() {
 bool IDFA_QX_Helper::QX_AddPayRecord(const std::string& order, const std::string& code) {
     m_vecPayRecord.push_back({order, code});
     if (saveToDisk()) return true;
+    // The commit that failed is held for the next one: it must not carry the record there.
     m_vecPayRecord.pop_back();
+    save();
     return false;
 }
 
@@ -112,47 +131,15 @@ bool IDFA_QX_Helper::QX_SetPayRecord(const std::string& order) {
     return true;
 }
 
-bool IDFA_QX_Helper::settleCredited(const std::string& order, uint64_t mark) {
-    std::vector<std::string> unsaved = Files::savesFailedSince(mark);
-    if (unsaved.empty()) return QX_SetPayRecord(order);
-
-    const auto record = newestOpen(m_vecPayRecord, order);
-    if (record == m_vecPayRecord.rend()) return false;
-    record->bAwaitingSave = true;
-    m_awaited.push_back({order, std::move(unsaved)});
-    Scheduler::instance().schedule(this, &IDFA_QX_Helper::settleAwaited);
-    Scheduler::instance().schedule(this, &IDFA_QX_Helper::retrySaves, kSaveRetrySeconds);
-    return false;
-}
-
-// While credits wait for the disk, every frame settles each order whose saves have all succeeded since, so that the
-// saved coins and the open record are apart for one frame at most; once a second the saves that failed are tried again.
-void IDFA_QX_Helper::settleAwaited() {
-    std::erase_if(m_awaited, [this](const AwaitedCredit& credit) {
-        if (!std::ranges::all_of(credit.unsavedFiles, [](const std::string& file) { return Files::isSaved(file); }))
-            return false;
-        const auto record = std::ranges::find_if(m_vecPayRecord, [&credit](const PayRecord& record) {
-            return record.bAwaitingSave && record.strPayOrderNum == credit.order;
-        });
-        if (record != m_vecPayRecord.end()) {
-            record->bAwaitingSave = false;
-            record->iState = PayRecord::kCredited;
-            saveToDisk();
-        }
-        return true;
-    });
-    if (!m_awaited.empty()) return;
-    Scheduler::instance().unschedule(this, &IDFA_QX_Helper::settleAwaited);
-    Scheduler::instance().unschedule(this, &IDFA_QX_Helper::retrySaves);
-}
-
-void IDFA_QX_Helper::retrySaves() {
-    SavedModel::saveAgain();
-    engine::UserDefaults::flush();
+bool IDFA_QX_Helper::settleCredited(const std::string& order, const std::function<void()>& credit) {
+    engine::SaveTogether together(true);
+    credit();
+    QX_SetPayRecord(order);
+    return together.commit();
 }
 
 bool IDFA_QX_Helper::QX_IsNeedRecord() const {
-    return std::ranges::any_of(m_vecPayRecord, &PayRecord::isOpen);
+    return std::ranges::any_of(m_vecPayRecord, &PayRecord::isAsked);
 }
 
 void IDFA_QX_Helper::QX_SendPayRecord() {
@@ -166,12 +153,23 @@ void IDFA_QX_Helper::QX_SendPayRecord() {
 
     std::string list;
     for (auto record = m_vecPayRecord.rbegin(); record != m_vecPayRecord.rend(); ++record) {
-        if (record->isOpen()) list += KTHttpClient::percentEncode(record->strPayOrderNum) + ',';
+        if (record->isAsked()) list += KTHttpClient::percentEncode(record->strPayOrderNum) + ',';
         if (list.size() > kLongestOrderList) break;
     }
     if (list.empty()) return;
     KTHttpClient::share()->AsyncGetWebsiteContent(Settings::get().orderService + kReconcileQuery + list, this,
                                                   kReconcile);
+}
+
+// A paid order whose record's state was lost may have been credited already: it is settled without a credit.
+void IDFA_QX_Helper::settleUnknown(const std::string& order) {
+    bool settled = false;
+    for (PayRecord& record : m_vecPayRecord) {
+        if (record.iState != PayRecord::kUnknown || record.strPayOrderNum != order) continue;
+        record.iState = PayRecord::kCredited;
+        settled = true;
+    }
+    if (settled) engine::log("order ", order, " paid, of unknown state: settled without a credit");
 }
 
 void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
@@ -190,14 +188,14 @@ void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
 }
 
 void IDFA_QX_Helper::credit(const std::string& order) {
+    settleUnknown(order);
     int kind = 0, price = 0, coins = 0;
     bool handled = false;
     if (!QX_GetPayValue(order, kind, price, coins, handled) || handled) return;
 
-    const uint64_t mark = Files::saveMark();
     const PaySuccessRecord success{.kind = static_cast<uint8_t>(kind), .price = price, .coins = coins};
-    QX_sendLobbyData(LobbyRequest::PaySuccess, success, g_GlobalUnits.m_ownSeat);
-    const bool saved = settleCredited(order, mark);
+    const bool saved = settleCredited(
+        order, [this, &success] { QX_sendLobbyData(LobbyRequest::PaySuccess, success, g_GlobalUnits.m_ownSeat); });
 
     if (kind == kKindSkillBags) {
         Socket_QX_Sink::updateActiveFreeFlag();

@@ -1,9 +1,11 @@
 // The purchase records, and the reports to the order and pay-statistics services.
 // Every purchase leaves a record; one whose success never reached the game is credited when the order service confirms
-// it.
+// it. Both generations of the file hold the latest records, so that damage of one neither loses an open record nor
+// revives a settled one.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,16 +14,18 @@
 #include "model/save/SavedModel.h"
 
 struct PayRecord {
-    enum State { kOpen = 0, kCredited = 1 };
+    // Unknown: the state on disk could not be read. Such a record is asked about like an open one, and a paid answer
+    // settles it without a credit, as it may have been credited already.
+    enum State { kOpen = 0, kCredited = 1, kUnknown = 2 };
 
     std::string strPayOrderNum;  // The host's order text.
     std::string strPaySignNum;   // The pay-point code.
     int iState = kOpen;
     int iCount = 0;  // The order service's answers that this record has lived through.
-    // Credited, but what the credit changed has not reached the disk yet: open on disk, settled for this run.
-    bool bAwaitingSave = false;
 
-    bool isOpen() const { return iState == kOpen && !bAwaitingSave; }
+    bool isOpen() const { return iState == kOpen; }
+    // Whether the order service is asked about it.
+    bool isAsked() const { return iState != kCredited; }
     void describe(SaveFields& f);
 };
 
@@ -44,12 +48,13 @@ public:
     // Marks the newest open record of the order as credited; false when none is open.
     bool QX_SetPayRecord(const std::string& order);
 
-    // After the order's credit, which began at the save mark: settles its record once every save that the credit
-    // wrote is on disk. Until then the record stays open on disk, so that a run that ends first has the order
-    // credited again at the next start, and settled in this run; false in that case.
-    bool settleCredited(const std::string& order, uint64_t mark);
+    // Credits the order and settles its newest open record in one synced commit: whether it reached the disk. A
+    // commit that fails is held and carried by the next ones, so that the credit and the settlement reach the disk
+    // together or not at all: a run that ends first has the order credited at the next start, and this run has it
+    // settled.
+    bool settleCredited(const std::string& order, const std::function<void()>& credit);
 
-    // Whether any record is open.
+    // Whether any record is open or of an unknown state.
     bool QX_IsNeedRecord() const;
 
     // Asks the order service which of the open orders were paid. Its answer is followed by "ReissueFinish".
@@ -79,21 +84,15 @@ private:
     void describe(SaveFields& f) override;
 
     bool saveToDisk();
-    void settleAwaited();
-    void retrySaves();
+    void recoverRecords();
+    void settleUnknown(const std::string& order);
     void onPaidOrders(const std::string& list);
     void credit(const std::string& order);
 
     void postReport(const std::string& url, int requestId, const Json::Value& report);
     void onReportAccepted(int requestId);
 
-    struct AwaitedCredit {
-        std::string order;
-        std::vector<std::string> unsavedFiles;
-    };
-
     std::vector<PayRecord> m_vecPayRecord;  // Oldest first.
-    std::vector<AwaitedCredit> m_awaited;
     std::string m_lastReport;
     int m_iAveragePay = 0;
     int64_t m_lSendTruePlayTime = 0;

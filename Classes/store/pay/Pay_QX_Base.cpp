@@ -4,7 +4,6 @@
 
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
-#include "engine/storage/Files.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/LoadDialog.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -105,10 +104,10 @@ void Pay_QX_Base::onPaid(std::string order) {
 void Pay_QX_Base::credit(const std::string& order) {
     const PaySuccessRecord paid{
         .kind = static_cast<uint8_t>(m_lPayKind), .price = m_lPayPrice, .coins = m_lPayScore, .payType = m_iPayType};
-    // The record is settled only once the credit is on disk: a credit lost with a full disk is made again.
-    const uint64_t mark = engine::Files::saveMark();
-    QX_sendLobbyData(LobbyRequest::PaySuccess, paid, g_GlobalUnits.m_ownSeat);
-    const bool saved = IDFA_QX_Helper::share()->settleCredited(order, mark);
+    // The credit and the record's settlement reach the disk together: a credit lost with a full disk or a kill is
+    // made again from the open record.
+    const bool saved = IDFA_QX_Helper::share()->settleCredited(
+        order, [&] { QX_sendLobbyData(LobbyRequest::PaySuccess, paid, g_GlobalUnits.m_ownSeat); });
     QX_paySuccess(order);
 
     if (paid.price > 0 && paid.kind != GoodsKind::SkillPacks) {

@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -23,16 +24,35 @@
 namespace engine {
 namespace {
 
+// What a commit does to one save.
+struct Change {
+    std::string name, path;
+    std::optional<std::string> data;  // None for a removal.
+    uint64_t number = 0;              // Of the latest save asked for.
+    bool bothGenerations = false;
+};
+using Commit = std::vector<Change>;
+
 struct Folders {
     std::string assetRoot;
     std::string writable;
     std::vector<std::string> searchPaths;
     std::set<std::string> unsynced;
-    // The saves whose latest write failed, by the number of that write. A write that succeeds takes its save off.
+    // The saves whose latest commit failed, by the number of their latest save. A commit that succeeds takes its
+    // saves off.
     std::map<std::string, uint64_t, std::less<>> failing;
     uint64_t saveWrites = 0;
-    uint64_t frame = 0;  // For the writes that the frame queues.
     bool finishedWithinFrame = false;
+    Commit pending;  // Saved since the last commit was made up.
+    // The last commit, until it is known to be on disk; one that failed stays, to be merged into the next.
+    Commit held;
+    bool heldFailed = false;
+    bool handedOver = false;  // The writer has the held commit.
+    unsigned framesSinceRetry = 0;
+    int holds = 0;  // Of SaveTogether.
+    bool syncWhenReleased = false;
+    std::vector<std::function<void()>> hooks;
+    std::set<std::string, std::less<>> bothGenerations;
 };
 
 Folders& folders() {
@@ -90,66 +110,268 @@ std::string savePath(std::string_view name) {
     return folders().writable + std::string(name);
 }
 
+constexpr std::string_view kJournal = "saves.journal";
+constexpr std::string_view kJournalHeading = "tidelorn saves\n";
+constexpr std::string_view kPrevious = ".prev";
+constexpr unsigned kFramesBetweenRetries = 60;
+
+// The newer change of each file wins.
+void mergeInto(Commit& older, Commit&& newer) {
+    for (Change& change : newer) {
+        const auto same = std::ranges::find(older, change.path, &Change::path);
+        if (same != older.end()) {
+            *same = std::move(change);
+        } else {
+            older.push_back(std::move(change));
+        }
+    }
+}
+
+std::function<void(int)>& stepWatcher() {
+    static auto* watch = new std::function<void(int)>;
+    return *watch;
+}
+
+// Counts the steps of one commit on disk, for a test that stops it between two of them.
+class Steps {
+public:
+    explicit Steps(bool watched = true) : m_watched(watched) {}
+
+    void next() {
+        if (m_watched && stepWatcher()) stepWatcher()(m_count);
+        ++m_count;
+    }
+
+private:
+    bool m_watched;
+    int m_count = 0;
+};
+
+int lastError() {
+    return errno != 0 ? errno : EIO;
+}
+
+void syncFolder(const std::string& folder) {
+    Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
+}
+
 // By a temporary file renamed over the old one; the error number, or 0.
-int writeWhole(const std::string& path, std::string_view data) {
+int writeWhole(const std::string& path, std::string_view data, Steps& steps, bool synced) {
     const std::string temporary = path + ".tmp";
-    const bool written = Descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC).writeAll(data);
-    if (written && rename(temporary.c_str(), path.c_str()) == 0) return 0;
-    const int error = errno != 0 ? errno : EIO;
+    steps.next();
+    {
+        const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        errno = 0;
+        if (!file.writeAll(data)) {
+            const int error = lastError();
+            unlink(temporary.c_str());
+            return error;
+        }
+        if (synced) file.sync();
+    }
+    steps.next();
+    if (rename(temporary.c_str(), path.c_str()) == 0) return 0;
+    const int error = lastError();
     unlink(temporary.c_str());
     return error;
 }
 
-// A save asked for and not yet written.
-struct Write {
-    std::string name, path, data;
-    uint64_t number = 0, frame = 0;
+// The file as it is becomes its previous generation, by a second name, so that the file itself is never absent.
+int keepGeneration(const std::string& path, Steps& steps) {
+    const std::string previous = path + std::string(kPrevious);
+    const std::string temporary = previous + ".tmp";
+    steps.next();
+    if (link(path.c_str(), temporary.c_str()) != 0) {
+        if (errno == ENOENT) return 0;
+        if (errno != EEXIST) return lastError();
+        unlink(temporary.c_str());
+        if (link(path.c_str(), temporary.c_str()) != 0) return lastError();
+    }
+    steps.next();
+    if (rename(temporary.c_str(), previous.c_str()) == 0) return 0;
+    const int error = lastError();
+    unlink(temporary.c_str());
+    return error;
+}
+
+int removeWhole(const std::string& path) {
+    return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : lastError();
+}
+
+int applyChange(const Change& change, Steps& steps, bool synced) {
+    const std::string previous = change.path + std::string(kPrevious);
+    if (!change.data) {
+        steps.next();
+        if (const int error = removeWhole(previous)) return error;
+        steps.next();
+        return removeWhole(change.path);
+    }
+    const int kept =
+        change.bothGenerations ? writeWhole(previous, *change.data, steps, synced) : keepGeneration(change.path, steps);
+    return kept != 0 ? kept : writeWhole(change.path, *change.data, steps, synced);
+}
+
+uint64_t checksum(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    return hash;
+}
+
+// Each change: a line "write NAME_LENGTH DATA_LENGTH BOTH" or "remove NAME_LENGTH", the name, the data, a line end;
+// then "end BODY_LENGTH CHECKSUM", which only a whole journal has.
+std::string journalText(const Commit& commit) {
+    std::string body(kJournalHeading);
+    for (const Change& change : commit) {
+        char line[96];
+        if (change.data) {
+            std::snprintf(line, sizeof line, "write %zu %zu %d\n", change.name.size(), change.data->size(),
+                          change.bothGenerations ? 1 : 0);
+        } else {
+            std::snprintf(line, sizeof line, "remove %zu\n", change.name.size());
+        }
+        body += line;
+        body += change.name;
+        if (change.data) body += *change.data;
+        body += '\n';
+    }
+    char end[64];
+    std::snprintf(end, sizeof end, "end %zu %016llx\n", body.size(), static_cast<unsigned long long>(checksum(body)));
+    return body + end;
+}
+
+// Reads numbers and words off the front of a journal.
+class JournalScan {
+public:
+    explicit JournalScan(std::string_view text) : m_text(text) {}
+
+    bool word(std::string_view expected) {
+        if (!m_text.starts_with(expected)) return false;
+        m_text.remove_prefix(expected.size());
+        return true;
+    }
+    std::optional<uint64_t> number(int base = 10) {
+        uint64_t value = 0;
+        const auto [end, error] = std::from_chars(m_text.data(), m_text.data() + m_text.size(), value, base);
+        if (error != std::errc{}) return std::nullopt;
+        m_text.remove_prefix(end - m_text.data());
+        return value;
+    }
+    std::optional<std::string_view> bytes(uint64_t count) {
+        if (count > m_text.size()) return std::nullopt;
+        const std::string_view taken = m_text.substr(0, count);
+        m_text.remove_prefix(count);
+        return taken;
+    }
+    bool atEnd() const { return m_text.empty(); }
+
+private:
+    std::string_view m_text;
 };
 
-// One thread, which knows nothing of the game: it writes whole files in the order they were handed over, and tells
-// which of them reached the disk. The game learns that only when it waits for them, at points of its own, so that
-// what it does never depends on how fast the thread was.
+// The commit of a whole journal; none for a torn or damaged one.
+std::optional<Commit> parseJournal(std::string_view text, const std::string& folder) {
+    const size_t endLine = text.rfind("end ", text.size() >= 5 ? text.size() - 5 : 0);
+    if (endLine == std::string_view::npos || !text.ends_with('\n')) return std::nullopt;
+    JournalScan trailer(text.substr(endLine));
+    const auto length = trailer.word("end ") ? trailer.number() : std::nullopt;
+    const auto sum = length && trailer.word(" ") ? trailer.number(16) : std::nullopt;
+    if (!sum || !trailer.word("\n") || !trailer.atEnd() || *length != endLine ||
+        *sum != checksum(text.substr(0, endLine)))
+        return std::nullopt;
+
+    JournalScan scan(text.substr(0, endLine));
+    if (!scan.word(kJournalHeading)) return std::nullopt;
+    Commit commit;
+    while (!scan.atEnd()) {
+        Change change;
+        std::optional<uint64_t> nameSize, dataSize, both = 0;
+        if (scan.word("write ")) {
+            nameSize = scan.number();
+            dataSize = scan.word(" ") ? scan.number() : std::nullopt;
+            both = scan.word(" ") ? scan.number() : std::nullopt;
+        } else if (scan.word("remove ")) {
+            nameSize = scan.number();
+        }
+        if (!nameSize || !both || !scan.word("\n")) return std::nullopt;
+        const auto name = scan.bytes(*nameSize);
+        const auto data = dataSize ? scan.bytes(*dataSize) : std::optional<std::string_view>("");
+        if (!name || !data || name->empty() || !scan.word("\n")) return std::nullopt;
+        change.name = std::string(*name);
+        change.path = folder + change.name;
+        if (dataSize) change.data = std::string(*data);
+        change.bothGenerations = *both != 0;
+        commit.push_back(std::move(change));
+    }
+    return commit;
+}
+
+// Puts a commit on disk; the error number, or 0. A journal that stays after a failure is replaced by the next commit,
+// which holds this one, or replayed by the next start.
+int applyCommit(const Commit& commit, const std::string& folder, bool synced) {
+    Steps steps;
+    const std::string journal = folder + std::string(kJournal);
+    const bool journaled = commit.size() > 1;
+    if (journaled) {
+        if (const int error = writeWhole(journal, journalText(commit), steps, synced)) return error;
+        if (synced) syncFolder(folder);
+    }
+    for (const Change& change : commit) {
+        if (const int error = applyChange(change, steps, synced)) return error;
+    }
+    if (synced) syncFolder(folder);
+    if (journaled) {
+        steps.next();
+        unlink(journal.c_str());
+    }
+    return 0;
+}
+
+// What a run that ended in the middle of a commit left: a whole journal is applied again, a torn one dropped.
+void recoverCommit(const std::string& folder) {
+    const std::string journal = folder + std::string(kJournal);
+    unlink((journal + ".tmp").c_str());
+    const auto text = Files::readPath(journal);
+    if (!text) return;
+    if (const auto commit = parseJournal(*text, folder)) {
+        Steps steps;
+        for (const Change& change : *commit) {
+            if (const int error = applyChange(change, steps, true)) {
+                log("cannot finish the saves of the last run in ", folder, ": ", std::strerror(error));
+                return;
+            }
+        }
+        syncFolder(folder);
+        log("finished the saves of the last run: ", commit->size(), " files");
+    } else {
+        log("dropped the torn saves of the last run: ", journal);
+    }
+    unlink(journal.c_str());
+}
+
+// One thread, which knows nothing of the game: it puts one commit at a time on disk and tells whether it got there.
+// The game learns that only when it waits for it, at points of its own, so that what it does never depends on how
+// fast the thread was.
 class SaveWriter {
 public:
-    struct Outcome {
-        std::string name, path;
-        uint64_t number = 0;
-        int error = 0;  // 0 when written.
-    };
-    static constexpr uint64_t kEveryFrame = std::numeric_limits<uint64_t>::max();
-
     static SaveWriter& instance() {
         static auto* writer = new SaveWriter;
         return *writer;
     }
 
-    void hand(std::vector<Write> writes) {
-        if (writes.empty()) return;
+    // The commit is only read, by both threads, until wait() returns.
+    void hand(const Commit& commit, std::string folder) {
         const std::lock_guard lock(m_mutex);
-        for (Write& write : writes) m_queue.push_back(std::move(write));
+        m_commit = &commit;
+        m_folder = std::move(folder);
+        m_error.reset();
         m_changed.notify_all();
     }
 
-    // Waits until every write of the frames before `frame` is done, and hands over their outcomes in order.
-    std::vector<Outcome> settle(uint64_t frame) {
+    // The error number of the commit handed over, or 0, once it is done.
+    int wait() {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] {
-            return (m_queue.empty() || m_queue.front().frame >= frame) && (!m_writing || m_writing->frame >= frame);
-        });
-        const auto later = std::ranges::find_if(m_outcomes, [&](const auto& outcome) { return outcome.second >= frame; });
-        std::vector<Outcome> outcomes;
-        for (auto each = m_outcomes.begin(); each != later; ++each) outcomes.push_back(std::move(each->first));
-        m_outcomes.erase(m_outcomes.begin(), later);
-        return outcomes;
-    }
-
-    // Waits until no write of the file is left.
-    void waitFor(const std::string& path) {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] {
-            return std::ranges::none_of(m_queue, [&](const Write& write) { return write.path == path; }) &&
-                   (!m_writing || m_writing->path != path);
-        });
+        m_changed.wait(lock, [this] { return m_error.has_value(); });
+        return *m_error;
     }
 
 private:
@@ -162,63 +384,92 @@ private:
     [[noreturn]] void run() {
         for (;;) {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return !m_queue.empty(); });
-            m_writing = std::move(m_queue.front());
-            m_queue.pop_front();
+            m_changed.wait(lock, [this] { return m_commit != nullptr; });
+            const Commit& commit = *std::exchange(m_commit, nullptr);
+            const std::string folder = m_folder;
             lock.unlock();
-
-            const int error = writeWhole(m_writing->path, m_writing->data);
-
+            const int error = applyCommit(commit, folder, false);
             lock.lock();
-            m_outcomes.push_back(
-                {{std::move(m_writing->name), std::move(m_writing->path), m_writing->number, error}, m_writing->frame});
-            m_writing.reset();
+            m_error = error;
             m_changed.notify_all();
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<Write> m_queue;
-    std::optional<Write> m_writing;  // Its path and data are read outside the lock, and only there.
-    std::vector<std::pair<Outcome, uint64_t>> m_outcomes;  // With the frame of each.
+    const Commit* m_commit = nullptr;
+    std::string m_folder;
+    std::optional<int> m_error = 0;
 };
-
-// The saves that this frame asked for, the latest of each file, handed to the writer when the frame ends: the disk
-// then holds, file by file, what the last frame or the frame before left, and a state from within a frame only while
-// a frame that had to write at once goes on.
-std::vector<Write>& held() {
-    static auto* writes = new std::vector<Write>;
-    return *writes;
-}
-
-void handOverHeld() {
-    SaveWriter::instance().hand(std::exchange(held(), {}));
-}
 
 // A save that goes on failing, as the settings would every frame on a full disk, is logged when it starts failing
 // and when it is written again.
-void noteOutcome(std::string_view name, const std::string& path, uint64_t number, int error) {
+void noteOutcome(const Change& change, int error) {
     Folders& all = folders();
-    const auto failed = all.failing.find(name);
+    const auto failed = all.failing.find(change.name);
     if (error == 0) {
         if (failed == all.failing.end()) return;
-        log("written again: ", path);
+        log("written again: ", change.path);
         all.failing.erase(failed);
         return;
     }
-    if (failed == all.failing.end()) log("cannot write ", path, ": ", std::strerror(error));
-    all.failing.insert_or_assign(std::string(name), number);
+    if (failed == all.failing.end()) log("cannot write ", change.path, ": ", std::strerror(error));
+    all.failing.insert_or_assign(change.name, change.number);
 }
 
-void settleSaves(uint64_t frame) {
-    for (const auto& outcome : SaveWriter::instance().settle(frame))
-        noteOutcome(outcome.name, outcome.path, outcome.number, outcome.error);
+void noteCommit(int error) {
+    Folders& all = folders();
+    for (const Change& change : all.held) noteOutcome(change, error);
+    all.heldFailed = error != 0;
+    if (error == 0) all.held.clear();
 }
 
-bool countSaveWrite(std::string_view name, const std::string& path, int error) {
-    noteOutcome(name, path, ++folders().saveWrites, error);
-    return error == 0;
+// Waits for the commit that the writer has, if any.
+void settleHeld() {
+    Folders& all = folders();
+    if (!std::exchange(all.handedOver, false)) return;
+    noteCommit(SaveWriter::instance().wait());
+}
+
+// Everything saved since the last commit, with the last one if it failed, becomes the held commit; whether anything
+// was saved since.
+bool makeUpCommit() {
+    Folders& all = folders();
+    for (const auto& hook : std::vector(all.hooks)) hook();
+    for (Change& change : all.pending) {
+        change.bothGenerations = all.bothGenerations.contains(change.name);
+        all.unsynced.insert(change.path);
+    }
+    if (!all.heldFailed) all.held.clear();
+    const bool saved = !all.pending.empty();
+    mergeInto(all.held, std::exchange(all.pending, {}));
+    return saved;
+}
+
+bool commitAtOnce(bool synced) {
+    Folders& all = folders();
+    if (all.holds > 0) {
+        all.syncWhenReleased |= synced;
+        return true;
+    }
+    settleHeld();
+    all.finishedWithinFrame |= !all.pending.empty();
+    makeUpCommit();
+    if (all.held.empty()) return true;
+    noteCommit(applyCommit(all.held, all.writable, synced));
+    return !all.heldFailed;
+}
+
+const Change* askedFor(std::string_view name) {
+    const std::string path = savePath(name);
+    for (const Commit* commit : {&folders().pending, &folders().held}) {
+        if (const auto asked = std::ranges::find(*commit, path, &Change::path); asked != commit->end()) return &*asked;
+    }
+    return nullptr;
+}
+
+void setAside(const std::string& path) {
+    if (rename(path.c_str(), (path + ".bad").c_str()) == 0) log("cannot read ", path, "; kept as ", path, ".bad");
 }
 
 }  // namespace
@@ -237,6 +488,7 @@ bool Files::setWritableFolder(const std::string& folder) {
     const std::string probe = savePath(".writable");
     const bool writable = Descriptor(probe, O_WRONLY | O_CREAT).isOpen();
     unlink(probe.c_str());
+    recoverCommit(folders().writable);
     return writable;
 }
 
@@ -278,56 +530,79 @@ std::optional<std::string> Files::read(std::string_view name) {
 }
 
 std::optional<std::string> Files::readSave(std::string_view name) {
+    if (const Change* asked = askedFor(name)) return asked->data;
+    return readPath(savePath(name));
+}
+
+std::optional<std::string> Files::readGoodSave(std::string_view name,
+                                               const std::function<bool(std::string_view)>& isGood, bool* damaged) {
+    if (damaged) *damaged = false;
+    if (const Change* asked = askedFor(name)) return asked->data;
     const std::string path = savePath(name);
-    if (const auto asked = std::ranges::find(held(), path, &Write::path); asked != held().end()) return asked->data;
-    SaveWriter::instance().waitFor(path);
-    return readPath(path);
+    for (const std::string& generation : {path, path + std::string(kPrevious)}) {
+        auto text = readPath(generation);
+        if (!text) continue;
+        if (!text->empty() && (!isGood || isGood(*text))) return text;
+        setAside(generation);
+        if (damaged) *damaged = true;
+    }
+    return std::nullopt;
 }
 
 bool Files::writeSave(std::string_view name, std::string_view data) {
-    finishSaves();
-    const std::string& path = *folders().unsynced.insert(savePath(name)).first;
-    return countSaveWrite(name, path, writeWhole(path, data));
+    queueSave(name, std::string(data));
+    return commitAtOnce(false);
 }
 
 bool Files::appendSave(std::string_view name, std::string_view data) {
-    finishSaves();
-    const std::string& path = *folders().unsynced.insert(savePath(name)).first;
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-    const off_t size = file.size();
-    if (file.writeAll(data)) return countSaveWrite(name, path, 0);
-    // Part of a record, as a full disk leaves it, would shift every record after it: the file keeps its old length.
-    const int error = errno;
-    file.cutTo(size);
-    return countSaveWrite(name, path, error != 0 ? error : EIO);
+    std::string text = readSave(name).value_or("");
+    text += data;
+    return writeSave(name, text);
+}
+
+void Files::removeSave(std::string_view name) {
+    queueSave(name, {});
+    folders().pending.back().data.reset();
+    commitAtOnce(false);
 }
 
 void Files::queueSave(std::string_view name, std::string data) {
     Folders& all = folders();
-    const std::string& path = *all.unsynced.insert(savePath(name)).first;
+    const std::string path = savePath(name);
     const uint64_t number = ++all.saveWrites;
-    const auto earlier = std::ranges::find(held(), path, &Write::path);
-    if (earlier != held().end()) {
-        earlier->data = std::move(data);
-        earlier->number = number;
-    } else {
-        held().push_back({.name = std::string(name), .path = path, .data = std::move(data), .number = number,
-                          .frame = all.frame});
-    }
+    // Moved to the end, so that a removal just asked for is the last change.
+    if (const auto earlier = std::ranges::find(all.pending, path, &Change::path); earlier != all.pending.end())
+        all.pending.erase(earlier);
+    all.pending.push_back({.name = std::string(name), .path = path, .data = std::move(data), .number = number});
 }
 
 void Files::endFrame() {
     Folders& all = folders();
-    settleSaves(all.frame++);
-    handOverHeld();
-    // A frame that had to write at once has left a state from within itself on disk: it ends with its own.
-    if (std::exchange(all.finishedWithinFrame, false)) settleSaves(SaveWriter::kEveryFrame);
+    settleHeld();
+    // A commit that failed is tried again with the next one, or alone now and then.
+    const bool retry = all.heldFailed && ++all.framesSinceRetry >= kFramesBetweenRetries;
+    const bool saved = makeUpCommit();
+    if (all.held.empty() || (all.heldFailed && !saved && !retry)) {
+        all.finishedWithinFrame = false;
+        return;
+    }
+    all.framesSinceRetry = 0;
+    SaveWriter::instance().hand(all.held, all.writable);
+    all.handedOver = true;
+    // A frame that had to commit at once has left a state from within itself on disk: it ends with its own.
+    if (std::exchange(all.finishedWithinFrame, false)) settleHeld();
 }
 
-void Files::finishSaves() {
-    folders().finishedWithinFrame |= !held().empty();
-    handOverHeld();
-    settleSaves(SaveWriter::kEveryFrame);
+bool Files::finishSaves() {
+    return commitAtOnce(false);
+}
+
+void Files::addCommitHook(std::function<void()> hook) {
+    folders().hooks.push_back(std::move(hook));
+}
+
+void Files::keepBothGenerations(std::string_view name) {
+    folders().bothGenerations.emplace(name);
 }
 
 uint64_t Files::saveMark() {
@@ -335,7 +610,7 @@ uint64_t Files::saveMark() {
 }
 
 std::vector<std::string> Files::savesFailedSince(uint64_t mark) {
-    finishSaves();
+    settleHeld();
     std::vector<std::string> names;
     for (const auto& [name, write] : folders().failing) {
         if (write > mark) names.push_back(name);
@@ -347,24 +622,41 @@ bool Files::isSaved(std::string_view name) {
     return !folders().failing.contains(name);
 }
 
-void Files::removeSave(std::string_view name) {
-    finishSaves();
-    unlink(savePath(name).c_str());
-    if (const auto failed = folders().failing.find(name); failed != folders().failing.end())
-        folders().failing.erase(failed);
-}
-
-void Files::setAsideBadSave(std::string_view name) {
-    finishSaves();
+// Neither generation of a save that is not held is touched by the writer.
+bool Files::setAsideBadSave(std::string_view name) {
+    if (askedFor(name)) return false;
     const std::string path = savePath(name);
-    if (rename(path.c_str(), (path + ".bad").c_str()) == 0) log("cannot read ", path, "; kept as ", name, ".bad");
+    const std::string newest = isFile(path) ? path : path + std::string(kPrevious);
+    if (!isFile(newest)) return false;
+    setAside(newest);
+    return true;
 }
 
 void Files::syncSaves() {
-    finishSaves();
-    if (folders().unsynced.empty()) return;
+    if (folders().holds > 0) {
+        folders().syncWhenReleased = true;
+        return;
+    }
+    if (!commitAtOnce(true) || folders().unsynced.empty()) return;
     for (const std::string& path : std::exchange(folders().unsynced, {})) Descriptor(path, O_RDONLY).sync();
-    Descriptor(folders().writable, O_RDONLY).sync();
+    syncFolder(folders().writable);
+}
+
+void Files::holdCommits() {
+    ++folders().holds;
+}
+
+bool Files::releaseCommits(bool synced) {
+    Folders& all = folders();
+    all.syncWhenReleased |= synced;
+    if (--all.holds > 0) return true;
+    if (!std::exchange(all.syncWhenReleased, false)) return commitAtOnce(false);
+    syncSaves();
+    return !all.heldFailed;
+}
+
+void Files::watchCommitSteps(std::function<void(int)> watch) {
+    stepWatcher() = std::move(watch);
 }
 
 std::optional<std::string> Files::readPath(const std::string& path) {
@@ -373,7 +665,8 @@ std::optional<std::string> Files::readPath(const std::string& path) {
 }
 
 bool Files::writePath(const std::string& path, std::string_view data) {
-    const int error = writeWhole(path, data);
+    Steps steps(false);
+    const int error = writeWhole(path, data, steps, false);
     if (error != 0) log("cannot write ", path, ": ", std::strerror(error));
     return error == 0;
 }

@@ -1,9 +1,10 @@
 // Content files, found through the search paths, and save files in the writable folder.
-// Every write goes to a temporary file that is then renamed, so a file is always whole: the old one or the new one.
-// Saves are written in the order they were asked for, whether at once or queued.
+// Every write goes to a temporary file that is then renamed, so a file is always whole: the old one or the new one;
+// the saves of one commit reach the disk together.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,32 +33,62 @@ public:
     // Reports a file that is missing.
     static std::optional<std::string> read(std::string_view name);
 
-    // Save files, by their name in the writable folder. A failed write is logged and leaves the old file. Writing,
-    // appending, removing, setting aside, syncing and savesFailedSince first finish the queued saves, so that all
-    // stay in order; reading gives what was last asked for.
+    // Save files, by their name in the writable folder. Everything saved since the last commit (queued saves,
+    // writes at once, appends, removals and what the commit hooks add) is committed as one: the disk always holds
+    // the commits up to one of them, whole, whatever moment a kill or a power cut comes. A commit of more than one
+    // file is written as a journal first, which the next start replays if it is whole and drops if it is not.
+    // A commit that fails is logged, leaves the old files and is held: the next commit carries it too, the newest
+    // text of each file winning, so that none of it reaches the disk without the rest.
+    // Each save keeps its previous generation as NAME.prev, linked before the new one replaces it.
+
+    // What was last asked for of the save, or the file as it lies on disk.
     static std::optional<std::string> readSave(std::string_view name);
+    // The newest good generation of the save: what was last asked for, else the file, else its previous generation.
+    // One that is empty or that `isGood` rejects is kept as NAME.bad (NAME.prev.bad) and the next one is tried;
+    // `damaged` tells whether any was.
+    static std::optional<std::string> readGoodSave(std::string_view name,
+                                                   const std::function<bool(std::string_view)>& isGood = {},
+                                                   bool* damaged = nullptr);
+    // Commit at once: whether the commit, with this and all that was saved before it, reached the disk. Within a
+    // SaveTogether, true: the commit waits for its end.
     static bool writeSave(std::string_view name, std::string_view data);
+    // The file's whole new text, committed at once.
     static bool appendSave(std::string_view name, std::string_view data);
+    // Both generations go, at once.
     static void removeSave(std::string_view name);
-    // Writes the save on a thread of its own, so that a frame does not wait for the file system: the latest that the
-    // frame asked for of each file is handed over when the frame ends, behind everything before it, and is on disk by
-    // the end of the next frame, as endFrame waits for it; whether it reached the disk is known from then on.
+    // Held for the commit that ends the frame. The frame's end hands the commit to a thread of its own, so that a
+    // frame does not wait for the file system; the end of the next frame waits for it, and from then on whether it
+    // reached the disk is known.
     static void queueSave(std::string_view name, std::string data);
-    // Waits for the saves that the frame before asked for, hands over this frame's and starts the next.
+    // Waits for the commit of the frame before, hands over this frame's and starts the next.
     static void endFrame();
-    // Writes every queued save before it returns.
-    static void finishSaves();
-    // Counts the writes of save files: a mark for savesFailedSince.
+    // Commits everything saved so far before it returns; whether it reached the disk.
+    static bool finishSaves();
+    // Runs before every commit is made up, so that what it saves joins the commit (the user defaults).
+    static void addCommitHook(std::function<void()> hook);
+    // The save's previous generation is written with the same text as the file, so that damage of either loses
+    // nothing of the latest commit: for records whose loss or revival would cost money.
+    static void keepBothGenerations(std::string_view name);
+    // Counts the saves asked for: a mark for savesFailedSince.
     static uint64_t saveMark();
-    // The saves written since the mark whose latest write failed, as a full disk makes them fail.
+    // The saves asked for since the mark whose latest commit failed, as a full disk makes them fail, once the commit
+    // that the writer has is done; saves not committed yet are not among them.
     static std::vector<std::string> savesFailedSince(uint64_t mark);
-    // Whether the latest write of the save that is known, if any, reached the disk. Without waiting: a queued write
+    // Whether the latest commit of the save that is known, if any, reached the disk. Without waiting: a queued save
     // is known at the end of the next frame, or after finishSaves.
     static bool isSaved(std::string_view name);
-    // Keeps a save that does not parse as NAME.bad, before defaults replace it.
-    static void setAsideBadSave(std::string_view name);
-    // Writing does not wait for the disk; this does, for all that was written since the last call.
+    // Keeps the newest generation on disk of a save that cannot be right as NAME.bad (NAME.prev.bad), unless a
+    // newer text was asked for since; whether it did.
+    static bool setAsideBadSave(std::string_view name);
+    // Commits at once and waits for the disk: the journal before the files are replaced, the files and the folder
+    // after, and everything committed since the last call.
     static void syncSaves();
+    // For SaveTogether: commits at once wait until as many releases as holds; the last release commits, synced if
+    // any of them or any syncSaves meanwhile asked for it, and tells whether it reached the disk.
+    static void holdCommits();
+    static bool releaseCommits(bool synced);
+    // For tests of what a kill leaves: called with the number of each step of a commit on disk, before the step.
+    static void watchCommitSteps(std::function<void(int)> watch);
 
     // By full path, from any thread.
     static std::optional<std::string> readPath(const std::string& path);

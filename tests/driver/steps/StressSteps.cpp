@@ -156,6 +156,14 @@ const Quantity kCoinsOnDisk("coins on disk", [](Driver&, Words&) {
     return *coins;
 });
 
+// The money paid as VipLevel.dat holds it on disk, once the saves that the game has asked for are committed.
+const Quantity kPaidOnDisk("paid on disk", [](Driver&, Words&) {
+    Files::finishSaves();
+    const auto values = parseJson(Files::readPath(Files::writableFolder() + "VipLevel.dat").value_or("{}"));
+    require(values && values->isObject(), "VipLevel.dat does not read");
+    return (*values)["m_iPayMoney"].asInt64();
+});
+
 // Configuration files fetched to take the place of packaged ones. The local services offer none unless a test puts
 // one there.
 const Quantity kDownloadedConfiguration("downloaded configuration", [](Driver&, Words&) {

@@ -1,0 +1,23 @@
+// A claim's saves as one commit: while one lives, a save written at once waits for its end, so that everything saved
+// meanwhile lands together, such as a purchase's credit with its record's settlement or a reward with its mark.
+#pragma once
+
+namespace engine {
+
+class SaveTogether {
+public:
+    // Synced: the commit waits for the disk, as syncSaves does.
+    explicit SaveTogether(bool synced = false);
+    SaveTogether(const SaveTogether&) = delete;
+    SaveTogether& operator=(const SaveTogether&) = delete;
+    ~SaveTogether();
+
+    // Ends it now: whether the commit reached the disk (always true when an outer one still lives).
+    bool commit();
+
+private:
+    bool m_synced;
+    bool m_open = true;
+};
+
+}  // namespace engine
