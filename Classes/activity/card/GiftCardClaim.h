@@ -23,6 +23,7 @@ public:
     // Whether the card was applied on this device already.
     bool isRedeemed(const std::string& code) const;
     bool isOpen() const { return !m_openCode.empty(); }
+    const std::string& openCode() const { return m_openCode; }
 
     // Writes down the code as asked for, then asks the service, whose answer goes to the receiver; false, and nothing
     // asked, when that cannot reach the disk.

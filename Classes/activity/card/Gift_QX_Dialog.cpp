@@ -92,14 +92,16 @@ void Gift_QX_Dialog::paste() {
 }
 
 void Gift_QX_Dialog::receive() {
-    const std::string code = widget<TextField>("TextField")->text();
+    // A card whose answer never came goes first: the service may have used it already, and its answer names no code.
+    GiftCardClaim* claim = GiftCardClaim::share();
+    const std::string code = claim->isOpen() ? claim->openCode() : widget<TextField>("TextField")->text();
     // Applied here already: the service would say so.
-    if (GiftCardClaim::share()->isRedeemed(code)) {
+    if (claim->isRedeemed(code)) {
         toast(kUsedCard);
         return;
     }
     // The card is asked for only once the request is on disk, so that it is never used and lost.
-    if (!GiftCardClaim::share()->ask(code, this)) {
+    if (!claim->ask(code, this)) {
         toast(FileString::getStringByID(StringId::kServiceFailed));
         return;
     }
