@@ -1,18 +1,14 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
+#include "support/KilledCommit.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kStopped = 86;
 
 class StorageTest : public EngineTest {
 protected:
@@ -25,26 +21,6 @@ protected:
         for (const std::string& name : names) texts.push_back(onDisk(name).value_or("-"));
         return texts;
     }
-
-    // Runs `commit` in a process of its own that dies before step `step` of the commit on disk, as with kill -9;
-    // false when the commit had no such step.
-    static bool killedAtStep(int step, const std::function<void()>& commit) {
-        Files::finishSaves();
-        const pid_t child = fork();
-        if (child == 0) {
-            Files::watchCommitSteps([step](int number) {
-                if (number == step) _exit(kStopped);
-            });
-            commit();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == kStopped;
-    }
-
-    // What the next start does first.
-    void restart() { Files::setWritableFolder(Files::writableFolder()); }
 };
 
 // Whatever step a kill comes before, the next start finds the commit whole or not at all: its journal is replayed
@@ -57,12 +33,12 @@ TEST_F(StorageTest, AKillAtAnyStepOfACommitLeavesAllOfItOrNone) {
     for (bool stopped = true; stopped; ++steps) {
         for (size_t index = 0; index < names.size(); ++index) Files::queueSave(names[index], before[index]);
         ASSERT_TRUE(Files::finishSaves());
-        stopped = killedAtStep(steps, [] {
+        stopped = killedAtCommitStep(steps, [] {
             Files::queueSave("a.dat", "a2");
             Files::queueSave("b.dat", "b2");
             Files::removeSave("gone.dat");
         });
-        restart();
+        restartSaves();
         const auto found = disk(names);
         EXPECT_THAT(found, testing::AnyOf(before, after)) << "killed before step " << steps;
         EXPECT_FALSE(onDisk("saves.journal")) << steps;
@@ -72,8 +48,8 @@ TEST_F(StorageTest, AKillAtAnyStepOfACommitLeavesAllOfItOrNone) {
     EXPECT_EQ(seen.size(), 2u);
 
     // One file alone: the old text or the new one.
-    for (int step = 0; killedAtStep(step, [] { Files::writeSave("a.dat", "a3"); }); ++step) {
-        restart();
+    for (int step = 0; killedAtCommitStep(step, [] { Files::writeSave("a.dat", "a3"); }); ++step) {
+        restartSaves();
         EXPECT_THAT(onDisk("a.dat"), testing::AnyOf("a1", "a2", "a3"));
     }
 }
@@ -86,21 +62,21 @@ TEST_F(StorageTest, ATornJournalIsDroppedAndAWholeOneReplayed) {
         Files::queueSave("a.dat", "new a");
         Files::writeSave("b.dat", "new b");
     };
-    ASSERT_TRUE(killedAtStep(2, commitBoth));
+    ASSERT_TRUE(killedAtCommitStep(2, commitBoth));
     const std::string journal = onDisk("saves.journal").value();
     for (const size_t cut : {journal.size() - 1, journal.size() / 2, size_t{0}}) {
         ASSERT_TRUE(Files::writePath(path("saves.journal"), journal.substr(0, cut)));
-        restart();
+        restartSaves();
         EXPECT_EQ(disk({"a.dat", "b.dat", "saves.journal"}), (std::vector<std::string>{"old a", "old b", "-"}));
     }
     std::string flipped = journal;
     flipped[flipped.find("new a")] = 'N';
     ASSERT_TRUE(Files::writePath(path("saves.journal"), flipped));
-    restart();
+    restartSaves();
     EXPECT_EQ(disk({"a.dat", "b.dat"}), (std::vector<std::string>{"old a", "old b"}));
 
     ASSERT_TRUE(Files::writePath(path("saves.journal"), journal));
-    restart();
+    restartSaves();
     EXPECT_EQ(disk({"a.dat", "b.dat", "saves.journal"}), (std::vector<std::string>{"new a", "new b", "-"}));
 }
 

@@ -1,5 +1,6 @@
 // The score record, the profile, the classification, the VIP standing and the inventory.
 #include "ModelTest.h"
+#include "engine/storage/UserDefaults.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
@@ -21,7 +22,9 @@ TEST_F(ScoreTest, RepairsAndRewritesTheStoredLine) {
     Server_QX_Config::sharedCfg()->initUserGem = 20;
     const std::pair<const char*, const char*> cases[]{
         {"", "1000|0|20|10000|1|0"},
-        {"-5|0|-3|10000|20000|-1", "0|0|0|10000|10000|0"},
+        {"0|0|0|10000|20000|0", "0|0|0|10000|10000|0"},
+        // Out of its range, with no previous generation: the new player's.
+        {"-5|0|-3|10000|20000|-1", "1000|0|20|10000|1|0"},
         {"9000000000|7|8|10000|50|30", "9000000000|7|8|10000|50|30"},
         {"777|5", "777|5|20|10000|1|0"},
     };
@@ -29,6 +32,19 @@ TEST_F(ScoreTest, RepairsAndRewritesTheStoredLine) {
         LocalData_QX_Helper::SaveUserScore(stored);
         EXPECT_TRUE(UserScore_QX_Helper().CheckSign());
         EXPECT_EQ(LocalData_QX_Helper::GetUserScore(), rewritten);
+    }
+}
+
+// A score line that cannot be right is damage of the settings file: the coins come from its previous generation, not
+// from the new player's purse.
+TEST_F(ScoreTest, ADamagedScoreLineReadsThePreviousGeneration) {
+    LocalData_QX_Helper::SaveUserScore("518000|0|20|10000|1|0");
+    for (const char* line : {"9223372036854775807|0|20|10000|1|0", "-1|0|0|1|1|0", "51x000|0|20", "1|2|3|4|5|6|7"}) {
+        engine::Files::finishSaves();
+        LocalData_QX_Helper::SaveUserScore(line);
+        engine::Files::finishSaves();
+        engine::UserDefaults::reload();
+        EXPECT_EQ(UserScore_QX_Helper().getMeScore()->lScore, 518000) << line;
     }
 }
 

@@ -70,6 +70,20 @@ TEST_F(CatchControl, ASuddenWinStartsOneAccidentADay) {
     expectRates(restarted, {{900'000, 0.4f}});
 }
 
+// A score line can claim any number of coins: the accident's marks stop at the end of the type instead of wrapping.
+TEST_F(CatchControl, AnAccidentAtTheLargestBalanceMarksNoWrappedPoints) {
+    FishControl_QX_Helper control;
+    control.init();
+    control.getRate(INT64_MAX);
+    ASSERT_THAT(control.getControlPoints(), SizeIs(3));
+    for (const ControlPoint& point : control.getControlPoints()) {
+        EXPECT_GT(point.iOpenScore, INT64_MAX / 100);
+        EXPECT_LE(point.iOpenScore, point.iCloseScore);
+    }
+    control.payFinish(6, INT64_MAX);
+    EXPECT_EQ(control.getRate(INT64_MAX), control.getRate(INT64_MAX));
+}
+
 TEST_F(CatchControl, ADamagedSaveStillLeavesTheConfiguration) {
     engine::Files::writeSave("FishControlHelper_2.dat", "{\"m_iMoney\":");
     EXPECT_EQ(FishControl_QX_Helper().getControlConfig().SysRate, 10);

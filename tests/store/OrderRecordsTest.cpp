@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/notify/Notification_QX_Center.h"
+#include "foundation/storage/Base64.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "model/score/UserScore_QX_Helper.h"
 #include "model/signin/DailyLand_QX_Helper.h"
@@ -11,6 +13,7 @@
 #include "store/orders/Pay_QX_Helper.h"
 #include "store/orders/ReissueOrder_QX_Helper.h"
 #include "support/FullDisk.h"
+#include "support/KilledCommit.h"
 #include "support/ServicesTest.h"
 
 using testing::ElementsAre;
@@ -119,6 +122,33 @@ TEST_F(OrderRecordsTest, ARecordWhoseStateCannotBeReadIsAskedAboutAndNeverCredit
         EXPECT_EQ(coins(), before) << state;
         EXPECT_FALSE(restarted.QX_IsNeedRecord());
     }
+}
+
+// Killed at any step of the commit that credits a paid order, the next start finds the coins and the settled record
+// together, or neither: the order is then credited once more, never twice.
+TEST_F(OrderRecordsTest, AKillWhileAnOrderIsCreditedNeverCreditsItTwice) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    m_orders.QX_AddPayRecord("paid", "kt002");
+    const auto coinsOnDisk = [] {
+        const auto values = engine::parseJson(
+            engine::Files::readPath(engine::Files::writableFolder() + "UserDefaults.json").value_or(""));
+        UserScoreStatus score;
+        UserScore_QX_Helper::CharToUserScore(score, ParseData((*values)["__DATA_SIGN_USERSCORESTATUS__"].asString()));
+        return score.lScore;
+    };
+    const int64_t before = coinsOnDisk();
+    std::set<std::vector<std::string>> seen;
+    int step = 0;
+    // The order service's answer, as it reaches the game.
+    while (killedAtCommitStep(step, [this] { m_orders.QX_CallBackAsyncHttpRes("paid", "", 6, 0); })) {
+        restartSaves();
+        const std::vector<std::string> found{std::to_string(coinsOnDisk() - before), savedRecords().at(0)};
+        EXPECT_THAT(found, testing::AnyOf(ElementsAre("0", "paid:0"), ElementsAre("60000", "paid:1"))) << step;
+        seen.insert(found);
+        ++step;
+    }
+    EXPECT_GT(step, 10);
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(OrderRecordsTest, OneSuccessSettlesOnlyTheNewestOpenRecordOfItsText) {

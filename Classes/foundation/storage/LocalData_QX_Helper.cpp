@@ -30,6 +30,10 @@ void raiseFlag(const std::string& key) {
 
 }  // namespace
 
+bool LocalData_QX_Helper::rejectUserScore() {
+    return UserDefaults::rejectStored(key("USERSCORESTATUS"));
+}
+
 std::string LocalData_QX_Helper::key(std::string_view name, std::string_view suffix) {
     return formatText("__DATA_SIGN_%s%s__", name, suffix);
 }
@@ -113,15 +117,20 @@ void LocalData_QX_Helper::saveIOSReview(const std::string& version) {
     raiseFlag(version);
 }
 
-std::optional<std::string> LocalData_QX_Helper::readFileByName(const std::string& name) {
+std::optional<std::string> LocalData_QX_Helper::readFileByName(const std::string& name,
+                                                               const std::function<bool(std::string_view)>& isGood) {
     if (name.empty()) return std::nullopt;
-    std::optional<std::string> data = Files::readSave(name);
+    std::optional<std::string> data = Files::readGoodSave(name, isGood);
     if (data && data->empty()) data.reset();
     return data;
 }
 
 bool LocalData_QX_Helper::writeFileByName(const std::string& name, std::string_view data, bool overwrite) {
-    return overwrite ? Files::writeSave(name, data) : Files::appendSave(name, data);
+    if (!overwrite) return Files::appendSave(name, data);
+    // An empty file on disk is damage, which the previous generation would replace.
+    if (!data.empty()) return Files::writeSave(name, data);
+    Files::removeSave(name);
+    return true;
 }
 
 bool LocalData_QX_Helper::writeFile(const std::string& path, std::string_view data) {
@@ -133,7 +142,9 @@ bool LocalData_QX_Helper::writeBuyRecord(const BuyRecord& record) {
 }
 
 std::vector<LocalData_QX_Helper::BuyRecord> LocalData_QX_Helper::readFileBuyRecord() {
-    const std::string file = readFileByName(kBuyRecordFile).value_or("");
+    const std::string file = readFileByName(kBuyRecordFile, [](std::string_view text) {
+                                 return text.size() % sizeof(BuyRecord) == 0;
+                             }).value_or("");
     std::vector<BuyRecord> records(file.size() / sizeof(BuyRecord));
     for (size_t index = 0; index < records.size(); ++index) {
         file.copy(records[index].data(), sizeof(BuyRecord), index * sizeof(BuyRecord));

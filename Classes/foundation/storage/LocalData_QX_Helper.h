@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ public:
 
     static void SaveUserScore(std::string_view text) { setObject(key("USERSCORESTATUS"), text); }
     static std::string GetUserScore() { return getObject(key("USERSCORESTATUS")); }
+    // The score record read cannot be right: the settings file is damaged. Whether its previous generation is read
+    // now, so that GetUserScore gives another record.
+    static bool rejectUserScore();
     static void setLowReceive(std::string_view text) { setObject(key("LOWRECEIVE_COUNT"), text); }
     static std::string getLowReceive() { return getObject(key("LOWRECEIVE_COUNT")); }
     static void setAccumulate(std::string_view text) { setObject(key("ACCUMULATE"), text); }
@@ -73,15 +77,18 @@ public:
     static bool getIOSReview(const std::string& version);
     static void saveIOSReview(const std::string& version);
 
-    // A file of the writable folder; nothing when it is missing or empty.
-    static std::optional<std::string> readFileByName(const std::string& name);
+    // The newest good generation of a file of the writable folder; nothing when there is none. An empty one, or
+    // one that `isGood` rejects, is kept as NAME.bad.
+    static std::optional<std::string> readFileByName(const std::string& name,
+                                                     const std::function<bool(std::string_view)>& isGood = {});
 
     // Replaces the file, or appends to it. A failure is logged and leaves the old file.
     static bool writeFileByName(const std::string& name, std::string_view data, bool overwrite = true);
     // Appends to a file anywhere.
     static bool writeFile(const std::string& path, std::string_view data);
 
-    // The ledger of purchases: records of one size, oldest first. A last one that is cut off is left out.
+    // The ledger of purchases: records of one size, oldest first. A file that is not a whole number of records is
+    // damaged, and its previous generation is read.
     using BuyRecord = std::array<char, 4144>;
     static bool writeBuyRecord(const BuyRecord& record);
     static std::vector<BuyRecord> readFileBuyRecord();

@@ -75,7 +75,7 @@ Exchange_QX_Helper::Exchange_QX_Helper() : SavedModel("ExchangeInfo.dat") {
 
 void Exchange_QX_Helper::describe(SaveFields& f) {
     f("ExchangeRecord", m_records);
-    f("m_iRScore", m_rScore.value);
+    f("m_iRScore", m_rScore.value, kAmount);
     f("m_iPayMoney", m_iPayMoney);
     f("m_bFirstGetRB", m_bFirstGetRB);
     f("szSign_Rscore", m_rScore.signature);

@@ -55,9 +55,9 @@ SkillPropHelper::SkillPropHelper() : SavedModel("SkillPropInfo.dat"), m_iDirllEx
 }
 
 void SkillPropHelper::describe(SaveFields& f) {
-    f.numbered("iSkillId", m_skillCounts);
+    f.numbered("iSkillId", m_skillCounts, kAmount);
     f.numbered("g_PropInfo", m_propCounts);
-    f("m_iLotterySeaScore", m_iLotterySeaScore);
+    f("m_iLotterySeaScore", m_iLotterySeaScore, kAmount);
     f("m_iDirllExchangeTime", m_iDirllExchangeTime, kStoredTimeRange);
     f.numbered("m_iDirllExchangeCount_", m_iDirllExchangeCount, {0, kDrillExchangesPerDay[0]});
 }

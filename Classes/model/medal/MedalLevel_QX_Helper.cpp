@@ -52,7 +52,7 @@ void MedalLevel_QX_Helper::describe(SaveFields& f) {
     f("m_lMedalScore", m_medalScore.value);
     f("szSign_Medalscore", m_medalScore.signature);
     f("m_lTodayMedalScore", m_lTodayMedalScore, kNotNegative);
-    f("m_lTodayFishScore", m_lTodayFishScore);
+    f("m_lTodayFishScore", m_lTodayFishScore, kAmount);
     f.numbered("m_iTodayTaskNum", m_iTodayTaskNum, kNotNegative);
     f("m_lCurrenTime", m_lCurrenTime, kStoredTimeRange);
     f("m_lFirstTime", m_lFirstTime, kStoredTimeRange);

@@ -26,3 +26,11 @@ template <std::integral T>
 constexpr void addSaturating(T& total, int64_t amount) {
     total = saturatingSum(total, amount);
 }
+
+// value * percent / 100, stopping at the ends of int64_t.
+constexpr int64_t percentOf(int64_t value, int64_t percent) {
+    const __int128 share = static_cast<__int128>(value) * percent / 100;
+    if (share > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
+    if (share < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(share);
+}

@@ -23,6 +23,9 @@ struct SaveRange {
 };
 
 inline constexpr SaveRange kNotNegative{0};
+// A count, or an amount of coins, pearls, props or money: never negative, and small enough that a hundredfold of it,
+// or a sum of many, still fits in 64 bits.
+inline constexpr SaveRange kAmount{0, 1'000'000'000'000'000};
 
 class SaveFields {
 public:

@@ -6,6 +6,7 @@
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "foundation/storage/RecordScan.h"
 #include "model/profile/UserClass_QX_Helper.h"
+#include "model/save/SaveFields.h"
 #include "model/score/Signature.h"
 
 namespace {
@@ -18,10 +19,19 @@ UserScoreStatus newPlayerRecord() {
             .wCannonMultiple = 1};
 }
 
+// Whether the amounts can be right: a record out of their ranges is damage of the settings file, as one that does
+// not parse, so that no arithmetic on them can overflow.
+bool isWithinRanges(const UserScoreStatus& record) {
+    const auto amount = [](int64_t value) { return value >= kAmount.low && value <= kAmount.high; };
+    return amount(record.lScore) && amount(record.lPearl) && amount(record.lExperience) && record.iPayMoney >= 0;
+}
+
+// Numbers joined by "|", as UserScoreToChar writes them.
+bool isWholeLine(std::string_view line) {
+    return line.find_first_not_of("0123456789-|") == std::string_view::npos && RecordScan(line).fieldCount() <= 6;
+}
+
 void repair(UserScoreStatus& record) {
-    record.lScore = std::max<int64_t>(record.lScore, 0);
-    record.lPearl = std::max<int64_t>(record.lPearl, 0);
-    record.iPayMoney = std::max(record.iPayMoney, 0);
     record.wCannonMultiple = std::clamp<uint16_t>(record.wCannonMultiple, 1, UserScore_QX_Helper::kHighestMultiple);
 }
 
@@ -37,8 +47,18 @@ UserScore_QX_Helper::UserScore_QX_Helper() {
 }
 
 void UserScore_QX_Helper::load() {
-    m_own = newPlayerRecord();
-    if (CharToUserScore(m_own, LocalData_QX_Helper::GetUserScore())) repair(m_own);
+    for (;;) {
+        m_own = newPlayerRecord();
+        const std::string line = LocalData_QX_Helper::GetUserScore();
+        if (!CharToUserScore(m_own, line)) break;
+        if (isWholeLine(line) && isWithinRanges(m_own)) {
+            repair(m_own);
+            break;
+        }
+        if (LocalData_QX_Helper::rejectUserScore()) continue;
+        m_own = newPlayerRecord();
+        break;
+    }
     if (m_own.lExperience > 0) LocalData_QX_Helper::SaveGuide();
     Sign();
     save();

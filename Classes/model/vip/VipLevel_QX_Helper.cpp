@@ -68,10 +68,10 @@ VipLevel_QX_Helper::VipLevel_QX_Helper() : SavedModel("VipLevel.dat") {
 }
 
 void VipLevel_QX_Helper::describe(SaveFields& f) {
-    f("m_iPayMoney", m_iPayMoney, kNotNegative);
+    f("m_iPayMoney", m_iPayMoney, kAmount);
     f("m_bFirst", m_bFirst);
-    f("m_iQuickPayMoneyScore", m_iQuickPayMoneyScore);
-    f("m_iCloseTimesScore", m_iCloseTimesScore);
+    f("m_iQuickPayMoneyScore", m_iQuickPayMoneyScore, kAmount);
+    f("m_iCloseTimesScore", m_iCloseTimesScore, kAmount);
     f.numbered("m_strReceiveDay", m_strReceiveDay);
     f.wrapped("m_bReceive", "i", m_bReceive);
     f.wrapped("m_bShowVipGun", "i", m_bShowVipGun);
@@ -80,7 +80,7 @@ void VipLevel_QX_Helper::describe(SaveFields& f) {
     f("m_bFirstVipGet", m_bFirstVipGet);
     f("m_strVipIntiScoreDay", m_strVipIntiScoreDay);
     f("m_bShowPop", m_bShowPop);
-    f("m_iBossScore", m_iBossScore);
+    f("m_iBossScore", m_iBossScore, kAmount);
     f.wrapped("m_iPayDoubleMark", "i", m_iPayDoubleMark);
 }
 

@@ -74,11 +74,11 @@ FishControl_QX_Helper::FishControl_QX_Helper() : SavedModel("FishControlHelper_2
 }
 
 void FishControl_QX_Helper::describe(SaveFields& f) {
-    f("m_iMoney", m_iMoney);
+    f("m_iMoney", m_iMoney, kAmount);
     f("m_iNowGold", m_iNowGold);
     f("m_iNextGold", m_iNextGold);
     f("m_strDay", m_strDay);
-    f("m_iAccidentScoreDynamic", m_iAccidentScoreDynamic);
+    f("m_iAccidentScoreDynamic", m_iAccidentScoreDynamic, kNotNegative);
     f("m_strAccidentDay", m_strAccidentDay);
     f("ControlPoint", m_points);
     // The accident mode ends with the process, though its points stay.
@@ -146,14 +146,14 @@ void FishControl_QX_Helper::drawDailyPoints() {
         m_iNowGold += close - open;
     }
     if (m_points.empty()) return;
-    m_iAccidentScoreDynamic = 2 * m_points.front().iCloseScore;
-    m_points.push_back(stopPoint(m_points.back().iCloseScore * m_stopControl / 100));
+    m_iAccidentScoreDynamic = percentOf(m_points.front().iCloseScore, 200);
+    m_points.push_back(stopPoint(percentOf(m_points.back().iCloseScore, m_stopControl)));
 }
 
 void FishControl_QX_Helper::payFinish(int money, int64_t coins) {
     if (money == 0 || playerClass() == kNoClass) return;
     m_bAccident = false;
-    m_iAccidentScoreDynamic = 2 * coins;
+    m_iAccidentScoreDynamic = percentOf(coins, 200);
 
     const ControlConfig& config = getControlConfig();
     const int64_t carryOver = m_iMoney == 0 ? 0 : saturatingSum(m_iNowGold, m_iNextGold);
@@ -168,7 +168,7 @@ void FishControl_QX_Helper::payFinish(int money, int64_t coins) {
 // Shares m_iNowGold out among new points, the one with the highest open mark first.
 void FishControl_QX_Helper::spreadOverPoints(const ControlConfig& config, int64_t coins) {
     std::vector<int64_t> marks(config.Count);
-    for (int64_t& mark : marks) mark = drawFrom(config.OpenMinRate, config.OpenMaxRate) * coins / 100;
+    for (int64_t& mark : marks) mark = percentOf(coins, drawFrom(config.OpenMinRate, config.OpenMaxRate));
     std::ranges::sort(marks, std::ranges::greater{});
 
     m_points.clear();
@@ -177,11 +177,11 @@ void FishControl_QX_Helper::spreadOverPoints(const ControlConfig& config, int64_
         const auto pointsLeft = static_cast<int64_t>(marks.size() - m_points.size());
         int64_t share = remaining;
         if (m_points.empty()) {
-            share = drawFrom(0, config.OneGiveRate) * remaining / 100;
+            share = percentOf(remaining, drawFrom(0, config.OneGiveRate));
         } else if (pointsLeft > 1) {
             share = static_cast<int64_t>(drawFraction() * 2 * static_cast<double>(remaining / pointsLeft));
         }
-        m_points.push_back({false, mark, mark + share});
+        m_points.push_back({false, mark, saturatingSum(mark, share)});
         remaining -= share;
     }
 }
@@ -195,8 +195,8 @@ void FishControl_QX_Helper::checkAccident(int64_t coins) {
     m_strAccidentDay = today;
     dropPoints();
     for (const auto [open, close] : kAccidentMarks)
-        m_points.push_back({false, coins * open / 100, coins * close / 100});
-    if (m_normalRate > 0) m_points.push_back(stopPoint(coins * m_normalRate / 100));
+        m_points.push_back({false, percentOf(coins, open), percentOf(coins, close)});
+    if (m_normalRate > 0) m_points.push_back(stopPoint(percentOf(coins, m_normalRate)));
     save();
 }
 

@@ -1,4 +1,5 @@
 // Which handler takes which request.
+#include "engine/storage/SaveTogether.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
@@ -50,7 +51,9 @@ bool startTimedTask(Server& server) {
 
 }  // namespace
 
+// Each request's saves commit as one: a prize with its claimed mark, a purchase with what it delivers.
 bool Server::QX_OnGameNetMessage(GameRequest sub, Payload data, uint16_t seat) {
+    const engine::SaveTogether together;
     if (sub == GameRequest::Fire || sub == GameRequest::Impact) {
         if (Fish_QX_ManageMatch match(*this); match.isRunning()) return dispatchInMatch(match, sub, data);
         if (Fish_QX_ManageMatch_New match(*this); match.isRunning()) return dispatchInMatch(match, sub, data);
@@ -98,6 +101,7 @@ bool Server::dispatchGame(GameRequest sub, Payload data, uint16_t seat) {
 }
 
 bool Server::QX_OnLobbyNetMessage(LobbyRequest sub, Payload data, uint16_t seat) {
+    const engine::SaveTogether together;
     PurchaseDesk purchases(*this);
     RewardDesk rewards(*this);
     ActivityDesk activities(*this);

@@ -54,7 +54,7 @@ void PayRecord::describe(SaveFields& f) {
     f("strPayOrderNum", strPayOrderNum);
     f("strPaySignNum", strPaySignNum);
     if (f.loading()) iState = kUnknown;  // Unless the file says.
-    f("iState", iState, {kOpen, kCredited});
+    f("iState", iState, {kOpen, kUnknown});
     f("iCount", iCount, kNotNegative);
 }
 

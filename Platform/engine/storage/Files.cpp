@@ -50,6 +50,7 @@ struct Folders {
     bool handedOver = false;  // The writer has the held commit.
     unsigned framesSinceRetry = 0;
     int holds = 0;  // Of SaveTogether.
+    bool commitWhenReleased = false;
     bool syncWhenReleased = false;
     std::vector<std::function<void()>> hooks;
     std::set<std::string, std::less<>> bothGenerations;
@@ -449,6 +450,7 @@ bool makeUpCommit() {
 bool commitAtOnce(bool synced) {
     Folders& all = folders();
     if (all.holds > 0) {
+        all.commitWhenReleased = true;
         all.syncWhenReleased |= synced;
         return true;
     }
@@ -634,7 +636,7 @@ bool Files::setAsideBadSave(std::string_view name) {
 
 void Files::syncSaves() {
     if (folders().holds > 0) {
-        folders().syncWhenReleased = true;
+        folders().commitWhenReleased = folders().syncWhenReleased = true;
         return;
     }
     if (!commitAtOnce(true) || folders().unsynced.empty()) return;
@@ -649,7 +651,10 @@ void Files::holdCommits() {
 bool Files::releaseCommits(bool synced) {
     Folders& all = folders();
     all.syncWhenReleased |= synced;
+    all.commitWhenReleased |= synced;
     if (--all.holds > 0) return true;
+    // Queued saves alone wait for the frame's end, as they would have.
+    if (!std::exchange(all.commitWhenReleased, false)) return true;
     if (!std::exchange(all.syncWhenReleased, false)) return commitAtOnce(false);
     syncSaves();
     return !all.heldFailed;

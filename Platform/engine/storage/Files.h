@@ -83,8 +83,9 @@ public:
     // Commits at once and waits for the disk: the journal before the files are replaced, the files and the folder
     // after, and everything committed since the last call.
     static void syncSaves();
-    // For SaveTogether: commits at once wait until as many releases as holds; the last release commits, synced if
-    // any of them or any syncSaves meanwhile asked for it, and tells whether it reached the disk.
+    // For SaveTogether: commits at once wait until as many releases as holds; the last release commits, if a
+    // commit at once was asked for meanwhile or a release is synced, and tells whether it reached the disk. Queued
+    // saves alone wait for the frame's end.
     static void holdCommits();
     static bool releaseCommits(bool synced);
     // For tests of what a kill leaves: called with the number of each step of a commit on disk, before the step.

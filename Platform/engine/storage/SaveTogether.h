@@ -1,12 +1,13 @@
 // A claim's saves as one commit: while one lives, a save written at once waits for its end, so that everything saved
-// meanwhile lands together, such as a purchase's credit with its record's settlement or a reward with its mark.
+// meanwhile lands together, such as a purchase's credit with its record's settlement or a reward with its mark. A
+// claim that only queued its saves leaves them for the frame's end, which commits them together anyway.
 #pragma once
 
 namespace engine {
 
 class SaveTogether {
 public:
-    // Synced: the commit waits for the disk, as syncSaves does.
+    // Synced: its end commits, and waits for the disk as syncSaves does.
     explicit SaveTogether(bool synced = false);
     SaveTogether(const SaveTogether&) = delete;
     SaveTogether& operator=(const SaveTogether&) = delete;
