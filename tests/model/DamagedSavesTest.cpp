@@ -180,7 +180,6 @@ protected:
 
     Saves m_fresh;
 
-private:
     static Saves play() {
         Clock::useVirtualTime(Clock::now());
         regainServerTime();
@@ -208,6 +207,35 @@ TEST_P(DamagedSavesTest, StartsAfreshAndPlaysOn) {
             return value.isNumeric() ? Json::Value(number) : value;
         };
         playAfter([&](const std::string& text) { return changed(text, kDeepest, extreme); });
+    }
+}
+
+// With a previous generation on disk, damage of the file costs nothing: the model plays on from that generation, as it
+// would have from the file itself, and the damaged text is kept.
+TEST_P(DamagedSavesTest, PlaysOnFromThePreviousGeneration) {
+    const Saves expected = playAfter([](const std::string& text) { return text; });
+    const std::vector<std::pair<std::string, Change>> damages{
+        {"empty", {}},
+        {"cut off", {}},
+        {"random", {}},
+        {"wrong type", ofAnotherType},
+        {"out of range", [](const Json::Value& value) {
+             return value.isNumeric() && !value.isBool() ? Json::Value(INT64_MIN) : value;
+         }}};
+    for (const auto& [kind, change] : damages) {
+        for (const auto& [name, text] : m_fresh) {
+            Files::removeSave(name);
+            givenSave(name, text);
+            givenSave(name, text);
+            std::string damaged = kind == "cut off"  ? text.substr(0, text.size() / 2)
+                                  : kind == "random" ? std::string(text.size(), '\x9c')
+                                  : kind == "empty"  ? std::string()
+                                                     : changed(text, kDeepest, change);
+            // A file with nothing of the kind to change is left whole.
+            if (damaged == text) continue;
+            ASSERT_TRUE(Files::writePath(Files::writableFolder() + name, damaged));
+        }
+        EXPECT_EQ(play(), expected) << kind;
     }
 }
 
