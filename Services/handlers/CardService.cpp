@@ -92,6 +92,22 @@ Refusal refusalOfRedemption(const Json::Value& redemption) {
                          checkText(redemption, "imei", kMostIdLength, Need::Optional)});
 }
 
+// The card as used by a device, with the answer that it was given, so that the same request is answered alike.
+Json::Value usedBy(const Json::Value& card, const std::string& device, const Json::Value& reply, std::time_t now) {
+    Json::Value used = card;
+    used["used"]["imei"] = device;
+    used["used"]["time"] = static_cast<Json::Int64>(now);
+    used["used"]["answer"] = reply;
+    return used;
+}
+
+// A used card's answer to a request: the device that used it asks again when the first answer never reached it, and
+// is answered as then; any other is told that it is used.
+Json::Value answerAgain(const Json::Value& use, const std::string& device) {
+    const bool same = !device.empty() && use["imei"].isString() && use["imei"].asString() == device;
+    return same && use["answer"].isObject() ? use["answer"] : answer(kUsedCard);
+}
+
 // The body is {"code": ..., "imei": ...}, perhaps with the sender's closing zero byte.
 Reply redeem(JsonFile& cards, const Request& request, bool restore, std::time_t now) {
     std::string body = request.body;
@@ -103,16 +119,13 @@ Reply redeem(JsonFile& cards, const Request& request, bool restore, std::time_t 
     const Json::Value& card = cards[code];
     const Json::Value content = code.empty() ? Json::Value() : contentOf(card, restore);
     if (content.isNull()) return Reply::json(answer(kUnknownCard));
-    if (!card["used"].isNull()) return Reply::json(answer(kUsedCard));
-
-    // Marked as used before anything is given, so that it is never given twice.
-    Json::Value used = card;
-    used["used"]["imei"] = redemption["imei"].isString() ? redemption["imei"].asString() : "";
-    used["used"]["time"] = static_cast<Json::Int64>(now);
-    if (!cards.put(code, used)) return Reply::error(kStatusFailed);
+    const std::string device = redemption["imei"].isString() ? redemption["imei"].asString() : "";
+    if (!card["used"].isNull()) return Reply::json(answerAgain(card["used"], device));
 
     Json::Value reply = content;
     reply["iError"] = kRedeemed;
+    // Marked as used before anything is given, so that it is never given twice.
+    if (!cards.put(code, usedBy(card, device, reply, now))) return Reply::error(kStatusFailed);
     return Reply::json(reply);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FreeCoinsPageTest.h"
 #include "Services/LocalServices.h"
+#include "activity/card/GiftCardClaim.h"
 #include "activity/card/Gift_QX_Dialog.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/TextField.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/LoadDialog.h"
+#include "foundation/net/KTHttpClient.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
 #include "model/inventory/SkillPropHelper.h"
@@ -159,6 +161,54 @@ TEST_F(CardPageTest, ARestoreSetsOnlyWhatItHoldsAndTheWholeBalance) {
     m_page->QX_CallBackAsyncHttpRes("<html>", "", Gift_QX_Dialog::kRestoreRequest, 0);
     EXPECT_TRUE(isLoading());
     play("within 11 closed LoadDialog");
+}
+
+// A receiver that never hears the answer, as when the game dies while the service answers.
+class DeafReceiver : public WebclientCallback {
+public:
+    ~DeafReceiver() override { KTHttpClient::share()->AsyncGCGameLayerDestory(this); }
+    void QX_CallBackAsyncHttpRes(const std::string&, const std::string&, int, int) override {}
+};
+
+TEST_F(CardPageTest, ACardWhoseAnswerNeverCameIsAskedForAgainAtTheNextStartAndGivenOnce) {
+    startCardService(R"({"GIFT2345": {"coins": 5000, "gems": 0}, "XHYREST1": {"restore": {"iscore": "8000"}}})");
+    DeafReceiver deaf;
+    ASSERT_TRUE(GiftCardClaim::share()->ask("GIFT2345", &deaf));
+    // The request is on disk before the service is asked, and the service has used the card.
+    EXPECT_THAT(Files::readSave("GiftCard.dat").value_or(""), testing::HasSubstr(R"("strOpenCode":"GIFT2345")"));
+    play("wait 1");
+    EXPECT_EQ(FishSpace::Fishes_QX_ManageServer::getRealScore(), 12000);
+
+    // Each start asks again while it is open; the service answers this device as it did, once.
+    for (int start = 0; start < 3; ++start) {
+        postNotification("BackGame");
+        play("wait 1");
+    }
+    EXPECT_EQ(FishSpace::Fishes_QX_ManageServer::getRealScore(), 17000);
+    EXPECT_FALSE(GiftCardClaim::share()->isOpen());
+    redeem("GIFT2345");
+    EXPECT_EQ(lastMessage(), kUsed);
+    EXPECT_EQ(FishSpace::Fishes_QX_ManageServer::getRealScore(), 17000);
+
+    // A restore card too; and another device is told that the card is used.
+    ASSERT_TRUE(GiftCardClaim::share()->ask("XHYREST1", &deaf));
+    play("wait 1");
+    postNotification("BackGame");
+    play("wait 1");
+    EXPECT_EQ(FishSpace::Fishes_QX_ManageServer::getRealScore(), 8000);
+    Json::Value cards =
+        parseJson(Files::readPath(Files::writableFolder() + "cards/cards.json").value_or("")).value_or(Json::Value());
+    cards["XHYREST1"]["used"]["imei"] = "ANOTHERDEVICE123";
+    ASSERT_TRUE(Files::writePath(Files::writableFolder() + "cards/cards.json", compactJson(cards)));
+    m_cards.reset();
+    startCardService(compactJson(cards));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(GiftCardClaim::share()->ask("XHYREST1", &deaf));
+    play("wait 1");
+    postNotification("BackGame");
+    play("wait 1");
+    EXPECT_EQ(FishSpace::Fishes_QX_ManageServer::getRealScore(), 8000);
+    EXPECT_FALSE(GiftCardClaim::share()->isOpen());
 }
 
 TEST_F(CardPageTest, PasteFillsTheFieldAndOnlyAKeyboardOnTheScreenLiftsThePage) {

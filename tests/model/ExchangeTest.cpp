@@ -36,6 +36,25 @@ TEST_F(ExchangeTest, APurchaseIsPaidForOnceWhenItIsAccepted) {
     EXPECT_EQ(restarted.getPayMoney(), 55);
 }
 
+// The service took the order, but its answer was lost with the game: the next start sends it again, and the service
+// answers as before.
+TEST_F(ExchangeTest, AnOrderSentAgainAtAStartIsPaidForOnce) {
+    m_wallet.SetRScore(7000);
+    ASSERT_TRUE(m_wallet.exchange(0, "138"));
+    Exchange_QX_Helper restarted;
+    ASSERT_TRUE(restarted.isNoSend());
+    restarted.resumeUnsentOrder();
+
+    const ExchangeRecord& order = restarted.records().back();
+    const std::string reply = formatText(R"({"success":"Y","orderid":"%s","money":55.9})", order.strNum);
+    restarted.QX_CallBackAsyncHttpRes("", "", Exchange_QX_Helper::kResumedOrderRequest, 7);
+    EXPECT_TRUE(restarted.isNoSend());
+    for (int answer = 0; answer < 2; ++answer)
+        restarted.QX_CallBackAsyncHttpRes(reply, "", Exchange_QX_Helper::kResumedOrderRequest, 0);
+    EXPECT_FALSE(Exchange_QX_Helper().isNoSend());
+    EXPECT_EQ(Exchange_QX_Helper().getRScore(), 4000);
+}
+
 TEST_F(ExchangeTest, APrizeThatWasWonNeedsNoRScore) {
     Posts claimed("GetPrizeSuccess");
     Posts errors("ExchangeError");

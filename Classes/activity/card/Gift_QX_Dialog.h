@@ -4,18 +4,15 @@
 
 #include <string>
 
+#include "activity/card/GiftCardClaim.h"
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 #include "foundation/net/WebclientCallback.h"
 
-namespace CardReply {
-struct Restore;
-}
-
 class Gift_QX_Dialog : public DialogBase, public CLobbyData_QX_Sink, public WebclientCallback {
 public:
-    static constexpr int kGiftRequest = 100;
-    static constexpr int kRestoreRequest = 101;
+    static constexpr int kGiftRequest = GiftCardClaim::kGiftRequest;
+    static constexpr int kRestoreRequest = GiftCardClaim::kRestoreRequest;
 
     // Added to nothing: the hub places it.
     static Gift_QX_Dialog* create();
@@ -32,9 +29,6 @@ public:
 private:
     void paste();
     void receive();
-    void onGiftReply(const std::string& data);
-    void onRestoreReply(const std::string& data);
-    void applyRestore(const CardReply::Restore& restore);
 
     // The page rises above the keyboard while a field has it.
     void touchTextFieldEvent(bool focused);

@@ -1,6 +1,7 @@
 #include "foundation/app/AppDelegate.h"
 
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
+#include "activity/card/GiftCardClaim.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
@@ -10,6 +11,7 @@
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/logo/GameLogo_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
+#include "model/exchange/Exchange_QX_Helper.h"
 #include "server/daily/EveryTask_QX_Helper.h"
 #include "store/orders/ReissueOrder_QX_Helper.h"
 
@@ -45,6 +47,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     // The first must hear every return to the foreground; the second loads the calendar that start-up feeds.
     ReissueOrder_QX_Helper::share();
+    GiftCardClaim::share();
+    Exchange_QX_Helper::share();
     HolidayActive_QX_Helper::share();
     return true;
 }

@@ -70,6 +70,7 @@ Exchange_QX_Helper::Exchange_QX_Helper() : SavedModel("ExchangeInfo.dat") {
     load();
     load1();
     Sign_Score();
+    Notification_QX_Center::share()->addObserver(this, "BackGame", &Exchange_QX_Helper::resumeUnsentOrder);
 }
 
 void Exchange_QX_Helper::describe(SaveFields& f) {

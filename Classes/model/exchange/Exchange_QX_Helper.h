@@ -83,6 +83,9 @@ public:
     bool isNoSend() const;
     bool sendExchange();
     void deleteUnsentOrder();
+    // At a start: sends the unsent order again, quietly, under this request id.
+    static constexpr int kResumedOrderRequest = 101;
+    void resumeUnsentOrder();
 
     // Asks the service whether the accepted orders are completed.
     void checkRecord();
@@ -116,6 +119,7 @@ private:
 
     bool canPayFor(const ExchangeRecord& order) const;
     ExchangeRecord newRecord(int prizeId, const std::string& phone, ExchangeState state) const;
+    std::string orderQuery(const ExchangeRecord& order) const;
     void sendOrder(const ExchangeRecord& order);
     void onOrderReply(SaveFields& reply);
     void onQueryReply(SaveFields& reply);

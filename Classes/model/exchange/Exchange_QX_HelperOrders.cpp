@@ -142,13 +142,23 @@ void Exchange_QX_Helper::deleteUnsentOrder() {
     save();
 }
 
+std::string Exchange_QX_Helper::orderQuery(const ExchangeRecord& order) const {
+    return formatText("orderid=%s&openid=%s&prizeid=%d&channelid=%d&constel=%s&Rscore=%d&Rmoney=%d&exchangetype=%d",
+                      queryValue(order.strNum), queryValue(JniSink::getIDFA()), order.iType,
+                      FileString::getChannelByFile(), queryValue(order.strTel), getRScore(), m_iPayMoney,
+                      order.ExchangeType);
+}
+
 void Exchange_QX_Helper::sendOrder(const ExchangeRecord& order) {
-    ask(formatText("orderid=%s&openid=%s&prizeid=%d&channelid=%d&constel=%s&Rscore=%d&Rmoney=%d&exchangetype=%d",
-                   queryValue(order.strNum), queryValue(JniSink::getIDFA()), order.iType,
-                   FileString::getChannelByFile(), queryValue(order.strTel), getRScore(), m_iPayMoney,
-                   order.ExchangeType),
-        this, order.iType);
+    ask(orderQuery(order), this, order.iType);
     LoadDialog::create(FileString::getStringByID(StringId::kPleaseWait));
+}
+
+// The order was saved before it was sent, and the service answers an order sent again as it answered it first: if it
+// took the order while this game was gone, the price is taken now, once.
+void Exchange_QX_Helper::resumeUnsentOrder() {
+    const ExchangeRecord* order = firstIn(m_records, ExchangeState::Created);
+    if (order && canPayFor(*order) && !offersCannonsOnly()) ask(orderQuery(*order), this, kResumedOrderRequest);
 }
 
 void Exchange_QX_Helper::checkRecord() {
@@ -158,6 +168,11 @@ void Exchange_QX_Helper::checkRecord() {
 
 void Exchange_QX_Helper::QX_CallBackAsyncHttpRes(const std::string& data, const std::string& /*url*/, int requestId,
                                                  int error) {
+    // At a start nobody waits: the order stays unsent until the player sends it, or the next start.
+    if (requestId == kResumedOrderRequest) {
+        if (error == 0) readFields(data, [this](SaveFields& reply) { onOrderReply(reply); });
+        return;
+    }
     LoadDialog::removeLoadLayer();
     // No service to be reached: the order stays unsent, and a record keeps its state.
     if (error != 0) {

@@ -1,0 +1,49 @@
+// A card being redeemed, kept in a save from before the card service is asked until what the card gave is the
+// player's. A run that ends in between asks again at the next start; the service answers a repeated request of the
+// same device and code as it answered the first, and the card is applied once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/lobby/CLobbyData_QX_Sink.h"
+#include "foundation/net/WebclientCallback.h"
+#include "model/save/SavedModel.h"
+
+class GiftCardClaim : public SavedModel, public WebclientCallback, public CLobbyData_QX_Sink {
+public:
+    static constexpr int kGiftRequest = 100;
+    static constexpr int kRestoreRequest = 101;
+
+    static GiftCardClaim* share();
+    GiftCardClaim();
+
+    // A code that holds "HY" is a restore card.
+    static bool isRestore(const std::string& code);
+    // Whether the card was applied on this device already.
+    bool isRedeemed(const std::string& code) const;
+    bool isOpen() const { return !m_openCode.empty(); }
+    const std::string& openCode() const { return m_openCode; }
+
+    // Writes down the code as asked for, then asks the service, whose answer goes to the receiver; false, and nothing
+    // asked, when that cannot reach the disk.
+    bool ask(const std::string& code, WebclientCallback* receiver);
+
+    enum class Outcome { Redeemed, Invalid, Used, Malformed, Unreadable };
+    // Takes the service's answer: applies the card and closes the request, or closes it on a refusal. An answer
+    // that does not parse leaves the request open; one of the wrong shape closes it unapplied.
+    Outcome take(int requestId, const std::string& data);
+
+    // At a start, asks again about the card whose answer never came.
+    void resume();
+
+    void QX_CallBackAsyncHttpRes(const std::string& data, const std::string& url, int requestId, int error) override;
+
+private:
+    void describe(SaveFields& f) override;
+    void close(bool redeemed);
+    void send(WebclientCallback* receiver);
+
+    std::string m_openCode;
+    std::vector<std::string> m_redeemed;  // Newest last, a few dozen at most.
+};

@@ -1,0 +1,99 @@
+// Preloaded into the game by tools/stress, it dies by SIGKILL just before the N-th file is renamed into place
+// (TIDELORN_KILL_AT_RENAME=N), counted over all threads, so that a kill lands between two of a claim's writes however
+// fast the driver plays; the game's own code is untouched. TIDELORN_RENAME_LOG=FILE lists every rename, and every
+// line the driver prints, in the order they happen, for the run that finds where a claim's writes are.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+namespace {
+
+// The count goes on over a restart, which starts the driver anew in the same process.
+constexpr char kCountSoFar[] = "TIDELORN_RENAMES_SO_FAR";
+std::atomic<long> renames{[] {
+    const char* text = std::getenv(kCountSoFar);
+    return text ? std::atol(text) : 0L;
+}()};
+std::mutex logLock;
+
+long killAt() {
+    static const long at = [] {
+        const char* text = std::getenv("TIDELORN_KILL_AT_RENAME");
+        return text ? std::atol(text) : 0L;
+    }();
+    return at;
+}
+
+int logFile() {
+    static const int file = [] {
+        const char* path = std::getenv("TIDELORN_RENAME_LOG");
+        return path ? open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    }();
+    return file;
+}
+
+template <typename Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+void logLine(const char* kind, const char* text, size_t size) {
+    if (logFile() < 0) return;
+    const std::lock_guard lock(logLock);
+    std::string line = std::string(kind) + std::string(text, size);
+    if (!line.ends_with('\n')) line += '\n';
+    if (::write(logFile(), line.data(), line.size()) < 0) return;
+}
+
+// Counts the rename and dies before it when it is the one asked for.
+void beforeRename(const char* to) {
+    const long number = ++renames;
+    if (number == killAt()) kill(getpid(), SIGKILL);
+    const char* name = std::strrchr(to, '/');
+    name = name ? name + 1 : to;
+    logLine("rename ", name, std::strlen(name));
+}
+
+}  // namespace
+
+extern "C" {
+
+int rename(const char* from, const char* to) {
+    static const auto real = next<int (*)(const char*, const char*)>("rename");
+    beforeRename(to);
+    return real(from, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    beforeRename(to);
+    return real(fromFolder, from, toFolder, to);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    static const auto real = next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    beforeRename(to);
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+int execv(const char* path, char* const arguments[]) {
+    static const auto real = next<int (*)(const char*, char* const[])>("execv");
+    setenv(kCountSoFar, std::to_string(renames.load()).c_str(), 1);
+    return real(path, arguments);
+}
+
+// The driver's printed lines, which mark where a claim begins among the renames.
+size_t fwrite(const void* data, size_t size, size_t count, FILE* stream) {
+    static const auto real = next<size_t (*)(const void*, size_t, size_t, FILE*)>("fwrite");
+    if (stream == stdout && size * count > 1) logLine("print ", static_cast<const char*>(data), size * count);
+    return real(data, size, count, stream);
+}
+}
