@@ -151,6 +151,22 @@ TEST_F(OrderRecordsTest, AKillWhileAnOrderIsCreditedNeverCreditsItTwice) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+// The commit that credits an order writes both generations of each of its files alike: damage of the purse's or the
+// VIP's file after it falls back to a generation that holds the purchase, as the settled record does.
+TEST_F(OrderRecordsTest, DamageAfterACreditCannotFallBackToThePurseFromBeforeIt) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    m_orders.QX_AddPayRecord("paid", "kt002");
+    ASSERT_TRUE(bookPaidOrder("paid"));
+    reconcile();
+    ASSERT_THAT(savedRecords(), ElementsAre("paid:1"));
+    for (const std::string name : {"UserDefaults.json", "VipLevel.dat", "IDFA_1.dat"}) {
+        const std::string path = engine::Files::writableFolder() + name;
+        const auto file = engine::Files::readPath(path);
+        ASSERT_TRUE(file) << name;
+        EXPECT_EQ(engine::Files::readPath(path + ".prev"), file) << name;
+    }
+}
+
 TEST_F(OrderRecordsTest, OneSuccessSettlesOnlyTheNewestOpenRecordOfItsText) {
     for (const char* code : {"kt001", "kt002", "kt003"}) m_orders.QX_AddPayRecord("same", code);
     ASSERT_TRUE(bookPaidOrder("same"));

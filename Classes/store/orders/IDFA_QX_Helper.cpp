@@ -170,6 +170,9 @@ bool IDFA_QX_Helper::settleCredited(const std::string& order, const std::functio
     engine::SaveTogether together(true);
     credit();
     QX_SetPayRecord(order);
+    // The settled record keeps both of its generations; so must the coins and the VIP that it settles, or damage of
+    // their files would fall back to the purse from before the purchase while the record stays settled.
+    Files::keepBothGenerationsOfNextCommit();
     return together.commit();
 }
 

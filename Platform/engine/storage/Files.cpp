@@ -54,6 +54,7 @@ struct Folders {
     bool syncWhenReleased = false;
     std::vector<std::function<void()>> hooks;
     std::set<std::string, std::less<>> bothGenerations;
+    bool nextCommitKeepsBoth = false;
 };
 
 Folders& folders() {
@@ -121,6 +122,8 @@ void mergeInto(Commit& older, Commit&& newer) {
     for (Change& change : newer) {
         const auto same = std::ranges::find(older, change.path, &Change::path);
         if (same != older.end()) {
+            // A failed commit that had to keep both generations still has to when a newer text carries it.
+            change.bothGenerations |= same->bothGenerations;
             *same = std::move(change);
         } else {
             older.push_back(std::move(change));
@@ -439,9 +442,10 @@ bool makeUpCommit() {
     Folders& all = folders();
     for (const auto& hook : std::vector(all.hooks)) hook();
     for (Change& change : all.pending) {
-        change.bothGenerations = all.bothGenerations.contains(change.name);
+        change.bothGenerations = all.nextCommitKeepsBoth || all.bothGenerations.contains(change.name);
         all.unsynced.insert(change.path);
     }
+    if (!all.pending.empty()) all.nextCommitKeepsBoth = false;
     if (!all.heldFailed) all.held.clear();
     const bool saved = !all.pending.empty();
     mergeInto(all.held, std::exchange(all.pending, {}));
@@ -606,6 +610,10 @@ void Files::addCommitHook(std::function<void()> hook) {
 
 void Files::keepBothGenerations(std::string_view name) {
     folders().bothGenerations.emplace(name);
+}
+
+void Files::keepBothGenerationsOfNextCommit() {
+    folders().nextCommitKeepsBoth = true;
 }
 
 uint64_t Files::saveMark() {

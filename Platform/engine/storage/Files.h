@@ -69,6 +69,9 @@ public:
     // The save's previous generation is written with the same text as the file, so that damage of either loses
     // nothing of the latest commit: for records whose loss or revival would cost money.
     static void keepBothGenerations(std::string_view name);
+    // The same for every save of the commit that is made up next: for a commit that moves money, such as a purchase's
+    // credit, so that damage of any of its files cannot fall back to a generation from before it.
+    static void keepBothGenerationsOfNextCommit();
     // Counts the saves asked for: a mark for savesFailedSince.
     static uint64_t saveMark();
     // The saves asked for since the mark whose latest commit failed, as a full disk makes them fail, once the commit
