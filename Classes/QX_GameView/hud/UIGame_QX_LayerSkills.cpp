@@ -51,10 +51,10 @@ constexpr std::array<PropOffer, Submarine_QX_Layer::kLevelCount> kSubmarines{{
     {"高级潜艇-道具不足", "（击杀所有鱼金币翻2000倍，最高可得1000话券）"},
 }};
 
-bool spendProp(int prop, const PropOffer& offer) {
-    if (SkillPropHelper::share()->UseProp(static_cast<PropType>(prop))) return true;
-    Pop_QX_Dialog::createPropMsg(offer.title, offer.promise);
-    return false;
+// Whether the prop could be used; when it could not, it is offered.
+bool usedOrOffered(bool used, const PropOffer& offer) {
+    if (!used) Pop_QX_Dialog::createPropMsg(offer.title, offer.promise);
+    return used;
 }
 
 // The new player's week asks for a rusty torpedo on its first day and for a silver one on its sixth.
@@ -130,7 +130,7 @@ void UIGame_QX_Layer::playFreezeEffect() {
 
 void UIGame_QX_Layer::BoxBombAni(int grade) {
     if (grade < 0 || grade >= std::ssize(kTorpedoes)) return;
-    if (!spendProp(Prop_BoxBomb0 + grade, kTorpedoes[grade].offer)) return;
+    if (!usedOrOffered(SkillPropHelper::share()->launchTorpedo(grade), kTorpedoes[grade].offer)) return;
     m_flyingTorpedoes.push_back(grade);
     Action* flight = act::spawn({act::rotateBy(0.5f, 540), act::bezierTo(0.5f, {200, 700}, {500, 450}, kScreenCentre)});
     addAt(Sprite::create(kTorpedoes[grade].picture), {35, 245}, kTorpedoZ)
@@ -159,7 +159,8 @@ void UIGame_QX_Layer::BoxBombAniFinish(int grade) {
 void UIGame_QX_Layer::useNewPropSkill(int grade) {
     if (!m_submarines || grade < 0 || grade >= std::ssize(kSubmarines)) return;
     if (!m_submarines->getCanUseSkill()) return alertMessage("潜艇捕鱼尚未结束");
-    if (!spendProp(Prop_Submarine0 + grade, kSubmarines[grade])) return;
+    const auto submarine = static_cast<PropType>(Prop_Submarine0 + grade);
+    if (!usedOrOffered(SkillPropHelper::share()->UseProp(submarine), kSubmarines[grade])) return;
     m_submarines->createSkill(grade);
     m_menus->updateCounts();
     m_menus->closePanels();

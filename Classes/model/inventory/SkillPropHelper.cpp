@@ -36,9 +36,13 @@ bool isSkill(PropType type) {
     return type >= Prop_Skill4 && type <= Prop_Skill3;
 }
 
+bool isTorpedo(PropType type) {
+    return type >= Prop_BoxBomb0 && type <= Prop_BoxBomb3;
+}
+
 void announceCount(PropType type) {
     if (type >= Prop_Submarine0 && type <= Prop_Submarine2) postNotification("UpdateSubmareneCount");
-    if (type >= Prop_BoxBomb0 && type <= Prop_BoxBomb3) postNotification("UpdateBoxBombCount");
+    if (isTorpedo(type)) postNotification("UpdateBoxBombCount");
 }
 
 }  // namespace
@@ -87,12 +91,31 @@ void SkillPropHelper::AddSkillPackge(int count) {
 int SkillPropHelper::GetPropCount(PropType type) const {
     if (isSkill(type)) return m_skillCounts[type];
     if (type == Prop_Lottery) return Raffle_QX_Helper::share()->getLotteryCount();
-    return rowOrZero(m_propCounts, type);
+    return rowOrZero(m_propCounts, type) - inFlight(type);
 }
 
 PropInfo SkillPropHelper::GetPropInfo(int row) const {
     if (!hasRow(m_propCounts, row)) row = 0;
-    return {static_cast<PropType>(row), m_propCounts[row]};
+    const auto type = static_cast<PropType>(row);
+    return {type, m_propCounts[row] - inFlight(type)};
+}
+
+int32_t SkillPropHelper::inFlight(PropType type) const {
+    return isTorpedo(type) ? m_torpedoesInFlight[type - Prop_BoxBomb0] : 0;
+}
+
+bool SkillPropHelper::launchTorpedo(int grade) {
+    const auto type = static_cast<PropType>(Prop_BoxBomb0 + grade);
+    if (!isTorpedo(type) || GetPropCount(type) < 1) return false;
+    ++m_torpedoesInFlight[grade];
+    announceCount(type);
+    return true;
+}
+
+void SkillPropHelper::spendTorpedo(int grade) {
+    if (!hasRow(m_torpedoesInFlight, grade) || m_torpedoesInFlight[grade] < 1) return;
+    --m_torpedoesInFlight[grade];
+    UseProp(static_cast<PropType>(Prop_BoxBomb0 + grade));
 }
 
 bool SkillPropHelper::UseProp(PropType type) {

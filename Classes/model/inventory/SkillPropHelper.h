@@ -27,8 +27,14 @@ public:
     // A package is one charge each of skills 4, 1 and 3.
     void AddSkillPackge(int count);
 
+    // Torpedoes in the air are left out.
     int GetPropCount(PropType type) const;
     PropInfo GetPropInfo(int row) const;
+
+    // A torpedo is held back as it is launched and spent only when its blast is paid, in the same commit as the
+    // coins, so that a game that dies while it flies still has it. False when there is none to launch.
+    bool launchTorpedo(int grade);
+    void spendTorpedo(int grade);
 
     // Spends one torpedo, drill, submarine or sea-lottery ticket; false when there is none.
     bool UseProp(PropType type);
@@ -51,10 +57,12 @@ public:
 
 private:
     void describe(SaveFields& f) override;
+    int32_t inFlight(PropType type) const;
 
     std::array<int32_t, 6> m_skillCounts;  // The first four by PropType.
     std::array<int32_t, kPropTypeCount> m_propCounts{};
     int32_t m_iLotterySeaScore = 0;
     int64_t m_iDirllExchangeTime = 0;
     std::array<int32_t, 2> m_iDirllExchangeCount{};
+    std::array<int32_t, 4> m_torpedoesInFlight{};  // By grade; never saved.
 };

@@ -7,6 +7,7 @@
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "model/exchange/Exchange_QX_Helper.h"
+#include "model/inventory/SkillPropHelper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 #include "server/control/FishControl_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
@@ -60,6 +61,8 @@ bool ImpactJudge::onBoxBomb(const CMD_C_Impact& impact) {
     const int64_t coins =
         events().BoxBomb_BaseScore[grade] + events().BoxBomb_Mulity[grade] * net.coins() + m_bossBonus;
     if (Server::isOwnSeat(impact.seat)) {
+        // The torpedo is spent with its coins, not as it was launched.
+        SkillPropHelper::share()->spendTorpedo(grade);
         reportUse(Usage::BoxBomb + grade, coins);
         reportMedal(MedalKind::Torpedo, grade);
     }
