@@ -23,7 +23,10 @@ struct LocalServices::Parts {
 
 LocalServices::LocalServices(Options options, std::string bookingKey)
     : m_parts(std::make_unique<Parts>(std::move(options), std::move(bookingKey))) {
-    for (const auto addService : kAllServices) addService(m_parts->routes, m_parts->context);
+    for (const auto addService : kAllServices) {
+        m_parts->routes.beginService();
+        addService(m_parts->routes, m_parts->context);
+    }
 }
 
 LocalServices::~LocalServices() = default;

@@ -1,5 +1,7 @@
-// Listens for HTTP requests and has the routes answer them. One thread reads every connection's request at once, each
-// within a deadline, so that a client who stalls holds nobody else up; a few workers answer the whole requests.
+// Listens for HTTP requests and has the routes answer them. One thread reads every connection's request and writes
+// every answer, each within a deadline, so that a client who stalls or never reads holds nobody up; a few workers
+// answer the whole requests. When all places are taken, the connection that has sent the least for the longest makes
+// room for a new one.
 #pragma once
 
 #include <chrono>
@@ -8,24 +10,30 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Services/core/Acceptor.h"
+#include "Services/core/Routes.h"
 #include "protocol/Descriptor.h"
 #include "protocol/WakeSignal.h"
 
 namespace services {
 
-class Routes;
-struct Request;
-
 class HttpServer {
 public:
     // A request must have come whole this long after its connection opened; the connection is closed otherwise.
     static constexpr std::chrono::milliseconds kRequestDeadline{3000};
-    // Connections that are still sending their requests, at most; a newer one is answered at once with a refusal.
-    static constexpr size_t kMostReading = 256;
+    // A whole request that has waited this long for a worker is answered that the services are busy.
+    static constexpr std::chrono::milliseconds kQueueDeadline{2000};
+    // An answer must have gone out this long after it was ready; the connection is closed otherwise.
+    static constexpr std::chrono::milliseconds kWriteDeadline{10'000};
+    // Connections at once, in every state.
+    static constexpr size_t kMostConnections = 256;
+    // Whole requests that wait for a worker, at most; another is answered that the services are busy.
+    static constexpr size_t kMostWaiting = 64;
 
     explicit HttpServer(Routes& routes);
     ~HttpServer();
@@ -35,36 +43,54 @@ public:
     uint16_t port() const { return m_port; }
 
 private:
+    enum class Stage { Reading, Waiting, Writing };
     struct Connection {
+        uint64_t id;
         protocol::Descriptor socket;
+        std::chrono::steady_clock::time_point opened;
         std::chrono::steady_clock::time_point deadline;
+        Stage stage = Stage::Reading;
         std::string received;
         bool continueSent = false;
+        std::string unsent;
+        size_t sentFrom = 0;
     };
-    struct Answer {
-        protocol::Descriptor socket;
-        std::string head;  // The request line and headers.
-        std::string body;
+    using Connections = std::list<Connection>;
+    struct Job {
+        uint64_t connection;
+        std::chrono::steady_clock::time_point queued;
+        Request request;
+    };
+    struct Finished {
+        uint64_t connection;
+        std::string message;
     };
 
-    void readRequests();
+    void serve();
     void acceptConnections();
-    // True when the connection is done with: its request handed on, refused, or the peer gone.
+    void makeRoom();
+    void takeFinished();
+    // Reads what came; false when the connection is done with.
     bool readFrom(Connection& connection);
+    // Writes what it can; false when the connection is done with.
+    bool writeTo(Connection& connection);
+    void startWriting(Connection& connection, std::string message);
+    void refuse(Connection& connection, int status, const std::string& reason);
     void answerRequests();
-    void answer(Answer& answer);
 
     Routes& m_routes;
-    protocol::Descriptor m_listener;
+    std::optional<Acceptor> m_acceptor;
     uint16_t m_port = 0;
     protocol::WakeSignal m_wake;
-    bool m_stopping = false;  // Guarded by m_mutex.
-    std::list<Connection> m_reading;
+    Connections m_connections;  // The serving thread's alone.
+    uint64_t m_nextId = 0;
 
     std::mutex m_mutex;
+    bool m_stopping = false;
     std::condition_variable m_ready;
-    std::deque<Answer> m_answers;
-    std::thread m_reader;
+    std::deque<Job> m_jobs;
+    std::vector<Finished> m_finished;
+    std::thread m_server;
     std::vector<std::thread> m_workers;
 };
 

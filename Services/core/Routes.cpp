@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iostream>
 
 #include "Services/core/JsonFile.h"
+#include "Services/core/RefusalLog.h"
 #include "protocol/LobbyCommands.h"
 
 namespace services {
@@ -42,21 +42,25 @@ Reply Reply::json(const Json::Value& value) {
 }
 
 Reply Routes::answer(const Request& request) {
-    const std::lock_guard lock(m_mutex);
-    auto route = m_http.find({request.method, request.path});
-    if (route == m_http.end())
-        route = m_http.find({request.method, request.path.substr(0, request.path.rfind('/') + 1)});
+    const Method method = request.method == Method::Head ? Method::Get : request.method;
+    auto route = m_http.find({method, request.path});
+    if (route == m_http.end()) route = m_http.find({method, request.path.substr(0, request.path.rfind('/') + 1)});
     if (route == m_http.end()) return Reply::error(kStatusNotFound);
-    Reply reply = route->second(request);
-    if (reply.refused) std::cerr << "services: refused " << request.path << ": " << reply.body << '\n';
+    Reply reply = request.method == Method::Head && route->second.effect == Effect::Stores
+                      ? Reply::refusal(kStatusMethodNotAllowed, "HEAD is not answered where a GET may store")
+                      : [&] {
+                            const std::lock_guard lock(*route->second.lock);
+                            return route->second.handler(request);
+                        }();
+    if (reply.refused) RefusalLog::instance().refused(request.path, reply.body);
     return reply;
 }
 
 std::optional<protocol::Packet> Routes::answer(const protocol::Packet& request) {
-    const std::lock_guard lock(m_mutex);
     const auto route = m_lobby.find(request.subId);
     if (request.mainId != protocol::kMainLobby || route == m_lobby.end()) return std::nullopt;
-    return route->second(request.body);
+    const std::lock_guard lock(*route->second.lock);
+    return route->second.handler(request.body);
 }
 
 }  // namespace services

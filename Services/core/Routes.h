@@ -1,11 +1,13 @@
 // Who answers what: HTTP paths and lobby sub-commands, each with its handler.
-// Handlers run one at a time, whichever thread the request came on, so they need no locks of their own.
+// The handlers of one service run one at a time, whichever thread the request came on, so they need no locks of their
+// own; those of different services run side by side.
 #pragma once
 
 #include <json/json.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,10 +20,15 @@ inline constexpr int kStatusOk = 200;
 inline constexpr int kStatusBadRequest = 400;
 inline constexpr int kStatusForbidden = 403;
 inline constexpr int kStatusNotFound = 404;
+inline constexpr int kStatusMethodNotAllowed = 405;
 inline constexpr int kStatusConflict = 409;
 inline constexpr int kStatusFailed = 500;
 
-enum class Method { Get, Post };
+// HEAD is answered as GET without the body, and only on paths whose GET stores nothing.
+enum class Method { Get, Head, Post };
+
+// Whether a GET handler may change what a service keeps.
+enum class Effect { ReadsOnly, Stores };
 
 // Header names are compared in lower case.
 std::string lowerCase(std::string_view text);
@@ -66,10 +73,17 @@ public:
     using HttpHandler = std::function<Reply(const Request&)>;
     using LobbyHandler = std::function<protocol::Packet(const protocol::Bytes& body)>;
 
+    // The routes added after this belong to a new service, with a lock of its own.
+    void beginService() { m_serviceLock = std::make_shared<std::mutex>(); }
+
     // A path that ends in a slash also takes the names directly below it.
-    void get(const std::string& path, HttpHandler handler) { m_http[{Method::Get, path}] = std::move(handler); }
-    void post(const std::string& path, HttpHandler handler) { m_http[{Method::Post, path}] = std::move(handler); }
-    void lobby(uint16_t subId, LobbyHandler handler) { m_lobby[subId] = std::move(handler); }
+    void get(const std::string& path, HttpHandler handler, Effect effect = Effect::ReadsOnly) {
+        m_http[{Method::Get, path}] = {std::move(handler), m_serviceLock, effect};
+    }
+    void post(const std::string& path, HttpHandler handler) {
+        m_http[{Method::Post, path}] = {std::move(handler), m_serviceLock, Effect::Stores};
+    }
+    void lobby(uint16_t subId, LobbyHandler handler) { m_lobby[subId] = {std::move(handler), m_serviceLock}; }
 
     // A refusal is logged here, once, with its reason.
     Reply answer(const Request& request);
@@ -78,9 +92,20 @@ public:
     std::optional<protocol::Packet> answer(const protocol::Packet& request);
 
 private:
-    std::mutex m_mutex;
-    std::map<std::pair<Method, std::string>, HttpHandler> m_http;
-    std::map<uint16_t, LobbyHandler> m_lobby;
+    struct HttpRoute {
+        HttpHandler handler;
+        std::shared_ptr<std::mutex> lock;
+        Effect effect;
+    };
+    struct LobbyRoute {
+        LobbyHandler handler;
+        std::shared_ptr<std::mutex> lock;
+    };
+
+    // The routes are all added before the first request comes, and only read after.
+    std::shared_ptr<std::mutex> m_serviceLock = std::make_shared<std::mutex>();
+    std::map<std::pair<Method, std::string>, HttpRoute> m_http;
+    std::map<uint16_t, LobbyRoute> m_lobby;
 };
 
 }  // namespace services

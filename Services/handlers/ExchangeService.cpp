@@ -80,7 +80,7 @@ void addExchangeService(Routes& routes, const Context& context) {
     routes.get("/vomupay/servlet/ExchangeQXQXServlet", [orders, &context](const Request& request) {
         if (request.text("type") == "queryorder") return queryOrder(*orders, request, context.now());
         return placeOrder(*orders, request, context.now());
-    });
+    }, Effect::Stores);
 }
 
 }  // namespace services

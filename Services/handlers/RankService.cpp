@@ -151,7 +151,7 @@ void addRankService(Routes& routes, const Context& context) {
             if (request.number("type") == kTypeReport) return report(*players, request, context.now());
             if (request.number("type") == kTypeBoard) return answerBoard(board, *players, request, context.now());
             return Reply::refusal(kStatusBadRequest, "type is 1, a report, or 2, the board");
-        });
+        }, Effect::Stores);
     }
 }
 

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 
+#include <set>
+#include <sstream>
+
 #include "Services/core/BookingKey.h"
 #include "engine/net/Http.h"
 #include "protocol/LobbyCommands.h"
@@ -253,13 +256,18 @@ TEST_F(LocalServicesTest, WhatTheGameNeverSendsIsRefusedWithItsReason) {
         {"/payapp/servlet/IdfaServlet", R"({"imei": "D", "Type": ")" + longName + R"("})"},
     };
     testing::internal::CaptureStderr();
+    std::set<std::string> refusals;
     for (const auto& [path, body] : cases) {
         const HttpResponse answer = call(path, body);
         EXPECT_EQ(answer.status, 400) << path.substr(0, 80);
         EXPECT_FALSE(answer.body.empty()) << path.substr(0, 80);
+        refusals.insert("services: refused " + path.substr(0, path.find('?')) + ": " + answer.body);
     }
-    const std::string logged = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(logged, '\n'), std::ssize(cases)) << "each refusal logged once";
+    // Each refusal is written once, and one that repeats is not written again.
+    std::istringstream logged(testing::internal::GetCapturedStderr());
+    std::multiset<std::string> lines;
+    for (std::string line; std::getline(logged, line);) lines.insert(line);
+    EXPECT_EQ(lines, std::multiset(refusals.begin(), refusals.end()));
     EXPECT_EQ(serviceState("feat-ranks.json"), Json::Value());
     EXPECT_EQ(serviceState("exchanges.json"), Json::Value());
 }

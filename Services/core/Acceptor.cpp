@@ -1,0 +1,35 @@
+#include "Services/core/Acceptor.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+#include "Services/core/RefusalLog.h"
+
+namespace services {
+namespace {
+
+protocol::Descriptor spareDescriptor() {
+    return protocol::Descriptor(open("/dev/null", O_RDONLY | O_CLOEXEC));
+}
+
+}  // namespace
+
+Acceptor::Acceptor(protocol::Descriptor listener) : m_listener(std::move(listener)), m_spare(spareDescriptor()) {}
+
+protocol::Descriptor Acceptor::accept() {
+    if (resting(std::chrono::steady_clock::now())) return protocol::Descriptor();
+    protocol::Descriptor socket(accept4(m_listener.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (socket || (errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM)) return socket;
+
+    // Out of descriptors: the waiting connection is closed rather than left to make the listener ready forever.
+    m_spare = protocol::Descriptor();
+    protocol::Descriptor(accept4(m_listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    m_spare = spareDescriptor();
+    m_restUntil = std::chrono::steady_clock::now() + kRestAfterShortage;
+    RefusalLog::instance().refused("a connection", "the process has no descriptor left for it");
+    return protocol::Descriptor();
+}
+
+}  // namespace services
