@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <unordered_map>
 
 #include "Services/core/Bounds.h"
 #include "Services/handlers/Handlers.h"
@@ -79,46 +80,81 @@ std::vector<Entry> rivalsIn(const Board& board, Period period, std::time_t now) 
     return rivals;
 }
 
-// Best first. A device without a score has no place.
-std::vector<Entry> standings(const Board& board, const JsonFile& players, Period period, std::time_t now) {
-    std::vector<Entry> entries = rivalsIn(board, period, now);
+// The devices with a score in a period, best first and in the order of their ids among equals, with each one's place.
+// Kept until a report changes them or the period ends, so that the board costs little however many devices report.
+struct Standings {
+    std::time_t periodStart = -1;
+    std::vector<Entry> players;
+    std::unordered_map<std::string, size_t> places;
+};
+
+Standings standingsOf(const Board& board, const JsonFile& players, Period period) {
+    Standings standings{period.start};
     for (auto player = players.records().begin(); player != players.records().end(); ++player) {
         const Json::Value &name = (*player)["name"], &head = (*player)["head"];
         const int feat = scoreIn(board, (*player)["days"], period);
         if (feat > 0)
-            entries.push_back(
+            standings.players.push_back(
                 {player.name(), name.isString() ? name.asString() : "", head.isInt() ? head.asInt() : 0, feat});
     }
-    std::ranges::stable_sort(entries, std::greater(), &Entry::feat);
-    return entries;
+    std::ranges::stable_sort(standings.players, std::greater(), &Entry::feat);
+    for (size_t i = 0; i < standings.players.size(); ++i) standings.places.emplace(standings.players[i].device, i);
+    return standings;
 }
 
-Json::Value describe(const std::vector<Entry>& entries, size_t index) {
+// A board's devices, as of this period and the last.
+struct BoardState {
+    std::shared_ptr<JsonFile> players;
+    std::array<Standings, 2> kept;  // Of the period and the one before.
+
+    const Standings& standings(const Board& board, Period period, size_t which) {
+        if (kept[which].periodStart != period.start) kept[which] = standingsOf(board, *players, period);
+        return kept[which];
+    }
+    void forget() { kept = {}; }
+};
+
+// The rivals and the devices, best first; among equals the rivals come first. `index` counts from 0.
+Json::Value describe(const Entry* entry, size_t index) {
     Json::Value line;
-    line["rank"] = index < entries.size() ? static_cast<int>(index) + 1 : 0;
-    line["feat"] = index < entries.size() ? entries[index].feat : 0;
-    if (index >= entries.size()) return line;
-    line["name"] = entries[index].name;
-    line["head"] = entries[index].head;
+    line["rank"] = entry ? static_cast<int>(index) + 1 : 0;
+    line["feat"] = entry ? entry->feat : 0;
+    if (!entry) return line;
+    line["name"] = entry->name;
+    line["head"] = entry->head;
     return line;
 }
 
-Reply answerBoard(const Board& board, const JsonFile& players, const Request& request, std::time_t now) {
+// A device's line: its place counts the rivals that are not below it.
+Json::Value ownLine(const std::vector<Entry>& rivals, const Standings& standings, const std::string& device) {
+    const auto found = standings.places.find(device);
+    if (found == standings.places.end()) return describe(nullptr, 0);
+    const Entry& own = standings.players[found->second];
+    const auto ahead = std::ranges::count_if(rivals, [&own](const Entry& rival) { return rival.feat >= own.feat; });
+    return describe(&own, found->second + ahead);
+}
+
+Reply answerBoard(const Board& board, BoardState& state, const Request& request, std::time_t now) {
     if (auto refusal = checkText(request, "strIDFA", kMostIdLength)) return *refusal;
     const std::string device = request.text("strIDFA");
-    const Period period = periodAt(board, now);
-    const std::vector<Entry> current = standings(board, players, period, now);
-    const auto own = [&device](const std::vector<Entry>& entries) {
-        return describe(entries, std::ranges::find(entries, device, &Entry::device) - entries.begin());
-    };
+    const Period period = periodAt(board, now), last = periodAt(board, period.start - 1);
+    std::vector<Entry> rivals = rivalsIn(board, period, now);
+    std::ranges::stable_sort(rivals, std::greater(), &Entry::feat);
+    const Standings& current = state.standings(board, period, 0);
 
     Json::Value answer;
-    for (size_t i = 0; i < kListed; ++i) answer["week"].append(describe(current, i));
+    auto rival = rivals.begin();
+    auto player = current.players.begin();
+    for (size_t i = 0; i < kListed; ++i) {
+        const bool rivalFirst = rival != rivals.end() && (player == current.players.end() || rival->feat >= player->feat);
+        const Entry* next = rivalFirst ? &*rival++ : player != current.players.end() ? &*player++ : nullptr;
+        answer["week"].append(describe(next, i));
+    }
     answer["all"] = answer["week"];
-    answer["self"] = own(current);
+    answer["self"] = ownLine(rivals, current, device);
     answer["self"]["rankweek"] = answer["self"]["rank"];
     answer["self"]["featweek"] = answer["self"]["feat"];
-    answer["afterweek"].append(own(standings(board, players, periodAt(board, period.start - 1), now)));
+    answer["afterweek"].append(ownLine(rivalsIn(board, last, now), state.standings(board, last, 1), device));
     return Reply::json(answer);
 }
 
@@ -129,7 +165,8 @@ Refusal refusalOfReport(const JsonFile& players, const Request& request) {
          checkNumber(request, "head", 0, kMostHead, Need::Optional), checkRoom(players, request.text("strIDFA"))});
 }
 
-Reply report(JsonFile& players, const Request& request, std::time_t now) {
+Reply report(BoardState& state, const Request& request, std::time_t now) {
+    JsonFile& players = *state.players;
     if (auto refusal = refusalOfReport(players, request)) return *refusal;
     const std::string device = request.text("strIDFA");
     const auto feat = request.number("feat");
@@ -140,6 +177,7 @@ Reply report(JsonFile& players, const Request& request, std::time_t now) {
     Json::Value& days = player["days"];
     days[dayOf(now)] = *feat;
     while (days.size() > kDaysKept) days.removeMember(days.begin().name());
+    state.forget();
     return Reply::stored(players.put(device, player));
 }
 
@@ -147,9 +185,10 @@ Reply report(JsonFile& players, const Request& request, std::time_t now) {
 
 void addRankService(Routes& routes, const Context& context) {
     for (const Board& board : kBoards) {
-        routes.get(board.path, [&board, &context, players = context.open(board.file)](const Request& request) {
-            if (request.number("type") == kTypeReport) return report(*players, request, context.now());
-            if (request.number("type") == kTypeBoard) return answerBoard(board, *players, request, context.now());
+        const auto state = std::make_shared<BoardState>(BoardState{context.open(board.file)});
+        routes.get(board.path, [&board, &context, state](const Request& request) {
+            if (request.number("type") == kTypeReport) return report(*state, request, context.now());
+            if (request.number("type") == kTypeBoard) return answerBoard(board, *state, request, context.now());
             return Reply::refusal(kStatusBadRequest, "type is 1, a report, or 2, the board");
         }, Effect::Stores);
     }
