@@ -1,15 +1,14 @@
 #include "Services/core/BookingKey.h"
 
-#include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 
+#include "Services/core/FileReplace.h"
 #include "Services/core/JsonFile.h"
-#include "protocol/Descriptor.h"
+#include "Services/core/RefusalLog.h"
 
 namespace services {
 namespace {
@@ -46,14 +45,8 @@ std::string BookingKey::loadOrMake(const std::filesystem::path& file) {
     if (std::string key = read(file); !key.empty()) return key;
 
     const std::string key = randomKey();
-    const std::string temporary = file.string() + ".tmp";
-    const protocol::Descriptor out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    // The mode given to open() is only for a new file, and the umask could narrow it further.
-    const bool written = !key.empty() && out && fchmod(out.get(), 0600) == 0 &&
-                         ::write(out.get(), key.data(), key.size()) == std::ssize(key) && fsync(out.get()) == 0 &&
-                         std::rename(temporary.c_str(), file.c_str()) == 0;
-    if (!written) {
-        std::cerr << "services: cannot make the booking key " << file << '\n';
+    if (key.empty() || !replaceFile(file, key)) {
+        RefusalLog::instance().line("services: cannot make the booking key " + file.string());
         return "";
     }
     return key;

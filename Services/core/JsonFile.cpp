@@ -1,12 +1,10 @@
 #include "Services/core/JsonFile.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <fstream>
-#include <iostream>
 
-#include "protocol/Descriptor.h"
+#include "Services/core/FileReplace.h"
+#include "Services/core/RefusalLog.h"
 
 namespace services {
 
@@ -45,7 +43,7 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)) {
         m_records = std::move(stored);
         return;
     }
-    std::cerr << "services: " << m_path << " is damaged\n";
+    RefusalLog::instance().line("services: " + m_path.string() + " is damaged");
     std::error_code ignored;
     std::filesystem::rename(m_path, m_path.string() + ".bad", ignored);
 }
@@ -57,22 +55,28 @@ bool JsonFile::put(const std::string& key, const Json::Value& record) {
 }
 
 bool JsonFile::putAll(const Json::Value& records) {
-    Json::Value changed = m_records;
-    for (const std::string& key : records.getMemberNames()) changed[key] = records[key];
-    if (!write(changed)) {
-        std::cerr << "services: cannot write " << m_path << '\n';
-        return false;
+    // The records are changed in place and put back when the file cannot be written, so that a change costs what
+    // it changes, besides the writing.
+    Json::Value before(Json::objectValue);
+    const std::vector<std::string> keys = records.getMemberNames();
+    for (const std::string& key : keys) {
+        if (m_records.isMember(key)) before[key] = m_records[key];
+        m_records[key] = records[key];
     }
-    m_records = std::move(changed);
-    return true;
+    if (write(m_records)) return true;
+    RefusalLog::instance().line("services: cannot write " + m_path.string());
+    for (const std::string& key : keys) {
+        if (before.isMember(key)) {
+            m_records[key] = before[key];
+        } else {
+            m_records.removeMember(key);
+        }
+    }
+    return false;
 }
 
 bool JsonFile::write(const Json::Value& records) const {
-    const std::string text = compactJson(records);
-    const std::string temporary = m_path.string() + ".tmp";
-    const protocol::Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    return file && ::write(file.get(), text.data(), text.size()) == std::ssize(text) && fsync(file.get()) == 0 &&
-           std::rename(temporary.c_str(), m_path.c_str()) == 0;
+    return replaceFile(m_path, compactJson(records));
 }
 
 }  // namespace services

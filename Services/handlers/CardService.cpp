@@ -5,6 +5,7 @@
 #include <random>
 
 #include "Services/core/Bounds.h"
+#include "Services/core/RefusalLog.h"
 #include "Services/handlers/Handlers.h"
 #include "protocol/LobbyCommands.h"
 
@@ -34,14 +35,41 @@ constexpr int kRedeemed = 0;
 constexpr int kUsedCard = 1;
 constexpr int kUnknownCard = 2;
 
+// Cards issued in a minute, and cards kept, at most: an operator issues a batch of 100 now and then.
+constexpr int kMostCardsPerMinute = 1000;
+constexpr std::time_t kMinute = 60;
+
 bool isAcceptable(const protocol::GiftCardRequest& request) {
-    return request.count <= protocol::kMostGiftCardsAtOnce && request.coins >= 0 && request.gems >= 0 &&
+    return request.count > 0 && request.count <= protocol::kMostGiftCardsAtOnce && request.coins >= 0 && request.gems >= 0 &&
            request.coins <= kMostPerCard && request.gems <= kMostPerCard && (request.coins > 0 || request.gems > 0);
 }
 
-std::vector<std::string> issueCards(JsonFile& cards, const protocol::Bytes& body) {
+// The cards issued lately, to hold them to their rate.
+struct IssueRate {
+    std::time_t minute = 0;
+    int issued = 0;
+};
+
+// The reason why a batch is not issued; empty when it may be.
+std::string refusalOfBatch(const JsonFile& cards, IssueRate& rate, int count, std::time_t now) {
+    if (now / kMinute != rate.minute) rate = {now / kMinute, 0};
+    if (rate.issued + count > kMostCardsPerMinute) {
+        return "no more than " + std::to_string(kMostCardsPerMinute) + " cards are issued in a minute";
+    }
+    if (cards.records().size() + count > kMostRecords) {
+        return "no room for more than " + std::to_string(kMostRecords) + " cards";
+    }
+    return "";
+}
+
+std::vector<std::string> issueCards(JsonFile& cards, IssueRate& rate, const protocol::Bytes& body, std::time_t now) {
     const auto request = protocol::readValue<protocol::GiftCardRequest>(body);
     if (!request || !isAcceptable(*request)) return {};
+    if (const std::string refusal = refusalOfBatch(cards, rate, request->count, now); !refusal.empty()) {
+        RefusalLog::instance().refused("a batch of gift cards", refusal);
+        return {};
+    }
+    rate.issued += request->count;
 
     Json::Value card;
     card["coins"] = int64_t{request->coins};
@@ -134,7 +162,9 @@ Reply redeem(JsonFile& cards, const Request& request, bool restore, std::time_t 
 void addCardService(Routes& routes, const Context& context) {
     const auto cards = context.open("cards.json");
     routes.lobby(protocol::kSubGiftCardRequest,
-                 [cards](const protocol::Bytes& body) { return listOf(issueCards(*cards, body)); });
+                 [cards, rate = std::make_shared<IssueRate>(), &context](const protocol::Bytes& body) {
+                     return listOf(issueCards(*cards, *rate, body, context.now()));
+                 });
     for (const bool restore : {false, true}) {
         routes.post(restore ? kRestorePath : kGiftPath, [cards, restore, &context](const Request& request) {
             return redeem(*cards, request, restore, context.now());

@@ -20,7 +20,8 @@ protected:
     static std::string servicesState() {
         std::string state;
         if (!std::filesystem::exists(engine::Files::writableFolder() + "services")) return state;
-        for (const auto& file : std::filesystem::directory_iterator(engine::Files::writableFolder() + "services")) {
+        for (const auto& file :
+             std::filesystem::recursive_directory_iterator(engine::Files::writableFolder() + "services")) {
             state += engine::Files::readPath(file.path()).value_or("");
         }
         return state;

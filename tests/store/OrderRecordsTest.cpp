@@ -41,7 +41,7 @@ protected:
         return records;
     }
 
-    static Json::Value report(const std::string& type) { return serviceState("devices.json")["TEST-DEVICE"][type]; }
+    static Json::Value report(const std::string& type) { return serviceState("devices/TEST-DEVICE.json")[type]; }
     static int64_t coins() { return UserScore_QX_Helper::share()->getMeScore()->lScore; }
 
     IDFA_QX_Helper& m_orders = *IDFA_QX_Helper::share();

@@ -1,0 +1,86 @@
+#include "Services/core/RecordFolder.h"
+
+#include <array>
+#include <charconv>
+
+#include "Services/core/FileReplace.h"
+#include "Services/core/JsonFile.h"
+#include "Services/core/RefusalLog.h"
+
+namespace services {
+namespace {
+
+constexpr std::string_view kSuffix = ".json";
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+bool isPlain(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// Nothing when the name is none that fileNameOf gives.
+std::optional<std::string> keyOf(std::string_view name) {
+    if (!name.ends_with(kSuffix)) return std::nullopt;
+    name.remove_suffix(kSuffix.size());
+    std::string key;
+    for (size_t i = 0; i < name.size(); ++i) {
+        unsigned value = 0;
+        if (isPlain(name[i])) {
+            key += name[i];
+        } else if (name[i] == '%' && i + 2 < name.size() &&
+                   std::from_chars(name.data() + i + 1, name.data() + i + 3, value, 16).ptr == name.data() + i + 3) {
+            key += static_cast<char>(value);
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (key.empty() || RecordFolder::fileNameOf(key) != std::string(name) + std::string(kSuffix)) return std::nullopt;
+    return key;
+}
+
+}  // namespace
+
+std::string RecordFolder::fileNameOf(const std::string& key) {
+    std::string name;
+    for (const char c : key) {
+        if (isPlain(c)) {
+            name += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            name += {'%', kHexDigits[byte >> 4], kHexDigits[byte & 15]};
+        }
+    }
+    return name + std::string(kSuffix);
+}
+
+RecordFolder::RecordFolder(std::filesystem::path folder) : m_folder(std::move(folder)) {
+    std::error_code error;
+    std::filesystem::create_directories(m_folder, error);
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
+        const auto key = keyOf(entry.path().filename().string());
+        if (key && entry.is_regular_file(error)) m_keys.insert(*key);
+    }
+}
+
+Json::Value RecordFolder::operator[](const std::string& key) const {
+    if (!contains(key)) return {};
+    const std::filesystem::path path = m_folder / fileNameOf(key);
+    Json::Value record = parseJson(readFile(path).value_or(""));
+    if (record.isObject()) return record;
+    RefusalLog::instance().line("services: " + path.string() + " is damaged");
+    std::error_code ignored;
+    std::filesystem::rename(path, path.string() + ".bad", ignored);
+    return {};
+}
+
+bool RecordFolder::put(const std::string& key, const Json::Value& record) {
+    const std::filesystem::path path = m_folder / fileNameOf(key);
+    if (!replaceFile(path, compactJson(record))) {
+        RefusalLog::instance().line("services: cannot write " + path.string());
+        return false;
+    }
+    m_keys.insert(key);
+    return true;
+}
+
+}  // namespace services

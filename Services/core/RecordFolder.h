@@ -1,0 +1,34 @@
+// A service's state kept as a folder of small files, one JSON object for each key, so that storing one record costs
+// what that record does however many others there are. Only the keys are held in memory.
+#pragma once
+
+#include <json/json.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace services {
+
+class RecordFolder {
+public:
+    // Made when missing. A file that holds no object is set aside as NAME.bad.
+    explicit RecordFolder(std::filesystem::path folder);
+
+    bool contains(const std::string& key) const { return m_keys.contains(key); }
+    size_t size() const { return m_keys.size(); }
+
+    // The record under a key, or null.
+    Json::Value operator[](const std::string& key) const;
+    // When it cannot be written, nothing changes.
+    bool put(const std::string& key, const Json::Value& record);
+
+    // The file of a key: letters, digits, '-' and '_' as they are, other bytes as %XX.
+    static std::string fileNameOf(const std::string& key);
+
+private:
+    std::filesystem::path m_folder;
+    std::set<std::string> m_keys;
+};
+
+}  // namespace services
