@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <random>
+#include <thread>
 
 #include "ScriptedWeb.h"
 #include "foundation/download/AsynDownload_QX_Helper.h"
 #include "foundation/download/FileTransfer.h"
 #include "foundation/text/FileString.h"
+#include "protocol/Descriptor.h"
 #include "server/sim/FishToll_QX_Gate.h"
 #include "support/ServicesTest.h"
 
@@ -67,6 +73,44 @@ TEST_F(DownloadTest, AFailedTransferLeavesTheOldFileAndNothingElse) {
     fs::create_directories(folder() + "b.ini/occupied");
     EXPECT_EQ(fetchFile(Settings::get().downloadService + "/b.ini", folder()), FetchResult::Failed)
         << "the rename fails";
+}
+
+// A configuration that lost its end still parses and has every key: only a length that was given, and met, tells.
+TEST_F(DownloadTest, ADownloadWhoseLengthIsNotGivenOrNotMetIsRefused) {
+    const std::string whole = *Files::read("ScoreConfig.ini");
+    const std::string cut = whole.substr(0, whole.size() - 6);
+    ASSERT_TRUE(unfitBecause("ScoreConfig.ini", cut, whole).empty()) << "the cut file alone passes for whole";
+
+    // Answers that end where the connection does, as a plain socket gives them.
+    protocol::Descriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in endpoint{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof(endpoint);
+    ASSERT_EQ(bind(listener.get(), reinterpret_cast<sockaddr*>(&endpoint), size), 0);
+    ASSERT_EQ(listen(listener.get(), 8), 0);
+    ASSERT_EQ(getsockname(listener.get(), reinterpret_cast<sockaddr*>(&endpoint), &size), 0);
+    Settings::get().useServicesAt("127.0.0.1", 0, ntohs(endpoint.sin_port));
+    std::jthread server([&](std::stop_token stop) {
+        while (!stop.stop_requested()) {
+            pollfd waiting{listener.get(), POLLIN, 0};
+            if (poll(&waiting, 1, 50) != 1) continue;
+            const protocol::Descriptor link(accept(listener.get(), nullptr, nullptr));
+            std::string request(4096, '\0');
+            request.resize(std::max<ssize_t>(0, recv(link.get(), request.data(), request.size(), 0)));
+            const bool sized = request.find("sized=1") != std::string::npos;
+            std::string answer = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+            if (sized) answer += "Content-Length: " + std::to_string(whole.size()) + "\r\n";
+            answer += "\r\n";
+            if (!request.starts_with("HEAD")) answer += cut;
+            send(link.get(), answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+    });
+
+    const std::string address = Settings::get().downloadService + "/ScoreConfig.ini";
+    for (const char* query : {"?sized=0", "?sized=1"}) {
+        EXPECT_EQ(fetchFile(address + query, folder()), FetchResult::Failed) << query;
+        EXPECT_FALSE(fs::exists(folder() + "ScoreConfig.ini")) << query;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), 0) << query;
+    }
 }
 
 // A login page of a public network, or a service that answers rubbish, says 200 too.

@@ -52,6 +52,15 @@ FetchResult transferInto(std::FILE* file, const std::string& address) {
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status == kNotFound) return FetchResult::NotOffered;
+    // An answer that ends where its connection does could have lost its end on the way, and a cut file can still
+    // parse: only one whose length was given, and met, is taken.
+    curl_off_t announced = -1, received = -1;
+    curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    curl_easy_getinfo(curl.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+    if (announced < 0 || received != announced) {
+        engine::log("refused a download whose length was not given or not met");
+        return FetchResult::Failed;
+    }
     const bool stored = status >= 200 && status < 300 && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     return stored ? FetchResult::Fetched : FetchResult::Failed;
 }
