@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <fcntl.h>
 #include <poll.h>
 
 #include <set>
@@ -33,6 +34,10 @@ std::vector<Packet> awaitPackets(PacketSocket& link) {
     pollfd readable{link.descriptor(), POLLIN, 0};
     while (packets.empty() && link.isOpen() && poll(&readable, 1, 20'000) == 1) packets = link.receive();
     return packets;
+}
+
+Json::Value jsonOf(const std::string& text) {
+    return engine::parseJson(text).value_or(Json::Value());
 }
 
 class LocalServicesTest : public ServicesTest {
@@ -115,6 +120,16 @@ TEST_F(LocalServicesTest, GiftCardsAreDistinctAndStored) {
     }
 }
 
+// A flood of batches, as from anyone who can reach the lobby, holds to a rate; a minute later batches come again.
+TEST_F(LocalServicesTest, GiftCardsAreIssuedAtABoundedRate) {
+    size_t issued = 0;
+    for (int batch = 0; batch < 15; ++batch) issued += issueCards({.coins = 1, .count = 100}).size();
+    EXPECT_EQ(issued, 1000u);
+    EXPECT_EQ(serviceState("cards.json").size(), 1000u);
+    skip(60);
+    EXPECT_EQ(issueCards({.coins = 1, .count = 100}).size(), 100u);
+}
+
 TEST_F(LocalServicesTest, OnlyBookedOrdersAreConfirmedAlsoAfterARestart) {
     EXPECT_TRUE(bookPaidOrder("A1", 6));
     ASSERT_TRUE(m_services->openOrder("B&2", 30));
@@ -188,6 +203,39 @@ TEST_F(LocalServicesTest, TheBookingKeyIsTheOwnersAloneAndLastsAcrossRestarts) {
     }
 }
 
+// Whoever made the temporary file, or a link in its place, before the services start learns nothing of the new key;
+// and a key that cannot take its name leaves nothing behind.
+TEST_F(LocalServicesTest, TheBookingKeyIsWrittenThroughAFileOfItsOwn) {
+    stopServices();
+    const auto file = LocalServices::bookingKeyFile(servicesFolder());
+    const std::string temporary = file.string() + ".tmp", elsewhere = servicesFolder() + "elsewhere";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(Files::writePath(temporary, ""));
+    std::filesystem::permissions(temporary, std::filesystem::perms::all);
+    const Descriptor watcher(open(temporary.c_str(), O_RDONLY));
+    startServices();
+    const std::string key = BookingKey::read(file);
+    EXPECT_EQ(key.size(), 64u);
+    std::array<char, 128> seen{};
+    EXPECT_EQ(read(watcher.get(), seen.data(), seen.size()), 0) << "the watcher read the key";
+
+    stopServices();
+    std::filesystem::remove(file);
+    ASSERT_TRUE(Files::writePath(elsewhere, "theirs"));
+    std::filesystem::create_symlink(elsewhere, temporary);
+    startServices();
+    EXPECT_EQ(BookingKey::read(file).size(), 64u);
+    EXPECT_EQ(Files::readPath(elsewhere), "theirs");
+
+    stopServices();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "occupied");
+    EXPECT_FALSE(LocalServices::start({.dataFolder = servicesFolder()}));
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    std::filesystem::remove_all(file);
+    startServices();
+}
+
 TEST_F(LocalServicesTest, ADamagedFileIsSetAsideAndAFailedWriteIsNoSuccess) {
     Files::writePath(servicesFolder() + "orders.json", R"({"A1": 5})");
     startServices();
@@ -223,6 +271,75 @@ TEST_F(LocalServicesTest, ARankReportReplacesTheDaysValueOnItsOwnBoard) {
     EXPECT_EQ(compactJson(serviceState("feat-ranks.json")),
               R"({"DEVICE1":{"days":{"2027-03-01":9,"2027-03-02":12},"head":102,"name":"鱼"}})");
     EXPECT_TRUE(serviceState("medal-ranks.json").isNull());
+}
+
+// The board keeps its standings between requests: a report must show in the next one, in its place among the rivals.
+TEST_F(LocalServicesTest, TheBoardFollowsEveryReportInItsPlace) {
+    const std::string board = "/rankQianScore/daysApi2?type=2&strIDFA=";
+    const auto report = [this](const std::string& device, int feat) {
+        call("/rankQianScore/daysApi2?type=1&strIDFA=" + device + "&name=" + device + "&feat=" + std::to_string(feat));
+    };
+    const auto listed = [](const Json::Value& answer, const std::string& name) {
+        for (const Json::Value& line : answer["week"]) {
+            if (line["name"] == name) return line["rank"].asInt();
+        }
+        return 0;
+    };
+    skip(12 * 3600);  // The rivals have scores by noon.
+    report("A", 5);
+    report("B", 1'000'000);
+    Json::Value answer = jsonOf(call(board + "A").body);
+    EXPECT_EQ(listed(answer, "B"), 1);
+    EXPECT_EQ(answer["self"]["feat"], 5);
+    const int ownRank = answer["self"]["rank"].asInt();
+    EXPECT_GT(ownRank, 2);
+
+    report("A", 900'000);
+    answer = jsonOf(call(board + "A").body);
+    EXPECT_EQ(listed(answer, "B"), 1);
+    EXPECT_EQ(listed(answer, "A"), 2);
+    EXPECT_EQ(answer["self"]["rank"], 2);
+    EXPECT_EQ(answer["self"]["feat"], 900'000);
+    for (Json::ArrayIndex i = 1; i < answer["week"].size(); ++i) {
+        EXPECT_GE(answer["week"][i - 1]["feat"].asInt(), answer["week"][i]["feat"].asInt());
+        EXPECT_EQ(answer["week"][i]["rank"].asInt(), static_cast<int>(i) + 1);
+    }
+
+    // Below every rival, a device is counted after all of them; one that never reported has no place.
+    report("A", 1);
+    answer = jsonOf(call(board + "A").body);
+    const int rivals = std::ranges::count_if(answer["week"], [](const Json::Value& line) { return line["feat"] > 1; });
+    EXPECT_GT(answer["self"]["rank"].asInt(), rivals);
+    EXPECT_EQ(jsonOf(call(board + "NOBODY").body)["self"]["rank"], 0);
+}
+
+// Reports of a device are kept in its own file, each bounded, of a bounded number of kinds.
+TEST_F(LocalServicesTest, ADevicesReportsAreBoundedAndStoredApart) {
+    const auto reportOf = [](const std::string& device, const std::string& type, size_t size) {
+        return R"({"imei":")" + device + R"(","Type":")" + type + R"(","Log":")" + std::string(size, 'x') + "\"}";
+    };
+    EXPECT_EQ(call("/payapp/servlet/IdfaServlet", reportOf("D/../x", "a", 10)).body, "success");
+    EXPECT_TRUE(serviceState("devices/D%2F%2E%2E%2Fx.json")["a"].isObject());
+    EXPECT_EQ(call("/payapp/servlet/IdfaServlet", reportOf("D", "big", 70 << 10)).status, 400);
+
+    int kept = 0;
+    while (kept < 40 && call("/payapp/servlet/IdfaServlet", reportOf("D", std::to_string(kept), 10)).status == 200) {
+        ++kept;
+    }
+    EXPECT_EQ(kept, 32);
+    EXPECT_EQ(call("/payapp/servlet/IdfaServlet", reportOf("D", "0", 20)).body, "success") << "a kind it has";
+    for (int type = 0; type < 5; ++type) {
+        EXPECT_EQ(call("/payapp/servlet/IdfaServlet", reportOf("E", std::to_string(type), 60 << 10)).status,
+                  type < 4 ? 200 : 400)
+            << "four of 60 KiB fit in what a device keeps, five do not";
+    }
+
+    // Reports kept in the one file of before are moved, each to its device's file.
+    stopServices();
+    ASSERT_TRUE(Files::writePath(servicesFolder() + "devices.json", R"({"OLD":{"holdings":{"imei":"OLD"}}})"));
+    startServices();
+    EXPECT_EQ(compactJson(serviceState("devices/OLD.json")), R"({"holdings":{"imei":"OLD"}})");
+    EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "devices.json"));
 }
 
 TEST_F(LocalServicesTest, WhatTheGameNeverSendsIsRefusedWithItsReason) {

@@ -2,23 +2,33 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
+#include <thread>
 
+#include "Services/core/BookingKey.h"
 #include "Services/core/HttpServer.h"
 #include "protocol/LobbyCommands.h"
 #include "protocol/PacketSocket.h"
 #include "support/ServicesTest.h"
 
 using namespace protocol;
+using services::BookingKey;
 using services::HttpServer;
+using services::LocalServices;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 namespace {
 
-Descriptor connectTo(uint16_t port) {
+// A receive buffer this small fills at once for a client that does not read.
+constexpr int kSmallBuffer = 4096;
+
+Descriptor connectTo(uint16_t port, int receiveBuffer = 0) {
     Descriptor link(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (receiveBuffer > 0) setsockopt(link.get(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
     const sockaddr_in endpoint{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(link.get(), reinterpret_cast<const sockaddr*>(&endpoint), sizeof(endpoint)), 0);
     return link;
@@ -58,6 +68,18 @@ protected:
         const std::string answer = answerOn(link);
         return {std::chrono::duration_cast<milliseconds>(steady_clock::now() - start),
                 answer.starts_with("HTTP/1.1 200") && answer.ends_with("\r\n\r\nok")};
+    }
+
+    // How long the lobby takes to tell the time, and whether it did within a second.
+    std::pair<milliseconds, bool> timeLobbyTime() {
+        const auto start = steady_clock::now();
+        PacketSocket link(connectTo(m_services->tcpPort()), PacketCodec::forClient({}, 7));
+        link.send({kMainLobby, kSubServerTime});
+        std::vector<Packet> replies;
+        pollfd readable{link.descriptor(), POLLIN, 0};
+        while (replies.empty() && link.isOpen() && poll(&readable, 1, 1000) == 1) replies = link.receive();
+        return {std::chrono::duration_cast<milliseconds>(steady_clock::now() - start),
+                replies.size() == 1 && replies[0].subId == kSubServerTime};
     }
 };
 
@@ -102,21 +124,130 @@ TEST_F(SlowClientsTest, SixtyFourConnectionsAtOnceAllGetTheirAnswers) {
     }
 }
 
-TEST_F(SlowClientsTest, OversizedAndMalformedRequestsAreRefusedWithAReason) {
+TEST_F(SlowClientsTest, OversizedMalformedAndAmbiguousRequestsAreRefusedWithAReason) {
+    const std::string open = "POST /vomupay/sandbox/OpenOrder?orderid=A&price=6 HTTP/1.1\r\n";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"GET /ping HTTP/1.1\r\nX-Long: " + std::string(20'000, 'x') + "\r\n\r\n", "HTTP/1.1 431"},
         {"POST /ping HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n", "HTTP/1.1 413"},
-        {"POST /ping HTTP/1.1\r\nContent-Length: many\r\n\r\n", "HTTP/1.1 400"},
         {"POST /ping HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411"},
         {"DELETE /ping HTTP/1.1\r\n\r\n", "HTTP/1.1 405"},
+        {"GET /ping HTTP/9.9\r\n\r\n", "HTTP/1.1 505"},
+        // What one reader takes one way and another the other is refused.
+        {"POST /ping HTTP/1.1\r\nContent-Length: many\r\n\r\n", "HTTP/1.1 400"},
+        {"POST /ping HTTP/1.1\r\nContent-Length: +2\r\n\r\nok", "HTTP/1.1 400"},
+        {"POST /ping HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 2\r\n\r\nok", "HTTP/1.1 400"},
+        {"POST /ping HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nok", "HTTP/1.1 400"},
+        {"GET /ping HTTP/1.1\r\nHost : 127.0.0.1\r\n\r\n", "HTTP/1.1 400"},
+        {open + "X-Booking-Key:\r\n " + BookingKey::read(LocalServices::bookingKeyFile(servicesFolder())) +
+             "\r\n\r\n",
+         "HTTP/1.1 400"},
+        {"GET /reef2OnlineQX/ScoreConfig.ini%00.png HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /ping?a=%00 HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /ping\r\n\r\n", "HTTP/1.1 400"},
+        {"GET  /ping HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
         {"nonsense\r\n\r\n", "HTTP/1.1 400"},
     };
     for (const auto& [request, status] : cases) {
         const Descriptor link = connectTo(httpPort());
         sendText(link, request);
-        EXPECT_THAT(answerOn(link), testing::StartsWith(status)) << request.substr(0, 40);
+        EXPECT_THAT(answerOn(link), testing::StartsWith(status)) << request.substr(0, 60);
     }
+    EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "opened-orders.json")) << "the folded key opened no order";
     EXPECT_TRUE(timePing().second);
+}
+
+TEST_F(SlowClientsTest, HeadAnswersWithoutABodyAndStoresNothing) {
+    const Descriptor ping = connectTo(httpPort());
+    sendText(ping, "HEAD /ping HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(answerOn(ping), testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("\r\n\r\n")));
+
+    for (const char* path : {"/rankQianScore/daysApi1?type=1&strIDFA=D&feat=5",
+                             "/vomupay/servlet/ExchangeQXQXServlet?orderid=E&prizeid=0&Rscore=3000"}) {
+        const Descriptor link = connectTo(httpPort());
+        sendText(link, "HEAD " + std::string(path) + " HTTP/1.1\r\n\r\n");
+        EXPECT_THAT(answerOn(link), testing::StartsWith("HTTP/1.1 405")) << path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "feat-ranks.json"));
+    EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "exchanges.json"));
+}
+
+// More stalled clients than there are places, on both servers: the stalled make room, and pings still come through.
+TEST_F(SlowClientsTest, ACrowdOfStalledClientsKeepsNobodyOut) {
+    constexpr size_t kStalled = HttpServer::kMostConnections + 100;
+    std::vector<Descriptor> stalled;
+    for (size_t i = 0; i < kStalled; ++i) {
+        stalled.push_back(connectTo(httpPort()));
+        if (i % 2 == 0) sendText(stalled.back(), "GET /ping HTTP/1.1\r\nX-Slow: ");
+        stalled.push_back(connectTo(m_services->tcpPort()));
+    }
+    for (int i = 0; i < 20; ++i) {
+        const auto [took, answered] = timePing();
+        EXPECT_TRUE(answered);
+        EXPECT_LT(took, milliseconds(100));
+        const auto [lobbyTook, time] = timeLobbyTime();
+        EXPECT_TRUE(time);
+        EXPECT_LT(lobbyTook, milliseconds(100));
+    }
+}
+
+// Four that ask for a large download and four that ask the lobby again and again, and none of them reads.
+TEST_F(SlowClientsTest, ClientsThatNeverReadDelayNobody) {
+    ASSERT_TRUE(engine::Files::writePath(servicesFolder() + "downloads/large.bin", std::string(4 << 20, 'x')));
+    std::vector<Descriptor> deaf;
+    for (int i = 0; i < 4; ++i) {
+        deaf.push_back(connectTo(httpPort(), kSmallBuffer));
+        sendText(deaf.back(), "GET /reef2OnlineQX/large.bin HTTP/1.1\r\n\r\n");
+
+        PacketSocket lobby(connectTo(m_services->tcpPort(), kSmallBuffer), PacketCodec::forClient({}, 7));
+        for (int request = 0; request < 20'000 && lobby.isOpen(); ++request) lobby.send({kMainLobby, kSubServerTime});
+        deaf.push_back(Descriptor(dup(lobby.descriptor())));
+    }
+    for (int i = 0; i < 20; ++i) {
+        const auto [took, answered] = timePing();
+        EXPECT_TRUE(answered);
+        EXPECT_LT(took, milliseconds(100));
+        const auto [lobbyTook, time] = timeLobbyTime();
+        EXPECT_TRUE(time);
+        EXPECT_LT(lobbyTook, milliseconds(100));
+    }
+}
+
+// At the limit of open files, as on a desktop that the game shares, the services neither spin nor stay deaf.
+TEST_F(SlowClientsTest, OutOfDescriptorsTheServicesRestAndAnswerSoonAfterSomeFree) {
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<Descriptor> held;
+    for (int i = 0; i < 60; ++i) held.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    rlimit lowered = limit;
+    lowered.rlim_cur = open + 8;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    for (size_t i = 0; i < held.size(); ++i) {
+        const sockaddr_in endpoint{AF_INET, htons(i % 2 ? httpPort() : m_services->tcpPort()), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(held[i].get(), reinterpret_cast<const sockaddr*>(&endpoint), sizeof(endpoint)), 0);
+    }
+
+    const auto cpuTime = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return milliseconds(usage.ru_utime.tv_sec * 1000 + usage.ru_utime.tv_usec / 1000 + usage.ru_stime.tv_sec * 1000 +
+                            usage.ru_stime.tv_usec / 1000);
+    };
+    std::this_thread::sleep_for(milliseconds(100));
+    const milliseconds before = cpuTime();
+    std::this_thread::sleep_for(milliseconds(1000));
+    EXPECT_LT(cpuTime() - before, milliseconds(100)) << "the services spin";
+
+    held.clear();
+    const auto freed = steady_clock::now();
+    bool answered = false, told = false;
+    while (!(answered && told) && steady_clock::now() - freed < milliseconds(1000)) {
+        answered = answered || timePing().second;
+        told = told || timeLobbyTime().second;
+    }
+    EXPECT_TRUE(answered && told);
+    EXPECT_LT(steady_clock::now() - freed, milliseconds(1000));
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 TEST_F(SlowClientsTest, TheLobbyAnswersWhileOthersStallMidPacket) {
