@@ -1,0 +1,448 @@
+// Loads tidelorn-services on loopback as a tester would, and prints what a well-behaved client saw: stalled crowds,
+// the open-file limit, clients that never read, floods of state, lenient requests and a busy rank board. Every loop
+// ends by itself. Built and run by tools/services-load.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "protocol/Descriptor.h"
+#include "protocol/LobbyCommands.h"
+#include "protocol/PacketCodec.h"
+
+using namespace std::chrono;
+using protocol::Descriptor;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Server {
+    pid_t pid = -1;
+    uint16_t tcp = 0, http = 0;
+    fs::path folder;
+
+    ~Server() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+// Starts the services on free ports, with at most `files` descriptors when it is not 0.
+void launch(Server& server, const std::string& binary, const fs::path& folder, rlim_t files = 0) {
+    server.folder = folder;
+    fs::create_directories(folder / "downloads");
+    int out[2];
+    if (pipe(out) != 0) std::exit(2);
+    server.pid = fork();
+    if (server.pid == 0) {
+        if (files) {
+            const rlimit limit{files, files};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        dup2(out[1], STDOUT_FILENO);
+        const int log = open((folder / "stderr.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(log, STDERR_FILENO);
+        execl(binary.c_str(), binary.c_str(), "--data-dir", folder.c_str(), "--tcp-port", "0", "--http-port", "0",
+              nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    std::string line;
+    char c;
+    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+    close(out[0]);
+    // "Play with: tidelorn --services 127.0.0.1:TCP:HTTP --booking-key FILE"
+    const size_t at = line.find("127.0.0.1:");
+    if (at == std::string::npos) {
+        std::cerr << "the services did not start: " << line << '\n';
+        std::exit(2);
+    }
+    unsigned tcp = 0, http = 0;
+    std::sscanf(line.c_str() + at, "127.0.0.1:%u:%u", &tcp, &http);
+    server.tcp = tcp;
+    server.http = http;
+}
+
+Descriptor connectTo(uint16_t port, bool wait = true, int receiveBuffer = 0) {
+    Descriptor link(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (wait ? 0 : SOCK_NONBLOCK), 0));
+    if (receiveBuffer) setsockopt(link.get(), SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+    const sockaddr_in endpoint{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    if (connect(link.get(), reinterpret_cast<const sockaddr*>(&endpoint), sizeof(endpoint)) != 0 &&
+        errno != EINPROGRESS) {
+        return Descriptor();
+    }
+    return link;
+}
+
+// All that comes until the peer closes, or within the patience.
+std::string readAll(int socket, milliseconds patience) {
+    std::string answer;
+    const auto until = steady_clock::now() + patience;
+    char buffer[65536];
+    while (steady_clock::now() < until) {
+        pollfd readable{socket, POLLIN, 0};
+        const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+        if (poll(&readable, 1, std::max<int>(1, left)) != 1) break;
+        const ssize_t count = recv(socket, buffer, sizeof(buffer), 0);
+        if (count <= 0) break;
+        answer.append(buffer, count);
+    }
+    return answer;
+}
+
+struct Answer {
+    int status = 0;  // 0 when none came.
+    milliseconds took{};
+    std::string body;
+};
+
+Answer ask(uint16_t port, const std::string& request, milliseconds patience = milliseconds(5000)) {
+    const auto start = steady_clock::now();
+    const Descriptor link = connectTo(port);
+    Answer answer;
+    if (!link || send(link.get(), request.data(), request.size(), MSG_NOSIGNAL) != std::ssize(request)) return answer;
+    const std::string text = readAll(link.get(), patience);
+    answer.took = duration_cast<milliseconds>(steady_clock::now() - start);
+    if (text.starts_with("HTTP/1.1 ")) answer.status = std::atoi(text.c_str() + 9);
+    if (const size_t end = text.find("\r\n\r\n"); end != std::string::npos) answer.body = text.substr(end + 4);
+    return answer;
+}
+
+std::string get(const std::string& target) {
+    return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+}
+
+std::string post(const std::string& target, const std::string& body) {
+    return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
+
+// The lobby's answer to one request on a connection of its own; none when it did not come within the patience.
+std::optional<protocol::Packet> askLobby(uint16_t port, const protocol::Packet& request, milliseconds& took,
+                                         milliseconds patience = milliseconds(5000)) {
+    const auto start = steady_clock::now();
+    const Descriptor link = connectTo(port);
+    auto codec = protocol::PacketCodec::forClient({}, 7);
+    const protocol::Bytes bytes = codec.encode(request);
+    if (!link || send(link.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) != std::ssize(bytes)) return {};
+    const auto until = start + patience;
+    uint8_t buffer[8200];
+    while (steady_clock::now() < until) {
+        pollfd readable{link.get(), POLLIN, 0};
+        if (poll(&readable, 1, std::max<int>(1, duration_cast<milliseconds>(until - steady_clock::now()).count())) != 1)
+            break;
+        const ssize_t count = recv(link.get(), buffer, sizeof(buffer), 0);
+        if (count <= 0) break;
+        for (protocol::Packet& packet : codec.decode(std::span(buffer, count))) {
+            if (packet.mainId == protocol::kMainLobby) {
+                took = duration_cast<milliseconds>(steady_clock::now() - start);
+                return packet;
+            }
+        }
+    }
+    return {};
+}
+
+struct Figures {
+    std::vector<milliseconds> times;
+    size_t asked = 0, answered = 0, busy = 0;
+
+    void add(const Answer& answer) {
+        ++asked;
+        answered += answer.status == 200;
+        busy += answer.status == 503;
+        if (answer.status) times.push_back(answer.took);
+    }
+    std::string line(const char* what) {
+        std::ranges::sort(times);
+        const auto at = [this](double share) {
+            return times.empty() ? -1 : times[std::min(times.size() - 1, size_t(share * times.size()))].count();
+        };
+        std::ostringstream text;
+        text << what << ": " << answered << " of " << asked << " answered 200, " << busy << " 503; p50 " << at(0.5)
+             << " ms, p99 " << at(0.99) << " ms, max " << (times.empty() ? -1 : times.back().count()) << " ms";
+        return text.str();
+    }
+};
+
+// Pings, and asks the lobby the time, one after the other, for a while.
+void measure(const Server& server, milliseconds span, bool lobbyToo = true) {
+    Figures pings, times;
+    const auto until = steady_clock::now() + span;
+    while (steady_clock::now() < until) {
+        pings.add(ask(server.http, get("/ping")));
+        if (lobbyToo) {
+            milliseconds took{};
+            const auto reply = askLobby(server.tcp, {protocol::kMainLobby, protocol::kSubServerTime}, took);
+            times.add({reply ? 200 : 0, took});
+        }
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    std::cout << "  " << pings.line("ping") << '\n';
+    if (lobbyToo) std::cout << "  " << times.line("lobby time") << '\n';
+}
+
+size_t logLines(const Server& server, size_t* bytes = nullptr) {
+    std::ifstream log(server.folder / "stderr.log");
+    std::string text((std::istreambuf_iterator<char>(log)), {});
+    if (bytes) *bytes = text.size();
+    return std::ranges::count(text, '\n');
+}
+
+// Clients that connect, send part of a request and stall; one that is closed comes back at once.
+void stalled(const Server& server, size_t count) {
+    std::atomic<bool> done = false;
+    std::atomic<size_t> reconnects = 0;
+    std::thread crowd([&] {
+        std::vector<Descriptor> links(count);
+        while (!done) {
+            for (Descriptor& link : links) {
+                pollfd gone{link.get(), POLLIN, 0};
+                if (link && poll(&gone, 1, 0) == 0) continue;
+                if (link) ++reconnects;
+                link = connectTo(server.http, false);
+                send(link.get(), "GET /ping HTTP/1.1\r\nX-Slow: ", 28, MSG_NOSIGNAL);
+            }
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+    });
+    std::this_thread::sleep_for(milliseconds(500));
+    std::cout << count << " stalled clients that reconnect:\n";
+    measure(server, seconds(8), false);
+    done = true;
+    crowd.join();
+    size_t bytes = 0;
+    const size_t lines = logLines(server, &bytes);
+    std::cout << "  the stalled reconnected " << reconnects << " times; the log has " << lines << " lines, " << bytes
+              << " bytes\n";
+}
+
+double cpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int i = 3; i <= 15; ++i) {
+        fields >> field;
+        if (i == 14) user = std::stoull(field);
+        if (i == 15) system = std::stoull(field);
+    }
+    return double(user + system) / sysconf(_SC_CLK_TCK);
+}
+
+void fileLimit(const Server& server, size_t count) {
+    std::vector<Descriptor> held;
+    for (size_t i = 0; i < count; ++i) held.push_back(connectTo(i % 2 ? server.tcp : server.http, false));
+    std::this_thread::sleep_for(seconds(1));
+    const double before = cpuSeconds(server.pid);
+    const Answer during = ask(server.http, get("/ping"), milliseconds(1000));
+    std::this_thread::sleep_for(seconds(3) - during.took);
+    const double used = cpuSeconds(server.pid) - before;
+    std::cout << count << " held connections under a limit of 1024 files:\n  " << int(used / 3 * 100)
+              << " % of a core; a ping while they are held: " << (during.status ? "answered" : "not answered")
+              << '\n';
+
+    held.clear();
+    const auto freed = steady_clock::now();
+    milliseconds pingAfter{-1}, timeAfter{-1};
+    while (steady_clock::now() - freed < seconds(10) && (pingAfter.count() < 0 || timeAfter.count() < 0)) {
+        if (pingAfter.count() < 0 && ask(server.http, get("/ping"), milliseconds(200)).status == 200)
+            pingAfter = duration_cast<milliseconds>(steady_clock::now() - freed);
+        milliseconds took{};
+        if (timeAfter.count() < 0 &&
+            askLobby(server.tcp, {protocol::kMainLobby, protocol::kSubServerTime}, took, milliseconds(200)))
+            timeAfter = duration_cast<milliseconds>(steady_clock::now() - freed);
+    }
+    std::cout << "  once they left: ping answered after " << pingAfter.count() << " ms, lobby time after "
+              << timeAfter.count() << " ms (-1: not within 10 s)\n";
+}
+
+void deaf(const Server& server) {
+    std::ofstream(server.folder / "downloads" / "large.bin") << std::string(4 << 20, 'x');
+    std::vector<Descriptor> links;
+    for (int i = 0; i < 4; ++i) {
+        links.push_back(connectTo(server.http, true, 4096));
+        const std::string request = get("/reef2OnlineQX/large.bin");
+        send(links.back().get(), request.data(), request.size(), MSG_NOSIGNAL);
+        links.push_back(connectTo(server.tcp, true, 4096));
+        auto codec = protocol::PacketCodec::forClient({}, 7);
+        for (int j = 0; j < 20'000; ++j) {
+            const auto bytes = codec.encode({protocol::kMainLobby, protocol::kSubServerTime});
+            if (send(links.back().get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) break;
+        }
+    }
+    std::cout << "four clients that never read a 4 MiB download, four that never read the lobby's answers:\n";
+    measure(server, seconds(6));
+}
+
+void floods(const Server& server) {
+    std::cout << "60 device reports of 1 MiB under one device, each of another kind:\n";
+    // Each flood stops after a while, whatever it has done by then.
+    constexpr auto kFloodTime = seconds(40);
+    Figures reports;
+    auto until = steady_clock::now() + kFloodTime;
+    for (int i = 0; i < 60 && steady_clock::now() < until; ++i) {
+        const std::string body = R"({"imei":"FLOOD","Type":"t)" + std::to_string(i) + R"(","Log":")" +
+                                 std::string((1 << 20) - 64, 'x') + "\"}";
+        reports.add(ask(server.http, post("/payapp/servlet/IdfaServlet", body), milliseconds(10'000)));
+    }
+    std::cout << "  " << reports.line("reports") << '\n';
+
+    std::cout << "1000 unauthenticated lobby requests for 100 gift cards each:\n";
+    Figures batches;
+    size_t codes = 0;
+    protocol::Packet request{protocol::kMainLobby, protocol::kSubGiftCardRequest};
+    protocol::appendValue(request.body, protocol::GiftCardRequest{1, 0, 100});
+    until = steady_clock::now() + kFloodTime;
+    for (int i = 0; i < 1000 && steady_clock::now() < until; ++i) {
+        milliseconds took{};
+        const auto reply = askLobby(server.tcp, request, took, milliseconds(10'000));
+        batches.add({reply ? 200 : 0, took});
+        if (reply) codes += protocol::readValue<int32_t>(reply->body).value_or(0);
+    }
+    std::cout << "  " << batches.line("batches") << "; " << codes << " cards issued\n";
+
+    uintmax_t stored = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(server.folder)) {
+        if (entry.is_regular_file() && entry.path().filename() != "stderr.log" &&
+            entry.path().parent_path().filename() != "downloads") {
+            stored += entry.file_size();
+        }
+    }
+    std::ifstream status("/proc/" + std::to_string(server.pid) + "/status");
+    std::string line, rss;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) rss = line.substr(6);
+    }
+    std::cout << "  state files: " << stored / 1024 << " KiB; the process's peak memory:" << rss << '\n';
+}
+
+void leniencies(const Server& server) {
+    const std::string key = [&] {
+        std::ifstream file(server.folder / "booking.key");
+        std::string text;
+        file >> text;
+        return text;
+    }();
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"repeated Content-Length", "POST /ping HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 2\r\n\r\nok"},
+        {"space before a colon", "GET /ping HTTP/1.1\r\nHost : x\r\n\r\n"},
+        {"folded X-Booking-Key",
+         "POST /vomupay/sandbox/OpenOrder?orderid=A&price=6 HTTP/1.1\r\nX-Booking-Key:\r\n " + key + "\r\n\r\n"},
+        {"HTTP/9.9", "GET /ping HTTP/9.9\r\n\r\n"},
+        {"%00 in a download's name", "GET /reef2OnlineQX/large.bin%00.txt HTTP/1.1\r\n\r\n"},
+        {"HEAD rank report", "HEAD /rankQianScore/daysApi1?type=1&strIDFA=HEAD&feat=5 HTTP/1.1\r\n\r\n"},
+    };
+    std::ofstream(server.folder / "downloads" / "large.bin") << "x";
+    std::cout << "leniencies:\n";
+    for (const auto& [what, request] : cases) {
+        const Answer answer = ask(server.http, request);
+        std::cout << "  " << what << ": " << answer.status << ' ' << answer.body.substr(0, 60) << '\n';
+    }
+    std::cout << "  an order opened: " << (fs::exists(server.folder / "opened-orders.json") ? "yes" : "no")
+              << "; a rank stored: " << (fs::exists(server.folder / "feat-ranks.json") ? "yes" : "no") << '\n';
+}
+
+// 10,000 devices on the day's board, as a file written before the start.
+void seedBoard(const fs::path& folder) {
+    const std::time_t now = std::time(nullptr);
+    std::tm date{};
+    localtime_r(&now, &date);
+    char day[16];
+    std::strftime(day, sizeof(day), "%F", &date);
+    std::mt19937 luck(7);
+    std::ostringstream text;
+    text << '{';
+    for (int i = 0; i < 10'000; ++i) {
+        text << (i ? "," : "") << "\"DEV" << i << R"(":{"days":{")" << day << "\":" << luck() % 100'000
+             << R"(},"head":1,"name":"n)" << i << "\"}";
+    }
+    text << '}';
+    fs::create_directories(folder);
+    std::ofstream(folder / "medal-ranks.json") << text.str();
+}
+
+void busyBoard(const Server& server) {
+    std::atomic<bool> done = false;
+    std::atomic<size_t> served = 0;
+    std::vector<std::thread> askers;
+    for (int i = 0; i < 64; ++i) {
+        askers.emplace_back([&, i] {
+            while (!done) {
+                served += ask(server.http, get("/rankQianScore/daysApi2?type=2&strIDFA=DEV" + std::to_string(i)),
+                              milliseconds(10'000))
+                              .status == 200;
+            }
+        });
+    }
+    std::cout << "64 clients asking for a board of 10,000 devices:\n";
+    const auto start = steady_clock::now();
+    measure(server, seconds(5), false);
+    done = true;
+    for (std::thread& asker : askers) asker.join();
+    std::cout << "  boards served: " << served * 1000 / duration_cast<milliseconds>(steady_clock::now() - start).count()
+              << " a second\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit deaf floods "
+                     "leniencies board ports)\n";
+        return 2;
+    }
+    signal(SIGPIPE, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+
+    const std::string binary = argv[1], scenario = argv[3];
+    const fs::path folder = fs::path(argv[2]) / scenario;
+    fs::remove_all(folder);
+    if (scenario == "board" || scenario == "ports") seedBoard(folder);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGINT);
+    if (scenario == "ports") pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    Server server;
+    launch(server, binary, folder, scenario == "filelimit" ? 1024 : 0);
+    std::this_thread::sleep_for(milliseconds(200));
+    if (scenario == "stalled300") stalled(server, 300);
+    if (scenario == "stalled1000") stalled(server, 1000);
+    if (scenario == "filelimit") fileLimit(server, 1100);
+    if (scenario == "deaf") deaf(server);
+    if (scenario == "floods") floods(server);
+    if (scenario == "leniencies") leniencies(server);
+    if (scenario == "board") busyBoard(server);
+    if (scenario == "ports") {
+        // For a load generator of its own; ends when it is told to.
+        std::cout << server.tcp << ' ' << server.http << std::endl;
+        int received = 0;
+        sigwait(&stop, &received);
+    }
+    return 0;
+}
