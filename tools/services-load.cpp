@@ -253,13 +253,13 @@ double cpuSeconds(pid_t pid) {
 
 void fileLimit(const Server& server, size_t count) {
     std::vector<Descriptor> held;
-    for (size_t i = 0; i < count; ++i) held.push_back(connectTo(i % 2 ? server.tcp : server.http, false));
+    for (size_t i = 0; i < count; ++i) held.push_back(connectTo(server.tcp, false));
     std::this_thread::sleep_for(seconds(1));
     const double before = cpuSeconds(server.pid);
     const Answer during = ask(server.http, get("/ping"), milliseconds(1000));
     std::this_thread::sleep_for(seconds(3) - during.took);
     const double used = cpuSeconds(server.pid) - before;
-    std::cout << count << " held connections under a limit of 1024 files:\n  " << int(used / 3 * 100)
+    std::cout << count << " held lobby connections under a limit of 1024 files:\n  " << int(used / 3 * 100)
               << " % of a core; a ping while they are held: " << (during.status ? "answered" : "not answered")
               << '\n';
 
@@ -280,20 +280,34 @@ void fileLimit(const Server& server, size_t count) {
 
 void deaf(const Server& server) {
     std::ofstream(server.folder / "downloads" / "large.bin") << std::string(4 << 20, 'x');
-    std::vector<Descriptor> links;
+    std::vector<Descriptor> readers;
     for (int i = 0; i < 4; ++i) {
-        links.push_back(connectTo(server.http, true, 4096));
+        readers.push_back(connectTo(server.http, true, 4096));
         const std::string request = get("/reef2OnlineQX/large.bin");
-        send(links.back().get(), request.data(), request.size(), MSG_NOSIGNAL);
-        links.push_back(connectTo(server.tcp, true, 4096));
-        auto codec = protocol::PacketCodec::forClient({}, 7);
-        for (int j = 0; j < 20'000; ++j) {
-            const auto bytes = codec.encode({protocol::kMainLobby, protocol::kSubServerTime});
-            if (send(links.back().get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) break;
-        }
+        send(readers.back().get(), request.data(), request.size(), MSG_NOSIGNAL);
     }
-    std::cout << "four clients that never read a 4 MiB download, four that never read the lobby's answers:\n";
+    // The lobby's deaf clients ask again and again while the others are measured, and reconnect when dropped.
+    std::atomic<bool> done = false;
+    std::thread askers([&] {
+        std::vector<Descriptor> links(4);
+        std::vector<protocol::PacketCodec> codecs(4, protocol::PacketCodec::forClient({}, 7));
+        while (!done) {
+            for (size_t i = 0; i < links.size(); ++i) {
+                pollfd gone{links[i].get(), POLLIN | POLLRDHUP, 0};
+                if (!links[i] || (poll(&gone, 1, 0) == 1 && (gone.revents & (POLLRDHUP | POLLHUP | POLLERR)))) {
+                    links[i] = connectTo(server.tcp, true, 4096);
+                    codecs[i] = protocol::PacketCodec::forClient({}, 7);
+                }
+                const auto bytes = codecs[i].encode({protocol::kMainLobby, protocol::kSubServerTime});
+                send(links[i].get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+    });
+    std::cout << "four clients that never read a 4 MiB download, four that ask the lobby and never read:\n";
     measure(server, seconds(6));
+    done = true;
+    askers.join();
 }
 
 void floods(const Server& server) {

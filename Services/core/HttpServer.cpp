@@ -17,6 +17,7 @@ namespace services {
 namespace {
 
 constexpr size_t kWorkerCount = 4;
+constexpr size_t kMostAcceptedAtOnce = 64;
 constexpr size_t kMaxHeadSize = 16 << 10;
 constexpr size_t kMaxBodySize = 1 << 20;
 constexpr size_t kReadChunk = 16 << 10;
@@ -131,7 +132,10 @@ void HttpServer::serve() {
 }
 
 void HttpServer::acceptConnections() {
-    while (protocol::Descriptor socket = m_acceptor->accept()) {
+    // A few at a time, so that those accepted are read before a flood of newer ones could push them out.
+    for (size_t accepted = 0; accepted < kMostAcceptedAtOnce; ++accepted) {
+        protocol::Descriptor socket = m_acceptor->accept();
+        if (!socket) return;
         if (m_connections.size() >= kMostConnections) makeRoom();
         if (m_connections.size() >= kMostConnections) {
             const std::string reason = "every connection is busy with an answer";
@@ -141,20 +145,20 @@ void HttpServer::acceptConnections() {
         }
         const auto now = steady_clock::now();
         m_connections.push_back({m_nextId++, std::move(socket), now, now + kRequestDeadline});
+        // A client usually sends its request with the connection, so it is often whole already.
+        if (!readFrom(m_connections.back())) m_connections.pop_back();
     }
 }
 
-// Of those still sending their requests, the one that has sent the least, and of them the oldest, is closed.
+// Of those still sending their requests, the one that has sent nothing for the longest is closed.
 void HttpServer::makeRoom() {
     auto slowest = m_connections.end();
     for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
         if (connection->stage != Stage::Reading) continue;
-        if (slowest == m_connections.end() || connection->received.size() < slowest->received.size()) {
-            slowest = connection;
-        }
+        if (slowest == m_connections.end() || connection->lastHeard < slowest->lastHeard) slowest = connection;
     }
     if (slowest == m_connections.end()) return;
-    RefusalLog::instance().refused("a connection", "it made room for a new one, having sent the least for the longest");
+    RefusalLog::instance().refused("a connection", "it made room for a new one, having sent nothing for the longest");
     m_connections.erase(slowest);
 }
 
@@ -177,7 +181,10 @@ bool HttpServer::readFrom(Connection& connection) {
     std::array<char, kReadChunk> buffer;
     const ssize_t count = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
     if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) return false;
-    if (count > 0) connection.received.append(buffer.data(), count);
+    if (count > 0) {
+        connection.received.append(buffer.data(), count);
+        connection.lastHeard = steady_clock::now();
+    }
 
     const size_t headEnd = connection.received.find(kHeadEnd);
     if ((headEnd == std::string::npos && connection.received.size() > kMaxHeadSize) ||

@@ -1,6 +1,6 @@
 // Listens for HTTP requests and has the routes answer them. One thread reads every connection's request and writes
 // every answer, each within a deadline, so that a client who stalls or never reads holds nobody up; a few workers
-// answer the whole requests. When all places are taken, the connection that has sent the least for the longest makes
+// answer the whole requests. When all places are taken, the connection that has sent nothing for the longest makes
 // room for a new one.
 #pragma once
 
@@ -47,7 +47,7 @@ private:
     struct Connection {
         uint64_t id;
         protocol::Descriptor socket;
-        std::chrono::steady_clock::time_point opened;
+        std::chrono::steady_clock::time_point lastHeard;  // When it was opened or last sent something.
         std::chrono::steady_clock::time_point deadline;
         Stage stage = Stage::Reading;
         std::string received;

@@ -19,6 +19,7 @@ namespace services {
 namespace {
 
 constexpr int kMostMissedHeartbeats = 3;
+constexpr size_t kMostAcceptedAtOnce = 64;
 
 bool shouldTryAgain() {
     return errno == EAGAIN || errno == EINTR;
@@ -85,7 +86,10 @@ void LobbyServer::waitForActivity(steady_clock::time_point until) {
 }
 
 void LobbyServer::acceptClients() {
-    while (protocol::Descriptor socket = m_acceptor->accept()) {
+    // A few at a time, so that those accepted are heard before a flood of newer ones could push them out.
+    for (size_t accepted = 0; accepted < kMostAcceptedAtOnce; ++accepted) {
+        protocol::Descriptor socket = m_acceptor->accept();
+        if (!socket) return;
         if (m_clients.size() >= kMostClients) {
             const auto quietest = std::ranges::min_element(m_clients, {}, &Client::lastAsked);
             RefusalLog::instance().refused("a lobby connection", "it made room for a new one, having asked nothing "
