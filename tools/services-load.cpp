@@ -251,7 +251,7 @@ double cpuSeconds(pid_t pid) {
     return double(user + system) / sysconf(_SC_CLK_TCK);
 }
 
-void fileLimit(const Server& server, size_t count) {
+void fileLimit(const Server& server, size_t count, rlim_t files) {
     std::vector<Descriptor> held;
     for (size_t i = 0; i < count; ++i) held.push_back(connectTo(server.tcp, false));
     std::this_thread::sleep_for(seconds(1));
@@ -259,7 +259,7 @@ void fileLimit(const Server& server, size_t count) {
     const Answer during = ask(server.http, get("/ping"), milliseconds(1000));
     std::this_thread::sleep_for(seconds(3) - during.took);
     const double used = cpuSeconds(server.pid) - before;
-    std::cout << count << " held lobby connections under a limit of 1024 files:\n  " << int(used / 3 * 100)
+    std::cout << count << " held lobby connections under a limit of " << files << " files:\n  " << int(used / 3 * 100)
               << " % of a core; a ping while they are held: " << (during.status ? "answered" : "not answered")
               << '\n';
 
@@ -298,7 +298,11 @@ void deaf(const Server& server) {
                     links[i] = connectTo(server.tcp, true, 4096);
                     codecs[i] = protocol::PacketCodec::forClient({}, 7);
                 }
-                const auto bytes = codecs[i].encode({protocol::kMainLobby, protocol::kSubServerTime});
+                protocol::Bytes bytes;
+                for (int j = 0; j < 500; ++j) {
+                    const auto packet = codecs[i].encode({protocol::kMainLobby, protocol::kSubServerTime});
+                    bytes.insert(bytes.end(), packet.begin(), packet.end());
+                }
                 send(links[i].get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             }
             std::this_thread::sleep_for(milliseconds(1));
@@ -423,7 +427,7 @@ void busyBoard(const Server& server) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit deaf floods "
+        std::cerr << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit filelimit200 deaf floods "
                      "leniencies board ports)\n";
         return 2;
     }
@@ -443,11 +447,12 @@ int main(int argc, char** argv) {
     sigaddset(&stop, SIGINT);
     if (scenario == "ports") pthread_sigmask(SIG_BLOCK, &stop, nullptr);
     Server server;
-    launch(server, binary, folder, scenario == "filelimit" ? 1024 : 0);
+    const rlim_t files = scenario == "filelimit" ? 1024 : scenario == "filelimit200" ? 200 : 0;
+    launch(server, binary, folder, files);
     std::this_thread::sleep_for(milliseconds(200));
     if (scenario == "stalled300") stalled(server, 300);
     if (scenario == "stalled1000") stalled(server, 1000);
-    if (scenario == "filelimit") fileLimit(server, 1100);
+    if (files) fileLimit(server, 1100, files);
     if (scenario == "deaf") deaf(server);
     if (scenario == "floods") floods(server);
     if (scenario == "leniencies") leniencies(server);
