@@ -124,7 +124,7 @@ void HttpServer::serve() {
                 open = connection->stage == Stage::Writing;
             }
             if (open && connection->stage == Stage::Writing && later >= connection->deadline) open = false;
-            connection = open ? std::next(connection) : m_connections.erase(connection);
+            connection = open ? std::next(connection) : close(connection);
         }
         takeFinished();
         if (watched[1].revents != 0) acceptConnections();
@@ -146,7 +146,7 @@ void HttpServer::acceptConnections() {
         const auto now = steady_clock::now();
         m_connections.push_back({m_nextId++, std::move(socket), now, now + kRequestDeadline});
         // A client usually sends its request with the connection, so it is often whole already.
-        if (!readFrom(m_connections.back())) m_connections.pop_back();
+        if (!readFrom(m_connections.back())) close(std::prev(m_connections.end()));
     }
 }
 
@@ -159,7 +159,7 @@ void HttpServer::makeRoom() {
     }
     if (slowest == m_connections.end()) return;
     RefusalLog::instance().refused("a connection", "it made room for a new one, having sent nothing for the longest");
-    m_connections.erase(slowest);
+    close(slowest);
 }
 
 void HttpServer::takeFinished() {
@@ -171,8 +171,13 @@ void HttpServer::takeFinished() {
     for (Finished& answer : finished) {
         const auto connection = std::ranges::find(m_connections, answer.connection, &Connection::id);
         if (connection == m_connections.end()) continue;
+        if (answer.message.size() > kMostAnswerBytes || m_unsentBytes + answer.message.size() > kMostUnsentBytes) {
+            const std::string reason = "too much waits to be sent";
+            RefusalLog::instance().refused("an HTTP answer", reason);
+            answer.message = messageOf(Reply::refusal(kStatusBusy, reason));
+        }
         startWriting(*connection, std::move(answer.message));
-        if (!writeTo(*connection)) m_connections.erase(connection);
+        if (!writeTo(*connection)) close(connection);
     }
 }
 
@@ -239,7 +244,13 @@ bool HttpServer::writeTo(Connection& connection) {
     return false;
 }
 
+HttpServer::Connections::iterator HttpServer::close(Connections::iterator connection) {
+    if (connection->stage == Stage::Writing) m_unsentBytes -= connection->unsent.size();
+    return m_connections.erase(connection);
+}
+
 void HttpServer::startWriting(Connection& connection, std::string message) {
+    m_unsentBytes += message.size();
     connection.stage = Stage::Writing;
     connection.received = std::string();
     connection.unsent = std::move(message);

@@ -34,6 +34,10 @@ public:
     static constexpr size_t kMostConnections = 256;
     // Whole requests that wait for a worker, at most; another is answered that the services are busy.
     static constexpr size_t kMostWaiting = 64;
+    // Bytes of one answer, and of all answers, that may wait to be sent; beyond them the answer is that the services
+    // are busy.
+    static constexpr size_t kMostAnswerBytes = (16 << 20) + (64 << 10);  // A largest download, with its head.
+    static constexpr size_t kMostUnsentBytes = 64 << 20;
 
     explicit HttpServer(Routes& routes);
     ~HttpServer();
@@ -75,6 +79,7 @@ private:
     // Writes what it can; false when the connection is done with.
     bool writeTo(Connection& connection);
     void startWriting(Connection& connection, std::string message);
+    Connections::iterator close(Connections::iterator connection);
     void refuse(Connection& connection, int status, const std::string& reason);
     void answerRequests();
 
@@ -84,6 +89,7 @@ private:
     protocol::WakeSignal m_wake;
     Connections m_connections;  // The serving thread's alone.
     uint64_t m_nextId = 0;
+    size_t m_unsentBytes = 0;  // Of the answers being written, all told.
 
     std::mutex m_mutex;
     bool m_stopping = false;

@@ -2,10 +2,22 @@
 #include "Services/handlers/Handlers.h"
 
 namespace services {
+namespace {
+
+// The game takes no larger answer; the server would not send one either.
+constexpr uintmax_t kMostDownloadSize = 16 << 20;
+
+}  // namespace
 
 void addDownloadService(Routes& routes, const Context& context) {
     routes.get("/reef2OnlineQX/", [&context](const Request& request) {
-        auto data = readFile(context.dataFolder / kDownloadFolder / std::filesystem::path(request.path).filename());
+        const auto file = context.dataFolder / kDownloadFolder / std::filesystem::path(request.path).filename();
+        std::error_code error;
+        if (const auto size = std::filesystem::file_size(file, error); !error && size > kMostDownloadSize) {
+            return Reply::refusal(kStatusFailed, "the file is larger than " + std::to_string(kMostDownloadSize) +
+                                                     " bytes");
+        }
+        auto data = readFile(file);
         if (!data) return Reply::error(kStatusNotFound);
         return Reply{kStatusOk, std::move(*data), "application/octet-stream"};
     });

@@ -210,6 +210,14 @@ TEST_F(SlowClientsTest, ClientsThatNeverReadDelayNobody) {
         EXPECT_TRUE(time);
         EXPECT_LT(lobbyTook, milliseconds(100));
     }
+
+    // What waited for them is no longer counted once they are gone: more than all that may wait, read one by one.
+    deaf.clear();
+    for (int i = 0; i < 20; ++i) {
+        const Descriptor link = connectTo(httpPort());
+        sendText(link, "GET /reef2OnlineQX/large.bin HTTP/1.1\r\n\r\n");
+        EXPECT_THAT(answerOn(link), testing::StartsWith("HTTP/1.1 200")) << i;
+    }
 }
 
 // At the limit of open files, as on a desktop that the game shares, the services neither spin nor stay deaf.
