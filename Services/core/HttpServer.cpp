@@ -97,11 +97,9 @@ void HttpServer::serve() {
         watched.assign({{m_wake.descriptor(), POLLIN, 0}, {listening ? m_acceptor->descriptor() : -1, POLLIN, 0}});
         auto nextDeadline = listening ? now + kRequestDeadline : m_acceptor->restUntil();
         for (const Connection& connection : m_connections) {
-            const short events = connection.stage == Stage::Reading   ? POLLIN
-                                 : connection.stage == Stage::Writing ? POLLOUT
-                                                                      : 0;
-            watched.push_back({connection.stage == Stage::Waiting ? -1 : connection.socket.get(), events, 0});
-            if (connection.stage != Stage::Waiting) nextDeadline = std::min(nextDeadline, connection.deadline);
+            const short events = connection.stage == Stage::Reading ? POLLIN : POLLOUT;
+            watched.push_back({connection.socket.get(), events, 0});
+            nextDeadline = std::min(nextDeadline, connection.deadline);
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextDeadline - steady_clock::now());
         poll(watched.data(), watched.size(), std::clamp<int>(wait.count(), 0, kRequestDeadline.count()));
@@ -111,7 +109,7 @@ void HttpServer::serve() {
         }
         if (watched[0].revents != 0) m_wake.clear();
 
-        // Those accepted or finished during this round are after the watched ones, or have no events.
+        // Those accepted or given back during this round are after the watched ones.
         const auto later = steady_clock::now();
         auto polled = watched.begin() + 2;
         for (auto connection = m_connections.begin(); connection != m_connections.end(); ++polled) {
@@ -136,15 +134,15 @@ void HttpServer::acceptConnections() {
     for (size_t accepted = 0; accepted < kMostAcceptedAtOnce; ++accepted) {
         protocol::Descriptor socket = m_acceptor->accept();
         if (!socket) return;
-        if (m_connections.size() >= kMostConnections) makeRoom();
-        if (m_connections.size() >= kMostConnections) {
+        if (connectionCount() >= kMostConnections) makeRoom();
+        if (connectionCount() >= kMostConnections) {
             const std::string reason = "every connection is busy with an answer";
             RefusalLog::instance().refused("an HTTP request", reason);
             sendSome(socket.get(), messageOf(Reply::refusal(kStatusBusy, reason)));
             continue;
         }
         const auto now = steady_clock::now();
-        m_connections.push_back({m_nextId++, std::move(socket), now, now + kRequestDeadline});
+        m_connections.push_back({std::move(socket), now, now + kRequestDeadline});
         // A client usually sends its request with the connection, so it is often whole already.
         if (!readFrom(m_connections.back())) close(std::prev(m_connections.end()));
     }
@@ -162,6 +160,11 @@ void HttpServer::makeRoom() {
     close(slowest);
 }
 
+size_t HttpServer::connectionCount() {
+    const std::lock_guard lock(m_mutex);
+    return m_connections.size() + m_answering + m_finished.size();
+}
+
 void HttpServer::takeFinished() {
     std::vector<Finished> finished;
     {
@@ -169,15 +172,12 @@ void HttpServer::takeFinished() {
         finished.swap(m_finished);
     }
     for (Finished& answer : finished) {
-        const auto connection = std::ranges::find(m_connections, answer.connection, &Connection::id);
-        if (connection == m_connections.end()) continue;
-        if (answer.message.size() > kMostAnswerBytes || m_unsentBytes + answer.message.size() > kMostUnsentBytes) {
-            const std::string reason = "too much waits to be sent";
-            RefusalLog::instance().refused("an HTTP answer", reason);
-            answer.message = messageOf(Reply::refusal(kStatusBusy, reason));
+        if (m_unsentBytes + answer.message.size() - answer.sentFrom > kMostUnsentBytes) {
+            RefusalLog::instance().refused("an HTTP answer", "too much waits to be sent");
+            continue;
         }
-        startWriting(*connection, std::move(answer.message));
-        if (!writeTo(*connection)) close(connection);
+        m_connections.push_back({std::move(answer.socket)});
+        startWriting(m_connections.back(), std::move(answer.message), answer.sentFrom);
     }
 }
 
@@ -221,17 +221,16 @@ bool HttpServer::readFrom(Connection& connection) {
     {
         const std::lock_guard lock(m_mutex);
         if (m_jobs.size() < kMostWaiting) {
-            connection.stage = Stage::Waiting;
-            connection.received = std::string();
-            m_jobs.push_back({connection.id, steady_clock::now(), std::move(head.request)});
+            ++m_answering;
+            m_jobs.push_back({std::move(connection.socket), steady_clock::now(), std::move(head.request)});
         }
     }
-    if (connection.stage != Stage::Waiting) {
+    if (connection.socket) {
         refuse(connection, kStatusBusy, "too many requests wait for an answer");
         return true;
     }
     m_ready.notify_one();
-    return true;
+    return false;
 }
 
 bool HttpServer::writeTo(Connection& connection) {
@@ -249,12 +248,12 @@ HttpServer::Connections::iterator HttpServer::close(Connections::iterator connec
     return m_connections.erase(connection);
 }
 
-void HttpServer::startWriting(Connection& connection, std::string message) {
+void HttpServer::startWriting(Connection& connection, std::string message, size_t sentFrom) {
     m_unsentBytes += message.size();
     connection.stage = Stage::Writing;
     connection.received = std::string();
     connection.unsent = std::move(message);
-    connection.sentFrom = 0;
+    connection.sentFrom = sentFrom;
     connection.deadline = steady_clock::now() + kWriteDeadline;
 }
 
@@ -281,10 +280,21 @@ void HttpServer::answerRequests() {
         } else {
             message = messageOf(m_routes.answer(job.request), job.request.method != Method::Head);
         }
+        if (message.size() > kMostAnswerBytes) {
+            const std::string reason = "the answer is larger than " + std::to_string(kMostAnswerBytes) + " bytes";
+            RefusalLog::instance().refused("an HTTP answer", reason);
+            message = messageOf(Reply::refusal(kStatusBusy, reason));
+        }
+
+        // Most answers go out whole at once; the rest of one is left to the serving thread.
+        const ssize_t sent = sendSome(job.socket.get(), message);
+        const bool whole = sent == std::ssize(message);
+        if (whole) shutdown(job.socket.get(), SHUT_WR);
         lock.lock();
-        m_finished.push_back({job.connection, std::move(message)});
+        --m_answering;
+        if (sent >= 0 && !whole) m_finished.push_back({std::move(job.socket), std::move(message), size_t(sent)});
         lock.unlock();
-        m_wake.raise();
+        if (sent >= 0 && !whole) m_wake.raise();
     }
 }
 

@@ -1,6 +1,6 @@
 // Listens for HTTP requests and has the routes answer them. One thread reads every connection's request and writes
-// every answer, each within a deadline, so that a client who stalls or never reads holds nobody up; a few workers
-// answer the whole requests. When all places are taken, the connection that has sent nothing for the longest makes
+// every answer that cannot go out at once, each within a deadline, so that a client who stalls or never reads holds
+// nobody up; a few workers answer the whole requests. When all places are taken, the connection that has sent nothing for the longest makes
 // room for a new one.
 #pragma once
 
@@ -47,9 +47,8 @@ public:
     uint16_t port() const { return m_port; }
 
 private:
-    enum class Stage { Reading, Waiting, Writing };
+    enum class Stage { Reading, Writing };
     struct Connection {
-        uint64_t id;
         protocol::Descriptor socket;
         std::chrono::steady_clock::time_point lastHeard;  // When it was opened or last sent something.
         std::chrono::steady_clock::time_point deadline;
@@ -60,25 +59,29 @@ private:
         size_t sentFrom = 0;
     };
     using Connections = std::list<Connection>;
+    // A whole request, with its connection, for a worker; the worker sends what it can of the answer at once.
     struct Job {
-        uint64_t connection;
+        protocol::Descriptor socket;
         std::chrono::steady_clock::time_point queued;
         Request request;
     };
+    // An answer of which some is still to be sent, back from a worker.
     struct Finished {
-        uint64_t connection;
+        protocol::Descriptor socket;
         std::string message;
+        size_t sentFrom;
     };
 
     void serve();
     void acceptConnections();
     void makeRoom();
     void takeFinished();
-    // Reads what came; false when the connection is done with.
+    size_t connectionCount();
+    // Reads what came; false when the connection is done with here: handed to a worker, or the peer gone.
     bool readFrom(Connection& connection);
     // Writes what it can; false when the connection is done with.
     bool writeTo(Connection& connection);
-    void startWriting(Connection& connection, std::string message);
+    void startWriting(Connection& connection, std::string message, size_t sentFrom = 0);
     Connections::iterator close(Connections::iterator connection);
     void refuse(Connection& connection, int status, const std::string& reason);
     void answerRequests();
@@ -88,13 +91,13 @@ private:
     uint16_t m_port = 0;
     protocol::WakeSignal m_wake;
     Connections m_connections;  // The serving thread's alone.
-    uint64_t m_nextId = 0;
     size_t m_unsentBytes = 0;  // Of the answers being written, all told.
 
     std::mutex m_mutex;
     bool m_stopping = false;
     std::condition_variable m_ready;
     std::deque<Job> m_jobs;
+    size_t m_answering = 0;  // Connections with the workers, waiting or being answered.
     std::vector<Finished> m_finished;
     std::thread m_server;
     std::vector<std::thread> m_workers;

@@ -4,7 +4,7 @@
 namespace services {
 namespace {
 
-// The game takes no larger answer; the server would not send one either.
+// The game's files are far smaller, and the server sends no larger answer.
 constexpr uintmax_t kMostDownloadSize = 16 << 20;
 
 }  // namespace
