@@ -141,7 +141,7 @@ void addFishPondService(Routes& routes, const Context& context) {
         if (type == "insertData") return takeStake(*players, request, context.now());
         if (type == "rank") return ranking(*players, request.text("userId"), context.now());
         return Reply::refusal(kStatusBadRequest, "type is insertData, lastLog or rank");
-    });
+    }, Effect::Stores);
 }
 
 }  // namespace services

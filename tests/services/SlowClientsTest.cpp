@@ -162,13 +162,15 @@ TEST_F(SlowClientsTest, HeadAnswersWithoutABodyAndStoresNothing) {
     EXPECT_THAT(answerOn(ping), testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("\r\n\r\n")));
 
     for (const char* path : {"/rankQianScore/daysApi1?type=1&strIDFA=D&feat=5",
-                             "/vomupay/servlet/ExchangeQXQXServlet?orderid=E&prizeid=0&Rscore=3000"}) {
+                             "/vomupay/servlet/ExchangeQXQXServlet?orderid=E&prizeid=0&Rscore=3000",
+                             "/fishPool/api?type=insertData&userId=D&poolId=1&ticketNum=1"}) {
         const Descriptor link = connectTo(httpPort());
         sendText(link, "HEAD " + std::string(path) + " HTTP/1.1\r\n\r\n");
         EXPECT_THAT(answerOn(link), testing::StartsWith("HTTP/1.1 405")) << path;
     }
     EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "feat-ranks.json"));
     EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "exchanges.json"));
+    EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "fish-ponds.json"));
 }
 
 // More stalled clients than there are places, on both servers: the stalled make room, and pings still come through.
@@ -218,6 +220,33 @@ TEST_F(SlowClientsTest, ClientsThatNeverReadDelayNobody) {
         sendText(link, "GET /reef2OnlineQX/large.bin HTTP/1.1\r\n\r\n");
         EXPECT_THAT(answerOn(link), testing::StartsWith("HTTP/1.1 200")) << i;
     }
+}
+
+// A service whose handler is slow holds up only its own requests.
+TEST(SlowHandlerTest, HoldsUpOnlyItsOwnService) {
+    services::Routes routes;
+    routes.beginService();
+    routes.get("/slow", [](const services::Request&) {
+        std::this_thread::sleep_for(milliseconds(500));
+        return services::Reply::text("slow");
+    });
+    routes.beginService();
+    routes.get("/fast", [](const services::Request&) { return services::Reply::text("fast"); });
+    HttpServer server(routes);
+    ASSERT_TRUE(server.start("127.0.0.1", 0));
+
+    std::vector<Descriptor> slow;
+    for (int i = 0; i < 3; ++i) {
+        slow.push_back(connectTo(server.port()));
+        sendText(slow.back(), "GET /slow HTTP/1.1\r\n\r\n");
+    }
+    std::this_thread::sleep_for(milliseconds(50));
+    const auto start = steady_clock::now();
+    const Descriptor fast = connectTo(server.port());
+    sendText(fast, "GET /fast HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(answerOn(fast), testing::EndsWith("\r\n\r\nfast"));
+    EXPECT_LT(steady_clock::now() - start, milliseconds(100));
+    for (const Descriptor& link : slow) EXPECT_THAT(answerOn(link), testing::EndsWith("\r\n\r\nslow"));
 }
 
 // At the limit of open files, as on a desktop that the game shares, the services neither spin nor stay deaf.
