@@ -64,7 +64,7 @@ bool JsonFile::putAll(const Json::Value& records) {
         m_records[key] = records[key];
     }
     if (write(m_records)) return true;
-    RefusalLog::instance().line("services: cannot write " + m_path.string());
+    RefusalLog::instance().repeated("cannot write " + m_path.string(), "services: cannot write " + m_path.string());
     for (const std::string& key : keys) {
         if (before.isMember(key)) {
             m_records[key] = before[key];

@@ -76,7 +76,7 @@ Json::Value RecordFolder::operator[](const std::string& key) const {
 bool RecordFolder::put(const std::string& key, const Json::Value& record) {
     const std::filesystem::path path = m_folder / fileNameOf(key);
     if (!replaceFile(path, compactJson(record))) {
-        RefusalLog::instance().line("services: cannot write " + path.string());
+        RefusalLog::instance().repeated("cannot write " + m_folder.string(), "services: cannot write " + path.string());
         return false;
     }
     m_keys.insert(key);

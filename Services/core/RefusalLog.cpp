@@ -29,9 +29,13 @@ RefusalLog& RefusalLog::instance() {
 }
 
 void RefusalLog::refused(const std::string& what, const std::string& reason) {
+    const std::string text = "services: refused " + what + ": " + reason;
+    repeated(text, text);
+}
+
+void RefusalLog::repeated(const std::string& told, const std::string& line) {
+    std::string text = line;
     const auto now = std::chrono::steady_clock::now();
-    const std::string told = "services: refused " + what + ": " + reason;
-    std::string text = told;
     const std::lock_guard lock(m_mutex);
     const auto found = m_told.find(told);
     if (found != m_told.end() && now - found->second.toldAt < kQuietTime) {

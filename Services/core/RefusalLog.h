@@ -18,6 +18,9 @@ public:
 
     // "services: refused WHAT: REASON", unless the same was told within the quiet time.
     void refused(const std::string& what, const std::string& reason);
+    // A line that may come again and again, as for every write to a full disk: unless a line of the same kind was
+    // told within the quiet time, when it is counted.
+    void repeated(const std::string& kind, const std::string& line);
     // A line of its own, always written.
     void line(const std::string& text);
 
