@@ -2,6 +2,7 @@
 
 #include "FreeCoinsPageTest.h"
 #include "Services/LocalServices.h"
+#include "Services/core/JsonFile.h"
 #include "activity/card/GiftCardClaim.h"
 #include "activity/card/Gift_QX_Dialog.h"
 #include "engine/input/Input.h"
@@ -88,8 +89,7 @@ TEST_F(CardPageTest, ACardIsRedeemedOnceByTheRoadItsCodeChooses) {
     EXPECT_EQ(shownCoins(), 5000);
 
     // The service knows which device used each card.
-    const Json::Value cards =
-        parseJson(Files::readPath(Files::writableFolder() + "cards/cards.json").value_or("")).value_or(Json::Value());
+    const Json::Value cards = services::JsonFile::read(Files::writableFolder() + "cards/cards.json");
     EXPECT_EQ(cards["XHYREST1"]["used"]["imei"].asString(), JniSink::getIDFA());
     EXPECT_EQ(JniSink::getIDFA().size(), 16u);
 }
@@ -196,11 +196,11 @@ TEST_F(CardPageTest, ACardWhoseAnswerNeverCameIsAskedForAgainAtTheNextStartAndGi
     postNotification("BackGame");
     play("wait 1");
     EXPECT_EQ(FishSpace::Fishes_QX_ManageServer::getRealScore(), 8000);
+    // As an operator changes a card by hand: with the service stopped, which leaves its file whole.
+    m_cards.reset();
     Json::Value cards =
         parseJson(Files::readPath(Files::writableFolder() + "cards/cards.json").value_or("")).value_or(Json::Value());
     cards["XHYREST1"]["used"]["imei"] = "ANOTHERDEVICE123";
-    ASSERT_TRUE(Files::writePath(Files::writableFolder() + "cards/cards.json", compactJson(cards)));
-    m_cards.reset();
     startCardService(compactJson(cards));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(GiftCardClaim::share()->ask("XHYREST1", &deaf));

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "FreeCoinsPageTest.h"
+#include "Services/core/JsonFile.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "foundation/bridge/JniSink.h"
@@ -38,8 +39,7 @@ protected:
     }
 
     static Json::Value storedCards() {
-        return parseJson(Files::readPath(Files::writableFolder() + "services/cards.json").value_or(""))
-            .value_or(Json::Value());
+        return services::JsonFile::read(Files::writableFolder() + "services/cards.json");
     }
 
     GetGiftCard_QX_Layer* m_layer;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "Services/core/JsonFile.h"
 #include "engine/storage/Files.h"
 #include "foundation/bridge/HostCommands.h"
 #include "support/ScreenTest.h"
@@ -45,8 +46,10 @@ TEST_F(SandboxHostTest, PaymentsWaitTheirTurnAndOnlyThePaidOneIsBooked) {
 
     EXPECT_THAT(m_results, ElementsAre(Pair(HostResult::kPaySucceeded, paid), Key(HostResult::kPayFailed)));
     // Both were opened when their sheets showed; only the paid one is booked.
-    const std::string opened = Files::readPath(Files::writableFolder() + "services/opened-orders.json").value_or("");
-    const std::string booked = Files::readPath(Files::writableFolder() + "services/orders.json").value_or("");
+    const auto state = [](const char* name) {
+        return services::compactJson(services::JsonFile::read(Files::writableFolder() + "services/" + name));
+    };
+    const std::string opened = state("opened-orders.json"), booked = state("orders.json");
     EXPECT_THAT(opened, AllOf(HasSubstr(paid), HasSubstr(cancelled)));
     EXPECT_THAT(booked, HasSubstr(paid));
     EXPECT_THAT(booked, Not(HasSubstr(cancelled)));

@@ -241,7 +241,7 @@ TEST_F(LocalServicesTest, ADamagedFileIsSetAsideAndAFailedWriteIsNoSuccess) {
     startServices();
     EXPECT_EQ(Files::readPath(servicesFolder() + "orders.json.bad"), R"({"A1": 5})");
 
-    std::filesystem::create_directory(servicesFolder() + "orders.json.tmp");
+    std::filesystem::create_directory(servicesFolder() + "orders.json.log");
     EXPECT_FALSE(bookPaidOrder("A1"));
     EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=A1,").body, "");
 }

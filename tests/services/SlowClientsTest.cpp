@@ -152,7 +152,7 @@ TEST_F(SlowClientsTest, OversizedMalformedAndAmbiguousRequestsAreRefusedWithARea
         sendText(link, request);
         EXPECT_THAT(answerOn(link), testing::StartsWith(status)) << request.substr(0, 60);
     }
-    EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "opened-orders.json")) << "the folded key opened no order";
+    EXPECT_TRUE(serviceState("opened-orders.json").isNull()) << "the folded key opened no order";
     EXPECT_TRUE(timePing().second);
 }
 
@@ -168,9 +168,9 @@ TEST_F(SlowClientsTest, HeadAnswersWithoutABodyAndStoresNothing) {
         sendText(link, "HEAD " + std::string(path) + " HTTP/1.1\r\n\r\n");
         EXPECT_THAT(answerOn(link), testing::StartsWith("HTTP/1.1 405")) << path;
     }
-    EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "feat-ranks.json"));
-    EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "exchanges.json"));
-    EXPECT_FALSE(std::filesystem::exists(servicesFolder() + "fish-ponds.json"));
+    for (const char* name : {"feat-ranks.json", "exchanges.json", "fish-ponds.json"}) {
+        EXPECT_TRUE(serviceState(name).isNull()) << name;
+    }
 }
 
 // More stalled clients than there are places, on both servers: the stalled make room, and pings still come through.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Services/LocalServices.h"
+#include "Services/core/JsonFile.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
@@ -34,10 +35,8 @@ protected:
         return m_services->openOrder(orderText, price) && m_services->bookPaidOrder(orderText, price);
     }
 
-    // One of the services' state files; null when there is none.
-    static Json::Value serviceState(const std::string& name) {
-        return engine::parseJson(engine::Files::readPath(servicesFolder() + name).value_or("")).value_or(Json::Value());
-    }
+    // One of the services' state files, as they would find it at a start; null when there is none.
+    static Json::Value serviceState(const std::string& name) { return services::JsonFile::read(servicesFolder() + name); }
 
     RecordingHost m_host;
     std::unique_ptr<services::LocalServices> m_services;

@@ -1,0 +1,51 @@
+// The changes made to a state file since it was last written whole: one line of compact JSON for each, appended and
+// flushed to the disk before the change is answered, so that storing a change costs what the change does.
+#pragma once
+
+#include <json/json.h>
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "protocol/Descriptor.h"
+
+namespace services {
+
+class ChangeLog {
+public:
+    struct Contents {
+        std::vector<Json::Value> changes;  // Objects, in the order they were made.
+        size_t wholeBytes = 0;             // Up to the end of the last whole line.
+        size_t bytes = 0;                  // All of the file.
+        bool damaged = false;              // A whole line holds no object.
+    };
+
+    // What a log holds. A last line cut short, by a kill or a full disk, is a change that was never answered and is
+    // left out.
+    static Contents read(const std::filesystem::path& path);
+
+    ChangeLog(std::filesystem::path path, size_t bytes) : m_path(std::move(path)), m_bytes(bytes) {}
+
+    size_t bytes() const { return m_bytes; }
+
+    // The change is on the disk when it returns true; otherwise the log is as it was.
+    bool append(std::string_view line);
+    // Cuts off what follows the whole lines, so that the next change starts a line of its own.
+    bool cutTo(size_t bytes);
+    // Once the state is written whole, with all of the changes in it: the log is removed, or set aside as NAME.bad.
+    bool clear();
+    bool setAside();
+
+private:
+    bool openFile();
+
+    std::filesystem::path m_path;
+    protocol::Descriptor m_file;
+    size_t m_bytes;
+};
+
+// Makes a folder's new, renamed and removed names last, as its files' contents do once flushed.
+bool syncFolder(const std::filesystem::path& folder);
+
+}  // namespace services

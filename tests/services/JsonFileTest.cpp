@@ -1,0 +1,177 @@
+// A state file and the log of its changes: what was stored lasts over a kill at any moment, a change writes its own
+// line, and the log is folded into the file before it grows past its bound.
+#include <gmock/gmock.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <map>
+
+#include "Services/core/JsonFile.h"
+
+namespace fs = std::filesystem;
+using services::JsonFile;
+
+namespace {
+
+class JsonFileTest : public testing::Test {
+protected:
+    JsonFileTest() : m_folder(fs::temp_directory_path() / "tidelorn-state-XXXXXX") {
+        EXPECT_NE(mkdtemp(m_folder.data()), nullptr);
+    }
+    ~JsonFileTest() override { fs::remove_all(m_folder); }
+
+    fs::path file() const { return fs::path(m_folder) / "orders.json"; }
+    fs::path log() const { return fs::path(m_folder) / "orders.json.log"; }
+
+    static Json::Value record(int value) {
+        Json::Value record;
+        record["price"] = value;
+        return record;
+    }
+    // Of about a kilobyte, so that a few hundred changes fill the log.
+    static Json::Value largeRecord(int value) {
+        Json::Value record;
+        record["price"] = value;
+        record["note"] = std::string(1000, 'n');
+        return record;
+    }
+
+    // Runs the changes in a process that then dies as by a kill, with no destructor run.
+    void killedAfter(const std::function<void(JsonFile&)>& changes) const {
+        const pid_t child = fork();
+        if (child == 0) {
+            auto* state = new JsonFile(file());
+            changes(*state);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    void write(const fs::path& path, const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+
+    std::string m_folder;
+};
+
+TEST_F(JsonFileTest, AChangeAppendsItsOwnLineAndLastsOverAKill) {
+    // A file of before, written whole with no log, as the services kept their state until now.
+    std::string whole = "{";
+    for (int i = 0; i < 10'000; ++i) whole += (i ? ",\"" : "\"") + std::to_string(i) + R"(":{"price":6})";
+    write(file(), whole + "}");
+
+    killedAfter([](JsonFile& state) {
+        ASSERT_EQ(state.records().size(), 10'000u);
+        EXPECT_TRUE(state.put("A1", record(30)));
+        EXPECT_TRUE(state.put("A1", record(6)));
+        EXPECT_TRUE(state.put("A2", record(12)));
+    });
+    EXPECT_EQ(fs::file_size(file()), whole.size() + 1) << "the file was not written again";
+    EXPECT_EQ(fs::file_size(log()), std::string("{\"A1\":{\"price\":30}}\n{\"A1\":{\"price\":6}}\n{\"A2\":{\"price\":12}}\n").size());
+
+    const Json::Value read = JsonFile::read(file());
+    EXPECT_EQ(read.size(), 10'002u);
+    EXPECT_EQ(read["A1"]["price"], 6);
+    {
+        const JsonFile state(file());
+        EXPECT_EQ(state.records(), read);
+    }
+    // Stopped, the services leave the file whole for an operator.
+    EXPECT_FALSE(fs::exists(log()));
+    EXPECT_EQ(JsonFile::read(file()), read);
+}
+
+TEST_F(JsonFileTest, ALineCutShortIsDroppedAndADamagedOneSetAside) {
+    struct Case {
+        const char* log;
+        const char* kept;  // The records after a start and one more change, B.
+        bool setAside;
+    };
+    const std::vector<Case> cases{
+        {"{\"A\":{\"price\":6}}\n{\"C\":{\"pri", R"({"A":{"price":6},"B":{"price":1}})", false},
+        {"{\"C\":{\"pri", R"({"B":{"price":1}})", false},
+        {"{\"A\":{\"price\":6}}\nnot json\n{\"C\":{\"price\":6}}\n",
+         R"({"A":{"price":6},"B":{"price":1},"C":{"price":6}})", true},
+        {"{\"A\":5,\"C\":{\"price\":6}}\n", R"({"B":{"price":1},"C":{"price":6}})", true},
+    };
+    for (const Case& test : cases) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        write(log(), test.log);
+        killedAfter([](JsonFile& state) { EXPECT_TRUE(state.put("B", record(1))); });
+        EXPECT_EQ(services::compactJson(JsonFile::read(file())), test.kept) << test.log;
+        EXPECT_EQ(fs::exists(log().string() + ".bad"), test.setAside) << test.log;
+    }
+}
+
+TEST_F(JsonFileTest, TheLogIsFoldedIntoTheFileAndBoundedWhenTheFileCannotBeWritten) {
+    // Many changes of a few records: the log never holds much more than the least it is folded at.
+    killedAfter([this](JsonFile& state) {
+        uintmax_t largest = 0;
+        for (int i = 0; i < 500; ++i) {
+            ASSERT_TRUE(state.put(std::to_string(i % 50), largeRecord(i)));
+            largest = std::max(largest, fs::exists(log()) ? fs::file_size(log()) : 0);
+        }
+        EXPECT_LE(largest, 2u * (64 << 10) + 1100);
+        EXPECT_GT(largest, 64u << 10);
+    });
+    const Json::Value kept = JsonFile::read(file());
+    ASSERT_EQ(kept.size(), 50u);
+    EXPECT_EQ(kept["49"]["price"], 499);
+
+    // With no way to write the file whole, changes go on into the log up to its cap, and then are refused.
+    fs::remove_all(m_folder);
+    fs::create_directories(file().string() + ".tmp");
+    killedAfter([](JsonFile& state) {
+        int stored = 0;
+        while (stored < 10'000 && state.put(std::to_string(stored), largeRecord(stored))) ++stored;
+        EXPECT_LT(stored, 10'000);
+        EXPECT_FALSE(state.put("late", largeRecord(1)));
+        EXPECT_TRUE(state["late"].isNull());
+    });
+    const Json::Value capped = JsonFile::read(file());
+    EXPECT_GT(capped.size(), 200u);
+    EXPECT_LE(fs::file_size(log()), 4u * (64 << 10));
+    EXPECT_TRUE(capped["late"].isNull());
+}
+
+// Kills at random moments of a stream of changes: each one that was stored is there at the next start.
+TEST_F(JsonFileTest, EveryStoredChangeOutlivesAKillAtARandomMoment) {
+    std::mt19937 luck(11);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_NONBLOCK), 0);
+    std::map<int, int> stored;  // The last value stored under each key.
+    for (int life = 0; life < 30; ++life) {
+        const int first = life * 100'000;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            auto* state = new JsonFile(file());
+            for (int i = first;; ++i) {
+                // Told once stored, as a booking is answered.
+                if (state->put(std::to_string(i % 400), largeRecord(i))) ::write(pipeEnds[1], &i, sizeof(i));
+            }
+            _exit(1);
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(1000, 300'000)(luck));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        // What the child reported before it died.
+        for (int value; read(pipeEnds[0], &value, sizeof(value)) == sizeof(value);) stored[value % 400] = value;
+    }
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    const Json::Value kept = JsonFile::read(file());
+    ASSERT_GT(stored.size(), 20u);
+    size_t missing = 0;
+    // A change stored but not yet told when the kill came may be there too: values only grow.
+    for (const auto& [key, value] : stored) missing += kept[std::to_string(key)]["price"].asInt() < value;
+    EXPECT_EQ(missing, 0u) << "of " << stored.size() << " stored changes";
+}
+
+}  // namespace
