@@ -1,5 +1,6 @@
 // Loads tidelorn-services on loopback as a tester would, and prints what a well-behaved client saw: stalled crowds,
-// the open-file limit, clients that never read, floods of state, lenient requests and a busy rank board. Every loop
+// the open-file limit, clients that never read, floods of state, lenient requests, a busy rank board, the cost of a
+// report and a booking among 10,000 records, and bookings under kills. Every loop
 // ends by itself. Built and run by tools/services-load.
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -356,13 +357,15 @@ void floods(const Server& server) {
     std::cout << "  state files: " << stored / 1024 << " KiB; the process's peak memory:" << rss << '\n';
 }
 
+std::string bookingKey(const fs::path& folder) {
+    std::ifstream file(folder / "booking.key");
+    std::string text;
+    file >> text;
+    return text;
+}
+
 void leniencies(const Server& server) {
-    const std::string key = [&] {
-        std::ifstream file(server.folder / "booking.key");
-        std::string text;
-        file >> text;
-        return text;
-    }();
+    const std::string key = bookingKey(server.folder);
     const std::vector<std::pair<const char*, std::string>> cases{
         {"repeated Content-Length", "POST /ping HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 2\r\n\r\nok"},
         {"space before a colon", "GET /ping HTTP/1.1\r\nHost : x\r\n\r\n"},
@@ -378,8 +381,12 @@ void leniencies(const Server& server) {
         const Answer answer = ask(server.http, request);
         std::cout << "  " << what << ": " << answer.status << ' ' << answer.body.substr(0, 60) << '\n';
     }
-    std::cout << "  an order opened: " << (fs::exists(server.folder / "opened-orders.json") ? "yes" : "no")
-              << "; a rank stored: " << (fs::exists(server.folder / "feat-ranks.json") ? "yes" : "no") << '\n';
+    const auto stored = [&server](const char* name) {
+        return fs::exists(server.folder / name) || fs::exists(server.folder / (std::string(name) + ".log")) ? "yes"
+                                                                                                          : "no";
+    };
+    std::cout << "  an order opened: " << stored("opened-orders.json") << "; a rank stored: " << stored("feat-ranks.json")
+              << '\n';
 }
 
 // 10,000 devices on the day's board, as a file written before the start.
@@ -399,6 +406,117 @@ void seedBoard(const fs::path& folder) {
     text << '}';
     fs::create_directories(folder);
     std::ofstream(folder / "medal-ranks.json") << text.str();
+}
+
+// 9,800 orders opened and booked, as files written before the start.
+void seedOrders(const fs::path& folder) {
+    std::ostringstream text;
+    text << '{';
+    for (int i = 0; i < 9'800; ++i) text << (i ? "," : "") << "\"SEED" << i << R"(":{"price":6,"time":1798000000})";
+    text << '}';
+    fs::create_directories(folder);
+    std::ofstream(folder / "orders.json") << text.str();
+    std::ofstream(folder / "opened-orders.json") << text.str();
+}
+
+// The bytes that the process has handed to write(), its answers included.
+uint64_t bytesWritten(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string name;
+    uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "wchar:") return value;
+    }
+    return 0;
+}
+
+std::string hostPost(const std::string& target, const std::string& key) {
+    return "POST " + target + " HTTP/1.1\r\nX-Booking-Key: " + key + "\r\nContent-Length: 0\r\n\r\n";
+}
+
+// The time and the bytes written of each of a kind of request, in microseconds.
+struct Costs {
+    std::vector<double> micros;
+    uint64_t bytes = 0;
+    size_t answered = 0;
+
+    void ask(const Server& server, const std::string& request) {
+        const uint64_t before = bytesWritten(server.pid);
+        const auto start = steady_clock::now();
+        answered += ::ask(server.http, request).status == 200;
+        micros.push_back(duration<double, std::micro>(steady_clock::now() - start).count());
+        bytes += bytesWritten(server.pid) - before;
+    }
+    std::string line(const char* what) {
+        std::ranges::sort(micros);
+        const auto at = [this](double share) { return micros[std::min(micros.size() - 1, size_t(share * micros.size()))]; };
+        std::ostringstream text;
+        text.precision(2);
+        text << std::fixed << what << ": " << answered << " of " << micros.size() << " answered 200; p50 "
+             << at(0.5) / 1000 << " ms, p99 " << at(0.99) / 1000 << " ms, max " << micros.back() / 1000 << " ms; "
+             << bytes / micros.size() << " bytes written each";
+        return text.str();
+    }
+};
+
+void stateWrites(const Server& server) {
+    const std::string key = bookingKey(server.folder);
+    std::cout << "rank reports on a board of 10,000 devices, bookings among 9,800 orders:\n";
+    Costs reports, bookings;
+    for (int i = 0; i < 200; ++i) {
+        reports.ask(server, get("/rankQianScore/daysApi2?type=1&strIDFA=DEV" + std::to_string(i) + "&feat=" +
+                                std::to_string(100'000 + i) + "&name=n&head=1"));
+    }
+    for (int i = 0; i < 200; ++i) {
+        const std::string order = "?orderid=NEW" + std::to_string(i) + "&price=6";
+        ask(server.http, hostPost("/vomupay/sandbox/OpenOrder" + order, key));
+        bookings.ask(server, hostPost("/vomupay/sandbox/BookOrder" + order, key));
+    }
+    std::cout << "  " << reports.line("reports") << "\n  " << bookings.line("bookings") << '\n';
+}
+
+// Books orders one after another and kills the services with SIGKILL at a random moment, again and again; then asks
+// for every order that was answered 200.
+void bookingKills(const std::string& binary, const fs::path& folder) {
+    constexpr int kLives = 30;
+    std::mt19937 luck(5);
+    std::vector<std::string> answered;
+    size_t asked = 0;
+    for (int life = 0; life < kLives; ++life) {
+        Server server;
+        launch(server, binary, folder);
+        const std::string key = bookingKey(folder);
+        std::atomic<bool> dead = false;
+        std::thread booker([&] {
+            for (int i = 0; !dead; ++i) {
+                const std::string order = "?orderid=K" + std::to_string(life) + "-" + std::to_string(i) + "&price=6";
+                if (ask(server.http, hostPost("/vomupay/sandbox/OpenOrder" + order, key)).status != 200) continue;
+                ++asked;
+                if (ask(server.http, hostPost("/vomupay/sandbox/BookOrder" + order, key)).status == 200) {
+                    answered.push_back("K" + std::to_string(life) + "-" + std::to_string(i));
+                }
+            }
+        });
+        std::this_thread::sleep_for(milliseconds(std::uniform_int_distribution(50, 1000)(luck)));
+        kill(server.pid, SIGKILL);
+        waitpid(server.pid, nullptr, 0);
+        server.pid = -1;
+        dead = true;
+        booker.join();
+    }
+    Server server;
+    launch(server, binary, folder);
+    size_t found = 0;
+    for (size_t first = 0; first < answered.size(); first += 64) {
+        std::string list;
+        for (size_t i = first; i < std::min(answered.size(), first + 64); ++i) list += answered[i] + ",";
+        const std::string paid = ask(server.http, get("/vomupay/servlet/RepairOrderQXQX?orderid=" + list)).body;
+        for (size_t i = first; i < std::min(answered.size(), first + 64); ++i) {
+            found += ("," + paid + ",").find("," + answered[i] + ",") != std::string::npos;
+        }
+    }
+    std::cout << kLives << " kills while booking: " << asked << " bookings asked, " << answered.size()
+              << " answered 200, of which " << answered.size() - found << " missing after the restart\n";
 }
 
 void busyBoard(const Server& server) {
@@ -428,7 +546,7 @@ void busyBoard(const Server& server) {
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit filelimit200 deaf floods "
-                     "leniencies board ports)\n";
+                     "leniencies board writes kills ports)\n";
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -440,7 +558,12 @@ int main(int argc, char** argv) {
     const std::string binary = argv[1], scenario = argv[3];
     const fs::path folder = fs::path(argv[2]) / scenario;
     fs::remove_all(folder);
-    if (scenario == "board" || scenario == "ports") seedBoard(folder);
+    if (scenario == "board" || scenario == "ports" || scenario == "writes") seedBoard(folder);
+    if (scenario == "writes") seedOrders(folder);
+    if (scenario == "kills") {
+        bookingKills(binary, folder);
+        return 0;
+    }
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGTERM);
@@ -457,6 +580,7 @@ int main(int argc, char** argv) {
     if (scenario == "floods") floods(server);
     if (scenario == "leniencies") leniencies(server);
     if (scenario == "board") busyBoard(server);
+    if (scenario == "writes") stateWrites(server);
     if (scenario == "ports") {
         // For a load generator of its own; ends when it is told to.
         std::cout << server.tcp << ' ' << server.http << std::endl;
