@@ -12,7 +12,7 @@ namespace services {
 struct LocalServices::Parts {
     Parts(Options options, std::string bookingKey)
         : context{std::move(options.dataFolder), std::move(options.now), std::move(bookingKey)},
-          lobby(routes, options.cipher, options.heartbeatInterval),
+          lobby(routes, options.cipher, options.heartbeatInterval, options.lobbyIdleTimeout),
           http(routes) {}
 
     Context context;

@@ -30,6 +30,8 @@ public:
         uint16_t httpPort = 0;
         std::function<std::time_t()> now = [] { return std::time(nullptr); };  // Called on the services' threads.
         std::chrono::milliseconds heartbeatInterval{10'000};
+        // The game opens a lobby connection for each request and leaves it when it has its answer.
+        std::chrono::milliseconds lobbyIdleTimeout{10'000};
         protocol::CipherSettings cipher;
     };
 

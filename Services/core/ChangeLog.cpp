@@ -1,6 +1,7 @@
 #include "Services/core/ChangeLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,7 @@ bool ChangeLog::openFile() {
     if (m_file) return true;
     m_file = protocol::Descriptor(
         open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
+    if (m_file && fchmod(m_file.get(), kOwnerOnly) != 0) m_file = protocol::Descriptor();
     // A log that was not there must keep its name, or the changes in it would be lost with it.
     if (m_file && m_bytes == 0 && !syncFolder(m_path.parent_path())) m_file = protocol::Descriptor();
     return static_cast<bool>(m_file);

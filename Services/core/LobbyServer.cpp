@@ -28,8 +28,8 @@ bool shouldTryAgain() {
 }  // namespace
 
 LobbyServer::LobbyServer(Routes& routes, const protocol::CipherSettings& cipher,
-                         std::chrono::milliseconds heartbeatInterval)
-    : m_routes(routes), m_cipher(cipher), m_heartbeatInterval(heartbeatInterval) {}
+                         std::chrono::milliseconds heartbeatInterval, std::chrono::milliseconds idleTimeout)
+    : m_routes(routes), m_cipher(cipher), m_heartbeatInterval(heartbeatInterval), m_idleTimeout(idleTimeout) {}
 
 LobbyServer::~LobbyServer() {
     m_stopping = true;
@@ -63,7 +63,7 @@ void LobbyServer::run() {
         }
         for (Client& client : m_clients) {
             const bool late = !client.unsent.empty() && now >= client.writeDeadline;
-            if (late || now - client.lastAsked >= kIdleTimeout) client.socket = protocol::Descriptor();
+            if (late || now - client.lastAsked >= m_idleTimeout) client.socket = protocol::Descriptor();
         }
         std::erase_if(m_clients, [](const Client& client) { return !client.socket; });
         if (m_watched[1].revents != 0) acceptClients();
@@ -78,7 +78,7 @@ void LobbyServer::waitForActivity(steady_clock::time_point until) {
     for (const Client& client : m_clients) {
         const bool writing = !client.unsent.empty();
         m_watched.push_back({client.socket.get(), static_cast<short>(POLLIN | (writing ? POLLOUT : 0)), 0});
-        until = std::min(until, client.lastAsked + kIdleTimeout);
+        until = std::min(until, client.lastAsked + m_idleTimeout);
         if (writing) until = std::min(until, client.writeDeadline);
     }
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);

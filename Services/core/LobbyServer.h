@@ -24,13 +24,13 @@ class LobbyServer {
 public:
     // Connections at once; a new one beyond them takes the place of the one that has asked nothing for the longest.
     static constexpr size_t kMostClients = 256;
-    // The game opens a connection for each request and leaves it when it has its answer.
-    static constexpr std::chrono::seconds kIdleTimeout{10};
     // Bytes that may wait to be sent on one connection, and for how long; the connection is closed beyond either.
     static constexpr size_t kMostUnsent = 64 << 10;
     static constexpr std::chrono::milliseconds kWriteDeadline{2000};
 
-    LobbyServer(Routes& routes, const protocol::CipherSettings& cipher, std::chrono::milliseconds heartbeatInterval);
+    // A connection that has asked nothing (heartbeats aside) for the idle time-out is closed.
+    LobbyServer(Routes& routes, const protocol::CipherSettings& cipher, std::chrono::milliseconds heartbeatInterval,
+                std::chrono::milliseconds idleTimeout);
     ~LobbyServer();
 
     // Port 0 takes a free one.
@@ -58,6 +58,7 @@ private:
     Routes& m_routes;
     const protocol::CipherSettings m_cipher;
     const std::chrono::milliseconds m_heartbeatInterval;
+    const std::chrono::milliseconds m_idleTimeout;
     std::optional<Acceptor> m_acceptor;
     uint16_t m_port = 0;
     std::vector<Client> m_clients;

@@ -106,6 +106,33 @@ TEST_F(LocalServicesTest, AClientThatIgnoresHeartbeatsIsDropped) {
     EXPECT_GE(heartbeats, 5) << "three more after the last one returned";
 }
 
+// Heartbeats returned keep no connection: one that asks nothing is closed at the idle time-out, one that asks stays.
+TEST_F(LocalServicesTest, AConnectionThatAsksNothingIsClosedAtTheIdleTimeOut) {
+    using namespace std::chrono;
+    constexpr milliseconds kIdle(600);
+    const auto services = LocalServices::start(
+        {.dataFolder = servicesFolder(), .heartbeatInterval = milliseconds(100), .lobbyIdleTimeout = kIdle});
+    PacketSocket idle = connectTo(services->tcpPort()), asking = connectTo(services->tcpPort());
+    // As the game does, each asks first; after that one returns heartbeats alone.
+    for (PacketSocket* link : {&idle, &asking}) link->send({kMainLobby, 999});
+    const auto start = steady_clock::now();
+    auto closedAfter = milliseconds::max();
+    while (steady_clock::now() - start < 3 * kIdle) {
+        for (PacketSocket* link : {&idle, &asking}) {
+            for (const Packet& packet : awaitPackets(*link)) {
+                if (packet.mainId == kMainLink) link->send(packet);
+            }
+        }
+        asking.send({kMainLobby, kSubServerTime});
+        if (!idle.isOpen() && closedAfter == milliseconds::max()) {
+            closedAfter = duration_cast<milliseconds>(steady_clock::now() - start);
+        }
+    }
+    EXPECT_GE(closedAfter, kIdle);
+    EXPECT_LT(closedAfter, 2 * kIdle);
+    EXPECT_TRUE(asking.isOpen());
+}
+
 TEST_F(LocalServicesTest, GiftCardsAreDistinctAndStored) {
     const auto codes = issueCards({.coins = 2'000'000'000, .gems = 3, .count = 100});
     ASSERT_EQ(codes.size(), 100u);
