@@ -84,7 +84,7 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(
     if (log.damaged) {
         // The changes that could be read are kept, and the log set aside once they are in the file.
         RefusalLog::instance().line("services: " + logOf(m_path).string() + " is damaged");
-        if (replaceFile(m_path, compactJson(m_records)) && syncFolder(m_path.parent_path())) m_log.setAside();
+        if (writeFile()) m_log.setAside();
     } else if (log.wholeBytes < log.bytes) {
         m_log.cutTo(log.wholeBytes);
     }
@@ -150,10 +150,15 @@ bool JsonFile::store(const Json::Value& change) {
 // The file takes every record, and its name lasts, before the log goes: a kill between the two finds the same
 // changes again in the log, which leave the records as they are but for a change not yet answered.
 bool JsonFile::writeWhole() {
-    std::string text = compactJson(m_records);
+    if (!writeFile()) return false;
+    m_log.clear();
+    return true;
+}
+
+bool JsonFile::writeFile() {
+    const std::string text = compactJson(m_records);
     if (!replaceFile(m_path, text) || !syncFolder(m_path.parent_path())) return false;
     m_wholeBytes = text.size();
-    m_log.clear();
     return true;
 }
 

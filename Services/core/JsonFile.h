@@ -45,6 +45,7 @@ public:
 private:
     bool store(const Json::Value& change);
     bool writeWhole();
+    bool writeFile();
     size_t logBytesBeforeWritingWhole() const;
 
     std::filesystem::path m_path;
