@@ -100,6 +100,14 @@ TEST_F(NoticesTest, CoinColumnsWaitForTheirRowToMoveOnRatherThanStandUnderTheTim
     EXPECT_EQ(m_hud->childrenOfType<Gold_QX_Superposition>().size(), 0u) << "every one has come and gone";
 }
 
+TEST_F(NoticesTest, TheWinningsOnNeighbouringCoinColumnsNeverPrintOverEachOther) {
+    // Each column a little shorter than the one before: every other label would stand level with its neighbour's.
+    constexpr std::array kCoins{45, 40, 35, 30, 25, 20, 15, 10};
+    constexpr std::array kWinnings{1000, 100, 1800, 800, 20000, 60, 600, 1000};
+    for (size_t i = 0; i < kCoins.size(); ++i) m_hud->addGold_QX_Superposition(ownSeat(), kCoins[i], kWinnings[i]);
+    play("apart 12 Gold_QX_Superposition/DigitLabel");
+}
+
 TEST_F(NoticesTest, ATimedTaskKeepsItsClockThroughUpdatesAndLeavesWhenItIsOver) {
     // The room's own task makes way for this one.
     FishSpace::Fishes_QX_ManageServer::share()->KillTimer(ServerTimerId::TimedTask);

@@ -20,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPlateZ = 2;
+constexpr int kColumnZ = 3;  // The winnings on the coin columns show over the big catch's plate.
 constexpr int kScoreZ = 10;
 constexpr int kPrizeZ = 12;
 
@@ -105,7 +106,7 @@ void UIGame_QX_Layer::placeWaitingColumns() {
                           offBottom(offset.y + kColumnFoot.y)};
         const Point foot = first ? start : Gold_QX_Superposition::GetLastPosition();
         if (!first && coversTimeBag(foot)) return;
-        Gold_QX_Superposition::create(this)->initInfo(seat, coins, value, foot);
+        Gold_QX_Superposition::create(this, kColumnZ)->initInfo(seat, coins, value, foot);
         if (first) scheduleOnce(&UIGame_QX_Layer::removeGold, kColumnSeconds);
         m_waitingColumns.pop_front();
     }
