@@ -82,6 +82,19 @@ TEST_F(NoticesTest, ThePlayersOwnMomentsStartAtOnceAndCutTheNewsShortUntilTheLas
     EXPECT_EQ(seen.back(), "task");
 }
 
+TEST_F(NoticesTest, APrizeRisingInTheMiddleKeepsTheNewsWaitingAndGivesWayToASubmarine) {
+    bool newsShown = false;
+    m_hud->flyPrize(DropPrize::RScore, ownSeat(), kScreenCentre, 260);
+    BigMoments::beginNews(BigMoments::Place::Centre, [&] { newsShown = true; }, {});
+    play("wait 1\nexpect shown MiddlePrize");
+    EXPECT_FALSE(newsShown);
+    BigMoments::begin(BigMoments::Place::Centre, [] {});
+    play("within 0.5 closed MiddlePrize");
+    BigMoments::end(BigMoments::Place::Centre, BigMoments::Whose::Own);
+    play("wait 3.1");
+    EXPECT_TRUE(newsShown);
+}
+
 TEST_F(NoticesTest, CoinColumnsWaitForTheirRowToMoveOnRatherThanStandUnderTheTimeBag) {
     const Node* bag = m_driver.showing("Btn_TimeBag");
     ASSERT_EQ(ownSeat(), 0) << "the own row grows towards the bag";

@@ -78,6 +78,7 @@ void Submarine_QX_Layer::removeSkill() {
     m_probes->removeAllChildren();
     m_boats->removeAllChildren();
 
+    BigMoments::makeWay(BigMoments::Place::Centre);
     Node* banner = showBanner(1.4f, &Submarine_QX_Layer::skillOver);
     banner->addAt(Sprite::create("Word_GameView_Submarine_Done.png"), {-40, 0});
     Node* score = banner->addAt(Number_QX_Helper::createNumberLabel(m_scoreWon, "Num_LuckyEgg_lan.png"), {40, 0});

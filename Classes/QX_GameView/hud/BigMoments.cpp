@@ -39,16 +39,20 @@ bool BigMoments::holds(Place place) const {
 void BigMoments::begin(Place place, std::function<void()> start) {
     BigMoments* moments = current();
     if (!moments) return start();
-    Holders& holders = moments->m_places[index(place)];
-    ++holders.own;
-    if (holders.news) {
-        moments->stopAction(newsActionTag(place));
-        News cut = std::move(*holders.news);
-        holders.news.reset();
-        if (cut.cut) cut.cut();
-        holders.waiting.push_front(std::move(cut));
-    }
+    makeWay(place);
+    moments->holdForOwn(place);
     start();
+}
+
+void BigMoments::holdForOwn(Place place) {
+    Holders& holders = m_places[index(place)];
+    ++holders.own;
+    if (!holders.news) return;
+    stopAction(newsActionTag(place));
+    News cut = std::move(*holders.news);
+    holders.news.reset();
+    if (cut.cut) cut.cut();
+    holders.waiting.push_front(std::move(cut));
 }
 
 void BigMoments::beginNews(Place place, std::function<void()> start, std::function<void()> cut) {
@@ -58,11 +62,18 @@ void BigMoments::beginNews(Place place, std::function<void()> start, std::functi
     moments->startNext(place);
 }
 
-void BigMoments::holdFor(Place place, float seconds) {
-    begin(place, [] {});
-    if (BigMoments* moments = current()) {
-        moments->runAction(act::sequence({act::delay(seconds), act::call([place] { end(place, Whose::Own); })}));
-    }
+void BigMoments::holdFor(Place place, float seconds, std::function<void()> giveWay) {
+    BigMoments* moments = current();
+    if (!moments) return;
+    moments->holdForOwn(place);
+    if (giveWay) moments->m_places[index(place)].givingWay.push_back(std::move(giveWay));
+    moments->runAction(act::sequence({act::delay(seconds), act::call([place] { end(place, Whose::Own); })}));
+}
+
+void BigMoments::makeWay(Place place) {
+    BigMoments* moments = current();
+    if (!moments) return;
+    for (const auto& giveWay : std::exchange(moments->m_places[index(place)].givingWay, {})) giveWay();
 }
 
 void BigMoments::end(Place place, Whose whose) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -22,8 +23,11 @@ public:
     // Starts the news when its place is free, else as soon as it is, and holds the place until end(place, Whose::News).
     // When an own moment comes first, `cut` takes its pictures away, and the news starts again once the place is free.
     static void beginNews(Place place, std::function<void()> start, std::function<void()> cut);
-    // The player's own moment that lasts so long.
-    static void holdFor(Place place, float seconds);
+    // The player's own moment that lasts so long. One that shows a picture there, such as a prize that rises before it
+    // flies to the seat, takes it away with `giveWay` when a moment that needs the place comes.
+    static void holdFor(Place place, float seconds, std::function<void()> giveWay = {});
+    // What stands in the place and can give way does: a new own moment, and a banner of it, call this.
+    static void makeWay(Place place);
     static void end(Place place, Whose whose);
 
     bool holds(Place place) const;
@@ -43,10 +47,13 @@ private:
         int own = 0;
         std::optional<News> news;  // The one that shows.
         std::deque<News> waiting;
+        std::vector<std::function<void()>> givingWay;
     };
 
     static size_t index(Place place) { return static_cast<size_t>(place); }
     static int newsActionTag(Place place) { return static_cast<int>(place) + 1; }
+    // Cuts short the news that shows there.
+    void holdForOwn(Place place);
     void startNext(Place place);
 
     std::array<Holders, static_cast<size_t>(Place::kCount)> m_places;

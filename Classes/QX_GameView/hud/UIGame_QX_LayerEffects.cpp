@@ -39,6 +39,7 @@ constexpr size_t kMostWaitingColumns = 12;
 constexpr float kPrizePopSeconds = 0.2f;
 constexpr float kPrizeShowSeconds = 2;  // Before it flies to the seat.
 constexpr float kPrizeFlightSeconds = 2;
+constexpr float kPrizeGiveWaySeconds = 0.4f;
 
 // By DropPrize.
 constexpr std::array kPrizeIcons{"icon_ticket.png", "icon_ticket_treasure.png", "icon_ticket_phone.png"};
@@ -173,8 +174,15 @@ void UIGame_QX_Layer::flyPrize(int prize, uint16_t seat, Point from, int count) 
     icon->runAction(act::sequence({act::scaleTo(kPrizePopSeconds, 1.5f), act::scaleTo(kPrizePopSeconds, 0.7f),
                                    act::delay(kPrizeShowSeconds - 2 * kPrizePopSeconds), act::moveTo(kPrizeFlightSeconds, GetBasePoint(seat)), act::removeSelf()}));
     // One that rises in the middle of the table, such as a submarine's or a torpedo's R-score, keeps the banners
-    // there waiting until it has gone.
-    if (from == kScreenCentre) BigMoments::holdFor(BigMoments::Place::Centre, kPrizeShowSeconds + kPrizeFlightSeconds);
+    // there waiting until it has gone; a submarine's banner sends it off to the seat at once.
+    if (from != kScreenCentre) return;
+    BigMoments::holdFor(BigMoments::Place::Centre, kPrizeShowSeconds + kPrizeFlightSeconds,
+                        [icon = WeakRef<Node>(icon), seat] {
+                            if (!icon) return;
+                            icon->stopAllActions();
+                            icon->runAction(act::sequence(
+                                {act::moveTo(kPrizeGiveWaySeconds, GetBasePoint(seat)), act::removeSelf()}));
+                        });
 }
 
 void UIGame_QX_Layer::QX_flyCoin(uint16_t seat, Point from, int iconType, int coins) {
