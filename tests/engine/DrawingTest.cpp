@@ -233,3 +233,40 @@ TEST_F(DrawingTest, ChineseTextWrapsAndStaysInsideItsLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The brightest pixel in the area, and how many pixels there are about as bright as faint white.
+std::pair<int, int> inkIn(const Bitmap& picture, Rect area) {
+    int brightest = 0, faint = 0;
+    for (int y = static_cast<int>(area.y); y < area.top(); ++y) {
+        for (int x = static_cast<int>(area.x); x < area.right(); ++x) {
+            const Pixel pixel = picture.at(x, y);
+            const int light = std::max({pixel.r, pixel.g, pixel.b});
+            brightest = std::max(brightest, light);
+            faint += light > 40 && light < 160;
+        }
+    }
+    return {brightest, faint};
+}
+
+}  // namespace
+
+TEST_F(DrawingTest, AFocusedEmptyFieldShowsItsPlaceholderFaintAndTheCaretAtOnce) {
+    auto* field = show(R"({"children": [{"style": "field", "name": "F", "size": [240, 40], "color": "#ffffff",
+                                         "placeholder": "请输入兑换码", "at": [300, 300]}]})")
+                      ->get<TextField>("F");
+    const Rect area = field->worldBounds();
+    EXPECT_GT(inkIn(frame(), area).second, 20) << "the placeholder, before the field has the keyboard";
+    // Whatever the blink's phase was, the caret shows as the field takes the keyboard.
+    run(0.25);
+    tap(area.centre());
+    ASSERT_TRUE(field->isFocused());
+    const auto [caret, placeholder] = inkIn(frame(), area);
+    EXPECT_GT(caret, 220);
+    EXPECT_GT(placeholder, 20);
+    run(0.6);
+    const auto [blinkedOff, stillThere] = inkIn(frame(), area);
+    EXPECT_LT(blinkedOff, 160);
+    EXPECT_GT(stillThere, 20);
+}

@@ -2,6 +2,7 @@
 #include "foundation/dialog/LoadDialog.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/dialog/Studio_QX_Layer.h"
+#include "engine/render/Text.h"
 
 using namespace engine;
 
@@ -141,6 +142,30 @@ TEST_F(Dialogs, AToastClosesOtherBoxesLetsTouchesThroughAndFades) {
     EXPECT_EQ(boxCount(), 1u) << "faded out, it stays half a second more";
     run(0.5);
     EXPECT_EQ(boxCount(), 0u);
+}
+
+TEST_F(Dialogs, AWrappedMessageNeverLeavesOneCharacterAloneOnItsLastLine) {
+    const struct {
+        std::string text;
+        std::function<Pop_QX_Dialog*(const std::string&)> open;
+        size_t lines;
+    } cases[]{
+        {"今天的救济金已领完，明天再来吧", [](const std::string& text) { return Pop_QX_Dialog::QX_createSimpleMsg(text); },
+         1},
+        // A character more than a line holds.
+        {"今天的救济金已领完，明天再来领取吧", [](const std::string& text) { return Pop_QX_Dialog::QX_createSimpleMsg(text); },
+         2},
+        {"今天的救济金已领完，明天再来领取吧", [](const std::string& text) { return Pop_QX_Dialog::createOk(nullptr, text); },
+         2},
+    };
+    for (const auto& [text, open, lines] : cases) {
+        const auto* label = dynamic_cast<const Label*>(open(text)->findByName("Label_Message"));
+        ASSERT_TRUE(label) << text;
+        const TextLayout layout = layOutText(label->text(), label->style(), label->size().width);
+        EXPECT_EQ(layout.lines.size(), lines) << text;
+        EXPECT_GT(layout.lines.back().letters.size(), 1u) << text;
+        Pop_QX_Dialog::RemovePopDialog();
+    }
 }
 
 TEST_F(Dialogs, TheSceneRemovesItsMessageBoxesAndNothingElse) {

@@ -42,20 +42,57 @@ TEST_F(NoticesTest, EveryEffectAndBannerRemovesItself) {
     EXPECT_EQ(m_hud->childCount(), before);
 }
 
-TEST_F(NoticesTest, BigMomentsTakeTheMiddleInTurnAndOneThatNeverEndsLetsGoInTheEnd) {
+TEST_F(NoticesTest, NewsTakesTheMiddleInTurnAndNewsThatNeverEndsLetsGoInTheEnd) {
     using Place = BigMoments::Place;
     std::vector<int> started;
     for (int moment = 1; moment <= 3; ++moment)
-        BigMoments::begin(Place::Centre, [&, moment] { started.push_back(moment); });
+        BigMoments::beginNews(Place::Centre, [&, moment] { started.push_back(moment); }, {});
     EXPECT_THAT(started, testing::ElementsAre(1));
-    BigMoments::end(Place::Centre);
+    BigMoments::end(Place::Centre, BigMoments::Whose::News);
     EXPECT_THAT(started, testing::ElementsAre(1, 2));
     play("wait 14");
     EXPECT_THAT(started, testing::ElementsAre(1, 2));
     play("wait 2");
     EXPECT_THAT(started, testing::ElementsAre(1, 2, 3));
-    BigMoments::end(Place::Centre);
+    BigMoments::end(Place::Centre, BigMoments::Whose::News);
     EXPECT_FALSE(BigMoments::current()->holds(Place::Centre));
+}
+
+TEST_F(NoticesTest, ThePlayersOwnMomentsStartAtOnceAndCutTheNewsShortUntilTheLastIsOver) {
+    using Place = BigMoments::Place;
+    using Whose = BigMoments::Whose;
+    std::vector<std::string> seen;
+    const auto news = [&](const std::string& name) {
+        BigMoments::beginNews(
+            Place::Centre, [&, name] { seen.push_back(name); }, [&, name] { seen.push_back("cut " + name); });
+    };
+    news("medal");
+    news("task");
+    BigMoments::begin(Place::Centre, [&] { seen.push_back("submarine"); });
+    BigMoments::holdFor(Place::Centre, 1);
+    BigMoments::begin(Place::Centre, [&] { seen.push_back("torpedo"); });
+    // An end that is not its own leaves the news waiting.
+    BigMoments::end(Place::Centre, Whose::News);
+    BigMoments::end(Place::Centre, Whose::Own);
+    BigMoments::end(Place::Centre, Whose::Own);
+    EXPECT_THAT(seen, testing::ElementsAre("medal", "cut medal", "submarine", "torpedo"));
+    play("wait 1.1");
+    EXPECT_THAT(seen, testing::ElementsAre("medal", "cut medal", "submarine", "torpedo", "medal"));
+    BigMoments::end(Place::Centre, Whose::News);
+    EXPECT_EQ(seen.back(), "task");
+}
+
+TEST_F(NoticesTest, APrizeRisingInTheMiddleKeepsTheNewsWaitingAndGivesWayToASubmarine) {
+    bool newsShown = false;
+    m_hud->flyPrize(DropPrize::RScore, ownSeat(), kScreenCentre, 260);
+    BigMoments::beginNews(BigMoments::Place::Centre, [&] { newsShown = true; }, {});
+    play("wait 1\nexpect shown MiddlePrize");
+    EXPECT_FALSE(newsShown);
+    BigMoments::begin(BigMoments::Place::Centre, [] {});
+    play("within 0.5 closed MiddlePrize");
+    BigMoments::end(BigMoments::Place::Centre, BigMoments::Whose::Own);
+    play("wait 3.1");
+    EXPECT_TRUE(newsShown);
 }
 
 TEST_F(NoticesTest, CoinColumnsWaitForTheirRowToMoveOnRatherThanStandUnderTheTimeBag) {
@@ -74,6 +111,14 @@ TEST_F(NoticesTest, CoinColumnsWaitForTheirRowToMoveOnRatherThanStandUnderTheTim
     }
     EXPECT_GE(seen, 2);
     EXPECT_EQ(m_hud->childrenOfType<Gold_QX_Superposition>().size(), 0u) << "every one has come and gone";
+}
+
+TEST_F(NoticesTest, TheWinningsOnNeighbouringCoinColumnsNeverPrintOverEachOther) {
+    // Each column a little shorter than the one before: every other label would stand level with its neighbour's.
+    constexpr std::array kCoins{45, 40, 35, 30, 25, 20, 15, 10};
+    constexpr std::array kWinnings{1000, 100, 1800, 800, 20000, 60, 600, 1000};
+    for (size_t i = 0; i < kCoins.size(); ++i) m_hud->addGold_QX_Superposition(ownSeat(), kCoins[i], kWinnings[i]);
+    play("apart 12 Gold_QX_Superposition/DigitLabel");
 }
 
 TEST_F(NoticesTest, ATimedTaskKeepsItsClockThroughUpdatesAndLeavesWhenItIsOver) {
@@ -101,21 +146,28 @@ TEST_F(NoticesTest, ATimedTaskKeepsItsClockThroughUpdatesAndLeavesWhenItIsOver) 
     EXPECT_GE(panel->worldBounds().y, kScreen.top());
 }
 
-TEST_F(NoticesTest, MedalTasksAreAnnouncedOneAfterTheOther) {
+TEST_F(NoticesTest, MedalTasksDoneTogetherShareOneBannerAndWaitForThePlayersOwnMoments) {
     postNotification("MedalFinish", MedalInfo{.iTarget = 5'000'000, .cbKind = MedalKind::CatchCoins});
     postNotification("MedalFinish", MedalInfo{.iTarget = 2, .cbKind = MedalKind::Torpedo});
-    play("wait 0.5\nexpect says 单发得分500万金币");
+    play("wait 0.5\nexpect says 2项成就\nexpect count Achievement 1");
     postNotification("MedalFinish", MedalInfo{.iTarget = 20, .cbKind = MedalKind::FishWorth});
-    // Each waits until the one before has flown off to the seat.
+    // It waits until the one before has flown off to the seat, and is then told alone.
     play(R"(
         wait 0.5
         expect count Achievement 1
-        within 8 says 使用一次白银鱼雷
-        expect count Achievement 1
-        shot medal-tasks.png
         within 8 says 捕获一只20分的鱼
         expect count Achievement 1
+        shot medal-tasks.png)");
+    // A moment of the player's own takes the banner away at once; it comes again when that is over, together with
+    // the medal that was done meanwhile.
+    BigMoments::begin(BigMoments::Place::Centre, [] {});
+    postNotification("MedalFinish", MedalInfo{.iTarget = 2, .cbKind = MedalKind::Torpedo});
+    play("expect count Achievement 0\nwait 5\nexpect count Achievement 0");
+    BigMoments::end(BigMoments::Place::Centre, BigMoments::Whose::Own);
+    play(R"(
+        within 1 says 2项成就
         wait 10
+        expect count Achievement 0
         expect count AchievementBanners/Skeleton 0)");
 }
 

@@ -111,6 +111,11 @@ TEST_F(CalendarTest, WithoutAdvertsTodaysSignInPaysAtOnce) {
         expect coins +@Cell[0]/Label_Count
         expect shown Cell[0]/Img_Sign
         expect untouchable Btn_DailyLandLayer_DailySign)");
+    // With no day missed it stays, grey.
+    const auto* sign = dynamic_cast<const Button*>(m_driver.showing("Btn_DailyLandLayer_DailySign"));
+    ASSERT_TRUE(sign);
+    EXPECT_FALSE(sign->isBright());
+    EXPECT_EQ(sign->color(), (Color{150, 150, 150}));
 }
 
 // A layout may give its close button any tag, even that of a prize.

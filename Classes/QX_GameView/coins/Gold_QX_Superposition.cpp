@@ -1,5 +1,6 @@
 #include "QX_GameView/coins/Gold_QX_Superposition.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "QX_GameView/base/Number_QX_Helper.h"
@@ -14,12 +15,13 @@ constexpr float kSecondsPerCoin = 0.035f;
 constexpr float kStep = 30;
 constexpr float kStepSeconds = 0.2f;
 constexpr float kRowEndFromCentre = 350;
+constexpr float kLabelGap = 2;
 
 }  // namespace
 
-Gold_QX_Superposition* Gold_QX_Superposition::create(Node* parent) {
+Gold_QX_Superposition* Gold_QX_Superposition::create(Node* parent, int zOrder) {
     auto* column = make<Gold_QX_Superposition>();
-    parent->addChild(column);
+    parent->addChild(column, zOrder);
     m_vcGold.emplace_back(column);
     return column;
 }
@@ -49,6 +51,29 @@ void Gold_QX_Superposition::toTop(Node* topCoin, int value, bool second) {
     label->setMaxWidth(2 * kStep - 4);
     addAt(label, topCoin->position())->setAnchor({0.5, second ? -1 : 0});
     topCoin->removeFromParent();
+    liftClearOfNeighbours(label);
+    m_label = label;
+}
+
+void Gold_QX_Superposition::liftClearOfNeighbours(Node* label) const {
+    const auto self = std::ranges::find_if(m_vcGold, [this](const auto& column) { return column.get() == this; });
+    if (self == m_vcGold.end()) return;
+    std::vector<const Gold_QX_Superposition*> neighbours;
+    if (self != m_vcGold.begin()) neighbours.push_back(std::prev(self)->get());
+    if (std::next(self) != m_vcGold.end()) neighbours.push_back(std::next(self)->get());
+    // Each lift puts it above one neighbour's label; a second may then stand in its way.
+    for (size_t lifts = 0; lifts <= neighbours.size(); ++lifts) {
+        const Rect own = label->worldBounds();
+        const auto clash = std::ranges::find_if(neighbours, [&own](const Gold_QX_Superposition* column) {
+            const Node* other = column ? column->m_label.get() : nullptr;
+            if (!other) return false;
+            const Rect theirs = other->worldBounds();
+            return own.x < theirs.right() && theirs.x < own.right() && own.y < theirs.top() && theirs.y < own.top();
+        });
+        if (clash == neighbours.end()) return;
+        const Rect theirs = (*clash)->m_label->worldBounds();
+        label->setPosition(label->position() + Point(0, theirs.top() - own.y + kLabelGap));
+    }
 }
 
 Point Gold_QX_Superposition::GetLastPosition() {

@@ -9,8 +9,8 @@
 
 class Gold_QX_Superposition : public engine::Node {
 public:
-    // It joins the parent and the row.
-    static Gold_QX_Superposition* create(Node* parent);
+    // It joins the parent, at that depth, and the row.
+    static Gold_QX_Superposition* create(Node* parent, int zOrder);
     void initInfo(uint16_t seat, int coins, int value, engine::Point foot);
 
     static int Count() { return static_cast<int>(m_vcGold.size()); }
@@ -22,6 +22,8 @@ public:
 
 private:
     void toTop(Node* topCoin, int value, bool second);
+    // Lifts the label clear of its neighbours' labels, which it would otherwise print over.
+    void liftClearOfNeighbours(Node* label) const;
     // False when the column has reached the row's end and fades out.
     bool move();
 
@@ -30,4 +32,5 @@ private:
     static inline bool m_bColor = false;
 
     engine::Point m_foot;  // Where it stands once its step is done.
+    engine::WeakRef<Node> m_label;
 };

@@ -57,7 +57,7 @@ void Submarine_QX_Layer::createSkill(int level) {
     m_scoreWon = 0;
     m_valid = true;
     m_idle = false;
-    // From its first banner to its result, the run holds the middle of the table, where its catches pop.
+    // The player's own: it starts at once, and from its first banner to its result the news waits.
     BigMoments::begin(BigMoments::Place::Centre, [this] {
         showBanner(2, &Submarine_QX_Layer::addSkill)
             ->addAt(Sprite::create("Word_GameView_Submarine_Ready.png"), {50, 0});
@@ -78,6 +78,7 @@ void Submarine_QX_Layer::removeSkill() {
     m_probes->removeAllChildren();
     m_boats->removeAllChildren();
 
+    BigMoments::makeWay(BigMoments::Place::Centre);
     Node* banner = showBanner(1.4f, &Submarine_QX_Layer::skillOver);
     banner->addAt(Sprite::create("Word_GameView_Submarine_Done.png"), {-40, 0});
     Node* score = banner->addAt(Number_QX_Helper::createNumberLabel(m_scoreWon, "Num_LuckyEgg_lan.png"), {40, 0});
@@ -88,15 +89,18 @@ void Submarine_QX_Layer::removeSkill() {
 
 void Submarine_QX_Layer::skillOver() {
     m_idle = true;
-    BigMoments::end(BigMoments::Place::Centre);
-    if (Server_QX_Config::share()->QX_GetChannelCfg().bExChangeTel_Shu != 1) return;
-    const int prize = Exchange_QX_Helper::share()->getPrizeRCount(kSubmarineRPrize, m_level);
-    if (prize > 0 && Exchange_QX_Helper::share()->addRScore(prize)) postNotification("onSubmarineFinish", prize);
+    // The R-score that it won flies from the middle of the table, which stays the player's while it does.
+    if (Server_QX_Config::share()->QX_GetChannelCfg().bExChangeTel_Shu == 1) {
+        const int prize = Exchange_QX_Helper::share()->getPrizeRCount(kSubmarineRPrize, m_level);
+        if (prize > 0 && Exchange_QX_Helper::share()->addRScore(prize)) postNotification("onSubmarineFinish", prize);
+    }
+    BigMoments::end(BigMoments::Place::Centre, BigMoments::Whose::Own);
 }
 
 // Gives the banner, whose children stand relative to its centre.
 Node* Submarine_QX_Layer::showBanner(float staySeconds, void (Submarine_QX_Layer::*next)()) {
     Node* banner = addAt(Node::create(), kScreenCentre + Point(0, 50));
+    banner->setName("SubmarineBanner");
     banner->addChild(Sprite::create("Img_GameView_Submarine_Bg.png"));
     banner->addAt(Sprite::create(formatText("Img_UserInfo_Submarine_%d.png", m_level)), {-190, 0});
     banner->setScaleY(0);

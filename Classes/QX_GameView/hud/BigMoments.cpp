@@ -1,15 +1,13 @@
 #include "QX_GameView/hud/BigMoments.h"
 
-#include <algorithm>
-
 #include "engine/actions/Actions.h"
 
 using namespace engine;
 
 namespace {
 
-// A moment whose end never comes, such as an animation that went missing, frees its place after this long.
-constexpr float kLongestMoment = 15;
+// News whose end never comes, such as an animation that went missing, frees its place after this long.
+constexpr float kLongestNews = 15;
 
 WeakRef<BigMoments>& table() {
     static auto* current = new WeakRef<BigMoments>;
@@ -29,36 +27,78 @@ void BigMoments::onEnter() {
 
 void BigMoments::onExit() {
     if (table().get() == this) table() = nullptr;
-    m_waiting.clear();
+    m_places = {};
     Node::onExit();
+}
+
+bool BigMoments::holds(Place place) const {
+    const Holders& holders = m_places[index(place)];
+    return holders.own > 0 || holders.news;
 }
 
 void BigMoments::begin(Place place, std::function<void()> start) {
     BigMoments* moments = current();
     if (!moments) return start();
-    if (moments->holds(place)) return moments->m_waiting.push_back({place, std::move(start)});
-    moments->hold(place);
+    makeWay(place);
+    moments->holdForOwn(place);
     start();
 }
 
-void BigMoments::hold(Place place) {
-    m_held[index(place)] = true;
-    runAction(act::sequence({act::delay(kLongestMoment), act::call([place] { end(place); })}), actionTag(place));
+void BigMoments::holdForOwn(Place place) {
+    Holders& holders = m_places[index(place)];
+    ++holders.own;
+    if (!holders.news) return;
+    stopAction(newsActionTag(place));
+    News cut = std::move(*holders.news);
+    holders.news.reset();
+    if (cut.cut) cut.cut();
+    holders.waiting.push_front(std::move(cut));
 }
 
-void BigMoments::end(Place place) {
+void BigMoments::beginNews(Place place, std::function<void()> start, std::function<void()> cut) {
+    BigMoments* moments = current();
+    if (!moments) return start();
+    moments->m_places[index(place)].waiting.push_back({std::move(start), std::move(cut)});
+    moments->startNext(place);
+}
+
+void BigMoments::holdFor(Place place, float seconds, std::function<void()> giveWay) {
     BigMoments* moments = current();
     if (!moments) return;
-    moments->stopAction(actionTag(place));
-    moments->m_held[index(place)] = false;
+    moments->holdForOwn(place);
+    if (giveWay) moments->m_places[index(place)].givingWay.push_back(std::move(giveWay));
+    moments->runAction(act::sequence({act::delay(seconds), act::call([place] { end(place, Whose::Own); })}));
+}
+
+void BigMoments::makeWay(Place place) {
+    BigMoments* moments = current();
+    if (!moments) return;
+    for (const auto& giveWay : std::exchange(moments->m_places[index(place)].givingWay, {})) giveWay();
+}
+
+void BigMoments::end(Place place, Whose whose) {
+    BigMoments* moments = current();
+    if (!moments) return;
+    Holders& holders = moments->m_places[index(place)];
+    if (whose == Whose::Own) {
+        if (holders.own == 0) return;
+        --holders.own;
+    } else {
+        if (!holders.news) return;
+        moments->stopAction(newsActionTag(place));
+        holders.news.reset();
+    }
     moments->startNext(place);
 }
 
 void BigMoments::startNext(Place place) {
-    const auto next = std::ranges::find(m_waiting, place, &Moment::place);
-    if (next == m_waiting.end()) return;
-    const std::function<void()> start = std::move(next->start);
-    m_waiting.erase(next);
-    hold(place);
+    Holders& holders = m_places[index(place)];
+    if (holders.own > 0 || holders.news || holders.waiting.empty()) return;
+    holders.news = std::move(holders.waiting.front());
+    holders.waiting.pop_front();
+    runAction(act::sequence({act::delay(kLongestNews), act::call([place] { end(place, Whose::News); })}),
+              newsActionTag(place));
+    // A copy: the news may end, and another start, inside its own start.
+    const std::function<void()> start = holders.news->start;
     start();
 }

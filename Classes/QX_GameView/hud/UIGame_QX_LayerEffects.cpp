@@ -2,6 +2,7 @@
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "QX_GameView/base/Number_QX_Helper.h"
 #include "QX_GameView/coins/Gold_QX_Superposition.h"
+#include "QX_GameView/hud/BigMoments.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "QX_GameView/hud/notices/WinNumber.h"
 #include "engine/Engine.h"
@@ -19,6 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPlateZ = 2;
+constexpr int kColumnZ = 3;  // The winnings on the coin columns show over the big catch's plate.
 constexpr int kScoreZ = 10;
 constexpr int kPrizeZ = 12;
 
@@ -29,10 +31,15 @@ constexpr int kSeaScoreTag = 494;
 
 constexpr int kLargeCatchWorth = 100;
 constexpr float kPlateDistance = 150;
+constexpr float kPlateFadeSeconds = 0.2f;
 constexpr Point kColumnFoot{470, 91};  // From the middle of the bottom edge.
 constexpr float kColumnSeconds = 3;
 constexpr float kColumnWidth = 56;  // Its number's, which is wider than its coins.
 constexpr size_t kMostWaitingColumns = 12;
+constexpr float kPrizePopSeconds = 0.2f;
+constexpr float kPrizeShowSeconds = 2;  // Before it flies to the seat.
+constexpr float kPrizeFlightSeconds = 2;
+constexpr float kPrizeGiveWaySeconds = 0.4f;
 
 // By DropPrize.
 constexpr std::array kPrizeIcons{"icon_ticket.png", "icon_ticket_treasure.png", "icon_ticket_phone.png"};
@@ -42,14 +49,25 @@ const char* scoreStrip(bool own, bool doubled) {
     return doubled ? "ScoreNumDouble.png" : "ScoreNumNormal.png";
 }
 
+float plateGrowSeconds(bool small, bool special) {
+    return small && special ? 0.5f : 0.35f;
+}
+
+float plateSeconds(bool small, bool special) {
+    return plateGrowSeconds(small, special) + (small ? 2 : 4) + kPlateFadeSeconds;
+}
+
 Sprite* makeCatchPlate(bool small, bool special) {
     const bool ring = small && special;
     auto* plate = Sprite::create(ring ? "circle_ring.png" : "");
+    plate->setName("CatchPlate");
     plate->setScale(2.5f);
     plate->runAction(
         act::forever(ring ? act::rotateBy(1, 720) : act::animate(small ? "color_plate_anim" : "blasting_anim")));
-    plate->runAction(act::sequence(
-        {act::scaleTo(ring ? 0.5f : 0.35f, 0.8f), act::delay(small ? 2 : 4), act::fadeOut(0.2f), act::removeSelf()}));
+    plate->runAction(act::sequence({act::scaleTo(plateGrowSeconds(small, special), 0.8f),
+                                    act::delay(plateSeconds(small, special) - plateGrowSeconds(small, special) -
+                                               kPlateFadeSeconds),
+                                    act::fadeOut(kPlateFadeSeconds), act::removeSelf()}));
     if (!small) plate->runAction(act::blink(5, 10));
     return plate;
 }
@@ -89,7 +107,7 @@ void UIGame_QX_Layer::placeWaitingColumns() {
                           offBottom(offset.y + kColumnFoot.y)};
         const Point foot = first ? start : Gold_QX_Superposition::GetLastPosition();
         if (!first && coversTimeBag(foot)) return;
-        Gold_QX_Superposition::create(this)->initInfo(seat, coins, value, foot);
+        Gold_QX_Superposition::create(this, kColumnZ)->initInfo(seat, coins, value, foot);
         if (first) scheduleOnce(&UIGame_QX_Layer::removeGold, kColumnSeconds);
         m_waitingColumns.pop_front();
     }
@@ -132,6 +150,8 @@ void UIGame_QX_Layer::addRoundEffect(uint16_t seat, int specialKind, int score, 
     // touch on the water does, and a touch on the cannon opens it again.
     if (isOwn(seat) && m_fanOpen) PlayVipFunctionAni(false);
     addAt(makeCatchPlate(small, special), place, kPlateZ, tag);
+    // The player's own catch comes before the news, whose banners rise past it.
+    if (isOwn(seat)) BigMoments::holdFor(BigMoments::Place::Centre, plateSeconds(small, special));
     if (small) addAt(makeWinNumber(special ? jointScore : score, scoreStrip(isOwn(seat), doubled)), place, kPlateZ, tag);
     playBigCatchSound(small);
 }
@@ -146,13 +166,23 @@ void UIGame_QX_Layer::playBigCatchSound(bool small) {
 void UIGame_QX_Layer::flyPrize(int prize, uint16_t seat, Point from, int count) {
     if (prize < 0 || prize >= std::ssize(kPrizeIcons)) return;
     Image* icon = addAt(Image::create(kPrizeIcons[prize]), from, kPrizeZ);
-    icon->setName("FlyingPrize");
+    icon->setName(from == kScreenCentre ? "MiddlePrize" : "FlyingPrize");
     if (count != 0) {
         Label* label = icon->addAt(Label::create(formatText("x%d", count), "gold", 44), {52, 0});
         label->setAnchor({0, 0.5f});
     }
-    icon->runAction(act::sequence({act::scaleTo(0.2f, 1.5f), act::scaleTo(0.2f, 0.7f),
-                                   act::delay(1.6f), act::moveTo(2, GetBasePoint(seat)), act::removeSelf()}));
+    icon->runAction(act::sequence({act::scaleTo(kPrizePopSeconds, 1.5f), act::scaleTo(kPrizePopSeconds, 0.7f),
+                                   act::delay(kPrizeShowSeconds - 2 * kPrizePopSeconds), act::moveTo(kPrizeFlightSeconds, GetBasePoint(seat)), act::removeSelf()}));
+    // One that rises in the middle of the table, such as a submarine's or a torpedo's R-score, keeps the banners
+    // there waiting until it has gone; a submarine's banner sends it off to the seat at once.
+    if (from != kScreenCentre) return;
+    BigMoments::holdFor(BigMoments::Place::Centre, kPrizeShowSeconds + kPrizeFlightSeconds,
+                        [icon = WeakRef<Node>(icon), seat] {
+                            if (!icon) return;
+                            icon->stopAllActions();
+                            icon->runAction(act::sequence(
+                                {act::moveTo(kPrizeGiveWaySeconds, GetBasePoint(seat)), act::removeSelf()}));
+                        });
 }
 
 void UIGame_QX_Layer::QX_flyCoin(uint16_t seat, Point from, int iconType, int coins) {

@@ -3,6 +3,7 @@
 
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/events/Submarine_QX_Layer.h"
+#include "QX_GameView/hud/BigMoments.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "QX_GameView/hud/menus/SideMenus.h"
 #include "QX_GameView/hud/skills/NewSkill_QX_Dialog.h"
@@ -25,6 +26,7 @@ constexpr int kSkillTagBase = 100;
 constexpr int kSkillZ = 4;
 constexpr int kTorpedoZ = 100;
 constexpr float kChargeFlashDelay = 1.3f;
+constexpr float kTorpedoMomentSeconds = 2.5f;  // Its flight, its rocket and its blast.
 
 // What the player is told about a prop that has run out.
 struct PropOffer {
@@ -132,6 +134,8 @@ void UIGame_QX_Layer::BoxBombAni(int grade) {
     if (grade < 0 || grade >= std::ssize(kTorpedoes)) return;
     if (!usedOrOffered(SkillPropHelper::share()->launchTorpedo(grade), kTorpedoes[grade].offer)) return;
     m_flyingTorpedoes.push_back(grade);
+    // The player's own: from its flight to its blast, the banners in the middle of the table wait.
+    BigMoments::holdFor(BigMoments::Place::Centre, kTorpedoMomentSeconds);
     Action* flight = act::spawn({act::rotateBy(0.5f, 540), act::bezierTo(0.5f, {200, 700}, {500, 450}, kScreenCentre)});
     addAt(Sprite::create(kTorpedoes[grade].picture), {35, 245}, kTorpedoZ)
         ->runAction(act::sequence({flight, act::call([this, grade] { BoxBombAniFinish(grade); }), act::removeSelf()}));

@@ -7,6 +7,7 @@
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
+#include "foundation/ui/WidgetTools.h"
 #include "lobby/exchange/ExchangeTel_QX_Dialog.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/prize/PrizeDisplay.h"
@@ -97,7 +98,9 @@ void MatchRank_QX_Dialog::bindButtons() {
     for (int board = 0; board < std::ssize(kBoards); ++board) {
         auto* tab = widget(formatText("Btn_ListView%d", board));
         ui::onTap(tab, [this, board] { ShowRankBtn(board); });
+        // Until both boards are in, and for good when one fails, they look as inactive as they are.
         tab->setTouchable(false);
+        tab->setColor(ui::kSpentTint);
     }
     for (const char* page : {"Image_Rank", "Image_Prize"}) ui::onTap(widget(page), "Btn_GetPrize", [this] { claim(); });
 }
@@ -125,8 +128,11 @@ void MatchRank_QX_Dialog::QX_CallBackAsyncHttpRes(const std::string& data, const
 
 void MatchRank_QX_Dialog::ShowRankBtn(int board) {
     m_board = board;
-    for (int tab = 0; tab < std::ssize(kBoards); ++tab)
-        widget(formatText("Btn_ListView%d", tab))->setAvailable(tab != board);
+    for (int tab = 0; tab < std::ssize(kBoards); ++tab) {
+        Widget* button = widget(formatText("Btn_ListView%d", tab));
+        button->setColor(kWhite);
+        button->setAvailable(tab != board);
+    }
     board == kDaily ? ShowRankDialog() : ShowPrizeDialog();
 }
 

@@ -44,6 +44,7 @@ constexpr int kFirstRoomStatistic = 100;  // Plus the level.
 constexpr int kTablePayEntrance = 2;
 constexpr float kLockCheckSeconds = 0.8f;
 constexpr float kReviewPromptSeconds = 300;
+constexpr float kOfferWaitSeconds = 1;  // How often an offer looks again whether the one in its way has gone.
 constexpr float kTimedTaskSeconds = 3;  // After the table is ready, once its greetings are under way.
 
 bool isLadderLevel(int level) {
@@ -192,9 +193,11 @@ void SingleGame_QX_Layer::UpdateShowTimeTask() {
     QX_sendLobbyData(LobbyRequest::StartTimedTask);
 }
 
-// One offer at a time: a result reaches every open dialog, and each would pay.
+// One offer at a time: a result reaches every open dialog, and each would pay. It waits for a pay offer to go, too,
+// which it would cover.
 void SingleGame_QX_Layer::IOSReview() {
     if (IOS_Review_QX_Dialog::isRewarded()) return;
+    if (gameScene()->childByTag(kPayOfferTag)) return scheduleOnce(&SingleGame_QX_Layer::IOSReview, kOfferWaitSeconds);
     if (gameScene()->childrenOfType<IOS_Review_QX_Dialog>().empty()) {
         openDialog<IOS_Review_QX_Dialog>()->setZOrder(IOS_Review_QX_Dialog::kZOrder);
     }

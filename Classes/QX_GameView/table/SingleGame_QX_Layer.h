@@ -83,6 +83,7 @@ private:
     void runShortOfCoins();
     void stopForLackOfCoins();
     void openPayOffer();
+    void openPayOfferWhenShort();
     void delayShowQuick() { m_payOfferResting = false; }
     void autoChangeCannon();
 

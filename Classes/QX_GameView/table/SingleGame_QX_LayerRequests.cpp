@@ -6,6 +6,7 @@
 #include "QX_GameView/table/GoldenCannon.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
+#include "activity/review/IOS_Review_QX_Dialog.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/OpenDialog.h"
 #include "foundation/sound/SoundId.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kShortageEntrance = 6;
 constexpr float kPayOfferRestSeconds = 10;
+constexpr float kPayOfferWaitSeconds = 1;  // How often it looks again whether the review offer has gone.
 constexpr int kRefusalsBeforeFirstPay = 4;
 constexpr int kNewcomerSeconds = 4 * 60 * 60;
 constexpr int kGunTaskReturned = 3;
@@ -82,8 +84,13 @@ void SingleGame_QX_Layer::stopForLackOfCoins() {
     postNotification("onShortAge");
 }
 
+// The store-review offer that is open is answered first; the pay offer follows once it has gone, while the coins are
+// still too few.
 void SingleGame_QX_Layer::openPayOffer() {
     if (gameScene()->childByTag(kPayOfferTag)) return;
+    if (!gameScene()->childrenOfType<IOS_Review_QX_Dialog>().empty()) {
+        return scheduleOnce(&SingleGame_QX_Layer::openPayOfferWhenShort, kPayOfferWaitSeconds);
+    }
     PanStatistics_QX_Helper::share()->setSub1ID(kShortageEntrance);
     if (isFirstPayDue()) {
         openDialog<FirstPay_QX_Dialog>()->setTag(kPayOfferTag);
@@ -91,6 +98,10 @@ void SingleGame_QX_Layer::openPayOffer() {
     } else {
         openDialog<QuickPay_QX_Layer>(QuickPay_QX_Layer::OpenStatus::Table)->setTag(kPayOfferTag);
     }
+}
+
+void SingleGame_QX_Layer::openPayOfferWhenShort() {
+    if (ownCoins() < std::max(Game_QX_Helper::GetCustomMinCannon(), QX_getCannon())) openPayOffer();
 }
 
 void SingleGame_QX_Layer::UpdateShowQuickPay_QX_Layer() {

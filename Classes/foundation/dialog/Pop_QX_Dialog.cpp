@@ -1,6 +1,7 @@
 #include "foundation/dialog/Pop_QX_Dialog.h"
 
 #include "engine/Engine.h"
+#include "engine/render/Text.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/text/GbkToUtf8.h"
 #include "foundation/ui/Game_QX_Tools.h"
@@ -27,8 +28,9 @@ constexpr Color kTextColor{0, 95, 135};
 constexpr Point kToastAt{568, 335};
 constexpr float kToastScale = 0.5625f;
 constexpr float kPropScale = 0.75f;
-constexpr float kSimpleTextWidth = 268.25f;
+constexpr float kSimpleTextWidth = 288;  // Its box's width, less the frame.
 constexpr int kSimpleFontSize = 18;
+constexpr float kWrapSlack = 0.5f;
 constexpr float kSimpleStaySeconds = 1.5f;
 constexpr float kPayStaySeconds = 0.5f;
 constexpr float kSimpleFadeSeconds = 0.5f;
@@ -44,9 +46,16 @@ Size sizeAround(const Node* text, Point centre, float scale) {
     return {kBoxSize.width * scale, std::max(kBoxSize.height * scale, 2 * reach + kFrameRoom * scale)};
 }
 
+// A wrapped text never ends on a line of one character: it takes one more from the line before.
 Label* wrappedLabel(std::string_view text, int fontSize, Color color, float width) {
     Label* label = Label::create(GbkToUtf8::ConvertGBKToUtf8(text), fontSize);
     label->setTextColor(color);
+    const TextLayout layout = layOutText(label->text(), label->style(), width);
+    const bool wrapped = layout.lines.size() > layOutText(label->text(), label->style()).lines.size();
+    if (wrapped && layout.lines.back().letters.size() == 1) {
+        const TextLayout::Line& before = layout.lines[layout.lines.size() - 2];
+        if (before.letters.size() > 2) width = before.letters.back().x - kWrapSlack;
+    }
     label->setSize({width, 0});
     return label;
 }

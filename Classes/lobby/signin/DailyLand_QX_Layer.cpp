@@ -269,7 +269,9 @@ void DailyLand_QX_Layer::UpdateBtn() {
     const bool missed = !canSign && calendar->CheckForgetSign();
     sign->setShown(!missed);
     sign->setTouchable(canSign);
+    // Signed today with no day missed: a grey button that takes no touches.
     sign->setColor(canSign || missed ? kWhite : ui::kSpentTint);
+    sign->setBright(canSign || missed);
     makeUp->setShown(missed);
     makeUp->setTouchable(missed);
 }

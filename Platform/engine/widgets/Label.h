@@ -43,6 +43,8 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
     // Draws other text in this label's place and style, and returns the local point at which it ends.
     Point drawText(Renderer& renderer, const DrawState& state, const TextLayout& layout) const;
+    // The scale at which such text is drawn.
+    float shrinkFor(const TextLayout& layout) const;
 
 private:
     struct Format {
@@ -55,7 +57,6 @@ private:
     };
 
     void arrange();
-    float shrinkFor(const TextLayout& layout) const;
 
     Format m_format;
     std::shared_ptr<const TextLayout> m_layout;

@@ -25,6 +25,7 @@ void TextField::focus() {
     if (isFocused()) return;
     if (TextField* other = Input::focusedField()) other->unfocus();
     Input::setFocusedField(this);
+    m_caretSince = Clock::monotonicMillis();
     tell(Event::Focused);
 }
 
@@ -46,6 +47,7 @@ void TextField::insertText(std::string_view typed) {
     }
     m_composition.clear();
     setText(longer);
+    m_caretSince = Clock::monotonicMillis();
     tell(Event::Inserted);
 }
 
@@ -54,6 +56,7 @@ void TextField::deleteBackward() {
     if (shorter.empty() || !m_composition.empty()) return;
     dropLastCharacter(shorter);
     setText(shorter);
+    m_caretSince = Clock::monotonicMillis();
     tell(Event::Deleted);
 }
 
@@ -73,16 +76,21 @@ Widget* TextField::makeCopy() const {
     return copy;
 }
 
+// An empty field shows its placeholder, faint, focused or not; the caret stands before it. The caret shows at once on
+// focus and on every key, and blinks from there.
 void TextField::draw(Renderer& renderer, const DrawState& state) {
     const std::string shown = text() + m_composition;
-    if (shown.empty() && !isFocused()) {
+    Point end;
+    if (shown.empty()) {
         DrawState faint = state;
         faint.alpha *= kPlaceholderAlpha;
-        drawText(renderer, faint, layOutText(m_placeholder, style()));
-        return;
+        const TextLayout placeholder = layOutText(m_placeholder, style());
+        end = drawText(renderer, faint, placeholder);
+        end.x -= placeholder.size.width * shrinkFor(placeholder);
+    } else {
+        end = drawText(renderer, state, layOutText(shown, style()));
     }
-    const Point end = drawText(renderer, state, layOutText(shown, style()));
-    if (!isFocused() || Clock::monotonicMillis() / kCaretBlinkMillis % 2 != 0) return;
+    if (!isFocused() || (Clock::monotonicMillis() - m_caretSince) / kCaretBlinkMillis % 2 != 0) return;
     const auto height = static_cast<float>(style().size);
     renderer.drawShaded(state, nullptr, {}, {end.x + 1, end.y - height / 2, 2, height}, style().color, style().color);
 }

@@ -36,6 +36,7 @@ private:
     std::string m_placeholder;
     std::string m_composition;
     size_t m_maxLength = 0;
+    int64_t m_caretSince = 0;  // Its blink starts again from here.
     std::function<void(Event)> m_listener;
 };
 

@@ -1,4 +1,4 @@
-// The date and the luck that a scenario plays under.
+// The date and the luck that a scenario plays under, and the game time that it has played.
 #include "driver/ClockSteps.h"
 
 #include "driver/Driver.h"
@@ -34,5 +34,9 @@ const StepKind kSkip("skip", [](Driver& driver, Words& words) {
     Clock::advance(std::chrono::seconds(seconds));
     driver.frame();
 });
+
+// Game time since the start, for a scenario that measures how long something takes: `note game ms`, then
+// `print game ms`.
+const Quantity kGameMs("game ms", [](Driver&, Words&) { return Clock::monotonicMillis(); });
 
 }  // namespace

@@ -102,6 +102,17 @@ const StepKind kExpectUntouchable("expect untouchable", [](Driver& driver, Words
     require(!takesTouches(driver, words), "it is not");
 });
 
+// A dim node looks inactive: it is drawn darker than its picture.
+bool isBright(Driver& driver, Words& words) {
+    return driver.showing(words.word())->color() == kWhite;
+}
+
+const StepKind kExpectBright("expect bright",
+                             [](Driver& driver, Words& words) { require(isBright(driver, words), "it is dim"); });
+
+const StepKind kExpectDim("expect dim",
+                          [](Driver& driver, Words& words) { require(!isBright(driver, words), "it is bright"); });
+
 bool isTicked(Driver& driver, Words& words) {
     const auto* box = dynamic_cast<const CheckBox*>(driver.showing(words.word()));
     require(box, "it is no check box");

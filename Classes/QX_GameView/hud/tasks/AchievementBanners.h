@@ -1,5 +1,5 @@
 // The banners that rise over the table when a medal task or a step of the R-score task is done, and the prizes that
-// then fly to the own seat. Medal tasks that are done together are announced one after the other.
+// then fly to the own seat. Medal tasks that are done together are announced on one banner.
 #pragma once
 
 #include <deque>
@@ -31,9 +31,14 @@ private:
     void UpdateMoveFrutionTaskFinish();
     void PlayFrutionTaskAni();
     void onRTaskFinish(const Notification& count);
-    void raiseBanner(const std::string& text, const char* icon, std::function<void()> onEnd);
+    void cutMedals();
+    engine::Node* raiseBanner(const std::string& text, const char* icon, std::function<void()> onEnd);
 
     UIGame_QX_Layer* m_hud;
     const engine::Layout* m_layout;
-    std::deque<MedalTaskFinishInfo> m_queue;
+    std::deque<MedalTaskFinishInfo> m_queue;  // Done, and not shown yet.
+    std::deque<MedalTaskFinishInfo> m_shown;  // On the banner that rises now.
+    bool m_medalsWaiting = false;             // Their moment has been asked for.
+    engine::WeakRef<engine::Node> m_banner;
+    engine::WeakRef<engine::Node> m_badge;
 };

@@ -1,5 +1,6 @@
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
 
+#include "QX_GameView/hud/BigMoments.h"
 #include "QX_GameView/hud/HudRules.h"
 #include "engine/Engine.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -21,6 +22,7 @@ constexpr uint8_t kShadeOpacity = 150;
 constexpr float kTimeTaskHeight = 70;  // By which the top of the screen moves down for it.
 constexpr float kDailyButtonX = 132;
 constexpr float kDailyButtonSlide = 300;
+constexpr float kTaskDoneShadeSeconds = 3.5f;
 
 int levelReward() {
     const ThroughTaskInfo* task = ThroughTask_QX_Helper::share()->getThroughTaskInfo(hud::level());
@@ -143,10 +145,25 @@ void TaskDisplay::UpdateTimeTaskTime() {
     endTimeTask();
 }
 
+// The panel shows the catch that finished the task as it leaves; the banner that says what it paid is news of the
+// middle of the table, which waits for the other news there and for the player's own moments.
 void TaskDisplay::FinishTimeTask(const OneTaskInfo& task) {
-    if (Node* banner = announce("rwkssb", "Animation5", 70, 3.5f)) {
-        banner->addAt(Label::create(std::to_string(task.reward), "heading"), {-15, -55}, kAnnouncementZ);
-    }
+    showProgress(m_layout->get("TimeTask"), task.target, task.target, task.reward);
+    auto shown = std::make_shared<std::array<WeakRef<Node>, 2>>();
+    BigMoments::beginNews(
+        BigMoments::Place::Centre,
+        [this, shown, reward = task.reward] {
+            Skeleton* banner = announce("rwkssb", "Animation5", 70, kTaskDoneShadeSeconds, &(*shown)[1]);
+            if (!banner) return BigMoments::end(BigMoments::Place::Centre, BigMoments::Whose::News);
+            (*shown)[0] = banner;
+            banner->setName("TaskBanner");
+            banner->addAt(Label::create(std::to_string(reward), "heading"), {-15, -55}, kAnnouncementZ);
+            banner->setCompletionListener(
+                [](Skeleton*, const std::string&) { BigMoments::end(BigMoments::Place::Centre, BigMoments::Whose::News); });
+        },
+        [this, shown] {
+            for (WeakRef<Node>& node : *shown) removeChild(node.get());
+        });
     endTimeTask();
 }
 
@@ -165,11 +182,13 @@ void TaskDisplay::MoveTimeTaskInfo(bool in) {
     ui::fade(m_layout->get("RoomTitle"), 0.3f, in);
 }
 
-Skeleton* TaskDisplay::announce(std::string_view skeleton, std::string_view movement, float rise, float shadeSeconds) {
+Skeleton* TaskDisplay::announce(std::string_view skeleton, std::string_view movement, float rise, float shadeSeconds,
+                               WeakRef<Node>* shade) {
     if (!g_GlobalUnits.m_animationsOn) return nullptr;
     if (shadeSeconds > 0) {
-        addAt(ColorLayer::create(kBlack, 0), {})
-            ->runAction(act::sequence(
+        Node* layer = addAt(ColorLayer::create(kBlack, 0), {});
+        if (shade) *shade = layer;
+        layer->runAction(act::sequence(
                 {act::fadeTo(0.15f, kShadeOpacity), act::delay(shadeSeconds), act::fadeOut(0.5f), act::removeSelf()}));
     }
     Skeleton* banner = addAt(Skeleton::create(skeleton, movement, Skeleton::Repeat::Once), kScreenCentre + Point{0, rise});

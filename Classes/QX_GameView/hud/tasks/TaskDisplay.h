@@ -39,7 +39,9 @@ private:
     void endTimeTask();
     void MoveTimeTaskInfo(bool in);
     // Plays once, over a dimmed table. Null while animations are off.
-    engine::Skeleton* announce(std::string_view skeleton, std::string_view movement, float rise, float shadeSeconds);
+    // The shade that darkens the table behind it, when there is one, is kept in `shade`.
+    engine::Skeleton* announce(std::string_view skeleton, std::string_view movement, float rise, float shadeSeconds,
+                               engine::WeakRef<engine::Node>* shade = nullptr);
 
     Node* m_layout;
     std::array<OneTaskInfo, 3> m_dailyParts{};
