@@ -15,6 +15,7 @@
 #include "engine/storage/SaveFolder.h"
 
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -197,6 +198,83 @@ TEST_F(StorageTest, AFailedCommitIsHeldWithoutHoldingTheOthersBack) {
     EXPECT_THAT(Files::savesFailedSince(mark), testing::IsEmpty());
     for (const std::string& name : SaveFolder(Files::writableFolder()).names())
         EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".new")) << name;
+}
+
+// A journal whose checksum is right but whose fields are not what its writer writes, or that names anything but a
+// plain file of the folder, is kept as saves.journal.bad whole, and nothing of it is done.
+TEST_F(StorageTest, AJournalThatIsNotWhatItsWriterWritesIsSetAsideUnapplied) {
+    const std::string outside = Files::writableFolder() + "../outside-" + std::to_string(getpid()) + ".txt";
+    const std::vector<std::string> refused{
+        "tidelorn saves 2\ncommit 1\nwrite 24 0\n../../outside-xx/pwned.txt\n",
+        "tidelorn saves 2\ncommit 1\nwrite 5 0\nx/dat\n",
+        "tidelorn saves 2\ncommit 1\nremove 7\na.dat\0x\n"s,
+        "tidelorn saves 2\ncommit 1\nwrite 5  0\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 5\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 05 0\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 5 2\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 5 0\na.dat\nremove 5\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 9 0\na.dat.tmp\n",
+        "tidelorn saves 2\ncommit 01\nwrite 5 0\na.dat\n",
+        "tidelorn saves 2\ncommit 1\n",
+        "tidelorn saves\nwrite 10  0\nIDFA_1.dat\n",
+        "tidelorn saves\nwrite 5 99999999999 0\na.datx\n",
+    };
+    for (const std::string& body : refused) {
+        Files::writePath(outside, "outside");
+        ASSERT_TRUE(Files::writeSave("a.dat", "a1"));
+        ASSERT_TRUE(Files::writeSave("a.dat", "a2"));
+        Files::writePath(path("a.dat.tmp"), "staged");
+        const std::string journal = body + endOfJournal(body);
+        Files::writePath(path("saves.journal"), journal);
+        restartSaves();
+        EXPECT_EQ(disk({"a.dat", "a.dat.prev", "saves.journal", "saves.journal.bad"}),
+                  (std::vector<std::string>{"a2", "a1", "-", journal}))
+            << body;
+        EXPECT_EQ(Files::readPath(outside), "outside") << body;
+    }
+    unlink(outside.c_str());
+
+    // The same journal as its writer writes it is done.
+    const std::string body = "tidelorn saves 2\ncommit 1\nwrite 5 0\na.dat\n";
+    Files::writePath(path("a.dat.tmp"), "staged");
+    Files::writePath(path("saves.journal"), body + endOfJournal(body));
+    restartSaves();
+    EXPECT_EQ(disk({"a.dat", "a.dat.tmp", "saves.journal"}), (std::vector<std::string>{"staged", "-", "-"}));
+}
+
+// Whatever lies in a save's place, or at a name a commit stages, and is not a regular file is moved aside as
+// NAME.bad, never followed, never removed; a link to an endless file is not read.
+TEST_F(StorageTest, WhatIsNotASaveInASavesPlaceIsMovedAside) {
+    const std::string outside = Files::writableFolder() + "../outside-" + std::to_string(getpid()) + ".txt";
+    Files::writePath(outside, "outside");
+    const auto folderAt = [this](const std::string& name) { mkdir(path(name).c_str(), 0755); };
+    const auto linkAt = [this](const std::string& target) {
+        return [this, target](const std::string& name) { symlink(target.c_str(), path(name).c_str()); };
+    };
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> planted{
+        {"s.dat", folderAt}, {"s.dat.prev", folderAt}, {"s.dat", linkAt("/dev/zero")}, {"s.dat", linkAt(outside)},
+        {"s.dat.tmp", linkAt(outside)}, {"s.dat.prev.tmp", folderAt}, {"saves.journal", folderAt},
+        {"saves.journal.tmp", linkAt(outside)},
+    };
+    for (const auto& [name, plant] : planted) {
+        std::filesystem::remove_all(path(name));
+        plant(name);
+        bool damaged = false;
+        EXPECT_EQ(Files::readGoodSave("s.dat", {}, &damaged), std::nullopt) << name;
+        ASSERT_TRUE(Files::writeSave("s.dat", "s1")) << name;
+        ASSERT_TRUE(Files::writeSave("other.dat", "o")) << name;
+        EXPECT_EQ(disk({"s.dat", "s.dat.prev"}), (std::vector<std::string>{"s1", "s1"})) << name;
+        EXPECT_EQ(Files::readPath(outside), "outside") << name;
+        const SaveFolder folder(Files::writableFolder());
+        EXPECT_NE(folder.kind(name + ".bad"), SaveFolder::Kind::Absent) << name;
+        for (const std::string& left : folder.names()) {
+            if (left != "s.dat.bad" && left != "s.dat.prev.bad" && left != name + ".bad")
+                std::filesystem::remove_all(path(left));
+        }
+        std::filesystem::remove_all(path(name + ".bad"));
+        Files::removeSave("s.dat");
+    }
+    unlink(outside.c_str());
 }
 
 // Queued saves stay in order with the ones written at once, and reading gives the latest asked for. A frame's commit

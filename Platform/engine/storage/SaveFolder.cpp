@@ -132,7 +132,6 @@ int SaveFolder::create(std::string_view name, std::string_view data, bool synced
     switch (kind(name)) {
         case Kind::Absent: break;
         case Kind::Regular:
-        case Kind::Link:
             if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
             break;
         default:

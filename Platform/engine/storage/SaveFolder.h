@@ -38,8 +38,8 @@ public:
     // By full path, following links, from any thread.
     static Reading readFile(const std::string& path, size_t largest, bool followLinks = true);
     // The following return the error number, or 0.
-    // A new file of this text under a name that holds none: what lay there is removed if it was a file or a link,
-    // moved aside if it was anything else. Synced: the data reaches the disk before it returns.
+    // A new file of this text under a name that holds none: a file that lay there is removed, anything else
+    // moved aside. Synced: the data reaches the disk before it returns.
     int create(std::string_view name, std::string_view data, bool synced) const;
     // A second file of the same text: a hard link where the folder has them, else a copy.
     int duplicate(std::string_view from, std::string_view to, bool synced);
