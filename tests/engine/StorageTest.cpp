@@ -152,6 +152,43 @@ TEST_F(StorageTest, AJournalOfTheOlderFormIsFinished) {
               (std::vector<std::string>{"new a", "old a", "new b", "new b", "-", "-"}));
 }
 
+// A start finishes the last commit before anything is read: past a folder put in a save's way, or not at all, with
+// one line that says why, leaving everything for the next start and committing nothing over it.
+TEST_F(StorageTest, AStartThatCannotFinishTheLastCommitSaysWhyAndChangesNothing) {
+    ASSERT_TRUE(Files::writeSave("a.dat", "old a"));
+    ASSERT_TRUE(Files::writeSave("b.dat", "old b"));
+    const auto commit = [] {
+        Files::queueSave("a.dat", "new a");
+        Files::writeSave("b.dat", "new b");
+    };
+    // Killed once both saves are decided and the first is in place.
+    int step = 0;
+    while (killedAtCommitStep(step, commit) && !(onDisk("a.dat") == "new a")) {
+        restartSaves();
+        ASSERT_TRUE(Files::writeSave("a.dat", "old a"));
+        ASSERT_TRUE(Files::writeSave("b.dat", "old b"));
+        ++step;
+    }
+    ASSERT_EQ(onDisk("b.dat"), "old b");
+    unlink(path("b.dat").c_str());
+    mkdir(path("b.dat").c_str(), 0755);
+    restartSaves();
+    EXPECT_EQ(disk({"a.dat", "b.dat", "saves.journal"}), (std::vector<std::string>{"new a", "new b", "-"}));
+    EXPECT_EQ(SaveFolder(Files::writableFolder()).kind("b.dat.bad"), SaveFolder::Kind::Folder);
+
+    // A journal of the older form needs room for its texts.
+    const std::string body = "tidelorn saves\nwrite 5 500 0\na.dat" + std::string(500, 'x') + "\n";
+    const std::string journal = body + endOfJournal(body);
+    Files::writePath(path("saves.journal"), journal);
+    ASSERT_TRUE(Files::openWritableFolder(Files::writableFolder()).empty());
+    const std::string refusal = onFullDisk([] { return Files::finishLastCommit(); }, 100);
+    EXPECT_THAT(refusal, testing::StartsWith("cannot finish the saves of the last run: a.dat"));
+    EXPECT_FALSE(Files::writeSave("c.dat", "c"));
+    EXPECT_EQ(disk({"a.dat", "c.dat", "saves.journal"}), (std::vector<std::string>{"new a", "-", journal}));
+    restartSaves();
+    EXPECT_EQ(disk({"a.dat", "saves.journal"}), (std::vector<std::string>{std::string(500, 'x'), "-"}));
+}
+
 // A commit that fails leaves the disk as it was and is held: reading gives what was asked for, and the next commit
 // carries it, so that no later commit puts one half of it on disk without the other. When the carried commit fails
 // again, the newer frame's own saves land alone: one save that keeps failing does not keep the others off the disk.
@@ -253,17 +290,22 @@ TEST_F(StorageTest, WhatIsNotASaveInASavesPlaceIsMovedAside) {
     };
     const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> planted{
         {"s.dat", folderAt}, {"s.dat.prev", folderAt}, {"s.dat", linkAt("/dev/zero")}, {"s.dat", linkAt(outside)},
-        {"s.dat.tmp", linkAt(outside)}, {"s.dat.prev.tmp", folderAt}, {"saves.journal", folderAt},
+        {"s.dat.tmp", linkAt(outside)}, {"s.dat.prev.tmp", folderAt}, {"s.dat.prev.tmp", linkAt(outside)},
+        {"saves.journal", folderAt},
         {"saves.journal.tmp", linkAt(outside)},
     };
     for (const auto& [name, plant] : planted) {
+        // A staged name is planted beside a save, so that its previous generation is made from it.
+        const bool staged = name.ends_with(".tmp");
+        if (staged) {
+            ASSERT_TRUE(Files::writeSave("s.dat", "s0"));
+        }
         std::filesystem::remove_all(path(name));
         plant(name);
-        bool damaged = false;
-        EXPECT_EQ(Files::readGoodSave("s.dat", {}, &damaged), std::nullopt) << name;
+        EXPECT_EQ(Files::readGoodSave("s.dat"), staged ? std::optional<std::string>("s0") : std::nullopt) << name;
         ASSERT_TRUE(Files::writeSave("s.dat", "s1")) << name;
         ASSERT_TRUE(Files::writeSave("other.dat", "o")) << name;
-        EXPECT_EQ(disk({"s.dat", "s.dat.prev"}), (std::vector<std::string>{"s1", "s1"})) << name;
+        EXPECT_EQ(disk({"s.dat", "s.dat.prev"}), (std::vector<std::string>{"s1", staged ? "s0" : "s1"})) << name;
         EXPECT_EQ(Files::readPath(outside), "outside") << name;
         const SaveFolder folder(Files::writableFolder());
         EXPECT_NE(folder.kind(name + ".bad"), SaveFolder::Kind::Absent) << name;

@@ -43,6 +43,13 @@ DiskCommit::Outcome failure(int error, std::string name, bool unfinished = false
     return {.error = error, .name = std::move(name), .unfinished = unfinished};
 }
 
+// A thing that is not a regular file, in the place of a save or of its generation, moves aside.
+int clearPlace(SaveFolder& folder, const std::string& name) {
+    const SaveFolder::Kind kind = folder.kind(name);
+    if (kind == SaveFolder::Kind::Absent || kind == SaveFolder::Kind::Regular) return folder.refusesChanges(name);
+    return folder.setAside(name) ? 0 : EISDIR;
+}
+
 // Step 3 from .new on: each previous generation, then the save, then the removals. A staged file that is gone has
 // been renamed already, so that a commit can be finished again after a kill within this.
 DiskCommit::Outcome place(SaveFolder& folder, const std::vector<DiskCommit::Change>& changes, Steps& steps) {
@@ -57,8 +64,12 @@ DiskCommit::Outcome place(SaveFolder& folder, const std::vector<DiskCommit::Chan
             continue;
         }
         for (const std::string& name : stagedOf(change)) {
+            const std::string decided = name + std::string(kDecided);
+            if (folder.kind(decided) == SaveFolder::Kind::Absent) continue;
+            // Something put in the save's way since it was staged, as before a start that finishes it.
+            if (const int error = clearPlace(folder, name); error == EISDIR) return failure(error, name, true);
             steps.next();
-            const int error = folder.rename(name + std::string(kDecided), name);
+            const int error = folder.rename(decided, name);
             if (error != 0 && error != ENOENT) return failure(error, name, true);
         }
     }
@@ -70,13 +81,6 @@ void unstage(SaveFolder& folder, const std::vector<std::string>& staged) {
     for (const std::string_view ending : {kDecided, kStaged}) {
         for (const std::string& name : staged) folder.remove(name + std::string(ending));
     }
-}
-
-// A thing that is not a regular file, in the place of a save or of its generation, moves aside.
-int clearPlace(SaveFolder& folder, const std::string& name) {
-    const SaveFolder::Kind kind = folder.kind(name);
-    if (kind == SaveFolder::Kind::Absent || kind == SaveFolder::Kind::Regular) return folder.refusesChanges(name);
-    return folder.setAside(name) ? 0 : EISDIR;
 }
 
 // The save and the ending of a staged file of ours: "IDFA_1.dat" and ".prev" for "IDFA_1.dat.prev.new".

@@ -201,6 +201,10 @@ const Change* askedFor(std::string_view name) {
     return nullptr;
 }
 
+bool isFullDisk(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 // What the player is told, or the start says, in one line.
 std::string troubleWith(const std::string& name, int error) {
     switch (error) {
@@ -236,7 +240,10 @@ std::string Files::finishLastCommit() {
     Folders& all = folders();
     if (!all.disk) return "no data folder";
     std::string step;
-    if (const int failed = all.disk->folder.probe(step)) {
+    if (const int failed = all.disk->folder.probe(step); isFullDisk(failed)) {
+        // The game plays on, and the player is told when a save fails; the last commit needs no room to finish.
+        log("the disk of ", all.writable, " is full: the saves fail until there is room");
+    } else if (failed != 0) {
         all.disk->broken = "cannot save in the data folder " + all.writable + ": cannot " + step + ": " +
                            troubleWith(all.writable, failed);
         log(all.disk->broken);

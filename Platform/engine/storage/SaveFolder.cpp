@@ -127,16 +127,17 @@ SaveFolder::Reading SaveFolder::readFile(const std::string& path, size_t largest
     return {std::move(text), 0};
 }
 
+int SaveFolder::clear(std::string_view name) const {
+    switch (kind(name)) {
+        case Kind::Absent: return 0;
+        case Kind::Regular: return remove(name);
+        default: return setAside(name) ? 0 : EISDIR;
+    }
+}
+
 int SaveFolder::create(std::string_view name, std::string_view data, bool synced) const {
     const std::string path = pathOf(name);
-    switch (kind(name)) {
-        case Kind::Absent: break;
-        case Kind::Regular:
-            if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno;
-            break;
-        default:
-            if (!setAside(name)) return EISDIR;
-    }
+    if (const int error = clear(name)) return error;
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!file.isOpen()) return errno;
     int error = writeAll(file.number(), data);
@@ -148,7 +149,7 @@ int SaveFolder::create(std::string_view name, std::string_view data, bool synced
 
 int SaveFolder::duplicate(std::string_view from, std::string_view to, bool synced) {
     if (m_linksWork) {
-        if (const int error = remove(to)) return error;
+        if (const int error = clear(to)) return error;
         if (::link(pathOf(from).c_str(), pathOf(to).c_str()) == 0) return 0;
         if (!lacksLinks(errno)) return errno;
         m_linksWork = false;

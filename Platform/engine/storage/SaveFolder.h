@@ -60,6 +60,9 @@ public:
     int probe(std::string& step);
 
 private:
+    // Makes room for a new file: a file is removed, anything else moved aside.
+    int clear(std::string_view name) const;
+
     std::string m_folder;
     bool m_linksWork = true;
 };
