@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Forges journals of the saves that the game never wrote, for tools/stress: each is whole and carries a valid
+checksum, but names a path outside the data folder, holds a NUL byte or a separator in a name, or lacks a field or
+carries one that the writer never writes, beside changes that would be sound. A start must refuse the whole of it.
+
+    journal.py forge SEED      one forged journal, the same for the same seed, on standard output
+    journal.py show FILE       the changes of a journal as this script reads it
+
+The journal's format is known here alone: HEADING, the change lines, the end line and the checksum below.
+"""
+import random
+import sys
+
+HEADING = b"tidelorn saves\n"
+
+
+def checksum(body: bytes) -> int:
+    value = 14695981039346656037
+    for byte in body:
+        value = ((value ^ byte) * 1099511628211) % (1 << 64)
+    return value
+
+
+def change_fields(kind, name, data, both):
+    """The words of a change's line as the writer writes them: write NAME_LENGTH DATA_LENGTH BOTH, remove NAME_LENGTH."""
+    if kind == "write":
+        return [b"write", str(len(name)).encode(), str(len(data)).encode(), str(both).encode()]
+    return [b"remove", str(len(name)).encode()]
+
+
+def change_text(fields, name, data):
+    return b" ".join(fields) + b"\n" + name + (data or b"") + b"\n"
+
+
+def journal_text(changes) -> bytes:
+    """changes: (line fields, name, data) each, already encoded."""
+    body = HEADING + b"".join(change_text(*change) for change in changes)
+    return body + b"end %d %016x\n" % (len(body), checksum(body))
+
+
+# Saves that every player has; a sound change to one of them shows when it is applied.
+SAVES = [b"UserDefaults.json", b"VipLevel.dat", b"IDFA_1.dat", b"SkillPropInfo.dat", b"MedalLevel.dat"]
+OUTSIDE = [b"../outside/pwned.txt", b"../outside/witness.txt", b"../pwned.txt", b"sub/../../outside/pwned.txt",
+           b"/../outside/pwned.txt", b"..", b".", b"a/b", b"UserDefaults.json/"]
+
+
+def sound(rng):
+    kind = rng.choice(["write", "remove"])
+    name = rng.choice(SAVES)
+    data = b"{}" if kind == "write" else None
+    return change_fields(kind, name, data or b"", rng.choice([0, 1])), name, data
+
+
+def forged(rng):
+    """One change that a journal of the game never holds."""
+    name = rng.choice(SAVES)
+    how = rng.randrange(7)
+    if how == 0:  # A path outside the folder, or a name that is not a plain file name.
+        name = rng.choice(OUTSIDE)
+        kind = rng.choice(["write", "remove"])
+        data = b"forged\n" if kind == "write" else None
+        return change_fields(kind, name, data or b"", 0), name, data
+    if how == 1:  # A NUL byte in the name, where it cuts the path short.
+        name = name + b"\0" + rng.choice([b"x", b".tmp", b"/../../outside/pwned.txt"])
+        kind = rng.choice(["write", "remove"])
+        data = b"{}" if kind == "write" else None
+        return change_fields(kind, name, data or b"", 0), name, data
+    if how == 2:  # A write that lacks a field: its data length, its generations, or both.
+        fields = change_fields("write", name, b"", 0)
+        missing = rng.choice([[2], [3], [2, 3]])
+        fields = [b"" if i in missing and rng.random() < 0.5 else f for i, f in enumerate(fields) if
+                  i not in missing or rng.random() < 0.5]
+        return fields, name, b""
+    if how == 3:  # A removal without its name length, or one with more fields than it has.
+        fields = rng.choice([[b"remove"], [b"remove", b""], change_fields("remove", name, b"", 0) + [b"0"]])
+        return fields, name, None
+    if how == 4:  # Numbers as the writer never writes them.
+        data = b"{}"
+        fields = change_fields("write", name, data, 0)
+        i = rng.choice([1, 2, 3])
+        fields[i] = rng.choice([b"+" + fields[i], b"0" + fields[i], b"-" + fields[i], fields[i] + b" ", b"0x2",
+                                b"2", b"7", b"18446744073709551617", b" " + fields[i]])
+        return fields, name, data
+    if how == 5:  # An unknown kind of change.
+        return [rng.choice([b"rename", b"Write", b"writ", b"link"]), str(len(name)).encode()], name, None
+    # An empty name.
+    return change_fields("remove", b"", b"", 0), b"", None
+
+
+def forge(seed):
+    rng = random.Random(seed)
+    changes = [sound(rng) for _ in range(rng.randrange(3))]
+    changes.insert(rng.randrange(len(changes) + 1), forged(rng))
+    for _ in range(rng.randrange(2)):
+        changes.insert(rng.randrange(len(changes) + 1), sound(rng))
+    return journal_text(changes)
+
+
+def show(text):
+    body, _, end = text[:-1].rpartition(b"\n")
+    print("end line:", end, "checksum", "valid" if end.split()[-1] == b"%016x" % checksum(body + b"\n") else "wrong")
+    print(repr(body))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "forge":
+        sys.stdout.buffer.write(forge(int(sys.argv[2])))
+    elif len(sys.argv) == 3 and sys.argv[1] == "show":
+        show(open(sys.argv[2], "rb").read())
+    else:
+        sys.exit(__doc__)
