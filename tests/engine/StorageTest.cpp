@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/storage/UserDefaults.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -211,7 +212,8 @@ TEST_F(StorageTest, AFailedCommitIsHeldWithoutHoldingTheOthersBack) {
     EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"a.dat", "b.dat", "records.dat"}));
     EXPECT_FALSE(Files::isSaved("b.dat"));
 
-    // Frames that fit land; the commit that does not stays held, and the player is told once.
+    // Frames that fit land; the commit that does not stays held, and the player is told once. A synced commit of
+    // its own, as a purchase's credit, says whether its own saves landed.
     onFullDisk(
         [] {
             Files::queueSave("c.dat", "c1");
@@ -219,10 +221,17 @@ TEST_F(StorageTest, AFailedCommitIsHeldWithoutHoldingTheOthersBack) {
             Files::queueSave("b.dat", "b3");
             Files::endFrame();
             Files::endFrame();
+            SaveTogether credit(true);
+            Files::writeSave("d.dat", "d1");
+            EXPECT_TRUE(credit.commit());
+            SaveTogether tooLarge(true);
+            Files::writeSave("e.dat", std::string(1000, 'e'));
+            EXPECT_FALSE(tooLarge.commit());
+            Files::removeSave("e.dat");
         },
         100);
-    EXPECT_EQ(disk({"a.dat", "b.dat", "c.dat", "records.dat"}),
-              (std::vector<std::string>{"a1", "b3", "c1", std::string(60, 'r')}));
+    EXPECT_EQ(disk({"a.dat", "b.dat", "c.dat", "d.dat", "e.dat", "records.dat"}),
+              (std::vector<std::string>{"a1", "b3", "c1", "d1", "-", std::string(60, 'r')}));
     EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"a.dat", "records.dat"}));
     EXPECT_EQ(told, (std::vector<std::pair<std::string, int>>{{"a.dat", EFBIG}}));
 

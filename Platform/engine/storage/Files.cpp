@@ -54,6 +54,7 @@ struct Folders {
     bool heldFailed = false;
     bool handedOver = false;  // The writer has the held commit.
     bool syncFailed = false;
+    bool lastLanded = true;  // Whether the last commit at once put its own saves on disk.
     unsigned framesSinceRetry = 0;
     int holds = 0;  // Of SaveTogether.
     bool commitWhenReleased = false;
@@ -125,8 +126,10 @@ void noteSaved(const Commit& commit) {
     if (all.failing.empty()) all.told = false;
 }
 
-void noteCommit(const SaveWriter::Landing& landing) {
+// Whether what was saved since the commit before reached the disk, with or without the rest of the held commit.
+bool noteCommit(const SaveWriter::Landing& landing) {
     Folders& all = folders();
+    const bool landed = landing.outcome.error == 0 || landing.freshLanded;
     if (landing.outcome.error == 0) {
         noteSaved(all.held);
         all.held.clear();
@@ -144,6 +147,7 @@ void noteCommit(const SaveWriter::Landing& landing) {
         all.heldFailed = true;
     }
     all.fresh.clear();
+    return landed;
 }
 
 SaveWriter::Job jobOf(bool synced) {
@@ -190,8 +194,9 @@ bool commitAtOnce(bool synced) {
     all.finishedWithinFrame |= !all.pending.empty();
     makeUpCommit();
     if (all.held.empty() || !all.disk) return true;
-    noteCommit(SaveWriter::land(jobOf(synced)));
-    return !all.heldFailed;
+    const bool landed = noteCommit(SaveWriter::land(jobOf(synced)));
+    all.lastLanded = landed;
+    return landed;
 }
 
 const Change* askedFor(std::string_view name) {
@@ -444,6 +449,7 @@ void Files::syncSaves() {
         return;
     }
     all.syncFailed = false;
+    all.lastLanded = true;
     if (!commitAtOnce(true) || all.unsynced.empty() || !all.disk) return;
     // What earlier commits left unsynced.
     const SaveFolder& folder = all.disk->folder;
@@ -472,7 +478,7 @@ bool Files::releaseCommits(bool synced) {
     if (!std::exchange(all.commitWhenReleased, false)) return true;
     if (!std::exchange(all.syncWhenReleased, false)) return commitAtOnce(false);
     syncSaves();
-    return !all.heldFailed && !all.syncFailed;
+    return all.lastLanded && !all.syncFailed;
 }
 
 void Files::watchCommitSteps(std::function<void(int)> watch) {
