@@ -48,8 +48,8 @@ struct Folders {
     Commit pending;  // Saved since the last commit was made up.
     // The last commit, until it is known to be on disk; one that failed stays, to be merged into the next.
     Commit held;
-    // What the held commit took from `pending` when it was made up after a failure: tried alone when the whole fails,
-    // so that a save that keeps failing does not keep the others off the disk.
+    // What the held commit took from `pending` when it was made up after a failure, if it shares no file with it:
+    // tried alone when the whole fails, so that a save that keeps failing does not keep the others off the disk.
     Commit fresh;
     bool heldFailed = false;
     bool handedOver = false;  // The writer has the held commit.
@@ -178,7 +178,12 @@ bool makeUpCommit() {
     if (!all.pending.empty()) all.nextCommitKeepsBoth = false;
     if (!all.heldFailed) all.held.clear();
     const bool saved = !all.pending.empty();
-    all.fresh = all.heldFailed ? all.pending : Commit{};
+    // A save of a file that the failing commit carries too was made on top of it (a record settled after its
+    // credit), so it only lands with it; saves that share no file with it may land alone.
+    const bool apart = std::ranges::none_of(all.pending, [&](const Change& change) {
+        return std::ranges::find(all.held, change.name, &Change::name) != all.held.end();
+    });
+    all.fresh = all.heldFailed && apart ? all.pending : Commit{};
     mergeInto(all.held, std::exchange(all.pending, {}));
     return saved;
 }
@@ -493,7 +498,8 @@ bool Files::writePath(const std::string& path, std::string_view data) {
     const std::filesystem::path whole(path);
     const SaveFolder folder(withSlash(whole.parent_path().string()));
     const std::string name = whole.filename().string();
-    const std::string staged = name + ".tmp";
+    // Not a staged name of a commit, which a start would take for one.
+    const std::string staged = name + ".part";
     int error = folder.create(staged, data, false);
     if (error == 0) error = folder.rename(staged, name);
     if (error != 0) {
