@@ -9,6 +9,7 @@
 
 storage_dir=$work/storage
 storage_memory=$((2 << 20))  # KiB
+storage_money_saves="UserDefaults.json VipLevel.dat IDFA_1.dat SkillPropInfo.dat"
 
 # storage_shim NAME: the preloaded library of tests/stress/NAME.cpp, beside the driver.
 storage_shim() {
@@ -17,16 +18,18 @@ storage_shim() {
     printf '%s' "$(dirname "$optimised")/libtidelorn-$name.so"
 }
 
-# storage_start DATA TAG [ENV...]: a start that prints what it read; prints "STATUS COINS PAID PROPS".
+# storage_start DATA TAG [ENV...]: a start that prints what it read; prints "STATUS COINS PAID PROPS". Its log is
+# DATA.TAG.log, or in storage_logs when set (off a disk that is full).
 storage_start() {
-    local data=$1 tag=$2 status
+    local data=$1 tag=$2 status log
+    log=${storage_logs:-$1}.$2.log
     shift 2
     # A start that reads an endless file without a bound fails soon, and not by the machine's memory.
     (ulimit -v "$storage_memory" && env "$@" "$optimised" --data-dir "$data" --clock "$claims_clock" \
-        "$here/claims/damaged-start.inc") >"$data.$tag.log" 2>&1
+        "$here/claims/damaged-start.inc") >"$log" 2>&1
     status=$?
     awk -v status="$status" '$1 == "coins" { c = $2 } $1 == "paid" { p = $2 } $1 == "prop" { r = $3 }
-        END { print status, (c == "" ? "-" : c), (p == "" ? "-" : p), (r == "" ? "-" : r) }' "$data.$tag.log"
+        END { print status, (c == "" ? "-" : c), (p == "" ? "-" : p), (r == "" ? "-" : r) }' "$log"
 }
 
 # Whether a start died rather than ended: a signal other than the kill asked for, or an exception that escaped.
@@ -64,7 +67,7 @@ storage_fill() {
 # follows it); keep (no save of the profile may be gone at the end). Writes NAME.result: "ok" or the fault.
 storage_case() {
     local name=$1 profile=$2 setup=$3 first=$4 undo=$5 options=" ${6:-} "
-    local case=$storage_dir/cases/$name data result fault="" outside_before line
+    local case=$storage_dir/cases/$name data result fault="" outside_before line storage_logs=$storage_dir/cases/$name/data
     local -a starts=()
     rm -rf "$case" && mkdir -p "$case/outside"
     printf 'what lies beside the game\n' >"$case/outside/witness.txt"
@@ -90,13 +93,13 @@ storage_case() {
     local tag status coins paid props
     for line in "${starts[@]}"; do
         read -r tag status coins paid props <<<"$line"
-        if storage_aborted "$status" "$data.$tag.log" "$([[ $tag == first && $options == *" kill "* ]] && echo 1)"; then
-            fault+=" the $tag start aborted ($status: $(grep -m1 -E 'terminate|bad_alloc|Sanitizer|runtime error' "$data.$tag.log" || tail -n 1 "$data.$tag.log"));"
+        if storage_aborted "$status" "$storage_logs.$tag.log" "$([[ $tag == first && $options == *" kill "* ]] && echo 1)"; then
+            fault+=" the $tag start aborted ($status: $(grep -m1 -E 'terminate|bad_alloc|Sanitizer|runtime error' "$storage_logs.$tag.log" || tail -n 1 "$storage_logs.$tag.log"));"
             continue
         fi
         ((status == 0)) || [[ $tag != first && $tag != after-kill ]] || continue
         if ((status != 0)); then
-            fault+=" the $tag start failed: $(tail -n 1 "$data.$tag.log");"
+            fault+=" the $tag start failed: $(tail -n 1 "$storage_logs.$tag.log");"
             continue
         fi
         local allowed=" ${storage_allowed[$profile]} "
@@ -114,10 +117,7 @@ storage_case() {
         gone=$(comm -23 <(storage_saves "$storage_dir/$profile") <(storage_saves "$data") | tr '\n' ' ')
         [[ -z $gone ]] || fault+=" these saves are gone: $gone;"
     fi
-    if [[ $options == *" disk "* ]]; then
-        cp "$data".*.log "$case/" 2>/dev/null
-        umount "$case/disk"
-    fi
+    [[ $options == *" disk "* ]] && umount "$case/disk"
     # A save that refuses writes refuses its removal too.
     chattr -R -i "$case" 2>/dev/null
     [[ -z $fault ]] && result=ok || result=${fault# }
@@ -190,7 +190,7 @@ storage_levels() {
     if [[ -n $storage_pages ]]; then
         tr ',' ' ' <<<"$storage_pages"
     elif ((short)); then
-        echo 0 8 14 16 64
+        echo 0 14 16 64
     else
         seq -s ' ' 0 64
     fi
@@ -209,7 +209,7 @@ storage_renames() {
 sweep_full_credit() {
     local pages n renames stride=${storage_stride:-1}
     renames=$(storage_renames open)
-    ((short)) && stride=$(((renames + 3) / 4))
+    ((short)) && stride=$(((renames + 2) / 3))
     for pages in $(storage_levels); do
         echo "full-credit full-credit-$pages|storage_case full-credit-$pages open 'storage_fill . $pages' '' 'rm -f ../filler' disk"
         for ((n = 1; n <= renames; n += stride)); do
@@ -225,6 +225,8 @@ sweep_in_the_way() {
     for profile in settled open; do
         for file in "$storage_dir/$profile"/*.dat "$storage_dir/$profile"/*.json; do
             name=${file##*/}
+            # The short form: the saves that hold money and the order records.
+            ((short)) && [[ " $storage_money_saves " != *" $name "* ]] && continue
             for target in "$name" "$name.prev"; do
                 echo "folder-in-place $profile-folder-$target|storage_case $profile-folder-$target $profile 'rm -f $target && mkdir $target && echo kept >$target/inside' '' ''"
             done
@@ -252,7 +254,7 @@ sweep_disk_manners() {
 # Journals that the game never wrote, with valid checksums (tests/stress/journal.py forges them).
 sweep_forged_journals() {
     local count=${storage_fuzz:-} i profile
-    : "${count:=$( ((short)) && echo 40 || echo 600)}"
+    : "${count:=$( ((short)) && echo 24 || echo 600)}"
     for ((i = 0; i < count; ++i)); do
         profile=$( ((i % 2)) && echo open || echo settled)
         echo "forged-journal $profile-forged-$i|storage_case $profile-forged-$i $profile 'python3 $here/journal.py forge $i >saves.journal' '' '' keep"
@@ -281,9 +283,9 @@ test_storage_sweeps() {
 # those it judges with the hooks of claim_life; LIVES as claim_kind takes it, -1 for a kill before each rename of the
 # claim. Writes NAME.result.
 storage_claim() {
-    local name=$1 piece=$here/claims/$2.inc where=$3 lives=$4 report status
+    local name=$1 piece=$here/claims/$2.inc where=$3 lives=$4 report status tag=${1#"$2-$3-"}
     shift 4
-    local claim_tag=${name#"$2-$3-"} claim_hooks=1 claim_disk="" claim_setup="" claim_between="" claim_preload="" \
+    local claim_tag=$tag claim_hooks=1 claim_settle="" claim_disk="" claim_setup="" claim_between="" claim_preload="" \
         claim_settle_preload="" claim_undo="" claim_tolerant=0 claim_places="" claim_want="" claim_env="" hook
     for hook in "$@"; do local "$hook"; done
     report=$(claim_kind "$piece" "$where" "$lives" 2>&1)
@@ -304,7 +306,7 @@ storage_claim_files() {
         "$optimised" --data-dir "$copy" --clock "$claims_clock" "$piece" >"$copy.log" 2>&1
     awk '$1 == "print" { if (seen) print kept; seen = 1; kept = "" } $1 == "rename" && seen { kept = kept $2 "\n" }' \
         "$copy.renames" | grep . |
-        sed 's/\.tmp$//; s/\.prev$//' | grep -v -x -e saves.journal -e lock | sort -u
+        sed 's/\.tmp$//; s/\.new$//; s/\.prev$//' | grep -v -x -e saves.journal -e lock | sort -u
 }
 
 # Damages a journal that a kill left, as a disk or a hand could: cut, emptied, a wrong checksum, or removed.
@@ -379,8 +381,8 @@ sweep_failing_sync() {
     local piece where shim
     shim=$(storage_shim FailingSync)
     while read -r piece where; do
-        echo "failing-sync-claim $piece-$where-failing-sync|storage_claim $piece-$where-failing-sync $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$shim"
-        echo "failing-sync-claim $piece-$where-failing-close|storage_claim $piece-$where-failing-close $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$shim claim_env=TIDELORN_FAILING_CLOSE=1"
+        echo "failing-sync-claim $piece-$where-failing-sync|storage_claim $piece-$where-failing-sync $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$shim claim_env=TIDELORN_FAILING_FROM_PRINT=1"
+        echo "failing-sync-claim $piece-$where-failing-close|storage_claim $piece-$where-failing-close $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$shim 'claim_env=TIDELORN_FAILING_FROM_PRINT=1 TIDELORN_FAILING_CLOSE=1'"
     done < <(storage_claim_pieces)
 }
 
@@ -389,7 +391,7 @@ sweep_journal_damage() {
     local piece where how
     while read -r piece where; do
         for how in cut empty checksum removed; do
-            echo "journal-$how $piece-$where-journal-$how|storage_claim $piece-$where-journal-$how $piece $where $( ((short)) && echo 0 || echo -1) 'claim_between=storage_damage_journal $how'"
+            echo "journal-$how $piece-$where-journal-$how|storage_claim $piece-$where-journal-$how $piece $where $( ((short)) && echo 0 || echo -1) 'claim_between=storage_damage_journal $how' claim_settle=$here/settle-kept.inc"
         done
     done < <(storage_claim_pieces)
 }
@@ -398,7 +400,7 @@ sweep_journal_damage() {
 sweep_folder_journal_claim() {
     local piece where
     while read -r piece where; do
-        echo "folder-journal-claim $piece-$where-folder-journal|storage_claim $piece-$where-folder-journal $piece $where 0 claim_places=still claim_want=whole 'claim_setup=mkdir saves.journal && echo kept >saves.journal/inside'"
+        echo "folder-journal-claim $piece-$where-folder-journal|storage_claim $piece-$where-folder-journal $piece $where 0 claim_places=still claim_want=whole claim_settle=$here/settle-kept.inc 'claim_setup=mkdir saves.journal && echo kept >saves.journal/inside'"
     done < <(storage_claim_pieces)
 }
 
