@@ -6,12 +6,17 @@ carries one that the writer never writes, beside changes that would be sound. A 
     journal.py forge SEED      one forged journal, the same for the same seed, on standard output
     journal.py show FILE       the changes of a journal as this script reads it
 
-The journal's format is known here alone: HEADING, the change lines, the end line and the checksum below.
+The journal's formats are known here alone: FORMATS, the change lines, the end line and the checksum below. The
+game writes the newest; a start still finishes a journal that an older build left, so both are forged.
 """
 import random
 import sys
 
-HEADING = b"tidelorn saves\n"
+# Each format: its heading, and whether a write carries its text (the older) or only renames what is staged.
+FORMATS = [
+    {"heading": b"tidelorn saves\n", "texts": True},
+    {"heading": b"tidelorn saves 2\ncommit %d\n", "texts": False},
+]
 
 
 def checksum(body: bytes) -> int:
@@ -21,20 +26,28 @@ def checksum(body: bytes) -> int:
     return value
 
 
+FORMAT = FORMATS[-1]
+
+
 def change_fields(kind, name, data, both):
-    """The words of a change's line as the writer writes them: write NAME_LENGTH DATA_LENGTH BOTH, remove NAME_LENGTH."""
+    """The words of a change's line as the writer writes them: write NAME_LENGTH [DATA_LENGTH] BOTH, remove
+    NAME_LENGTH."""
     if kind == "write":
-        return [b"write", str(len(name)).encode(), str(len(data)).encode(), str(both).encode()]
+        lengths = [str(len(name)).encode()] + ([str(len(data)).encode()] if FORMAT["texts"] else [])
+        return [b"write"] + lengths + [str(both).encode()]
     return [b"remove", str(len(name)).encode()]
 
 
 def change_text(fields, name, data):
-    return b" ".join(fields) + b"\n" + name + (data or b"") + b"\n"
+    if FORMAT["texts"]:
+        return b" ".join(fields) + b"\n" + name + (data or b"") + b"\n"
+    return b" ".join(fields) + b"\n" + name + b"\n"
 
 
-def journal_text(changes) -> bytes:
+def journal_text(changes, commit=1) -> bytes:
     """changes: (line fields, name, data) each, already encoded."""
-    body = HEADING + b"".join(change_text(*change) for change in changes)
+    heading = FORMAT["heading"] % commit if b"%d" in FORMAT["heading"] else FORMAT["heading"]
+    body = heading + b"".join(change_text(*change) for change in changes)
     return body + b"end %d %016x\n" % (len(body), checksum(body))
 
 
@@ -67,7 +80,7 @@ def forged(rng):
         return change_fields(kind, name, data or b"", 0), name, data
     if how == 2:  # A write that lacks a field: its data length, its generations, or both.
         fields = change_fields("write", name, b"", 0)
-        missing = rng.choice([[2], [3], [2, 3]])
+        missing = rng.choice([[2], [3], [2, 3]] if FORMAT["texts"] else [[1], [2], [1, 2]])
         fields = [b"" if i in missing and rng.random() < 0.5 else f for i, f in enumerate(fields) if
                   i not in missing or rng.random() < 0.5]
         return fields, name, b""
@@ -77,9 +90,12 @@ def forged(rng):
     if how == 4:  # Numbers as the writer never writes them.
         data = b"{}"
         fields = change_fields("write", name, data, 0)
-        i = rng.choice([1, 2, 3])
+        i = rng.randrange(1, len(fields))
+        written = fields[i]
         fields[i] = rng.choice([b"+" + fields[i], b"0" + fields[i], b"-" + fields[i], fields[i] + b" ", b"0x2",
                                 b"2", b"7", b"18446744073709551617", b" " + fields[i]])
+        if fields[i] == written:
+            fields[i] = b"+" + written
         return fields, name, data
     if how == 5:  # An unknown kind of change.
         return [rng.choice([b"rename", b"Write", b"writ", b"link"]), str(len(name)).encode()], name, None
@@ -88,12 +104,14 @@ def forged(rng):
 
 
 def forge(seed):
+    global FORMAT
     rng = random.Random(seed)
+    FORMAT = FORMATS[seed % len(FORMATS)]
     changes = [sound(rng) for _ in range(rng.randrange(3))]
     changes.insert(rng.randrange(len(changes) + 1), forged(rng))
     for _ in range(rng.randrange(2)):
         changes.insert(rng.randrange(len(changes) + 1), sound(rng))
-    return journal_text(changes)
+    return journal_text(changes, rng.choice([1, 7, 1 << 40]))
 
 
 def show(text):

@@ -9,6 +9,7 @@
 
 storage_dir=$work/storage
 storage_memory=$((2 << 20))  # KiB
+storage_money_saves="UserDefaults.json VipLevel.dat IDFA_1.dat SkillPropInfo.dat"
 
 # storage_shim NAME: the preloaded library of tests/stress/NAME.cpp, beside the driver.
 storage_shim() {
@@ -17,16 +18,18 @@ storage_shim() {
     printf '%s' "$(dirname "$optimised")/libtidelorn-$name.so"
 }
 
-# storage_start DATA TAG [ENV...]: a start that prints what it read; prints "STATUS COINS PAID PROPS".
+# storage_start DATA TAG [ENV...]: a start that prints what it read; prints "STATUS COINS PAID PROPS". Its log is
+# DATA.TAG.log, or in storage_logs when set (off a disk that is full).
 storage_start() {
-    local data=$1 tag=$2 status
+    local data=$1 tag=$2 status log
+    log=${storage_logs:-$1}.$2.log
     shift 2
     # A start that reads an endless file without a bound fails soon, and not by the machine's memory.
     (ulimit -v "$storage_memory" && env "$@" "$optimised" --data-dir "$data" --clock "$claims_clock" \
-        "$here/claims/damaged-start.inc") >"$data.$tag.log" 2>&1
+        "$here/claims/damaged-start.inc") >"$log" 2>&1
     status=$?
     awk -v status="$status" '$1 == "coins" { c = $2 } $1 == "paid" { p = $2 } $1 == "prop" { r = $3 }
-        END { print status, (c == "" ? "-" : c), (p == "" ? "-" : p), (r == "" ? "-" : r) }' "$data.$tag.log"
+        END { print status, (c == "" ? "-" : c), (p == "" ? "-" : p), (r == "" ? "-" : r) }' "$log"
 }
 
 # Whether a start died rather than ended: a signal other than the kill asked for, or an exception that escaped.
@@ -64,7 +67,7 @@ storage_fill() {
 # follows it); keep (no save of the profile may be gone at the end). Writes NAME.result: "ok" or the fault.
 storage_case() {
     local name=$1 profile=$2 setup=$3 first=$4 undo=$5 options=" ${6:-} "
-    local case=$storage_dir/cases/$name data result fault="" outside_before line
+    local case=$storage_dir/cases/$name data result fault="" outside_before line storage_logs=$storage_dir/cases/$name/data
     local -a starts=()
     rm -rf "$case" && mkdir -p "$case/outside"
     printf 'what lies beside the game\n' >"$case/outside/witness.txt"
@@ -90,13 +93,13 @@ storage_case() {
     local tag status coins paid props
     for line in "${starts[@]}"; do
         read -r tag status coins paid props <<<"$line"
-        if storage_aborted "$status" "$data.$tag.log" "$([[ $tag == first && $options == *" kill "* ]] && echo 1)"; then
-            fault+=" the $tag start aborted ($status: $(grep -m1 -E 'terminate|bad_alloc|Sanitizer|runtime error' "$data.$tag.log" || tail -n 1 "$data.$tag.log"));"
+        if storage_aborted "$status" "$storage_logs.$tag.log" "$([[ $tag == first && $options == *" kill "* ]] && echo 1)"; then
+            fault+=" the $tag start aborted ($status: $(grep -m1 -E 'terminate|bad_alloc|Sanitizer|runtime error' "$storage_logs.$tag.log" || tail -n 1 "$storage_logs.$tag.log"));"
             continue
         fi
         ((status == 0)) || [[ $tag != first && $tag != after-kill ]] || continue
         if ((status != 0)); then
-            fault+=" the $tag start failed: $(tail -n 1 "$data.$tag.log");"
+            fault+=" the $tag start failed: $(tail -n 1 "$storage_logs.$tag.log");"
             continue
         fi
         local allowed=" ${storage_allowed[$profile]} "
@@ -114,10 +117,7 @@ storage_case() {
         gone=$(comm -23 <(storage_saves "$storage_dir/$profile") <(storage_saves "$data") | tr '\n' ' ')
         [[ -z $gone ]] || fault+=" these saves are gone: $gone;"
     fi
-    if [[ $options == *" disk "* ]]; then
-        cp "$data".*.log "$case/" 2>/dev/null
-        umount "$case/disk"
-    fi
+    [[ $options == *" disk "* ]] && umount "$case/disk"
     # A save that refuses writes refuses its removal too.
     chattr -R -i "$case" 2>/dev/null
     [[ -z $fault ]] && result=ok || result=${fault# }
@@ -190,7 +190,7 @@ storage_levels() {
     if [[ -n $storage_pages ]]; then
         tr ',' ' ' <<<"$storage_pages"
     elif ((short)); then
-        echo 0 8 14 16 64
+        echo 0 14 16 64
     else
         seq -s ' ' 0 64
     fi
@@ -209,7 +209,7 @@ storage_renames() {
 sweep_full_credit() {
     local pages n renames stride=${storage_stride:-1}
     renames=$(storage_renames open)
-    ((short)) && stride=$(((renames + 3) / 4))
+    ((short)) && stride=$(((renames + 2) / 3))
     for pages in $(storage_levels); do
         echo "full-credit full-credit-$pages|storage_case full-credit-$pages open 'storage_fill . $pages' '' 'rm -f ../filler' disk"
         for ((n = 1; n <= renames; n += stride)); do
@@ -225,6 +225,8 @@ sweep_in_the_way() {
     for profile in settled open; do
         for file in "$storage_dir/$profile"/*.dat "$storage_dir/$profile"/*.json; do
             name=${file##*/}
+            # The short form: the saves that hold money and the order records.
+            ((short)) && [[ " $storage_money_saves " != *" $name "* ]] && continue
             for target in "$name" "$name.prev"; do
                 echo "folder-in-place $profile-folder-$target|storage_case $profile-folder-$target $profile 'rm -f $target && mkdir $target && echo kept >$target/inside' '' ''"
             done
@@ -252,7 +254,7 @@ sweep_disk_manners() {
 # Journals that the game never wrote, with valid checksums (tests/stress/journal.py forges them).
 sweep_forged_journals() {
     local count=${storage_fuzz:-} i profile
-    : "${count:=$( ((short)) && echo 40 || echo 600)}"
+    : "${count:=$( ((short)) && echo 24 || echo 600)}"
     for ((i = 0; i < count; ++i)); do
         profile=$( ((i % 2)) && echo open || echo settled)
         echo "forged-journal $profile-forged-$i|storage_case $profile-forged-$i $profile 'python3 $here/journal.py forge $i >saves.journal' '' '' keep"
@@ -263,14 +265,198 @@ test_storage_sweeps() {
     local kind=$1 sweep failed=0
     local -a sweeps=()
     case $kind in
-        disk) sweeps=(full_credit disk_manners) ;;
-        damage) sweeps=(in_the_way forged_journals) ;;
+        disk) sweeps=(full_credit full_claim disk_manners failing_sync no_hard_links refused_file second_launch) ;;
+        damage) sweeps=(in_the_way folder_journal_claim journal_damage forged_journals) ;;
     esac
     storage_profiles || return 1
     for sweep in "${sweeps[@]}"; do
         ((${#storage_sweeps[@]})) && [[ " ${storage_sweeps[*]} " != *" ${sweep//_/-} "* ]] && continue
-        [[ $sweep == full_credit ]] && ((EUID != 0)) && { say "  full-credit: skipped, a small tmpfs needs root"; continue; }
+        [[ $sweep == full_* ]] && ((EUID != 0)) && { say "  full-credit: skipped, a small tmpfs needs root"; continue; }
+        # The second launch stops where the purchase's renames are.
+        [[ $sweep == second_launch && ! -f $storage_dir/files-purchase-ok.renames ]] && storage_claim_files purchase-ok >/dev/null
         "sweep_$sweep" | storage_run || failed=1
     done
     return $failed
+}
+
+# storage_claim NAME PIECE WHERE LIVES [HOOK=VALUE...]: the claims part's lives of a piece (tests/stress/claims/),
+# those it judges with the hooks of claim_life; LIVES as claim_kind takes it, -1 for a kill before each rename of the
+# claim. Writes NAME.result.
+storage_claim() {
+    local name=$1 piece=$here/claims/$2.inc where=$3 lives=$4 report status tag=${1#"$2-$3-"}
+    shift 4
+    local claim_tag=$tag claim_hooks=1 claim_settle="" claim_disk="" claim_setup="" claim_between="" claim_preload="" \
+        claim_settle_preload="" claim_undo="" claim_tolerant=0 claim_places="" claim_want="" claim_env="" hook
+    for hook in "$@"; do local "$hook"; done
+    report=$(claim_kind "$piece" "$where" "$lives" 2>&1)
+    status=$?
+    printf '%s\n' "$report" >"$storage_dir/cases/$name.report"
+    if ((status == 0)); then
+        echo ok >"$storage_dir/cases/$name.result"
+    else
+        grep -v '^ *$' <<<"$report" | tr -s ' \n' ' ' | cut -c1-400 >"$storage_dir/cases/$name.result"
+    fi
+}
+
+# The files that a piece renames between its prints, by their names as saves.
+storage_claim_files() {
+    local piece=$here/claims/$1.inc copy=$storage_dir/files-$1
+    rm -rf "$copy" "$copy.renames" && mkdir -p "$copy"
+    TIDELORN_RENAME_LOG="$copy.renames" LD_PRELOAD="$(storage_shim KillAtRename)" \
+        "$optimised" --data-dir "$copy" --clock "$claims_clock" "$piece" >"$copy.log" 2>&1
+    awk '$1 == "print" { if (seen) print kept; seen = 1; kept = "" } $1 == "rename" && seen { kept = kept $2 "\n" }' \
+        "$copy.renames" | grep . |
+        sed 's/\.tmp$//; s/\.new$//; s/\.prev$//' | grep -v -x -e saves.journal -e lock | sort -u
+}
+
+# Damages a journal that a kill left, as a disk or a hand could: cut, emptied, a wrong checksum, or removed.
+storage_damage_journal() {
+    [[ -f saves.journal ]] || return 0
+    case $1 in
+        cut) truncate -s $(($(stat -c %s saves.journal) / 2)) saves.journal ;;
+        empty) : >saves.journal ;;
+        checksum) sed -i '$ s/.$/0/; $ s/00$/11/' saves.journal ;;
+        removed) rm -f saves.journal ;;
+    esac
+}
+
+# The claims to play: the short form a few, the long one every piece.
+storage_claim_pieces() {
+    if ((short)); then
+        echo vip-gift inside; echo purchase-ok apart; echo purchase-lost apart
+    else
+        local piece where
+        for piece in "$here"/claims/*.inc; do
+            piece=$(basename "$piece" .inc)
+            [[ $piece == settle || $piece == damaged-start ]] && continue
+            for where in inside apart; do
+                [[ $where == apart && $piece != purchase-* ]] && continue
+                echo "$piece $where"
+            done
+        done
+    fi
+}
+
+# A full disk at every fill level while a claim is made and while a purchase is credited, with and without a kill
+# before each rename of it; then room again. All of the claim or none of it, each order credited once.
+sweep_full_claim() {
+    local pages kills=-1 piece where
+    ((short)) && kills=0
+    for pages in $(storage_levels); do
+        for piece in "vip-gift inside" "purchase-ok apart"; do
+            read -r piece where <<<"$piece"
+            echo "full-claim $piece-$where-full-$pages|storage_claim $piece-$where-full-$pages $piece $where 0 claim_disk=$pages claim_places=still claim_tolerant=1 'claim_undo=rm -f filler'"
+            # The short form kills at two levels only.
+            ((short)) && [[ $pages != 14 && $pages != 16 ]] && continue
+            echo "full-claim-kill $piece-$where-full-$pages-kills|storage_claim $piece-$where-full-$pages-kills $piece $where $kills claim_disk=$pages claim_tolerant=1 'claim_undo=rm -f filler'"
+        done
+    done
+}
+
+# One save that refuses every change, as `chattr +i` makes it, while a claim is made: a claim that does not write
+# it lands whole; one that does is all or nothing.
+sweep_refused_file() {
+    local piece where file want
+    while read -r piece where; do
+        for file in $(storage_claim_files "$piece"); do
+            want=whole
+            grep -q "^# claim $file " "$here/claims/$piece.inc" && want=""
+            echo "refused-file $piece-$where-refused-$file|storage_claim $piece-$where-refused-$file $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$(storage_shim RefusedWrites) claim_env=TIDELORN_REFUSED=$file claim_want=$want"
+        done
+    done < <(storage_claim_pieces | head -n 2)
+}
+
+# A folder without hard links saves as any other: every claim lands whole, and is all or nothing under kills.
+sweep_no_hard_links() {
+    local piece where shim
+    shim=$(storage_shim NoHardLinks)
+    while read -r piece where; do
+        echo "no-links-claim $piece-$where-no-links|storage_claim $piece-$where-no-links $piece $where 0 claim_places=still claim_preload=$shim claim_settle_preload=$shim claim_want=whole"
+        echo "no-links-kill $piece-$where-no-links-kills|storage_claim $piece-$where-no-links-kills $piece $where $( ((short)) && echo 0 || echo -1) claim_preload=$shim claim_settle_preload=$shim"
+    done < <(storage_claim_pieces)
+}
+
+# Syncs that fail while a claim or a purchase is made: all of it or none, the order credited once by a later start.
+sweep_failing_sync() {
+    local piece where shim
+    shim=$(storage_shim FailingSync)
+    while read -r piece where; do
+        echo "failing-sync-claim $piece-$where-failing-sync|storage_claim $piece-$where-failing-sync $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$shim claim_env=TIDELORN_FAILING_FROM_PRINT=1"
+        echo "failing-sync-claim $piece-$where-failing-close|storage_claim $piece-$where-failing-close $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$shim 'claim_env=TIDELORN_FAILING_FROM_PRINT=1 TIDELORN_FAILING_CLOSE=1'"
+    done < <(storage_claim_pieces)
+}
+
+# A kill before each rename of a claim, then the journal that it left damaged.
+sweep_journal_damage() {
+    local piece where how
+    while read -r piece where; do
+        for how in cut empty checksum removed; do
+            echo "journal-$how $piece-$where-journal-$how|storage_claim $piece-$where-journal-$how $piece $where $( ((short)) && echo 0 || echo -1) 'claim_between=storage_damage_journal $how' claim_settle=$here/settle-kept.inc"
+        done
+    done < <(storage_claim_pieces)
+}
+
+# A folder in place of the journal while a claim is made: it lands whole.
+sweep_folder_journal_claim() {
+    local piece where
+    while read -r piece where; do
+        echo "folder-journal-claim $piece-$where-folder-journal|storage_claim $piece-$where-folder-journal $piece $where 0 claim_places=still claim_want=whole claim_settle=$here/settle-kept.inc 'claim_setup=mkdir saves.journal && echo kept >saves.journal/inside'"
+    done < <(storage_claim_pieces)
+}
+
+# storage_launch_life NAME STOP: the purchase of purchase-ok, with the services apart, stopped just before its STOP-th
+# rename (0: not stopped) while a second copy of the game starts on the same folder with its replay of the journal
+# slowed; then a start of its own. Prints the second copy's status and what the last start found.
+storage_launch_life() {
+    local name=$1 stop=$2 dir=$storage_dir/cases/$1 first second=- i state
+    rm -rf "$dir" "$dir.services" && mkdir -p "$dir" "$dir.services"
+    claim_services_start "$dir.services" || { echo "no services"; return 1; }
+    local -a apart=(--services "$services_address" --booking-key "$services_key")
+    TIDELORN_STOP_AT_RENAME=$stop LD_PRELOAD="$(storage_shim KillAtRename)" "$optimised" "${apart[@]}" \
+        --data-dir "$dir/data" --clock "$claims_clock" "$here/claims/purchase-ok.inc" >"$dir.first.log" 2>&1 &
+    first=$!
+    if ((stop)); then
+        for ((i = 0; i < 100; ++i)); do
+            state=$(awk '{ print $3 }' "/proc/$first/stat" 2>/dev/null)
+            [[ $state == T || -z $state ]] && break
+            sleep 0.05
+        done
+        # The second copy finds the journal of the commit that the first has half on disk, and takes its time.
+        TIDELORN_REPLAY_DELAY_MS=2000 LD_PRELOAD="$(storage_shim SlowReplay)" "$optimised" "${apart[@]}" \
+            --data-dir "$dir/data" --clock "$claims_clock" "$here/claims/damaged-start.inc" >"$dir.second.log" 2>&1 &
+        local copy=$!
+        sleep 0.5
+        kill -CONT "$first"
+        wait "$copy"
+        second=$?
+    fi
+    wait "$first"
+    local status=$? found
+    found=$(storage_start "$dir/data" last "LD_PRELOAD=" 2>/dev/null)
+    kill "$services_pid" && wait "$services_pid" 2>/dev/null
+    echo "$status $second $found"
+}
+
+# A second launch while the first copy plays, its replay slowed: the first copy's purchase stays credited once.
+storage_launch_case() {
+    local name=$1 stop=$2 reference=$3 line status second rest
+    line=$(storage_launch_life "$name" "$stop")
+    read -r status second rest <<<"$line"
+    local fault=""
+    ((status == 0)) || fault+=" the playing copy failed ($status): $(tail -n 1 "$storage_dir/cases/$name.first.log");"
+    storage_aborted "${second/-/0}" "$storage_dir/cases/$name.second.log" && fault+=" the second copy aborted ($second);"
+    [[ $rest == "$reference" ]] || fault+=" the start after both found (status coins paid props) $rest, after the purchase alone $reference;"
+    echo "${fault:-ok}" | sed 's/^ //' >"$storage_dir/cases/$name.result"
+}
+
+sweep_second_launch() {
+    local reference stops
+    reference=$(storage_launch_life second-launch-reference 0 | cut -d' ' -f3-)
+    # Just after each journal of the commits before the purchase is on disk, before the rest of the commit.
+    stops=$(awk '$1 == "print" { exit } $1 == "rename" { ++renames } $1 == "rename" && $2 == "saves.journal" { print renames + 1 }' \
+        "$storage_dir/files-purchase-ok.renames")
+    ((short)) && stops=$(tail -n 2 <<<"$stops")
+    for stop in $stops; do
+        echo "second-launch second-launch-$stop|storage_launch_case second-launch-$stop $stop '$reference'"
+    done
 }
