@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/storage/UserDefaults.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -191,7 +192,8 @@ TEST_F(StorageTest, AStartThatCannotFinishTheLastCommitSaysWhyAndChangesNothing)
 
 // A commit that fails leaves the disk as it was and is held: reading gives what was asked for, and the next commit
 // carries it, so that no later commit puts one half of it on disk without the other. When the carried commit fails
-// again, the newer frame's own saves land alone: one save that keeps failing does not keep the others off the disk.
+// again, a newer frame's saves that share no file with it land alone: one save that keeps failing does not keep
+// unrelated ones off the disk; a save of a file that it carries lands only with it.
 TEST_F(StorageTest, AFailedCommitIsHeldWithoutHoldingTheOthersBack) {
     ASSERT_TRUE(Files::writeSave("a.dat", "a1"));
     ASSERT_TRUE(Files::writeSave("b.dat", "b1"));
@@ -211,7 +213,9 @@ TEST_F(StorageTest, AFailedCommitIsHeldWithoutHoldingTheOthersBack) {
     EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"a.dat", "b.dat", "records.dat"}));
     EXPECT_FALSE(Files::isSaved("b.dat"));
 
-    // Frames that fit land; the commit that does not stays held, and the player is told once.
+    // Frames apart from it land; the commit that does not fit stays held, with the frame that wrote one of its files
+    // again, and the player is told once. A synced commit of its own, as a purchase's credit, says whether its own
+    // saves landed.
     onFullDisk(
         [] {
             Files::queueSave("c.dat", "c1");
@@ -219,11 +223,18 @@ TEST_F(StorageTest, AFailedCommitIsHeldWithoutHoldingTheOthersBack) {
             Files::queueSave("b.dat", "b3");
             Files::endFrame();
             Files::endFrame();
+            SaveTogether credit(true);
+            Files::writeSave("d.dat", "d1");
+            EXPECT_TRUE(credit.commit());
+            SaveTogether tooLarge(true);
+            Files::writeSave("e.dat", std::string(1000, 'e'));
+            EXPECT_FALSE(tooLarge.commit());
         },
         100);
-    EXPECT_EQ(disk({"a.dat", "b.dat", "c.dat", "records.dat"}),
-              (std::vector<std::string>{"a1", "b3", "c1", std::string(60, 'r')}));
-    EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"a.dat", "records.dat"}));
+    EXPECT_EQ(disk({"a.dat", "b.dat", "c.dat", "d.dat", "e.dat", "records.dat"}),
+              (std::vector<std::string>{"a1", "b1", "c1", "d1", "-", std::string(60, 'r')}));
+    EXPECT_EQ(Files::readSave("b.dat"), "b3");
+    EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"a.dat", "b.dat", "e.dat", "records.dat"}));
     EXPECT_EQ(told, (std::vector<std::pair<std::string, int>>{{"a.dat", EFBIG}}));
 
     // With room again, the next frame brings the rest; the newest text of each file wins.

@@ -67,7 +67,9 @@ DiskCommit::Outcome place(SaveFolder& folder, const std::vector<DiskCommit::Chan
             const std::string decided = name + std::string(kDecided);
             if (folder.kind(decided) == SaveFolder::Kind::Absent) continue;
             // Something put in the save's way since it was staged, as before a start that finishes it.
-            if (const int error = clearPlace(folder, name); error == EISDIR) return failure(error, name, true);
+            if (const SaveFolder::Kind kind = folder.kind(name);
+                kind != SaveFolder::Kind::Absent && kind != SaveFolder::Kind::Regular && !folder.setAside(name))
+                return failure(EISDIR, name, true);
             steps.next();
             const int error = folder.rename(decided, name);
             if (error != 0 && error != ENOENT) return failure(error, name, true);

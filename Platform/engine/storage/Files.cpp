@@ -48,12 +48,13 @@ struct Folders {
     Commit pending;  // Saved since the last commit was made up.
     // The last commit, until it is known to be on disk; one that failed stays, to be merged into the next.
     Commit held;
-    // What the held commit took from `pending` when it was made up after a failure: tried alone when the whole fails,
-    // so that a save that keeps failing does not keep the others off the disk.
+    // What the held commit took from `pending` when it was made up after a failure, if it shares no file with it:
+    // tried alone when the whole fails, so that a save that keeps failing does not keep the others off the disk.
     Commit fresh;
     bool heldFailed = false;
     bool handedOver = false;  // The writer has the held commit.
     bool syncFailed = false;
+    bool lastLanded = true;  // Whether the last commit at once put its own saves on disk.
     unsigned framesSinceRetry = 0;
     int holds = 0;  // Of SaveTogether.
     bool commitWhenReleased = false;
@@ -125,8 +126,10 @@ void noteSaved(const Commit& commit) {
     if (all.failing.empty()) all.told = false;
 }
 
-void noteCommit(const SaveWriter::Landing& landing) {
+// Whether what was saved since the commit before reached the disk, with or without the rest of the held commit.
+bool noteCommit(const SaveWriter::Landing& landing) {
     Folders& all = folders();
+    const bool landed = landing.outcome.error == 0 || landing.freshLanded;
     if (landing.outcome.error == 0) {
         noteSaved(all.held);
         all.held.clear();
@@ -144,6 +147,7 @@ void noteCommit(const SaveWriter::Landing& landing) {
         all.heldFailed = true;
     }
     all.fresh.clear();
+    return landed;
 }
 
 SaveWriter::Job jobOf(bool synced) {
@@ -174,7 +178,12 @@ bool makeUpCommit() {
     if (!all.pending.empty()) all.nextCommitKeepsBoth = false;
     if (!all.heldFailed) all.held.clear();
     const bool saved = !all.pending.empty();
-    all.fresh = all.heldFailed ? all.pending : Commit{};
+    // A save of a file that the failing commit carries too was made on top of it (a record settled after its
+    // credit), so it only lands with it; saves that share no file with it may land alone.
+    const bool apart = std::ranges::none_of(all.pending, [&](const Change& change) {
+        return std::ranges::find(all.held, change.name, &Change::name) != all.held.end();
+    });
+    all.fresh = all.heldFailed && apart ? all.pending : Commit{};
     mergeInto(all.held, std::exchange(all.pending, {}));
     return saved;
 }
@@ -190,8 +199,9 @@ bool commitAtOnce(bool synced) {
     all.finishedWithinFrame |= !all.pending.empty();
     makeUpCommit();
     if (all.held.empty() || !all.disk) return true;
-    noteCommit(SaveWriter::land(jobOf(synced)));
-    return !all.heldFailed;
+    const bool landed = noteCommit(SaveWriter::land(jobOf(synced)));
+    all.lastLanded = landed;
+    return landed;
 }
 
 const Change* askedFor(std::string_view name) {
@@ -444,6 +454,7 @@ void Files::syncSaves() {
         return;
     }
     all.syncFailed = false;
+    all.lastLanded = true;
     if (!commitAtOnce(true) || all.unsynced.empty() || !all.disk) return;
     // What earlier commits left unsynced.
     const SaveFolder& folder = all.disk->folder;
@@ -472,7 +483,7 @@ bool Files::releaseCommits(bool synced) {
     if (!std::exchange(all.commitWhenReleased, false)) return true;
     if (!std::exchange(all.syncWhenReleased, false)) return commitAtOnce(false);
     syncSaves();
-    return !all.heldFailed && !all.syncFailed;
+    return all.lastLanded && !all.syncFailed;
 }
 
 void Files::watchCommitSteps(std::function<void(int)> watch) {
@@ -487,7 +498,8 @@ bool Files::writePath(const std::string& path, std::string_view data) {
     const std::filesystem::path whole(path);
     const SaveFolder folder(withSlash(whole.parent_path().string()));
     const std::string name = whole.filename().string();
-    const std::string staged = name + ".tmp";
+    // Not a staged name of a commit, which a start would take for one.
+    const std::string staged = name + ".part";
     int error = folder.create(staged, data, false);
     if (error == 0) error = folder.rename(staged, name);
     if (error != 0) {

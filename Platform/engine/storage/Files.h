@@ -45,8 +45,9 @@ public:
     // A commit that cannot finish changes nothing (a full disk, a folder in a save's way, a file that refuses
     // changes, a failed sync). It is logged once, leaves the old files and is held: the next commit carries it too,
     // the newest text of each file winning, so that none of it reaches the disk without the rest; when that fails
-    // too, the newer frame's own saves are tried alone, so that one save that keeps failing does not keep the others
-    // off the disk.
+    // too, the newer frame's own saves are tried alone if they share no file with it, so that one save that keeps
+    // failing does not keep unrelated ones off the disk. A save of a file that the failing commit carries was made
+    // on top of it and lands only with it.
     // Each save keeps its previous generation as NAME.prev from its first write on: a hard link to the file it
     // replaces, or a copy where the folder has no hard links.
 
