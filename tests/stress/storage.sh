@@ -219,7 +219,8 @@ sweep_full_credit() {
 }
 
 # Something in the way of a save or its previous generation: a folder with a file in it, a link to /dev/zero, a
-# link to a huge file outside, a link planted at each of its temporary names.
+# link to a huge file outside, a link planted at each of its temporary names; or the save made immutable
+# (`chattr +i`) for the first start.
 sweep_in_the_way() {
     local profile file name
     for profile in settled open; do
@@ -232,7 +233,8 @@ sweep_in_the_way() {
             done
             echo "endless-file $profile-zero-$name|storage_case $profile-zero-$name $profile 'ln -sf /dev/zero $name' '' ''"
             echo "endless-file $profile-huge-$name|storage_case $profile-huge-$name $profile 'ln -sf ../outside/huge $name' '' ''"
-            echo "planted-link $profile-planted-$name|storage_case $profile-planted-$name $profile 'for t in $name.tmp $name.prev.tmp; do ln -sf ../outside/witness.txt \$t; done' '' '' keep"
+            echo "planted-link $profile-planted-$name|storage_case $profile-planted-$name $profile 'for t in $name.tmp $name.prev.tmp $name.new $name.prev.new $name.removed.tmp; do ln -sf ../outside/witness.txt \$t; done' '' '' keep"
+            echo "immutable-file $profile-immutable-$name|storage_case $profile-immutable-$name $profile 'chattr +i $name' '' 'chattr -i $name'"
         done
         echo "endless-file $profile-zero-journal|storage_case $profile-zero-journal $profile 'ln -sf /dev/zero saves.journal' '' ''"
         echo "endless-file $profile-huge-journal|storage_case $profile-huge-journal $profile 'ln -sf ../outside/huge saves.journal' '' ''"
