@@ -81,8 +81,9 @@ def forged(rng):
     if how == 2:  # A write that lacks a field: its data length, its generations, or both.
         fields = change_fields("write", name, b"", 0)
         missing = rng.choice([[2], [3], [2, 3]] if FORMAT["texts"] else [[1], [2], [1, 2]])
-        fields = [b"" if i in missing and rng.random() < 0.5 else f for i, f in enumerate(fields) if
-                  i not in missing or rng.random() < 0.5]
+        # Each missing field is dropped, or left empty between its spaces.
+        empty = rng.random() < 0.5
+        fields = [b"" if i in missing else f for i, f in enumerate(fields) if empty or i not in missing]
         return fields, name, b""
     if how == 3:  # A removal without its name length, or one with more fields than it has.
         fields = rng.choice([[b"remove"], [b"remove", b""], change_fields("remove", name, b"", 0) + [b"0"]])

@@ -219,7 +219,8 @@ sweep_full_credit() {
 }
 
 # Something in the way of a save or its previous generation: a folder with a file in it, a link to /dev/zero, a
-# link to a huge file outside, a link planted at each of its temporary names.
+# link to a huge file outside, a link planted at each of its temporary names; or the save made immutable
+# (`chattr +i`) for the first start.
 sweep_in_the_way() {
     local profile file name
     for profile in settled open; do
@@ -232,7 +233,8 @@ sweep_in_the_way() {
             done
             echo "endless-file $profile-zero-$name|storage_case $profile-zero-$name $profile 'ln -sf /dev/zero $name' '' ''"
             echo "endless-file $profile-huge-$name|storage_case $profile-huge-$name $profile 'ln -sf ../outside/huge $name' '' ''"
-            echo "planted-link $profile-planted-$name|storage_case $profile-planted-$name $profile 'for t in $name.tmp $name.prev.tmp; do ln -sf ../outside/witness.txt \$t; done' '' '' keep"
+            echo "planted-link $profile-planted-$name|storage_case $profile-planted-$name $profile 'for t in $name.tmp $name.prev.tmp $name.new $name.prev.new $name.removed.tmp; do ln -sf ../outside/witness.txt \$t; done' '' '' keep"
+            echo "immutable-file $profile-immutable-$name|storage_case $profile-immutable-$name $profile 'chattr +i $name' '' 'chattr -i $name'"
         done
         echo "endless-file $profile-zero-journal|storage_case $profile-zero-journal $profile 'ln -sf /dev/zero saves.journal' '' ''"
         echo "endless-file $profile-huge-journal|storage_case $profile-huge-journal $profile 'ln -sf ../outside/huge saves.journal' '' ''"
@@ -298,14 +300,14 @@ storage_claim() {
     fi
 }
 
-# The files that a piece renames between its prints, by their names as saves.
+# The files that a piece renames, by their names as saves: between its prints, or in all its life with `all`.
 storage_claim_files() {
     local piece=$here/claims/$1.inc copy=$storage_dir/files-$1
     rm -rf "$copy" "$copy.renames" && mkdir -p "$copy"
     TIDELORN_RENAME_LOG="$copy.renames" LD_PRELOAD="$(storage_shim KillAtRename)" \
         "$optimised" --data-dir "$copy" --clock "$claims_clock" "$piece" >"$copy.log" 2>&1
-    awk '$1 == "print" { if (seen) print kept; seen = 1; kept = "" } $1 == "rename" && seen { kept = kept $2 "\n" }' \
-        "$copy.renames" | grep . |
+    awk -v all="${2:-}" '$1 == "print" { if (seen) print kept; seen = 1; kept = "" }
+        $1 == "rename" && (seen || all) { kept = kept $2 "\n" } END { if (all) print kept }' "$copy.renames" | grep . |
         sed 's/\.tmp$//; s/\.new$//; s/\.prev$//' | grep -v -x -e saves.journal -e lock | sort -u
 }
 
@@ -346,21 +348,24 @@ sweep_full_claim() {
         for piece in "vip-gift inside" "purchase-ok apart"; do
             read -r piece where <<<"$piece"
             echo "full-claim $piece-$where-full-$pages|storage_claim $piece-$where-full-$pages $piece $where 0 claim_disk=$pages claim_places=still claim_tolerant=1 'claim_undo=rm -f filler'"
-            # The short form kills at two levels only.
+            # The short form kills at two levels only; --stride N at every N-th level.
             ((short)) && [[ $pages != 14 && $pages != 16 ]] && continue
+            [[ -n $storage_stride ]] && ((pages % storage_stride)) && continue
             echo "full-claim-kill $piece-$where-full-$pages-kills|storage_claim $piece-$where-full-$pages-kills $piece $where $kills claim_disk=$pages claim_tolerant=1 'claim_undo=rm -f filler'"
         done
     done
 }
 
-# One save that refuses every change, as `chattr +i` makes it, while a claim is made: a claim that does not write
-# it lands whole; one that does is all or nothing.
+# One save that refuses every change from the start, as `chattr +i` makes it, for each save that the piece writes:
+# a claim that does not write it lands whole; one that does, and a purchase (which the game may turn down while it
+# cannot save), is all or nothing.
 sweep_refused_file() {
     local piece where file want
     while read -r piece where; do
-        for file in $(storage_claim_files "$piece"); do
+        for file in $(storage_claim_files "$piece" all); do
             want=whole
             grep -q "^# claim $file " "$here/claims/$piece.inc" && want=""
+            [[ $piece == purchase-* ]] && want=""
             echo "refused-file $piece-$where-refused-$file|storage_claim $piece-$where-refused-$file $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$(storage_shim RefusedWrites) claim_env=TIDELORN_REFUSED=$file claim_want=$want"
         done
     done < <(storage_claim_pieces | head -n 2)
