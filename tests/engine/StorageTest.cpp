@@ -301,8 +301,13 @@ TEST_F(StorageTest, WhatIsNotASaveInASavesPlaceIsMovedAside) {
         return [this, target](const std::string& name) { symlink(target.c_str(), path(name).c_str()); };
     };
     const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> planted{
-        {"s.dat", folderAt}, {"s.dat.prev", folderAt}, {"s.dat", linkAt("/dev/zero")}, {"s.dat", linkAt(outside)},
-        {"s.dat.tmp", linkAt(outside)}, {"s.dat.prev.tmp", folderAt}, {"s.dat.prev.tmp", linkAt(outside)},
+        {"s.dat", folderAt},
+        {"s.dat.prev", folderAt},
+        {"s.dat", linkAt("/dev/zero")},
+        {"s.dat", linkAt(outside)},
+        {"s.dat.tmp", linkAt(outside)},
+        {"s.dat.prev.tmp", folderAt},
+        {"s.dat.prev.tmp", linkAt(outside)},
         {"saves.journal", folderAt},
         {"saves.journal.tmp", linkAt(outside)},
     };

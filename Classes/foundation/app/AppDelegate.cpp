@@ -40,9 +40,9 @@ struct SaveTrouble {
     const char* reason;
 };
 constexpr std::array kSaveTroubles{
-    SaveTrouble{ENOSPC, "存储空间已满"},       SaveTrouble{EDQUOT, "存储空间已满"},
-    SaveTrouble{EFBIG, "存储空间已满"},        SaveTrouble{EISDIR, "存档的位置被其他文件占用"},
-    SaveTrouble{EPERM, "存档文件不允许改动"},  SaveTrouble{EACCES, "存档文件不允许改动"},
+    SaveTrouble{ENOSPC, "存储空间已满"},      SaveTrouble{EDQUOT, "存储空间已满"},
+    SaveTrouble{EFBIG, "存储空间已满"},       SaveTrouble{EISDIR, "存档的位置被其他文件占用"},
+    SaveTrouble{EPERM, "存档文件不允许改动"}, SaveTrouble{EACCES, "存档文件不允许改动"},
     SaveTrouble{EROFS, "存档所在的磁盘只读"},
 };
 constexpr const char* kOtherSaveTrouble = "存储设备读写出错";
@@ -51,8 +51,8 @@ constexpr const char* kOtherSaveTrouble = "存储设备读写出错";
 void tellThatSavesFail(const std::string& name, int error) {
     log("the player is told that the game cannot save: ", Files::describeTrouble(name, error));
     const auto known = std::ranges::find(kSaveTroubles, error, &SaveTrouble::error);
-    const std::string text = FileString::format(StringId::kCannotSave,
-                                                std::string(known != kSaveTroubles.end() ? known->reason : kOtherSaveTrouble));
+    const std::string text = FileString::format(
+        StringId::kCannotSave, std::string(known != kSaveTroubles.end() ? known->reason : kOtherSaveTrouble));
     Director::instance().atEndOfFrame([text] { Pop_QX_Dialog::QX_createSimpleMsg(text); });
 }
 

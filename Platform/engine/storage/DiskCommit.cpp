@@ -126,7 +126,8 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
         for (const std::string& name : {change.name, previous}) {
             if (const int error = clearPlace(folder, name)) return fail(error, name);
         }
-        journal.entries.push_back({.name = change.name, .removal = !change.data, .bothGenerations = change.bothGenerations});
+        journal.entries.push_back(
+            {.name = change.name, .removal = !change.data, .bothGenerations = change.bothGenerations});
         if (!change.data) {
             staged.push_back(change.name + std::string(kRemoved));
             steps.next();
@@ -155,7 +156,8 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
     const std::string journalName(Journal::kName);
     if (const int error = clearPlace(folder, journalName)) return fail(error, journalName);
     steps.next();
-    if (const int error = folder.create(std::string(kJournalStaged), journal.text(), synced)) return fail(error, journalName);
+    if (const int error = folder.create(std::string(kJournalStaged), journal.text(), synced))
+        return fail(error, journalName);
     steps.next();
     if (const int error = folder.rename(std::string(kJournalStaged), journalName)) {
         folder.remove(std::string(kJournalStaged));
@@ -201,8 +203,8 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
             if (!folder.setAside(journalName)) return failure(EIO, journalName);
         }
     }
-    if (folder.kind(std::string(kJournalStaged)) != SaveFolder::Kind::Absent && folder.remove(std::string(kJournalStaged)) != 0 &&
-        !folder.setAside(std::string(kJournalStaged)))
+    if (folder.kind(std::string(kJournalStaged)) != SaveFolder::Kind::Absent &&
+        folder.remove(std::string(kJournalStaged)) != 0 && !folder.setAside(std::string(kJournalStaged)))
         return failure(EIO, std::string(kJournalStaged));
 
     // What is staged, by save.

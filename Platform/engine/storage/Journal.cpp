@@ -98,8 +98,7 @@ bool Journal::isPlainName(std::string_view name) {
     if (name.empty() || name == "." || name.size() > kLongestName || name == kName ||
         name.find("..") != std::string_view::npos)
         return false;
-    if (std::ranges::any_of(name, [](char c) { return c == '/' || static_cast<unsigned char>(c) < ' '; }))
-        return false;
+    if (std::ranges::any_of(name, [](char c) { return c == '/' || static_cast<unsigned char>(c) < ' '; })) return false;
     return std::ranges::none_of(kStagedEndings, [name](std::string_view ending) { return name.ends_with(ending); });
 }
 
@@ -107,8 +106,9 @@ std::string Journal::text() const {
     std::string body(kHeading);
     body += "commit " + std::to_string(commit) + "\n";
     for (const Entry& entry : entries) {
-        body += entry.removal ? "remove " + std::to_string(entry.name.size()) + "\n"
-                              : "write " + std::to_string(entry.name.size()) + (entry.bothGenerations ? " 1\n" : " 0\n");
+        body += entry.removal
+                    ? "remove " + std::to_string(entry.name.size()) + "\n"
+                    : "write " + std::to_string(entry.name.size()) + (entry.bothGenerations ? " 1\n" : " 0\n");
         body += entry.name;
         body += '\n';
     }

@@ -104,8 +104,7 @@ SaveFolder::Reading SaveFolder::read(std::string_view name, size_t largest) cons
 
 SaveFolder::Reading SaveFolder::readFile(const std::string& path, size_t largest, bool followLinks) {
     // Non-blocking, so that a pipe in the file's place cannot stop the game.
-    Descriptor file(
-        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW)));
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW)));
     if (!file.isOpen()) {
         if (errno == ELOOP) return {std::nullopt, ELOOP};
         return {std::nullopt, errno == ENXIO ? ENODEV : errno};
