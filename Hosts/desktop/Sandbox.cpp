@@ -2,6 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 #include <filesystem>
@@ -40,13 +45,27 @@ bool useRemoteServices(const std::string& address) {
 
 }  // namespace
 
+// Held until the process ends. Whatever is wrong with the lock is said as what it is.
+std::string Sandbox::lockDataFolder(const std::string& dataFolder) {
+    const std::string path = Files::writableFolder() + "lock";
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return "the lock file " + path + " is " + (S_ISDIR(status.st_mode) ? "a folder" : "not a regular file") +
+               ": move it away";
+    }
+    const int lock = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lock < 0) return "cannot open the lock file " + path + ": " + std::strerror(errno);
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return "";
+    if (errno == EWOULDBLOCK) return "another copy of the game is using the data folder " + dataFolder;
+    return "cannot lock " + path + ": " + std::strerror(errno);
+}
+
+// The lock before anything of the last run is finished or read: a second copy must not touch the first one's saves.
 std::string Sandbox::claimFolders(const std::string& dataFolder) {
     Files::setAssetRoot(assetRoot());
-    if (!Files::setWritableFolder(dataFolder)) return "cannot write to the data folder " + dataFolder;
-    // Held until the process ends.
-    const int lock = ::open((Files::writableFolder() + "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (flock(lock, LOCK_EX | LOCK_NB) != 0) return "another copy of the game is using the data folder " + dataFolder;
-    return "";
+    if (std::string error = Files::openWritableFolder(dataFolder); !error.empty()) return error;
+    if (std::string error = lockDataFolder(dataFolder); !error.empty()) return error;
+    return Files::finishLastCommit();
 }
 
 std::unique_ptr<Sandbox> Sandbox::start(const Options& options, std::string& error) {

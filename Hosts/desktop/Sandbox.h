@@ -17,8 +17,8 @@ public:
         bool offline = false;
     };
 
-    // Points the engine at the content beside the program and at the data folder, which it locks against a second copy.
-    // Gives the reason of a failure; empty for success.
+    // Points the engine at the content beside the program and at the data folder, which it locks against a second copy
+    // before it finishes what the last run left of its saves. Gives the reason of a failure; empty for success.
     static std::string claimFolders(const std::string& dataFolder);
 
     // Null, with the reason in `error`, when the services cannot be had. Needs the folders.
@@ -33,6 +33,8 @@ public:
     void stopServices() { m_services.reset(); }
 
 private:
+    static std::string lockDataFolder(const std::string& dataFolder);
+
     std::string connect(const Options& options);
     void open(const std::string& order, int priceInYuan);
     void book(const std::string& order, int priceInYuan, std::function<void(bool)> done);

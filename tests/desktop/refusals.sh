@@ -16,8 +16,10 @@ refused() {
 }
 
 refused "--nonsense" "$game" --nonsense
-refused "cannot write to the data folder" "$game" --data-dir /proc/tidelorn
+refused "cannot make the data folder" "$game" --data-dir /proc/tidelorn
 refused "HOST:TCP_PORT:HTTP_PORT" "$game" --data-dir "$folder" --services host:port
 refused "--booking-key requires --services" "$game" --data-dir "$folder" --booking-key "$folder/booking.key"
 refused "cannot open a window" "$game" --data-dir "$folder"
 refused "another copy" flock "$folder/lock" "$game" --data-dir "$folder"
+mkdir -p "$folder/locked/lock"
+refused "the lock file $folder/locked/lock is a folder" "$game" --data-dir "$folder/locked"

@@ -1,12 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/storage/UserDefaults.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 #include "support/KilledCommit.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/storage/SaveFolder.h"
+
 using namespace engine;
+using namespace std::string_literals;
 
 namespace {
 
@@ -22,6 +32,15 @@ protected:
         return texts;
     }
 };
+
+// The last line of a journal whose body is this, as its writer ends it.
+std::string endOfJournal(std::string_view body) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char byte : body) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    char end[64];
+    std::snprintf(end, sizeof end, "end %zu %016llx\n", body.size(), static_cast<unsigned long long>(hash));
+    return end;
+}
 
 // Whatever step a kill comes before, the next start finds the commit whole or not at all: its journal is replayed
 // when it is whole and dropped when it is not, and a one-file commit needs none.
@@ -65,38 +84,122 @@ TEST_F(StorageTest, AKillAtAnyStepOfACommitLeavesAllOfItOrNone) {
     }
 }
 
-TEST_F(StorageTest, ATornJournalIsDroppedAndAWholeOneReplayed) {
+// A kill inside a commit, then its journal cut, emptied, damaged, removed or replaced by a folder: the saves still lie
+// at one whole commit, and a journal that cannot be trusted is kept as saves.journal.bad.
+TEST_F(StorageTest, AKillThenADamagedJournalLeavesOneWholeCommit) {
+    const std::vector<std::string> names{"a.dat", "b.dat", "gone.dat"};
+    const std::vector<std::string> before{"old a", "old b", "old g"}, after{"new a", "new b", "-"};
+    const auto commit = [] {
+        Files::queueSave("a.dat", "new a");
+        Files::queueSave("b.dat", "new b");
+        Files::removeSave("gone.dat");
+    };
+    const std::string journalPath = path("saves.journal");
+    const auto replace = [journalPath](std::string_view text) { Files::writePath(journalPath, text); };
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> damages{
+        {"whole", [](const std::string&) {}},
+        {"cut", [&](const std::string& text) { replace(text.substr(0, text.size() / 2)); }},
+        {"emptied", [&](const std::string&) { replace(""); }},
+        {"flipped",
+         [&](const std::string& text) {
+             std::string flipped = text;
+             flipped[flipped.find("a.dat")] = 'A';
+             replace(flipped);
+         }},
+        {"removed", [&](const std::string&) { unlink(journalPath.c_str()); }},
+        {"a folder",
+         [&](const std::string&) {
+             unlink(journalPath.c_str());
+             mkdir(journalPath.c_str(), 0755);
+         }},
+    };
+    for (const auto& [damage, harm] : damages) {
+        std::set<std::vector<std::string>> seen;
+        bool stopped = true;
+        for (int step = 0; stopped; ++step) {
+            for (size_t index = 0; index < names.size(); ++index) {
+                ASSERT_TRUE(Files::writeSave(names[index], before[index]));
+            }
+            stopped = killedAtCommitStep(step, commit);
+            const auto journal = onDisk("saves.journal");
+            if (journal) harm(*journal);
+            restartSaves();
+            const auto found = disk(names);
+            EXPECT_THAT(found, testing::AnyOf(before, after)) << damage << ", killed before step " << step;
+            seen.insert(found);
+            EXPECT_FALSE(onDisk("saves.journal")) << damage << ' ' << step;
+            for (const std::string& name : SaveFolder(Files::writableFolder()).names())
+                EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".new")) << damage << ' ' << step << ' ' << name;
+            if (journal && damage != "whole" && damage != "removed") {
+                EXPECT_EQ(SaveFolder(Files::writableFolder()).kind("saves.journal.bad"),
+                          damage == "a folder" ? SaveFolder::Kind::Folder : SaveFolder::Kind::Regular)
+                    << damage << ' ' << step;
+            }
+            std::filesystem::remove_all(path("saves.journal.bad"));
+        }
+        EXPECT_EQ(seen.size(), 2u) << damage;
+    }
+}
+
+// A journal left by an older build carries the texts of its files: it is still finished.
+TEST_F(StorageTest, AJournalOfTheOlderFormIsFinished) {
     ASSERT_TRUE(Files::writeSave("a.dat", "old a"));
     ASSERT_TRUE(Files::writeSave("b.dat", "old b"));
-    // Killed once the journal is in place (its write and rename are the first two steps).
-    const auto commitBoth = [] {
+    ASSERT_TRUE(Files::writeSave("c.dat", "c"));
+    const std::string body = "tidelorn saves\nwrite 5 5 0\na.datnew a\nwrite 5 5 1\nb.datnew b\nremove 5\nc.dat\n";
+    Files::writePath(path("saves.journal"), body + endOfJournal(body));
+    restartSaves();
+    EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev", "c.dat", "saves.journal"}),
+              (std::vector<std::string>{"new a", "old a", "new b", "new b", "-", "-"}));
+}
+
+// A start finishes the last commit before anything is read: past a folder put in a save's way, or not at all, with
+// one line that says why, leaving everything for the next start and committing nothing over it.
+TEST_F(StorageTest, AStartThatCannotFinishTheLastCommitSaysWhyAndChangesNothing) {
+    ASSERT_TRUE(Files::writeSave("a.dat", "old a"));
+    ASSERT_TRUE(Files::writeSave("b.dat", "old b"));
+    const auto commit = [] {
         Files::queueSave("a.dat", "new a");
         Files::writeSave("b.dat", "new b");
     };
-    ASSERT_TRUE(killedAtCommitStep(2, commitBoth));
-    const std::string journal = onDisk("saves.journal").value();
-    for (const size_t cut : {journal.size() - 1, journal.size() / 2, size_t{0}}) {
-        ASSERT_TRUE(Files::writePath(path("saves.journal"), journal.substr(0, cut)));
+    // Killed once both saves are decided and the first is in place.
+    int step = 0;
+    while (killedAtCommitStep(step, commit) && !(onDisk("a.dat") == "new a")) {
         restartSaves();
-        EXPECT_EQ(disk({"a.dat", "b.dat", "saves.journal"}), (std::vector<std::string>{"old a", "old b", "-"}));
+        ASSERT_TRUE(Files::writeSave("a.dat", "old a"));
+        ASSERT_TRUE(Files::writeSave("b.dat", "old b"));
+        ++step;
     }
-    std::string flipped = journal;
-    flipped[flipped.find("new a")] = 'N';
-    ASSERT_TRUE(Files::writePath(path("saves.journal"), flipped));
-    restartSaves();
-    EXPECT_EQ(disk({"a.dat", "b.dat"}), (std::vector<std::string>{"old a", "old b"}));
-
-    ASSERT_TRUE(Files::writePath(path("saves.journal"), journal));
+    ASSERT_EQ(onDisk("b.dat"), "old b");
+    unlink(path("b.dat").c_str());
+    mkdir(path("b.dat").c_str(), 0755);
     restartSaves();
     EXPECT_EQ(disk({"a.dat", "b.dat", "saves.journal"}), (std::vector<std::string>{"new a", "new b", "-"}));
+    EXPECT_EQ(SaveFolder(Files::writableFolder()).kind("b.dat.bad"), SaveFolder::Kind::Folder);
+
+    // A journal of the older form needs room for its texts.
+    const std::string body = "tidelorn saves\nwrite 5 500 0\na.dat" + std::string(500, 'x') + "\n";
+    const std::string journal = body + endOfJournal(body);
+    Files::writePath(path("saves.journal"), journal);
+    ASSERT_TRUE(Files::openWritableFolder(Files::writableFolder()).empty());
+    const std::string refusal = onFullDisk([] { return Files::finishLastCommit(); }, 100);
+    EXPECT_THAT(refusal, testing::StartsWith("cannot finish the saves of the last run: a.dat"));
+    EXPECT_FALSE(Files::writeSave("c.dat", "c"));
+    EXPECT_EQ(disk({"a.dat", "c.dat", "saves.journal"}), (std::vector<std::string>{"new a", "-", journal}));
+    restartSaves();
+    EXPECT_EQ(disk({"a.dat", "saves.journal"}), (std::vector<std::string>{std::string(500, 'x'), "-"}));
 }
 
 // A commit that fails leaves the disk as it was and is held: reading gives what was asked for, and the next commit
-// carries it, so that no later commit puts one half of it on disk without the other.
-TEST_F(StorageTest, AFailedCommitIsMergedIntoTheNext) {
+// carries it, so that no later commit puts one half of it on disk without the other. When the carried commit fails
+// again, a newer frame's saves that share no file with it land alone: one save that keeps failing does not keep
+// unrelated ones off the disk; a save of a file that it carries lands only with it.
+TEST_F(StorageTest, AFailedCommitIsHeldWithoutHoldingTheOthersBack) {
     ASSERT_TRUE(Files::writeSave("a.dat", "a1"));
     ASSERT_TRUE(Files::writeSave("b.dat", "b1"));
     ASSERT_TRUE(Files::appendSave("records.dat", std::string(60, 'r')));
+    std::vector<std::pair<std::string, int>> told;
+    Files::onCannotSave([&](const std::string& name, int error) { told.emplace_back(name, error); });
     const uint64_t mark = Files::saveMark();
     EXPECT_FALSE(onFullDisk(
         [] {
@@ -110,23 +213,127 @@ TEST_F(StorageTest, AFailedCommitIsMergedIntoTheNext) {
     EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"a.dat", "b.dat", "records.dat"}));
     EXPECT_FALSE(Files::isSaved("b.dat"));
 
-    // A frame that fails again on a full disk changes nothing.
+    // Frames apart from it land; the commit that does not fit stays held, with the frame that wrote one of its files
+    // again, and the player is told once. A synced commit of its own, as a purchase's credit, says whether its own
+    // saves landed.
     onFullDisk(
         [] {
             Files::queueSave("c.dat", "c1");
             Files::endFrame();
+            Files::queueSave("b.dat", "b3");
             Files::endFrame();
+            Files::endFrame();
+            SaveTogether credit(true);
+            Files::writeSave("d.dat", "d1");
+            EXPECT_TRUE(credit.commit());
+            SaveTogether tooLarge(true);
+            Files::writeSave("e.dat", std::string(1000, 'e'));
+            EXPECT_FALSE(tooLarge.commit());
         },
         100);
-    EXPECT_EQ(disk({"a.dat", "b.dat", "c.dat"}), (std::vector<std::string>{"a1", "b1", "-"}));
+    EXPECT_EQ(disk({"a.dat", "b.dat", "c.dat", "d.dat", "e.dat", "records.dat"}),
+              (std::vector<std::string>{"a1", "b1", "c1", "d1", "-", std::string(60, 'r')}));
+    EXPECT_EQ(Files::readSave("b.dat"), "b3");
+    EXPECT_EQ(Files::savesFailedSince(mark), (std::vector<std::string>{"a.dat", "b.dat", "e.dat", "records.dat"}));
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, int>>{{"a.dat", EFBIG}}));
 
-    // With room again, a frame's commit of one file brings the rest; the newest text of each file wins.
-    Files::queueSave("b.dat", "b3");
+    // With room again, the next frame brings the rest; the newest text of each file wins.
+    Files::queueSave("c.dat", "c2");
     Files::endFrame();
     Files::endFrame();
     EXPECT_EQ(disk({"a.dat", "b.dat", "c.dat", "records.dat"}),
-              (std::vector<std::string>{std::string(1000, 'x'), "b3", "c1", std::string(60, 'r') + "s"}));
+              (std::vector<std::string>{std::string(1000, 'x'), "b3", "c2", std::string(60, 'r') + "s"}));
     EXPECT_THAT(Files::savesFailedSince(mark), testing::IsEmpty());
+    for (const std::string& name : SaveFolder(Files::writableFolder()).names())
+        EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".new")) << name;
+}
+
+// A journal whose checksum is right but whose fields are not what its writer writes, or that names anything but a
+// plain file of the folder, is kept as saves.journal.bad whole, and nothing of it is done.
+TEST_F(StorageTest, AJournalThatIsNotWhatItsWriterWritesIsSetAsideUnapplied) {
+    const std::string outside = Files::writableFolder() + "../outside-" + std::to_string(getpid()) + ".txt";
+    const std::vector<std::string> refused{
+        "tidelorn saves 2\ncommit 1\nwrite 24 0\n../../outside-xx/pwned.txt\n",
+        "tidelorn saves 2\ncommit 1\nwrite 5 0\nx/dat\n",
+        "tidelorn saves\nwrite 1 7 0\n.forged\n\n",
+        "tidelorn saves 2\ncommit 1\nremove 7\na.dat\0x\n"s,
+        "tidelorn saves 2\ncommit 1\nwrite 5  0\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 5\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 05 0\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 5 2\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 5 0\na.dat\nremove 5\na.dat\n",
+        "tidelorn saves 2\ncommit 1\nwrite 9 0\na.dat.tmp\n",
+        "tidelorn saves 2\ncommit 01\nwrite 5 0\na.dat\n",
+        "tidelorn saves 2\ncommit 1\n",
+        "tidelorn saves\nwrite 10  0\nIDFA_1.dat\n",
+        "tidelorn saves\nwrite 5 99999999999 0\na.datx\n",
+    };
+    for (const std::string& body : refused) {
+        Files::writePath(outside, "outside");
+        ASSERT_TRUE(Files::writeSave("a.dat", "a1"));
+        ASSERT_TRUE(Files::writeSave("a.dat", "a2"));
+        Files::writePath(path("a.dat.tmp"), "staged");
+        const std::string journal = body + endOfJournal(body);
+        Files::writePath(path("saves.journal"), journal);
+        restartSaves();
+        EXPECT_EQ(disk({"a.dat", "a.dat.prev", "saves.journal", "saves.journal.bad"}),
+                  (std::vector<std::string>{"a2", "a1", "-", journal}))
+            << body;
+        EXPECT_EQ(Files::readPath(outside), "outside") << body;
+    }
+    unlink(outside.c_str());
+
+    // The same journal as its writer writes it is done.
+    const std::string body = "tidelorn saves 2\ncommit 1\nwrite 5 0\na.dat\n";
+    Files::writePath(path("a.dat.tmp"), "staged");
+    Files::writePath(path("saves.journal"), body + endOfJournal(body));
+    restartSaves();
+    EXPECT_EQ(disk({"a.dat", "a.dat.tmp", "saves.journal"}), (std::vector<std::string>{"staged", "-", "-"}));
+}
+
+// Whatever lies in a save's place, or at a name a commit stages, and is not a regular file is moved aside as
+// NAME.bad, never followed, never removed; a link to an endless file is not read.
+TEST_F(StorageTest, WhatIsNotASaveInASavesPlaceIsMovedAside) {
+    const std::string outside = Files::writableFolder() + "../outside-" + std::to_string(getpid()) + ".txt";
+    Files::writePath(outside, "outside");
+    const auto folderAt = [this](const std::string& name) { mkdir(path(name).c_str(), 0755); };
+    const auto linkAt = [this](const std::string& target) {
+        return [this, target](const std::string& name) { symlink(target.c_str(), path(name).c_str()); };
+    };
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> planted{
+        {"s.dat", folderAt},
+        {"s.dat.prev", folderAt},
+        {"s.dat", linkAt("/dev/zero")},
+        {"s.dat", linkAt(outside)},
+        {"s.dat.tmp", linkAt(outside)},
+        {"s.dat.prev.tmp", folderAt},
+        {"s.dat.prev.tmp", linkAt(outside)},
+        {"saves.journal", folderAt},
+        {"saves.journal.tmp", linkAt(outside)},
+    };
+    for (const auto& [name, plant] : planted) {
+        // A staged name is planted beside a save, so that its previous generation is made from it.
+        const bool staged = name.ends_with(".tmp");
+        if (staged) {
+            ASSERT_TRUE(Files::writeSave("s.dat", "s0"));
+        }
+        std::filesystem::remove_all(path(name));
+        plant(name);
+        EXPECT_EQ(Files::readGoodSave("s.dat"), staged ? std::optional<std::string>("s0") : std::nullopt) << name;
+        ASSERT_TRUE(Files::writeSave("s.dat", "s1")) << name;
+        ASSERT_TRUE(Files::writeSave("other.dat", "o")) << name;
+        EXPECT_EQ(disk({"s.dat", "s.dat.prev"}), (std::vector<std::string>{"s1", staged ? "s0" : "s1"})) << name;
+        EXPECT_EQ(Files::readPath(outside), "outside") << name;
+        const SaveFolder folder(Files::writableFolder());
+        EXPECT_NE(folder.kind(name + ".bad"), SaveFolder::Kind::Absent) << name;
+        for (const std::string& left : folder.names()) {
+            if (left != "s.dat.bad" && left != "s.dat.prev.bad" && left != name + ".bad")
+                std::filesystem::remove_all(path(left));
+        }
+        std::filesystem::remove_all(path(name + ".bad"));
+        Files::removeSave("s.dat");
+    }
+    unlink(outside.c_str());
 }
 
 // Queued saves stay in order with the ones written at once, and reading gives the latest asked for. A frame's commit

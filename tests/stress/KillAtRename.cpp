@@ -1,7 +1,9 @@
 // Preloaded into the game by tools/stress, it dies by SIGKILL just before the N-th file is renamed into place
 // (TIDELORN_KILL_AT_RENAME=N), counted over all threads, so that a kill lands between two of a claim's writes however
-// fast the driver plays; the game's own code is untouched. TIDELORN_RENAME_LOG=FILE lists every rename, and every
-// line the driver prints, in the order they happen, for the run that finds where a claim's writes are.
+// fast the driver plays; the game's own code is untouched. TIDELORN_STOP_AT_RENAME=N stops it there instead (SIGSTOP),
+// with the commit half on disk, for a test that lets another copy of the game start meanwhile. TIDELORN_RENAME_LOG=FILE
+// lists every rename, and every line the driver prints, in the order they happen, for the run that finds where a
+// claim's writes are.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -24,11 +26,18 @@ std::atomic<long> renames{[] {
 }()};
 std::mutex logLock;
 
+long numberIn(const char* variable) {
+    const char* text = std::getenv(variable);
+    return text ? std::atol(text) : 0L;
+}
+
 long killAt() {
-    static const long at = [] {
-        const char* text = std::getenv("TIDELORN_KILL_AT_RENAME");
-        return text ? std::atol(text) : 0L;
-    }();
+    static const long at = numberIn("TIDELORN_KILL_AT_RENAME");
+    return at;
+}
+
+long stopAt() {
+    static const long at = numberIn("TIDELORN_STOP_AT_RENAME");
     return at;
 }
 
@@ -57,6 +66,7 @@ void logLine(const char* kind, const char* text, size_t size) {
 void beforeRename(const char* to) {
     const long number = ++renames;
     if (number == killAt()) kill(getpid(), SIGKILL);
+    if (number == stopAt()) kill(getpid(), SIGSTOP);
     const char* name = std::strrchr(to, '/');
     name = name ? name + 1 : to;
     logLine("rename ", name, std::strlen(name));

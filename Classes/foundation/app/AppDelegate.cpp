@@ -1,13 +1,20 @@
 #include "foundation/app/AppDelegate.h"
 
+#include <cerrno>
+
+#include "engine/core/Log.h"
+
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
 #include "activity/card/GiftCardClaim.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/logo/GameLogo_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
@@ -27,6 +34,28 @@ constexpr std::array kContentFolders{
     "QX_Music_OGG",  "QX_Skeleton", "QX_MatchGame",  "GuiJi",     "QX_DrillGame",
 };
 
+// Why saves fail, as the player is told it.
+struct SaveTrouble {
+    int error;
+    const char* reason;
+};
+constexpr std::array kSaveTroubles{
+    SaveTrouble{ENOSPC, "存储空间已满"},      SaveTrouble{EDQUOT, "存储空间已满"},
+    SaveTrouble{EFBIG, "存储空间已满"},       SaveTrouble{EISDIR, "存档的位置被其他文件占用"},
+    SaveTrouble{EPERM, "存档文件不允许改动"}, SaveTrouble{EACCES, "存档文件不允许改动"},
+    SaveTrouble{EROFS, "存档所在的磁盘只读"},
+};
+constexpr const char* kOtherSaveTrouble = "存储设备读写出错";
+
+// Once, at the end of the frame in which saves began to fail.
+void tellThatSavesFail(const std::string& name, int error) {
+    log("the player is told that the game cannot save: ", Files::describeTrouble(name, error));
+    const auto known = std::ranges::find(kSaveTroubles, error, &SaveTrouble::error);
+    const std::string text = FileString::format(
+        StringId::kCannotSave, std::string(known != kSaveTroubles.end() ? known->reason : kOtherSaveTrouble));
+    Director::instance().atEndOfFrame([text] { Pop_QX_Dialog::QX_createSimpleMsg(text); });
+}
+
 }  // namespace
 
 void AppDelegate::setSearchPaths() {
@@ -42,6 +71,7 @@ void AppDelegate::setSearchPaths() {
 bool AppDelegate::applicationDidFinishLaunching() {
     setSearchPaths();
     Director::instance().setFrameInterval(1.0f / 60);
+    Files::onCannotSave(tellThatSavesFail);
 
     Director::instance().replaceScene(GameScene::createScreen<GameLogo_QX_Layer>()->gameScene());
 

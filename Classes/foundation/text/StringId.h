@@ -88,6 +88,7 @@ inline constexpr int kPrice = 305;           // price
 inline constexpr int kVipPrivileges = 316;   // VIP level
 inline constexpr int kPurchaseNotSaved = 320;
 inline constexpr int kPurchaseNotRecorded = 321;
+inline constexpr int kCannotSave = 322;  // %s: why the saves fail.
 
 // Activities.
 inline constexpr int kActivityPeriod = 205;  // first month and day, last month and day

@@ -5,49 +5,56 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <set>
-#include <thread>
 #include <utility>
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DiskCommit.h"
+#include "engine/storage/Journal.h"
+#include "engine/storage/SaveFolder.h"
+#include "engine/storage/SaveWriter.h"
 
 namespace engine {
 namespace {
 
 // What a commit does to one save.
-struct Change {
-    std::string name, path;
-    std::optional<std::string> data;  // None for a removal.
-    uint64_t number = 0;              // Of the latest save asked for.
-    bool bothGenerations = false;
+struct Change : DiskCommit::Change {
+    uint64_t number = 0;  // Of the latest save asked for.
 };
 using Commit = std::vector<Change>;
+
+constexpr std::string_view kPrevious = ".prev";
+constexpr unsigned kFramesBetweenRetries = 60;
+// Content files are read whole too, but never a device or an endless file.
+constexpr size_t kLargestContentFile = size_t{256} << 20;
 
 struct Folders {
     std::string assetRoot;
     std::string writable;
     std::vector<std::string> searchPaths;
+    // The disk's side, which only the writer touches while it has a commit.
+    std::unique_ptr<SaveDisk> disk;
     std::set<std::string> unsynced;
     // The saves whose latest commit failed, by the number of their latest save. A commit that succeeds takes its
     // saves off.
     std::map<std::string, uint64_t, std::less<>> failing;
-    uint64_t saveWrites = 0;
+    uint64_t saveWrites = 0, commits = 0;
     bool finishedWithinFrame = false;
     Commit pending;  // Saved since the last commit was made up.
     // The last commit, until it is known to be on disk; one that failed stays, to be merged into the next.
     Commit held;
+    // What the held commit took from `pending` when it was made up after a failure, if it shares no file with it:
+    // tried alone when the whole fails, so that a save that keeps failing does not keep the others off the disk.
+    Commit fresh;
     bool heldFailed = false;
     bool handedOver = false;  // The writer has the held commit.
+    bool syncFailed = false;
+    bool lastLanded = true;  // Whether the last commit at once put its own saves on disk.
     unsigned framesSinceRetry = 0;
     int holds = 0;  // Of SaveTogether.
     bool commitWhenReleased = false;
@@ -55,48 +62,14 @@ struct Folders {
     std::vector<std::function<void()>> hooks;
     std::set<std::string, std::less<>> bothGenerations;
     bool nextCommitKeepsBoth = false;
+    std::function<void(const std::string&, int)> cannotSave;
+    bool told = false;  // The player knows that saves fail.
 };
 
 Folders& folders() {
     static auto* instance = new Folders;
     return *instance;
 }
-
-class Descriptor {
-public:
-    Descriptor(const std::string& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_number >= 0) close(m_number);
-    }
-
-    bool isOpen() const { return m_number >= 0; }
-    void sync() const { fsync(m_number); }
-    off_t size() const { return isOpen() ? lseek(m_number, 0, SEEK_END) : -1; }
-    bool cutTo(off_t size) const { return size >= 0 && ftruncate(m_number, size) == 0; }
-
-    bool writeAll(std::string_view data) const {
-        while (isOpen() && !data.empty()) {
-            const ssize_t written = write(m_number, data.data(), data.size());
-            if (written < 0 && errno != EINTR) return false;
-            if (written > 0) data.remove_prefix(written);
-        }
-        return isOpen();
-    }
-
-    std::optional<std::string> readAll() const {
-        std::string data;
-        for (char block[1 << 14];;) {
-            const ssize_t count = ::read(m_number, block, sizeof block);
-            if (count == 0) return data;
-            if (count > 0) data.append(block, count);
-            if (count < 0 && errno != EINTR) return std::nullopt;
-        }
-    }
-
-private:
-    int m_number;
-};
 
 std::string withSlash(std::string folder) {
     if (!folder.empty() && !folder.ends_with('/')) folder += '/';
@@ -112,15 +85,10 @@ std::string savePath(std::string_view name) {
     return folders().writable + std::string(name);
 }
 
-constexpr std::string_view kJournal = "saves.journal";
-constexpr std::string_view kJournalHeading = "tidelorn saves\n";
-constexpr std::string_view kPrevious = ".prev";
-constexpr unsigned kFramesBetweenRetries = 60;
-
 // The newer change of each file wins.
 void mergeInto(Commit& older, Commit&& newer) {
     for (Change& change : newer) {
-        const auto same = std::ranges::find(older, change.path, &Change::path);
+        const auto same = std::ranges::find(older, change.name, &Change::name);
         if (same != older.end()) {
             // A failed commit that had to keep both generations still has to when a newer text carries it.
             change.bothGenerations |= same->bothGenerations;
@@ -131,302 +99,64 @@ void mergeInto(Commit& older, Commit&& newer) {
     }
 }
 
-std::function<void(int)>& stepWatcher() {
-    static auto* watch = new std::function<void(int)>;
-    return *watch;
+std::vector<DiskCommit::Change> onDisk(const Commit& commit) {
+    return {commit.begin(), commit.end()};
 }
 
-// Counts the steps of one commit on disk, for a test that stops it between two of them.
-class Steps {
-public:
-    explicit Steps(bool watched = true) : m_watched(watched) {}
-
-    void next() {
-        if (m_watched && stepWatcher()) stepWatcher()(m_count);
-        ++m_count;
-    }
-
-private:
-    bool m_watched;
-    int m_count = 0;
-};
-
-int lastError() {
-    return errno != 0 ? errno : EIO;
-}
-
-void syncFolder(const std::string& folder) {
-    Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
-}
-
-// By a temporary file renamed over the old one; the error number, or 0.
-int writeWhole(const std::string& path, std::string_view data, Steps& steps, bool synced) {
-    const std::string temporary = path + ".tmp";
-    steps.next();
-    {
-        const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-        errno = 0;
-        if (!file.writeAll(data)) {
-            const int error = lastError();
-            unlink(temporary.c_str());
-            return error;
-        }
-        if (synced) file.sync();
-    }
-    steps.next();
-    if (rename(temporary.c_str(), path.c_str()) == 0) return 0;
-    const int error = lastError();
-    unlink(temporary.c_str());
-    return error;
-}
-
-// The file as it is becomes its previous generation, by a second name, so that the file itself is never absent.
-int keepGeneration(const std::string& path, Steps& steps) {
-    const std::string previous = path + std::string(kPrevious);
-    const std::string temporary = previous + ".tmp";
-    steps.next();
-    if (link(path.c_str(), temporary.c_str()) != 0) {
-        if (errno == ENOENT) return 0;
-        if (errno != EEXIST) return lastError();
-        unlink(temporary.c_str());
-        if (link(path.c_str(), temporary.c_str()) != 0) return lastError();
-    }
-    steps.next();
-    if (rename(temporary.c_str(), previous.c_str()) == 0) return 0;
-    const int error = lastError();
-    unlink(temporary.c_str());
-    return error;
-}
-
-int removeWhole(const std::string& path) {
-    return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : lastError();
-}
-
-int applyChange(const Change& change, Steps& steps, bool synced) {
-    const std::string previous = change.path + std::string(kPrevious);
-    if (!change.data) {
-        steps.next();
-        if (const int error = removeWhole(previous)) return error;
-        steps.next();
-        return removeWhole(change.path);
-    }
-    const int kept =
-        change.bothGenerations ? writeWhole(previous, *change.data, steps, synced) : keepGeneration(change.path, steps);
-    return kept != 0 ? kept : writeWhole(change.path, *change.data, steps, synced);
-}
-
-uint64_t checksum(std::string_view text) {
-    uint64_t hash = 14695981039346656037ull;
-    for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
-    return hash;
-}
-
-// Each change: a line "write NAME_LENGTH DATA_LENGTH BOTH" or "remove NAME_LENGTH", the name, the data, a line end;
-// then "end BODY_LENGTH CHECKSUM", which only a whole journal has.
-std::string journalText(const Commit& commit) {
-    std::string body(kJournalHeading);
+// A failure is logged once for each save and reason until the save is written again, and the player is told once.
+void noteFailure(const DiskCommit::Outcome& outcome, const Commit& commit) {
+    Folders& all = folders();
+    bool known = true;
     for (const Change& change : commit) {
-        char line[96];
-        if (change.data) {
-            std::snprintf(line, sizeof line, "write %zu %zu %d\n", change.name.size(), change.data->size(),
-                          change.bothGenerations ? 1 : 0);
-        } else {
-            std::snprintf(line, sizeof line, "remove %zu\n", change.name.size());
-        }
-        body += line;
-        body += change.name;
-        if (change.data) body += *change.data;
-        body += '\n';
+        known &= all.failing.contains(change.name);
+        all.failing.insert_or_assign(change.name, change.number);
     }
-    char end[64];
-    std::snprintf(end, sizeof end, "end %zu %016llx\n", body.size(), static_cast<unsigned long long>(checksum(body)));
-    return body + end;
+    if (!known) {
+        log("cannot save ", outcome.name, ": ", std::strerror(outcome.error), "; ", commit.size(),
+            " files of the commit are held");
+    }
+    if (!std::exchange(all.told, true) && all.cannotSave) all.cannotSave(outcome.name, outcome.error);
 }
 
-// Reads numbers and words off the front of a journal.
-class JournalScan {
-public:
-    explicit JournalScan(std::string_view text) : m_text(text) {}
-
-    bool word(std::string_view expected) {
-        if (!m_text.starts_with(expected)) return false;
-        m_text.remove_prefix(expected.size());
-        return true;
-    }
-    std::optional<uint64_t> number(int base = 10) {
-        uint64_t value = 0;
-        const auto [end, error] = std::from_chars(m_text.data(), m_text.data() + m_text.size(), value, base);
-        if (error != std::errc{}) return std::nullopt;
-        m_text.remove_prefix(end - m_text.data());
-        return value;
-    }
-    std::optional<std::string_view> bytes(uint64_t count) {
-        if (count > m_text.size()) return std::nullopt;
-        const std::string_view taken = m_text.substr(0, count);
-        m_text.remove_prefix(count);
-        return taken;
-    }
-    bool atEnd() const { return m_text.empty(); }
-
-private:
-    std::string_view m_text;
-};
-
-// The commit of a whole journal; none for a torn or damaged one.
-std::optional<Commit> parseJournal(std::string_view text, const std::string& folder) {
-    const size_t endLine = text.rfind("end ", text.size() >= 5 ? text.size() - 5 : 0);
-    if (endLine == std::string_view::npos || !text.ends_with('\n')) return std::nullopt;
-    JournalScan trailer(text.substr(endLine));
-    const auto length = trailer.word("end ") ? trailer.number() : std::nullopt;
-    const auto sum = length && trailer.word(" ") ? trailer.number(16) : std::nullopt;
-    if (!sum || !trailer.word("\n") || !trailer.atEnd() || *length != endLine ||
-        *sum != checksum(text.substr(0, endLine)))
-        return std::nullopt;
-
-    JournalScan scan(text.substr(0, endLine));
-    if (!scan.word(kJournalHeading)) return std::nullopt;
-    Commit commit;
-    while (!scan.atEnd()) {
-        Change change;
-        std::optional<uint64_t> nameSize, dataSize, both = 0;
-        if (scan.word("write ")) {
-            nameSize = scan.number();
-            dataSize = scan.word(" ") ? scan.number() : std::nullopt;
-            both = scan.word(" ") ? scan.number() : std::nullopt;
-        } else if (scan.word("remove ")) {
-            nameSize = scan.number();
-        }
-        if (!nameSize || !both || !scan.word("\n")) return std::nullopt;
-        const auto name = scan.bytes(*nameSize);
-        const auto data = dataSize ? scan.bytes(*dataSize) : std::optional<std::string_view>("");
-        if (!name || !data || name->empty() || !scan.word("\n")) return std::nullopt;
-        change.name = std::string(*name);
-        change.path = folder + change.name;
-        if (dataSize) change.data = std::string(*data);
-        change.bothGenerations = *both != 0;
-        commit.push_back(std::move(change));
-    }
-    return commit;
-}
-
-// Puts a commit on disk; the error number, or 0. A journal that stays after a failure is replaced by the next commit,
-// which holds this one, or replayed by the next start.
-int applyCommit(const Commit& commit, const std::string& folder, bool synced) {
-    Steps steps;
-    const std::string journal = folder + std::string(kJournal);
-    // Writing both generations of one save is two files, too.
-    const bool journaled = commit.size() > 1 || (commit.size() == 1 && commit.front().bothGenerations);
-    if (journaled) {
-        if (const int error = writeWhole(journal, journalText(commit), steps, synced)) return error;
-        if (synced) syncFolder(folder);
-    }
+void noteSaved(const Commit& commit) {
+    Folders& all = folders();
     for (const Change& change : commit) {
-        if (const int error = applyChange(change, steps, synced)) return error;
+        if (all.failing.erase(change.name) != 0) log("written again: ", savePath(change.name));
     }
-    if (synced) syncFolder(folder);
-    if (journaled) {
-        steps.next();
-        unlink(journal.c_str());
-    }
-    return 0;
+    if (all.failing.empty()) all.told = false;
 }
 
-// What a run that ended in the middle of a commit left: a whole journal is applied again, a torn one dropped.
-void recoverCommit(const std::string& folder) {
-    const std::string journal = folder + std::string(kJournal);
-    unlink((journal + ".tmp").c_str());
-    const auto text = Files::readPath(journal);
-    if (!text) return;
-    if (const auto commit = parseJournal(*text, folder)) {
-        Steps steps;
-        for (const Change& change : *commit) {
-            if (const int error = applyChange(change, steps, true)) {
-                log("cannot finish the saves of the last run in ", folder, ": ", std::strerror(error));
-                return;
-            }
-        }
-        syncFolder(folder);
-        log("finished the saves of the last run: ", commit->size(), " files");
+// Whether what was saved since the commit before reached the disk, with or without the rest of the held commit.
+bool noteCommit(const SaveWriter::Landing& landing) {
+    Folders& all = folders();
+    const bool landed = landing.outcome.error == 0 || landing.freshLanded;
+    if (landing.outcome.error == 0) {
+        noteSaved(all.held);
+        all.held.clear();
+        all.heldFailed = false;
+    } else if (landing.freshLanded) {
+        // What the frame saved is on disk; the rest of the held commit goes on failing without it.
+        noteSaved(all.fresh);
+        std::erase_if(all.held, [&](const Change& change) {
+            return std::ranges::find(all.fresh, change.name, &Change::name) != all.fresh.end();
+        });
+        noteFailure(landing.outcome, all.held);
+        all.heldFailed = !all.held.empty();
     } else {
-        log("dropped the torn saves of the last run: ", journal);
+        noteFailure(landing.outcome, all.held);
+        all.heldFailed = true;
     }
-    unlink(journal.c_str());
+    all.fresh.clear();
+    return landed;
 }
 
-// One thread, which knows nothing of the game: it puts one commit at a time on disk and tells whether it got there.
-// The game learns that only when it waits for it, at points of its own, so that what it does never depends on how
-// fast the thread was.
-class SaveWriter {
-public:
-    static SaveWriter& instance() {
-        static auto* writer = new SaveWriter;
-        return *writer;
-    }
-
-    // The commit is only read, by both threads, until wait() returns.
-    void hand(const Commit& commit, std::string folder) {
-        const std::lock_guard lock(m_mutex);
-        m_commit = &commit;
-        m_folder = std::move(folder);
-        m_error.reset();
-        m_changed.notify_all();
-    }
-
-    // The error number of the commit handed over, or 0, once it is done.
-    int wait() {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_error.has_value(); });
-        return *m_error;
-    }
-
-private:
-    SaveWriter() {
-        std::thread([this] { run(); }).detach();
-        // A game that ends without shutting down still leaves what it asked for on disk.
-        std::atexit([] { Files::finishSaves(); });
-    }
-
-    [[noreturn]] void run() {
-        for (;;) {
-            std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_commit != nullptr; });
-            const Commit& commit = *std::exchange(m_commit, nullptr);
-            const std::string folder = m_folder;
-            lock.unlock();
-            const int error = applyCommit(commit, folder, false);
-            lock.lock();
-            m_error = error;
-            m_changed.notify_all();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    const Commit* m_commit = nullptr;
-    std::string m_folder;
-    std::optional<int> m_error = 0;
-};
-
-// A save that goes on failing, as the settings would every frame on a full disk, is logged when it starts failing
-// and when it is written again.
-void noteOutcome(const Change& change, int error) {
+SaveWriter::Job jobOf(bool synced) {
     Folders& all = folders();
-    const auto failed = all.failing.find(change.name);
-    if (error == 0) {
-        if (failed == all.failing.end()) return;
-        log("written again: ", change.path);
-        all.failing.erase(failed);
-        return;
-    }
-    if (failed == all.failing.end()) log("cannot write ", change.path, ": ", std::strerror(error));
-    all.failing.insert_or_assign(change.name, change.number);
-}
-
-void noteCommit(int error) {
-    Folders& all = folders();
-    for (const Change& change : all.held) noteOutcome(change, error);
-    all.heldFailed = error != 0;
-    if (error == 0) all.held.clear();
+    return {.disk = all.disk.get(),
+            .whole = onDisk(all.held),
+            .fresh = onDisk(all.fresh),
+            .number = ++all.commits,
+            .synced = synced};
 }
 
 // Waits for the commit that the writer has, if any.
@@ -443,11 +173,17 @@ bool makeUpCommit() {
     for (const auto& hook : std::vector(all.hooks)) hook();
     for (Change& change : all.pending) {
         change.bothGenerations = all.nextCommitKeepsBoth || all.bothGenerations.contains(change.name);
-        all.unsynced.insert(change.path);
+        all.unsynced.insert(change.name);
     }
     if (!all.pending.empty()) all.nextCommitKeepsBoth = false;
     if (!all.heldFailed) all.held.clear();
     const bool saved = !all.pending.empty();
+    // A save of a file that the failing commit carries too was made on top of it (a record settled after its
+    // credit), so it only lands with it; saves that share no file with it may land alone.
+    const bool apart = std::ranges::none_of(all.pending, [&](const Change& change) {
+        return std::ranges::find(all.held, change.name, &Change::name) != all.held.end();
+    });
+    all.fresh = all.heldFailed && apart ? all.pending : Commit{};
     mergeInto(all.held, std::exchange(all.pending, {}));
     return saved;
 }
@@ -462,21 +198,34 @@ bool commitAtOnce(bool synced) {
     settleHeld();
     all.finishedWithinFrame |= !all.pending.empty();
     makeUpCommit();
-    if (all.held.empty()) return true;
-    noteCommit(applyCommit(all.held, all.writable, synced));
-    return !all.heldFailed;
+    if (all.held.empty() || !all.disk) return true;
+    const bool landed = noteCommit(SaveWriter::land(jobOf(synced)));
+    all.lastLanded = landed;
+    return landed;
 }
 
 const Change* askedFor(std::string_view name) {
-    const std::string path = savePath(name);
     for (const Commit* commit : {&folders().pending, &folders().held}) {
-        if (const auto asked = std::ranges::find(*commit, path, &Change::path); asked != commit->end()) return &*asked;
+        if (const auto asked = std::ranges::find(*commit, name, &Change::name); asked != commit->end()) return &*asked;
     }
     return nullptr;
 }
 
-void setAside(const std::string& path) {
-    if (rename(path.c_str(), (path + ".bad").c_str()) == 0) log("cannot read ", path, "; kept as ", path, ".bad");
+bool isFullDisk(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+// What the player is told, or the start says, in one line.
+std::string troubleWith(const std::string& name, int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "the disk is full";
+        case EISDIR: return name + " is a folder or something else that is not a save";
+        case EPERM: return name + " refuses changes";
+        case EACCES: return name + " may not be written";
+        case EROFS: return "the data folder is read-only";
+        default: return name + ": " + std::strerror(error);
+    }
 }
 
 }  // namespace
@@ -486,17 +235,48 @@ void Files::setAssetRoot(const std::string& folder) {
     folders().searchPaths = {folders().assetRoot};
 }
 
-bool Files::setWritableFolder(const std::string& folder) {
+std::string Files::openWritableFolder(const std::string& folder) {
     finishSaves();
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return false;
-    folders().writable = withSlash(std::filesystem::absolute(folder, error));
-    const std::string probe = savePath(".writable");
-    const bool writable = Descriptor(probe, O_WRONLY | O_CREAT).isOpen();
-    unlink(probe.c_str());
-    recoverCommit(folders().writable);
-    return writable;
+    if (error) return "cannot make the data folder " + folder + ": " + error.message();
+    Folders& all = folders();
+    all.writable = withSlash(std::filesystem::absolute(folder, error));
+    all.disk = std::make_unique<SaveDisk>(all.writable);
+    return "";
+}
+
+std::string Files::finishLastCommit() {
+    Folders& all = folders();
+    if (!all.disk) return "no data folder";
+    std::string step;
+    if (const int failed = all.disk->folder.probe(step); isFullDisk(failed)) {
+        // The game plays on, and the player is told when a save fails; the last commit needs no room to finish.
+        log("the disk of ", all.writable, " is full: the saves fail until there is room");
+    } else if (failed != 0) {
+        all.disk->broken = "cannot save in the data folder " + all.writable + ": cannot " + step + ": " +
+                           troubleWith(all.writable, failed);
+        log(all.disk->broken);
+        return all.disk->broken;
+    }
+    const DiskCommit::Outcome outcome = DiskCommit::finishLast(all.disk->folder);
+    if (outcome.journalDamaged) log("the journal of the last run is damaged; kept as ", Journal::kName, ".bad");
+    if (outcome.error != 0) {
+        all.disk->broken = "cannot finish the saves of the last run: " + troubleWith(outcome.name, outcome.error);
+        log(all.disk->broken);
+        return all.disk->broken;
+    }
+    if (outcome.finished > 0) log("finished the saves of the last run: ", outcome.finished, " files");
+    if (outcome.dropped > 0) log("dropped the unfinished saves of the last run: ", outcome.dropped, " staged files");
+    return "";
+}
+
+bool Files::setWritableFolder(const std::string& folder) {
+    if (const std::string error = openWritableFolder(folder); !error.empty()) {
+        log(error);
+        return false;
+    }
+    return finishLastCommit().empty();
 }
 
 const std::string& Files::writableFolder() {
@@ -538,20 +318,33 @@ std::optional<std::string> Files::read(std::string_view name) {
 
 std::optional<std::string> Files::readSave(std::string_view name) {
     if (const Change* asked = askedFor(name)) return asked->data;
-    return readPath(savePath(name));
+    if (!folders().disk) return std::nullopt;
+    const SaveFolder& folder = folders().disk->folder;
+    SaveFolder::Reading reading = folder.read(name);
+    // Something in the save's place that is not a file, or an endless one, is moved aside unread.
+    if (reading.error != 0 && reading.error != ENOENT) {
+        if (reading.error == EISDIR || reading.error == ELOOP || reading.error == ENODEV || reading.error == EFBIG) {
+            folder.setAside(name);
+        } else {
+            log("cannot read ", folder.pathOf(name), ": ", std::strerror(reading.error));
+        }
+    }
+    return std::move(reading.text);
 }
 
 std::optional<std::string> Files::readGoodSave(std::string_view name,
                                                const std::function<bool(std::string_view)>& isGood, bool* damaged) {
     if (damaged) *damaged = false;
     if (const Change* asked = askedFor(name)) return asked->data;
-    const std::string path = savePath(name);
-    for (const std::string& generation : {path, path + std::string(kPrevious)}) {
-        auto text = readPath(generation);
-        if (!text) continue;
-        if (!text->empty() && (!isGood || isGood(*text))) return text;
-        setAside(generation);
-        if (damaged) *damaged = true;
+    if (!folders().disk) return std::nullopt;
+    const SaveFolder& folder = folders().disk->folder;
+    for (const std::string& generation : {std::string(name), std::string(name) + std::string(kPrevious)}) {
+        const SaveFolder::Kind kind = folder.kind(generation);
+        if (kind == SaveFolder::Kind::Absent) continue;
+        auto text = readSave(generation);
+        if (text && !text->empty() && (!isGood || isGood(*text))) return text;
+        if (text && kind == SaveFolder::Kind::Regular) folder.setAside(generation);
+        if (damaged && (text || kind != SaveFolder::Kind::Regular)) *damaged = true;
     }
     return std::nullopt;
 }
@@ -575,12 +368,15 @@ void Files::removeSave(std::string_view name) {
 
 void Files::queueSave(std::string_view name, std::string data) {
     Folders& all = folders();
-    const std::string path = savePath(name);
     const uint64_t number = ++all.saveWrites;
     // Moved to the end, so that a removal just asked for is the last change.
-    if (const auto earlier = std::ranges::find(all.pending, path, &Change::path); earlier != all.pending.end())
+    if (const auto earlier = std::ranges::find(all.pending, name, &Change::name); earlier != all.pending.end())
         all.pending.erase(earlier);
-    all.pending.push_back({.name = std::string(name), .path = path, .data = std::move(data), .number = number});
+    Change change;
+    change.name = std::string(name);
+    change.data = std::move(data);
+    change.number = number;
+    all.pending.push_back(std::move(change));
 }
 
 void Files::endFrame() {
@@ -589,12 +385,12 @@ void Files::endFrame() {
     // A commit that failed is tried again with the next one, or alone now and then.
     const bool retry = all.heldFailed && ++all.framesSinceRetry >= kFramesBetweenRetries;
     const bool saved = makeUpCommit();
-    if (all.held.empty() || (all.heldFailed && !saved && !retry)) {
+    if (all.held.empty() || !all.disk || (all.heldFailed && !saved && !retry)) {
         all.finishedWithinFrame = false;
         return;
     }
     all.framesSinceRetry = 0;
-    SaveWriter::instance().hand(all.held, all.writable);
+    SaveWriter::instance().hand(jobOf(false));
     all.handedOver = true;
     // A frame that had to commit at once has left a state from within itself on disk: it ends with its own.
     if (std::exchange(all.finishedWithinFrame, false)) settleHeld();
@@ -606,6 +402,14 @@ bool Files::finishSaves() {
 
 void Files::addCommitHook(std::function<void()> hook) {
     folders().hooks.push_back(std::move(hook));
+}
+
+void Files::onCannotSave(std::function<void(const std::string& name, int error)> tell) {
+    folders().cannotSave = std::move(tell);
+}
+
+std::string Files::describeTrouble(const std::string& name, int error) {
+    return troubleWith(name, error);
 }
 
 void Files::keepBothGenerations(std::string_view name) {
@@ -635,22 +439,35 @@ bool Files::isSaved(std::string_view name) {
 
 // Neither generation of a save that is not held is touched by the writer.
 bool Files::setAsideBadSave(std::string_view name) {
-    if (askedFor(name)) return false;
-    const std::string path = savePath(name);
-    const std::string newest = isFile(path) ? path : path + std::string(kPrevious);
-    if (!isFile(newest)) return false;
-    setAside(newest);
-    return true;
+    if (askedFor(name) || !folders().disk) return false;
+    const SaveFolder& folder = folders().disk->folder;
+    const std::string previous = std::string(name) + std::string(kPrevious);
+    const std::string newest = folder.kind(name) == SaveFolder::Kind::Regular ? std::string(name) : previous;
+    if (folder.kind(newest) != SaveFolder::Kind::Regular) return false;
+    return folder.setAside(newest);
 }
 
 void Files::syncSaves() {
-    if (folders().holds > 0) {
-        folders().commitWhenReleased = folders().syncWhenReleased = true;
+    Folders& all = folders();
+    if (all.holds > 0) {
+        all.commitWhenReleased = all.syncWhenReleased = true;
         return;
     }
-    if (!commitAtOnce(true) || folders().unsynced.empty()) return;
-    for (const std::string& path : std::exchange(folders().unsynced, {})) Descriptor(path, O_RDONLY).sync();
-    syncFolder(folders().writable);
+    all.syncFailed = false;
+    all.lastLanded = true;
+    if (!commitAtOnce(true) || all.unsynced.empty() || !all.disk) return;
+    // What earlier commits left unsynced.
+    const SaveFolder& folder = all.disk->folder;
+    for (const std::string& name : std::exchange(all.unsynced, {})) {
+        if (const int error = folder.syncFile(name); error != 0 && error != ENOENT) {
+            log("cannot sync ", folder.pathOf(name), ": ", std::strerror(error));
+            all.syncFailed = true;
+        }
+    }
+    if (const int error = folder.sync()) {
+        log("cannot sync ", folder.path(), ": ", std::strerror(error));
+        all.syncFailed = true;
+    }
 }
 
 void Files::holdCommits() {
@@ -666,22 +483,29 @@ bool Files::releaseCommits(bool synced) {
     if (!std::exchange(all.commitWhenReleased, false)) return true;
     if (!std::exchange(all.syncWhenReleased, false)) return commitAtOnce(false);
     syncSaves();
-    return !all.heldFailed;
+    return all.lastLanded && !all.syncFailed;
 }
 
 void Files::watchCommitSteps(std::function<void(int)> watch) {
-    stepWatcher() = std::move(watch);
+    DiskCommit::watchSteps(std::move(watch));
 }
 
 std::optional<std::string> Files::readPath(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
-    return file.isOpen() ? file.readAll() : std::nullopt;
+    return SaveFolder::readFile(path, kLargestContentFile).text;
 }
 
 bool Files::writePath(const std::string& path, std::string_view data) {
-    Steps steps(false);
-    const int error = writeWhole(path, data, steps, false);
-    if (error != 0) log("cannot write ", path, ": ", std::strerror(error));
+    const std::filesystem::path whole(path);
+    const SaveFolder folder(withSlash(whole.parent_path().string()));
+    const std::string name = whole.filename().string();
+    // Not a staged name of a commit, which a start would take for one.
+    const std::string staged = name + ".part";
+    int error = folder.create(staged, data, false);
+    if (error == 0) error = folder.rename(staged, name);
+    if (error != 0) {
+        folder.remove(staged);
+        log("cannot write ", path, ": ", std::strerror(error));
+    }
     return error == 0;
 }
 

@@ -1,6 +1,6 @@
 // Content files, found through the search paths, and save files in the writable folder.
-// Every write goes to a temporary file that is then renamed, so a file is always whole: the old one or the new one;
-// the saves of one commit reach the disk together.
+// Every save is staged whole under a new name and then renamed, so a file is always whole: the old one or the new
+// one; the saves of one commit reach the disk together (see DiskCommit).
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,13 @@ class Files {
 public:
     // The package's folder. Setting it makes it the only search path.
     static void setAssetRoot(const std::string& folder);
-    // Creates the folder; false when it cannot be written.
+    // Creates the folder: empty, or what is wrong in one line. Nothing in it is read or written yet.
+    static std::string openWritableFolder(const std::string& folder);
+    // Tries what saving needs in the folder, then finishes or drops the commit that the last run left unfinished,
+    // before any save is read: empty, or what is wrong in one line (the disk is full, NAME is a folder). Then no
+    // commit is made over the files as they lie.
+    static std::string finishLastCommit();
+    // Both; false when either failed, which is logged.
     static bool setWritableFolder(const std::string& folder);
     // Ends with a slash.
     static const std::string& writableFolder();
@@ -36,10 +42,14 @@ public:
     // Save files, by their name in the writable folder. Everything saved since the last commit (queued saves,
     // writes at once, appends, removals and what the commit hooks add) is committed as one: the disk always holds
     // the commits up to one of them, whole, whatever moment a kill or a power cut comes. A commit of more than one
-    // file is written as a journal first, which the next start replays if it is whole and drops if it is not.
-    // A commit that fails is logged, leaves the old files and is held: the next commit carries it too, the newest
-    // text of each file winning, so that none of it reaches the disk without the rest.
-    // Each save keeps its previous generation as NAME.prev, linked before the new one replaces it.
+    // A commit that cannot finish changes nothing (a full disk, a folder in a save's way, a file that refuses
+    // changes, a failed sync). It is logged once, leaves the old files and is held: the next commit carries it too,
+    // the newest text of each file winning, so that none of it reaches the disk without the rest; when that fails
+    // too, the newer frame's own saves are tried alone if they share no file with it, so that one save that keeps
+    // failing does not keep unrelated ones off the disk. A save of a file that the failing commit carries was made
+    // on top of it and lands only with it.
+    // Each save keeps its previous generation as NAME.prev from its first write on: a hard link to the file it
+    // replaces, or a copy where the folder has no hard links.
 
     // What was last asked for of the save, or the file as it lies on disk.
     static std::optional<std::string> readSave(std::string_view name);
@@ -64,6 +74,11 @@ public:
     static void endFrame();
     // Commits everything saved so far before it returns; whether it reached the disk.
     static bool finishSaves();
+    // Told once, on the game's thread, when saves start to fail: the save and the error number. Told again only
+    // after everything held has reached the disk.
+    static void onCannotSave(std::function<void(const std::string& name, int error)> tell);
+    // "the disk is full", "NAME is a folder ...": the reason in one line.
+    static std::string describeTrouble(const std::string& name, int error);
     // Runs before every commit is made up, so that what it saves joins the commit (the user defaults).
     static void addCommitHook(std::function<void()> hook);
     // The save's previous generation is written with the same text as the file, so that damage of either loses
@@ -94,7 +109,7 @@ public:
     // For tests of what a kill leaves: called with the number of each step of a commit on disk, before the step.
     static void watchCommitSteps(std::function<void(int)> watch);
 
-    // By full path, from any thread.
+    // By full path, from any thread; never more than a bound, never anything but a regular file.
     static std::optional<std::string> readPath(const std::string& path);
     static bool writePath(const std::string& path, std::string_view data);
 };

@@ -1,0 +1,152 @@
+#include "engine/storage/Journal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <set>
+
+#include "engine/storage/SaveFolder.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kHeading = "tidelorn saves 2\n";
+constexpr std::string_view kOlderHeading = "tidelorn saves\n";
+constexpr size_t kLongestName = 255;
+constexpr int kChecksumDigits = 16;
+// What staged files end with; a save's own name never does.
+constexpr std::string_view kStagedEndings[] = {".tmp", ".new"};
+
+uint64_t checksum(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    return hash;
+}
+
+// Reads the fields off the front of a journal, each exactly as the writer writes it.
+class Scan {
+public:
+    explicit Scan(std::string_view text) : m_text(text) {}
+
+    bool word(std::string_view expected) {
+        if (!m_text.starts_with(expected)) return false;
+        m_text.remove_prefix(expected.size());
+        return true;
+    }
+    // Decimal digits, no sign, no leading zero.
+    std::optional<uint64_t> number() {
+        const size_t digits = std::min(m_text.find_first_not_of("0123456789"), m_text.size());
+        if (digits == 0 || (digits > 1 && m_text[0] == '0')) return std::nullopt;
+        uint64_t value = 0;
+        const auto [end, error] = std::from_chars(m_text.data(), m_text.data() + digits, value);
+        if (error != std::errc{} || end != m_text.data() + digits) return std::nullopt;
+        m_text.remove_prefix(digits);
+        return value;
+    }
+    std::optional<uint64_t> checksum() {
+        if (m_text.size() < kChecksumDigits) return std::nullopt;
+        const std::string_view digits = m_text.substr(0, kChecksumDigits);
+        if (digits.find_first_not_of("0123456789abcdef") != std::string_view::npos) return std::nullopt;
+        uint64_t value = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        m_text.remove_prefix(kChecksumDigits);
+        return value;
+    }
+    std::optional<std::string_view> bytes(uint64_t count) {
+        if (count > m_text.size()) return std::nullopt;
+        const std::string_view taken = m_text.substr(0, count);
+        m_text.remove_prefix(count);
+        return taken;
+    }
+    bool atEnd() const { return m_text.empty(); }
+
+private:
+    std::string_view m_text;
+};
+
+// "write NAME_LENGTH BOTH\n" or "remove NAME_LENGTH\n", then the name and a line end; the older form has the text's
+// length after the name's and the text before the line end.
+std::optional<Journal::Entry> readEntry(Scan& scan, bool olderForm) {
+    Journal::Entry entry;
+    std::optional<uint64_t> nameLength, textLength, both;
+    if (scan.word("write ")) {
+        nameLength = scan.number();
+        if (olderForm) textLength = nameLength && scan.word(" ") ? scan.number() : std::nullopt;
+        if (nameLength && (!olderForm || textLength) && scan.word(" ")) both = scan.number();
+        if (!both || *both > 1) return std::nullopt;
+    } else if (scan.word("remove ")) {
+        nameLength = scan.number();
+        entry.removal = true;
+    }
+    if (!nameLength || *nameLength > kLongestName || !scan.word("\n")) return std::nullopt;
+    const auto name = scan.bytes(*nameLength);
+    if (!name || !Journal::isPlainName(*name)) return std::nullopt;
+    entry.name = std::string(*name);
+    entry.bothGenerations = both.value_or(0) == 1;
+    if (textLength) {
+        const auto text = *textLength <= SaveFolder::kLargestSave ? scan.bytes(*textLength) : std::nullopt;
+        if (!text) return std::nullopt;
+        entry.text = std::string(*text);
+    }
+    if (!scan.word("\n")) return std::nullopt;
+    return entry;
+}
+
+}  // namespace
+
+bool Journal::isPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name.size() > kLongestName || name == kName ||
+        name.find("..") != std::string_view::npos)
+        return false;
+    if (std::ranges::any_of(name, [](char c) { return c == '/' || static_cast<unsigned char>(c) < ' '; })) return false;
+    return std::ranges::none_of(kStagedEndings, [name](std::string_view ending) { return name.ends_with(ending); });
+}
+
+std::string Journal::text() const {
+    std::string body(kHeading);
+    body += "commit " + std::to_string(commit) + "\n";
+    for (const Entry& entry : entries) {
+        body += entry.removal
+                    ? "remove " + std::to_string(entry.name.size()) + "\n"
+                    : "write " + std::to_string(entry.name.size()) + (entry.bothGenerations ? " 1\n" : " 0\n");
+        body += entry.name;
+        body += '\n';
+    }
+    char end[64];
+    std::snprintf(end, sizeof end, "end %zu %016llx\n", body.size(), static_cast<unsigned long long>(checksum(body)));
+    return body + end;
+}
+
+std::optional<Journal> Journal::read(std::string_view text) {
+    // The trailer is the last line: a torn journal has none, or one that does not match.
+    if (!text.ends_with('\n')) return std::nullopt;
+    const size_t endLine = text.rfind("\nend ", text.size() - 1);
+    if (endLine == std::string_view::npos) return std::nullopt;
+    const std::string_view body = text.substr(0, endLine + 1);
+    Scan trailer(text.substr(endLine + 1));
+    const auto length = trailer.word("end ") ? trailer.number() : std::nullopt;
+    const auto sum = length && trailer.word(" ") ? trailer.checksum() : std::nullopt;
+    if (!sum || !trailer.word("\n") || !trailer.atEnd() || *length != body.size() || *sum != checksum(body))
+        return std::nullopt;
+
+    Journal journal;
+    Scan scan(body);
+    if (scan.word(kOlderHeading)) {
+        journal.olderForm = true;
+    } else {
+        const auto number = scan.word(kHeading) && scan.word("commit ") ? scan.number() : std::nullopt;
+        if (!number || !scan.word("\n")) return std::nullopt;
+        journal.commit = *number;
+    }
+    std::set<std::string, std::less<>> names;
+    while (!scan.atEnd()) {
+        auto entry = readEntry(scan, journal.olderForm);
+        // The writer names each save once.
+        if (!entry || !names.insert(entry->name).second) return std::nullopt;
+        journal.entries.push_back(std::move(*entry));
+    }
+    if (journal.entries.empty()) return std::nullopt;
+    return journal;
+}
+
+}  // namespace engine

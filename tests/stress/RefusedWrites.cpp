@@ -1,0 +1,112 @@
+// Preloaded into the game by tools/stress, it makes the saves named in TIDELORN_REFUSED (NAME,NAME,...) refuse every
+// change, as an immutable file does: opening one for writing, renaming onto it, removing it and linking it all fail
+// with EPERM. It stands in for `chattr +i` on a folder that a piece makes from nothing.
+#include <dlfcn.h>
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+template <typename Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+bool refused(const char* path) {
+    static const std::string names = [] {
+        const char* text = std::getenv("TIDELORN_REFUSED");
+        return "," + std::string(text ? text : "") + ",";
+    }();
+    const char* slash = std::strrchr(path, '/');
+    const std::string name(slash ? slash + 1 : path);
+    return !name.empty() && names.find("," + name + ",") != std::string::npos;
+}
+
+bool writes(int flags) {
+    return (flags & O_ACCMODE) != O_RDONLY || (flags & O_TRUNC) != 0;
+}
+
+int refuse() {
+    errno = EPERM;
+    return -1;
+}
+
+mode_t modeOf(int flags, va_list rest) {
+    return (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+    static const auto real = next<int (*)(const char*, int, ...)>("open");
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = modeOf(flags, rest);
+    va_end(rest);
+    if (writes(flags) && refused(path)) return refuse();
+    return real(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+    static const auto real = next<int (*)(const char*, int, ...)>("open64");
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = modeOf(flags, rest);
+    va_end(rest);
+    if (writes(flags) && refused(path)) return refuse();
+    return real(path, flags, mode);
+}
+
+int openat(int folder, const char* path, int flags, ...) {
+    static const auto real = next<int (*)(int, const char*, int, ...)>("openat");
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = modeOf(flags, rest);
+    va_end(rest);
+    if (writes(flags) && refused(path)) return refuse();
+    return real(folder, path, flags, mode);
+}
+
+int rename(const char* from, const char* to) {
+    static const auto real = next<int (*)(const char*, const char*)>("rename");
+    return refused(from) || refused(to) ? refuse() : real(from, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    return refused(from) || refused(to) ? refuse() : real(fromFolder, from, toFolder, to);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    static const auto real = next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    return refused(from) || refused(to) ? refuse() : real(fromFolder, from, toFolder, to, flags);
+}
+
+int unlink(const char* path) {
+    static const auto real = next<int (*)(const char*)>("unlink");
+    return refused(path) ? refuse() : real(path);
+}
+
+int unlinkat(int folder, const char* path, int flags) {
+    static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
+    return refused(path) ? refuse() : real(folder, path, flags);
+}
+
+int link(const char* from, const char* to) {
+    static const auto real = next<int (*)(const char*, const char*)>("link");
+    return refused(from) || refused(to) ? refuse() : real(from, to);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    static const auto real = next<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return refused(from) || refused(to) ? refuse() : real(fromFolder, from, toFolder, to, flags);
+}
+}

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Forges journals of the saves that the game never wrote, for tools/stress: each is whole and carries a valid
+checksum, but names a path outside the data folder, holds a NUL byte or a separator in a name, or lacks a field or
+carries one that the writer never writes, beside changes that would be sound. A start must refuse the whole of it.
+
+    journal.py forge SEED      one forged journal, the same for the same seed, on standard output
+    journal.py show FILE       the changes of a journal as this script reads it
+
+The journal's formats are known here alone: FORMATS, the change lines, the end line and the checksum below. The
+game writes the newest; a start still finishes a journal that an older build left, so both are forged.
+"""
+import random
+import sys
+
+# Each format: its heading, and whether a write carries its text (the older) or only renames what is staged.
+FORMATS = [
+    {"heading": b"tidelorn saves\n", "texts": True},
+    {"heading": b"tidelorn saves 2\ncommit %d\n", "texts": False},
+]
+
+
+def checksum(body: bytes) -> int:
+    value = 14695981039346656037
+    for byte in body:
+        value = ((value ^ byte) * 1099511628211) % (1 << 64)
+    return value
+
+
+FORMAT = FORMATS[-1]
+
+
+def change_fields(kind, name, data, both):
+    """The words of a change's line as the writer writes them: write NAME_LENGTH [DATA_LENGTH] BOTH, remove
+    NAME_LENGTH."""
+    if kind == "write":
+        lengths = [str(len(name)).encode()] + ([str(len(data)).encode()] if FORMAT["texts"] else [])
+        return [b"write"] + lengths + [str(both).encode()]
+    return [b"remove", str(len(name)).encode()]
+
+
+def change_text(fields, name, data):
+    if FORMAT["texts"]:
+        return b" ".join(fields) + b"\n" + name + (data or b"") + b"\n"
+    return b" ".join(fields) + b"\n" + name + b"\n"
+
+
+def journal_text(changes, commit=1) -> bytes:
+    """changes: (line fields, name, data) each, already encoded."""
+    heading = FORMAT["heading"] % commit if b"%d" in FORMAT["heading"] else FORMAT["heading"]
+    body = heading + b"".join(change_text(*change) for change in changes)
+    return body + b"end %d %016x\n" % (len(body), checksum(body))
+
+
+# Saves that every player has; a sound change to one of them shows when it is applied.
+SAVES = [b"UserDefaults.json", b"VipLevel.dat", b"IDFA_1.dat", b"SkillPropInfo.dat", b"MedalLevel.dat"]
+OUTSIDE = [b"../outside/pwned.txt", b"../outside/witness.txt", b"../pwned.txt", b"sub/../../outside/pwned.txt",
+           b"/../outside/pwned.txt", b"..", b".", b"a/b", b"UserDefaults.json/"]
+
+
+def sound(rng):
+    kind = rng.choice(["write", "remove"])
+    name = rng.choice(SAVES)
+    data = b"{}" if kind == "write" else None
+    return change_fields(kind, name, data or b"", rng.choice([0, 1])), name, data
+
+
+def forged(rng):
+    """One change that a journal of the game never holds."""
+    name = rng.choice(SAVES)
+    how = rng.randrange(7)
+    if how == 0:  # A path outside the folder, or a name that is not a plain file name.
+        name = rng.choice(OUTSIDE)
+        kind = rng.choice(["write", "remove"])
+        data = b"forged\n" if kind == "write" else None
+        return change_fields(kind, name, data or b"", 0), name, data
+    if how == 1:  # A NUL byte in the name, where it cuts the path short.
+        name = name + b"\0" + rng.choice([b"x", b".tmp", b"/../../outside/pwned.txt"])
+        kind = rng.choice(["write", "remove"])
+        data = b"{}" if kind == "write" else None
+        return change_fields(kind, name, data or b"", 0), name, data
+    if how == 2:  # A write that lacks a field: its data length, its generations, or both.
+        fields = change_fields("write", name, b"", 0)
+        missing = rng.choice([[2], [3], [2, 3]] if FORMAT["texts"] else [[1], [2], [1, 2]])
+        # Each missing field is dropped, or left empty between its spaces.
+        empty = rng.random() < 0.5
+        fields = [b"" if i in missing else f for i, f in enumerate(fields) if empty or i not in missing]
+        return fields, name, b""
+    if how == 3:  # A removal without its name length, or one with more fields than it has.
+        fields = rng.choice([[b"remove"], [b"remove", b""], change_fields("remove", name, b"", 0) + [b"0"]])
+        return fields, name, None
+    if how == 4:  # Numbers as the writer never writes them.
+        data = b"{}"
+        fields = change_fields("write", name, data, 0)
+        i = rng.randrange(1, len(fields))
+        written = fields[i]
+        fields[i] = rng.choice([b"+" + fields[i], b"0" + fields[i], b"-" + fields[i], fields[i] + b" ", b"0x2",
+                                b"2", b"7", b"18446744073709551617", b" " + fields[i]])
+        if fields[i] == written:
+            fields[i] = b"+" + written
+        return fields, name, data
+    if how == 5:  # An unknown kind of change.
+        return [rng.choice([b"rename", b"Write", b"writ", b"link"]), str(len(name)).encode()], name, None
+    # An empty name.
+    return change_fields("remove", b"", b"", 0), b"", None
+
+
+def forge(seed):
+    global FORMAT
+    rng = random.Random(seed)
+    FORMAT = FORMATS[seed % len(FORMATS)]
+    changes = [sound(rng) for _ in range(rng.randrange(3))]
+    changes.insert(rng.randrange(len(changes) + 1), forged(rng))
+    for _ in range(rng.randrange(2)):
+        changes.insert(rng.randrange(len(changes) + 1), sound(rng))
+    return journal_text(changes, rng.choice([1, 7, 1 << 40]))
+
+
+def show(text):
+    body, _, end = text[:-1].rpartition(b"\n")
+    print("end line:", end, "checksum", "valid" if end.split()[-1] == b"%016x" % checksum(body + b"\n") else "wrong")
+    print(repr(body))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "forge":
+        sys.stdout.buffer.write(forge(int(sys.argv[2])))
+    elif len(sys.argv) == 3 and sys.argv[1] == "show":
+        show(open(sys.argv[2], "rb").read())
+    else:
+        sys.exit(__doc__)
