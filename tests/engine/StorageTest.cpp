@@ -255,6 +255,7 @@ TEST_F(StorageTest, AJournalThatIsNotWhatItsWriterWritesIsSetAsideUnapplied) {
     const std::vector<std::string> refused{
         "tidelorn saves 2\ncommit 1\nwrite 24 0\n../../outside-xx/pwned.txt\n",
         "tidelorn saves 2\ncommit 1\nwrite 5 0\nx/dat\n",
+        "tidelorn saves\nwrite 1 7 0\n.forged\n\n",
         "tidelorn saves 2\ncommit 1\nremove 7\na.dat\0x\n"s,
         "tidelorn saves 2\ncommit 1\nwrite 5  0\na.dat\n",
         "tidelorn saves 2\ncommit 1\nwrite 5\na.dat\n",

@@ -95,7 +95,8 @@ std::optional<Journal::Entry> readEntry(Scan& scan, bool olderForm) {
 }  // namespace
 
 bool Journal::isPlainName(std::string_view name) {
-    if (name.empty() || name.size() > kLongestName || name == kName || name.find("..") != std::string_view::npos)
+    if (name.empty() || name == "." || name.size() > kLongestName || name == kName ||
+        name.find("..") != std::string_view::npos)
         return false;
     if (std::ranges::any_of(name, [](char c) { return c == '/' || static_cast<unsigned char>(c) < ' '; }))
         return false;
