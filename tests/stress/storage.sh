@@ -363,6 +363,8 @@ sweep_refused_file() {
     local piece where file want
     while read -r piece where; do
         for file in $(storage_claim_files "$piece" all); do
+            # The short form: the money's saves, and the statistics report that every start writes.
+            ((short)) && [[ " $storage_money_saves IDFA.json " != *" $file "* ]] && continue
             want=whole
             grep -q "^# claim $file " "$here/claims/$piece.inc" && want=""
             [[ $piece == purchase-* ]] && want=""
