@@ -15,12 +15,14 @@
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
+#include "foundation/text/Format.h"
 #include "foundation/text/GbkToUtf8.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "model/common/Draw.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/sim/FishConfInfo.h"
+#include "server/sim/FishToll_QX_Gate.h"
 #include "server/sim/Fish_QX_Task.h"
 
 using namespace engine;
@@ -33,9 +35,19 @@ constexpr int kGuidedLevel = 1;
 constexpr float kSecondsPerTip = 2;
 constexpr float kSecondsPerSheet = 1 / 33.0f;
 
+// What every table can show beside its fish and seabeds: bullets, nets, cannons, coins, the water, the HUD, its
+// prizes, tasks and notices, and the effects of a big catch, a celebration and a chance.
 constexpr std::array kCommonSheets{
-    "Tidelorn_batch_frame_bullet.plist", "GoldIcon.plist",  "Tidelorn_Net.plist",  "Tidelorn_GunFrame.plist",
-    "Tidelorn_TollEffect.plist",         "shuibowen.plist", "task_frame_bg.plist", "Tidelorn_Hud.plist",
+    "Tidelorn_batch_frame_bullet.plist", "GoldIcon.plist",
+    "Tidelorn_Net.plist",                "Tidelorn_GunFrame.plist",
+    "Tidelorn_TollEffect.plist",         "shuibowen.plist",
+    "task_frame_bg.plist",               "Tidelorn_Hud.plist",
+    "GoldFrame.plist",                   "Icons.plist",
+    "Kit.plist",                         "Tidelorn_People.plist",
+    "Tidelorn_AlertMessageLayer.plist",  "Tidelorn_Notices.plist",
+    "Tidelorn_BigCatch.plist",           "Tidelorn_Celebrations.plist",
+    "Tidelorn_Chance.plist",             "Num_GameView_Gun.png",
+    "Singlewin0.png",                    "Singlewin1.png",
 };
 
 }  // namespace
@@ -75,6 +87,7 @@ void GameLoad_QX_Layer::listSheets() {
         for (const SingleFishInfo& type : *types) m_sheets.push_back(type.sheetName);
     }
     m_sheets.insert(m_sheets.end(), kCommonSheets.begin(), kCommonSheets.end());
+    m_pictures = Pictures::hold(m_sheets);
 }
 
 void GameLoad_QX_Layer::sendCheckNetRequest() {
@@ -100,17 +113,27 @@ void GameLoad_QX_Layer::randTip() {
     m_tips.erase(tip);
 }
 
+// A step a sheet at the least, while the worker decodes them and each step uploads what is ready; then the server, and
+// the level's seabeds in the same way.
 void GameLoad_QX_Layer::UpdataLoadTextsure() {
-    if (m_loaded == m_sheets.size()) return enterTable();
-    Pictures::preload(m_sheets[m_loaded++]);
-    const float share = static_cast<float>(m_loaded) / static_cast<float>(m_sheets.size());
+    m_pictures.loadNext();
+    if (m_loaded < m_sheets.size()) ++m_loaded;
+    if (m_loaded < m_sheets.size() || !m_pictures.isLoaded()) return showShare();
+    if (!m_serverReady) prepareServer();
+    m_seabeds.loadNext();
+    if (m_seabeds.isLoaded()) enterTable();
+}
+
+void GameLoad_QX_Layer::showShare() {
+    const float steps = static_cast<float>(m_loaded) / static_cast<float>(m_sheets.size());
+    const float share = std::min(steps, m_pictures.loadedShare());
     auto* bar = m_layout->get<LoadingBar>("ProgressBar");
     bar->setPercent(100 * share);
     m_layout->get("Swimmer")->setPositionX(bar->boundingBox().x + bar->size().width * share);
 }
 
-void GameLoad_QX_Layer::enterTable() {
-    unscheduleAll();
+void GameLoad_QX_Layer::prepareServer() {
+    m_serverReady = true;
     ReadConfigThread::share();
     Sound_QX_Helper::share()->preloadEffect({SoundId::kShot, SoundId::kNet, SoundId::kCoins, SoundId::kBigCatch});
     Server_QX_Config::share()->loadcfg(true);
@@ -118,13 +141,26 @@ void GameLoad_QX_Layer::enterTable() {
     server->Init(nullptr, nullptr);
     server->loadCfg();
     server->getTollGate()->RandBGID(m_level);
+    std::vector<std::string> seabeds;
+    for (const int seabed : FishToll_QX_Gate::GetTollGateBackID(m_level)) {
+        seabeds.push_back(formatText("toll_bg_%d.png", seabed));
+    }
+    m_seabeds = Pictures::hold(seabeds);
+}
 
+void GameLoad_QX_Layer::enterTable() {
+    unscheduleAll();
+    // The table keeps what it can show loaded while it stands.
+    const auto open = [this]<typename Table>(Table* table) {
+        table->keepPictures(std::move(m_pictures), std::move(m_seabeds));
+        ReplaceMainGameLayer(table);
+    };
     if (Match_QX_Helper::share()->getRoom() != 0) {
-        ReplaceMainGameLayer(GameScene::createScreen<MatchGame_QX_Layer>());
+        open(GameScene::createScreen<MatchGame_QX_Layer>());
     } else if (Match_New_QX_Helper::share()->getRoom() != 0) {
-        ReplaceMainGameLayer(GameScene::createScreen<Match_NewGame_QX_Layer>());
+        open(GameScene::createScreen<Match_NewGame_QX_Layer>());
     } else {
-        ReplaceMainGameLayer(GameScene::createScreen<SingleGame_QX_Layer>());
+        open(GameScene::createScreen<SingleGame_QX_Layer>());
     }
 }
 
