@@ -1,5 +1,5 @@
-// Pictures that a screen holds: decoded on the worker, loaded a step at a time, and kept while the hold lives however
-// far the others outgrow the budget. Also: decoding on the worker and on the game's thread at once.
+// Pictures that a screen holds: decoded on the worker, and kept while the hold lives however far the others outgrow
+// the budget. Also: decoding on the worker and on the game's thread at once.
 #include <chrono>
 #include <thread>
 
@@ -27,24 +27,18 @@ protected:
     }
 
     static Texture& textureOf(const std::string& name) { return *Pictures::get(name)->texture; }
-
-    static void loadAll(PictureHold& hold) {
-        for (int step = 0; step < 1000 && !hold.isLoaded(); ++step) {
-            hold.loadNext();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
 };
 
-TEST_F(PictureHoldTest, LoadsWhatTheWorkerDecodedAndKeepsItUntilReleased) {
+TEST_F(PictureHoldTest, HasTheWorkerDecodeThemAndKeepsThemLoadedUntilReleased) {
     const std::vector<std::string> names{writePicture(1), writePicture(2), writePicture(1)};
     {
         PictureHold hold = Pictures::hold(names);
         EXPECT_EQ(hold.size(), 2u) << "a picture named twice is held once";
-        EXPECT_FALSE(hold.isLoaded());
-        loadAll(hold);
-        ASSERT_TRUE(hold.isLoaded());
-        EXPECT_FLOAT_EQ(hold.loadedShare(), 1);
+        for (int tries = 0; tries < 1000 && PictureCache::isPending(*Files::find(names[1])); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GT(PictureCache::bytes(), 0u) << "nothing was decoded on the worker";
+        for (const std::string& name : names) Pictures::preload(name);
         EXPECT_TRUE(textureOf(names[0]).isLoaded() && textureOf(names[1]).isLoaded());
         EXPECT_EQ(PictureCache::bytes(), 0u) << "decoded pixels still wait to be taken";
 

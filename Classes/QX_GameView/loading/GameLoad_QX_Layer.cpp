@@ -7,6 +7,7 @@
 #include "QX_GameView/match/table/Match_NewGame_QX_Layer.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/Engine.h"
+#include "engine/storage/Files.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/net/KTHttpClient.h"
@@ -34,6 +35,10 @@ constexpr int kReachabilityRequest = 10;
 constexpr int kGuidedLevel = 1;
 constexpr float kSecondsPerTip = 2;
 constexpr float kSecondsPerSheet = 1 / 33.0f;
+
+std::string seabedOf(int number) {
+    return formatText("toll_bg_%d.png", number);
+}
 
 // What every table can show beside its fish and seabeds: bullets, nets, cannons, coins, the water, the HUD, its
 // prizes, tasks and notices, and the effects of a big catch, a celebration and a chance.
@@ -113,27 +118,19 @@ void GameLoad_QX_Layer::randTip() {
     m_tips.erase(tip);
 }
 
-// A step a sheet at the least, while the worker decodes them and each step uploads what is ready; then the server, and
-// the level's seabeds in the same way.
+// A sheet a step, each decoded by the worker since the screen opened, or by this thread when the worker has not come
+// to it yet.
 void GameLoad_QX_Layer::UpdataLoadTextsure() {
-    m_pictures.loadNext();
-    if (m_loaded < m_sheets.size()) ++m_loaded;
-    if (m_loaded < m_sheets.size() || !m_pictures.isLoaded()) return showShare();
-    if (!m_serverReady) prepareServer();
-    m_seabeds.loadNext();
-    if (m_seabeds.isLoaded()) enterTable();
-}
-
-void GameLoad_QX_Layer::showShare() {
-    const float steps = static_cast<float>(m_loaded) / static_cast<float>(m_sheets.size());
-    const float share = std::min(steps, m_pictures.loadedShare());
+    if (m_loaded == m_sheets.size()) return enterTable();
+    Pictures::preload(m_sheets[m_loaded++]);
+    const float share = static_cast<float>(m_loaded) / static_cast<float>(m_sheets.size());
     auto* bar = m_layout->get<LoadingBar>("ProgressBar");
     bar->setPercent(100 * share);
     m_layout->get("Swimmer")->setPositionX(bar->boundingBox().x + bar->size().width * share);
 }
 
-void GameLoad_QX_Layer::prepareServer() {
-    m_serverReady = true;
+void GameLoad_QX_Layer::enterTable() {
+    unscheduleAll();
     ReadConfigThread::share();
     Sound_QX_Helper::share()->preloadEffect({SoundId::kShot, SoundId::kNet, SoundId::kCoins, SoundId::kBigCatch});
     Server_QX_Config::share()->loadcfg(true);
@@ -141,18 +138,18 @@ void GameLoad_QX_Layer::prepareServer() {
     server->Init(nullptr, nullptr);
     server->loadCfg();
     server->getTollGate()->RandBGID(m_level);
-    std::vector<std::string> seabeds;
+    // The first seabed now, the others on the worker while the table plays, for the tides that bring them.
+    std::vector<std::string> seabeds{seabedOf(server->getTollGate()->GetNowTollGateBackID())};
     for (const int seabed : FishToll_QX_Gate::GetTollGateBackID(m_level)) {
-        seabeds.push_back(formatText("toll_bg_%d.png", seabed));
+        // One that is still to be downloaded is not there to hold.
+        if (Files::exists(seabedOf(seabed))) seabeds.push_back(seabedOf(seabed));
     }
-    m_seabeds = Pictures::hold(seabeds);
-}
+    PictureHold seabedsHeld = Pictures::hold(seabeds);
+    Pictures::preload(seabeds.front());
 
-void GameLoad_QX_Layer::enterTable() {
-    unscheduleAll();
     // The table keeps what it can show loaded while it stands.
-    const auto open = [this]<typename Table>(Table* table) {
-        table->keepPictures(std::move(m_pictures), std::move(m_seabeds));
+    const auto open = [&]<typename Table>(Table* table) {
+        table->keepPictures(std::move(m_pictures), std::move(seabedsHeld));
         ReplaceMainGameLayer(table);
     };
     if (Match_QX_Helper::share()->getRoom() != 0) {

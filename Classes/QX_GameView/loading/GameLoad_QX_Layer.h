@@ -1,6 +1,6 @@
-// The screen before every table. It shows tips while the level's pictures are decoded off the game's thread and
-// loaded a sheet at a time, prepares the server, and then gives way to the table of the running mode, which keeps
-// those pictures loaded while it stands.
+// The screen before every table. It shows tips while it loads the level's pictures one sheet at a time, which the
+// picture worker decodes meanwhile, prepares the server, and then gives way to the table of the running mode, which
+// keeps all of them loaded while it stands.
 #pragma once
 
 #include <string>
@@ -33,18 +33,14 @@ private:
     void startLoad();
     void randTip();
     void UpdataLoadTextsure();
-    void showShare();
-    void prepareServer();
     void enterTable();
     void giveUp();
 
     engine::Layout* m_layout = nullptr;
     std::vector<std::string> m_tips;  // Those not shown yet.
     std::vector<std::string> m_sheets;
-    size_t m_loaded = 0;  // Steps taken, at least one a sheet.
+    size_t m_loaded = 0;
     engine::PictureHold m_pictures;
-    engine::PictureHold m_seabeds;
-    bool m_serverReady = false;
     uint8_t m_level = 0;
     bool m_answered = false;
 };
