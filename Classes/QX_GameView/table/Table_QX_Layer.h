@@ -157,8 +157,6 @@ protected:
     GoldIcon_QX_Layer* m_coins = nullptr;
 
 private:
-    engine::PictureHold m_sheets;
-    engine::PictureHold m_seabeds;
     void onSeatInfo(const CMD_S_UserInfo& seat);
     void launchBullet(const CMD_S_Shot& shot);
     int GetTaskScore(int kind, std::span<const FishInfo> listed) const;
@@ -171,4 +169,6 @@ private:
 
     bool m_seated = false;
     double m_unsteppedMs = 0;
+    engine::PictureHold m_sheets;
+    engine::PictureHold m_seabeds;
 };

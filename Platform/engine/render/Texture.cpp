@@ -119,10 +119,6 @@ void Texture::warm() {
     if (!m_handle && !m_broken && !m_path.empty()) PictureCache::warm(m_path);
 }
 
-bool Texture::isReady() const {
-    return m_handle || m_broken || m_path.empty() || !PictureCache::isPending(m_path);
-}
-
 void Texture::create(const Bitmap& bitmap) {
     m_handle = SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
                                  bitmap.height);

@@ -38,8 +38,6 @@ public:
     void preload();
     // Has its file decoded on a worker, so that its first draw only uploads the pixels.
     void warm();
-    // Whether handle() would find its pixels without waiting for the worker: loaded, decoded, or not queued at all.
-    bool isReady() const;
     // While held at least once its pixels are never freed to keep within the budget.
     void hold() { ++m_holds; }
     void release() { --m_holds; }
