@@ -40,19 +40,28 @@ std::string seabedOf(int number) {
     return formatText("toll_bg_%d.png", number);
 }
 
-// What every table can show beside its fish and seabeds: bullets, nets, cannons, coins, the water, the HUD, its
-// prizes, tasks and notices, and the effects of a big catch, a celebration and a chance.
+// What every table shows beside its fish and seabeds, loaded a sheet a step: bullets, nets, cannons, coins, the
+// water, the HUD and the task panel.
 constexpr std::array kCommonSheets{
-    "Tidelorn_batch_frame_bullet.plist", "GoldIcon.plist",
-    "Tidelorn_Net.plist",                "Tidelorn_GunFrame.plist",
-    "Tidelorn_TollEffect.plist",         "shuibowen.plist",
-    "task_frame_bg.plist",               "Tidelorn_Hud.plist",
-    "GoldFrame.plist",                   "Icons.plist",
-    "Kit.plist",                         "Tidelorn_People.plist",
-    "Tidelorn_AlertMessageLayer.plist",  "Tidelorn_Notices.plist",
-    "Tidelorn_BigCatch.plist",           "Tidelorn_Celebrations.plist",
-    "Tidelorn_Chance.plist",             "Num_GameView_Gun.png",
-    "Singlewin0.png",                    "Singlewin1.png",
+    "Tidelorn_batch_frame_bullet.plist", "GoldIcon.plist",  "Tidelorn_Net.plist",  "Tidelorn_GunFrame.plist",
+    "Tidelorn_TollEffect.plist",         "shuibowen.plist", "task_frame_bg.plist", "Tidelorn_Hud.plist",
+};
+
+// What a table may show later: its seats, prizes and notices, and the effects of a big catch, a celebration and a
+// chance. Decoded on the worker while the sheets above load, and loaded with the seabed as the table opens.
+constexpr std::array kTableEffects{
+    "GoldFrame.plist",
+    "Icons.plist",
+    "Kit.plist",
+    "Tidelorn_People.plist",
+    "Tidelorn_AlertMessageLayer.plist",
+    "Tidelorn_Notices.plist",
+    "Tidelorn_BigCatch.plist",
+    "Tidelorn_Celebrations.plist",
+    "Tidelorn_Chance.plist",
+    "Num_GameView_Gun.png",
+    "Singlewin0.png",
+    "Singlewin1.png",
 };
 
 }  // namespace
@@ -92,7 +101,9 @@ void GameLoad_QX_Layer::listSheets() {
         for (const SingleFishInfo& type : *types) m_sheets.push_back(type.sheetName);
     }
     m_sheets.insert(m_sheets.end(), kCommonSheets.begin(), kCommonSheets.end());
-    m_pictures = Pictures::hold(m_sheets);
+    std::vector<std::string> all = m_sheets;
+    all.insert(all.end(), kTableEffects.begin(), kTableEffects.end());
+    m_pictures = Pictures::hold(all);
 }
 
 void GameLoad_QX_Layer::sendCheckNetRequest() {
@@ -146,6 +157,7 @@ void GameLoad_QX_Layer::enterTable() {
     }
     PictureHold seabedsHeld = Pictures::hold(seabeds);
     Pictures::preload(seabeds.front());
+    for (const char* effects : kTableEffects) Pictures::preload(effects);
 
     // The table keeps what it can show loaded while it stands.
     const auto open = [&]<typename Table>(Table* table) {
