@@ -1,11 +1,14 @@
-// Whole frames of a busy table: four seats firing into 150 fish. The budgets: updating and submitting the drawing
-// takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, and the process holds at most 300 MB.
-// Each frame's drawing is recorded and drawn again from the record with SDL alone; the whole frame takes at most 1.1
-// times that replay in processor time, which shows the rasteriser's work without the swings of the machine's load,
-// and the replay matches the frame to the pixel. With $TIDELORN_SHOTS it keeps a picture of the table.
+// Whole frames of a busy table: four seats firing into 150, 300 and 1,000 fish. The budgets: updating and submitting
+// the drawing takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, and the process holds at
+// most 300 MB. No frame from the table's opening on, its effects met for the first time included, takes the game's
+// thread more than one frame at 60 Hz. Each frame's drawing is recorded and drawn again from the record with SDL
+// alone into a window cleared to a colour that no frame has; the whole frame takes at most 1.1 times that replay,
+// which shows the rasteriser's work without the swings of the machine's load, and the replay matches the frame to
+// the pixel. With $TIDELORN_SHOTS it keeps a picture of the table.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
@@ -17,7 +20,10 @@
 #include "Timing.h"
 #include "driver/Driver.h"
 #include "engine/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "foundation/dialog/LayoutLayer.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "lobby/scene/GameScene.h"
@@ -31,18 +37,37 @@ using namespace FishSpace;
 namespace {
 
 constexpr int kLevel = 3;
-constexpr size_t kFish = 150;
 constexpr int kWarmUpFrames = 900;
+// Enough to fill the water within the warm-up however many fish it holds.
+constexpr size_t kFishAddedPerFrame = 8;
 constexpr float kFrameSeconds = 1.0f / 60;
 // Reading back a whole frame takes a few milliseconds, so only every so many frames are compared.
 constexpr size_t kComparedEvery = 30;
 
-Table_QX_Layer& openTable() {
+// The most processor time of the game's own thread that one frame took.
+struct WorstFrame {
+    double ms = 0;
+
+    template <typename Work>
+    void time(const Work& work) {
+        ms = std::max(ms, threadMillisecondsOf(work));
+    }
+};
+
+// Through its loading screen, each frame drawn and finished as in a window.
+Table_QX_Layer& openTable(WorstFrame& loading) {
     Date_QX_Helper::setWebTime(Clock::now());
     EveryTask_QX_Helper::share()->initCfg();
     Fishes_QX_ManageServer::share()->UpdateServerScore(3'000'000 - Fishes_QX_ManageServer::getRealScore());
+    Display::context();  // The window is there before the table, as in the game.
     GameLoad_QX_Layer::open(kLevel);
-    while (!Table_QX_Layer::current()) Director::instance().tick(kFrameSeconds);
+    while (!Table_QX_Layer::current()) {
+        loading.time([] {
+            Director::instance().tick(kFrameSeconds);
+            Director::instance().draw();
+            finishDrawing();
+        });
+    }
 
     Table_QX_Layer& table = *Table_QX_Layer::current();
     table.gunLayer()->pausePlayer();
@@ -52,10 +77,10 @@ Table_QX_Layer& openTable() {
     return table;
 }
 
-// Tops the table up with copies of its ordinary fish, one a frame.
-void restock(const Table_QX_Layer& table) {
+// A copy of one of its ordinary fish, unless the water holds `fish` already.
+void addFish(const Table_QX_Layer& table, size_t fish) {
     Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
-    if (table.fishLayer()->activeObjects().size() >= kFish || server.getVCFish().empty()) return;
+    if (table.fishLayer()->activeObjects().size() >= fish || server.getVCFish().empty()) return;
     FishSetup setup = RandElement(server.getVCFish())->setup();
     if (setup.specialKind != FishKind::Ordinary) return;
     setup = {.mainId = server.AddNowTollGateFishMaxID(),
@@ -67,12 +92,21 @@ void restock(const Table_QX_Layer& table) {
     server.CreateFish(server.CreateSingleTrackFish(setup), 0);
 }
 
-void playFrame(const Table_QX_Layer& table) {
-    for (uint16_t chair = 0; chair < kSeatCount; ++chair) {
-        table.gunLayer()->QX_fire(chair, Point(RandInt(100, 1036), RandInt(200, 440)));
-    }
-    Director::instance().tick(kFrameSeconds);
+// Tops the table up with copies of its ordinary fish, a few a frame.
+void restock(const Table_QX_Layer& table, size_t fish) {
+    for (size_t added = 0; added < kFishAddedPerFrame; ++added) addFish(table, fish);
+}
+
+// Fires from every seat, updates and submits the drawing; gives the update's processor time, the shots included.
+double playFrame(const Table_QX_Layer& table) {
+    const double update = threadMillisecondsOf([&] {
+        for (uint16_t chair = 0; chair < kSeatCount; ++chair) {
+            table.gunLayer()->QX_fire(chair, Point(RandInt(100, 1036), RandInt(200, 440)));
+        }
+        Director::instance().tick(kFrameSeconds);
+    });
     Director::instance().draw();
+    return update;
 }
 
 double residentMegabytes() {
@@ -87,34 +121,44 @@ double percentile(std::vector<double> values, size_t percent) {
 }
 
 void BusyTable(benchmark::State& state) {
-    const Table_QX_Layer& table = openTable();
-    const auto prepareFrame = [&table] {
-        restock(table);
+    const auto fishWanted = static_cast<size_t>(state.range(0));
+    WorstFrame loading, worst;
+    const Table_QX_Layer& table = openTable(loading);
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+    const auto prepareFrame = [&table, fishWanted] {
+        restock(table, fishWanted);
         for (Node* dialog : runningScene()->childrenOfType<LayoutLayer>()) dialog->removeFromParent();
     };
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         prepareFrame();
-        playFrame(table);
         // As a window's frames are: frames never waited for queue up in a software rasteriser, which keeps the
         // memory of every queued frame to the end of the process (480 MB more at this table).
-        finishDrawing();
+        worst.time([&table] {
+            playFrame(table);
+            finishDrawing();
+        });
     }
 
     FrameRecord record;
-    std::vector<double> submission, whole, wholeWork, replayed, replayedWork, ratios, workRatios, drawCalls, fish;
+    std::vector<double> submission, update, whole, wholeWork, replayed, replayedWork, ratios, workRatios, drawCalls,
+        fish;
     size_t compared = 0, differing = 0;
     for (auto _ : state) {
         prepareFrame();
         Renderer::instance().recordNextFrame(&record);
-        wholeWork.push_back(processorMillisecondsOf([&] {
-            submission.push_back(millisecondsOf([&] { playFrame(table); }));
-            whole.push_back(submission.back() + millisecondsOf(finishDrawing));
-        }));
+        worst.time([&] {
+            wholeWork.push_back(processorMillisecondsOf([&] {
+                submission.push_back(millisecondsOf([&] { update.push_back(playFrame(table)); }));
+                whole.push_back(submission.back() + millisecondsOf(finishDrawing));
+            }));
+        });
         drawCalls.push_back(Renderer::instance().drawCalls());
         fish.push_back(static_cast<double>(table.fishLayer()->activeObjects().size()));
         const bool comparing = submission.size() % kComparedEvery == 1;
         const std::vector<Pixel> drawn = comparing ? readWindow() : std::vector<Pixel>{};
 
+        clearToSentinel();
+        finishDrawing();
         replayedWork.push_back(processorMillisecondsOf([&] {
             replayed.push_back(millisecondsOf([&] {
                 replay(record);
@@ -132,6 +176,11 @@ void BusyTable(benchmark::State& state) {
     state.counters["median_ms"] = percentile(submission, 50);
     state.counters["p99_ms"] = percentile(submission, 99);
     state.counters["most_draw_calls"] = percentile(drawCalls, 100);
+    // From the table's first frame on, the warm-up included, and on the loading screen before it.
+    state.counters["worst_ms"] = worst.ms;
+    state.counters["loading_worst_ms"] = loading.ms;
+    state.counters["table_decodes"] = static_cast<double>(Texture::filesDecodedByCaller() - decodedBefore);
+    state.counters["update_us_per_fish"] = 1000 * percentile(update, 50) / std::max(percentile(fish, 50), 1.0);
     // Medians; the ratios are the medians of each frame's against its own replay.
     state.counters["frame_ms"] = percentile(whole, 50);
     state.counters["replay_ms"] = percentile(replayed, 50);
@@ -148,12 +197,14 @@ void BusyTable(benchmark::State& state) {
     if (const auto prefix = shotPrefixOfTest("benchmark")) {
         prepareFrame();
         playFrame(table);
-        Renderer::instance().readFrame().savePng(*prefix + "busy-table.png");
+        Renderer::instance().readFrame().savePng(*prefix + "busy-table-" + std::to_string(fishWanted) + ".png");
     }
 
+    // The next table starts as this one did, with none of its pictures loaded.
     Director::instance().replaceScene(GameScene::create());
     Director::instance().tick(kFrameSeconds);
+    Pictures::unloadAll();
 }
-BENCHMARK(BusyTable)->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusyTable)->Arg(150)->Arg(300)->Arg(1000)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
 }  // namespace

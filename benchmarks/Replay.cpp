@@ -34,6 +34,16 @@ void replay(const FrameRecord& frame) {
     }
 }
 
+void clearToSentinel() {
+    // A violet that none of the game's pictures holds.
+    constexpr Pixel kSentinel{251, 3, 247, 255};
+    SDL_Renderer* context = Display::context();
+    SDL_SetRenderTarget(context, nullptr);
+    SDL_RenderSetClipRect(context, nullptr);
+    SDL_SetRenderDrawColor(context, kSentinel.r, kSentinel.g, kSentinel.b, kSentinel.a);
+    SDL_RenderClear(context);
+}
+
 std::vector<Pixel> readWindow() {
     SDL_Renderer* context = Display::context();
     SDL_SetRenderTarget(context, nullptr);

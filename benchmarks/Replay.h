@@ -8,6 +8,8 @@
 #include "engine/render/FrameRecord.h"
 
 void replay(const engine::FrameRecord& frame);
+// Fills the window with a colour that no frame has, so that whatever a replay leaves out differs from the frame.
+void clearToSentinel();
 
 // The whole window as it is now, read with SDL alone.
 std::vector<engine::Pixel> readWindow();

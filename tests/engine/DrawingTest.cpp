@@ -208,6 +208,7 @@ TEST_F(DrawingTest, AFrameDrawnAgainFromItsRecordWithSdlAloneIsTheSamePicture) {
     engine::FrameRecord record;
     Renderer::instance().recordNextFrame(&record);
     const Bitmap drawn = frame();
+    clearToSentinel();
     replay(record);
     const Bitmap replayed = Renderer::instance().readFrame();
     ASSERT_EQ(replayed.pixels.size(), drawn.pixels.size());

@@ -7,6 +7,7 @@
 #include "QX_GameView/match/table/Match_NewGame_QX_Layer.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/Engine.h"
+#include "engine/storage/Files.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/net/KTHttpClient.h"
@@ -15,12 +16,14 @@
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
+#include "foundation/text/Format.h"
 #include "foundation/text/GbkToUtf8.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "model/common/Draw.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/sim/FishConfInfo.h"
+#include "server/sim/FishToll_QX_Gate.h"
 #include "server/sim/Fish_QX_Task.h"
 
 using namespace engine;
@@ -33,9 +36,32 @@ constexpr int kGuidedLevel = 1;
 constexpr float kSecondsPerTip = 2;
 constexpr float kSecondsPerSheet = 1 / 33.0f;
 
+std::string seabedOf(int number) {
+    return formatText("toll_bg_%d.png", number);
+}
+
+// What every table shows beside its fish and seabeds, loaded a sheet a step: bullets, nets, cannons, coins, the
+// water, the HUD and the task panel.
 constexpr std::array kCommonSheets{
     "Tidelorn_batch_frame_bullet.plist", "GoldIcon.plist",  "Tidelorn_Net.plist",  "Tidelorn_GunFrame.plist",
     "Tidelorn_TollEffect.plist",         "shuibowen.plist", "task_frame_bg.plist", "Tidelorn_Hud.plist",
+};
+
+// What a table may show later: its seats, prizes and notices, and the effects of a big catch, a celebration and a
+// chance. Decoded on the worker while the sheets above load, and loaded with the seabed as the table opens.
+constexpr std::array kTableEffects{
+    "GoldFrame.plist",
+    "Icons.plist",
+    "Kit.plist",
+    "Tidelorn_People.plist",
+    "Tidelorn_AlertMessageLayer.plist",
+    "Tidelorn_Notices.plist",
+    "Tidelorn_BigCatch.plist",
+    "Tidelorn_Celebrations.plist",
+    "Tidelorn_Chance.plist",
+    "Num_GameView_Gun.png",
+    "Singlewin0.png",
+    "Singlewin1.png",
 };
 
 }  // namespace
@@ -75,6 +101,9 @@ void GameLoad_QX_Layer::listSheets() {
         for (const SingleFishInfo& type : *types) m_sheets.push_back(type.sheetName);
     }
     m_sheets.insert(m_sheets.end(), kCommonSheets.begin(), kCommonSheets.end());
+    std::vector<std::string> all = m_sheets;
+    all.insert(all.end(), kTableEffects.begin(), kTableEffects.end());
+    m_pictures = Pictures::hold(all);
 }
 
 void GameLoad_QX_Layer::sendCheckNetRequest() {
@@ -100,6 +129,8 @@ void GameLoad_QX_Layer::randTip() {
     m_tips.erase(tip);
 }
 
+// A sheet a step, each decoded by the worker since the screen opened, or by this thread when the worker has not come
+// to it yet.
 void GameLoad_QX_Layer::UpdataLoadTextsure() {
     if (m_loaded == m_sheets.size()) return enterTable();
     Pictures::preload(m_sheets[m_loaded++]);
@@ -118,13 +149,27 @@ void GameLoad_QX_Layer::enterTable() {
     server->Init(nullptr, nullptr);
     server->loadCfg();
     server->getTollGate()->RandBGID(m_level);
+    // The first seabed now, the others on the worker while the table plays, for the tides that bring them.
+    std::vector<std::string> seabeds{seabedOf(server->getTollGate()->GetNowTollGateBackID())};
+    for (const int seabed : FishToll_QX_Gate::GetTollGateBackID(m_level)) {
+        // One that is still to be downloaded is not there to hold.
+        if (Files::exists(seabedOf(seabed))) seabeds.push_back(seabedOf(seabed));
+    }
+    PictureHold seabedsHeld = Pictures::hold(seabeds);
+    Pictures::preload(seabeds.front());
+    for (const char* effects : kTableEffects) Pictures::preload(effects);
 
+    // The table keeps what it can show loaded while it stands.
+    const auto open = [&]<typename Table>(Table* table) {
+        table->keepPictures(std::move(m_pictures), std::move(seabedsHeld));
+        ReplaceMainGameLayer(table);
+    };
     if (Match_QX_Helper::share()->getRoom() != 0) {
-        ReplaceMainGameLayer(GameScene::createScreen<MatchGame_QX_Layer>());
+        open(GameScene::createScreen<MatchGame_QX_Layer>());
     } else if (Match_New_QX_Helper::share()->getRoom() != 0) {
-        ReplaceMainGameLayer(GameScene::createScreen<Match_NewGame_QX_Layer>());
+        open(GameScene::createScreen<Match_NewGame_QX_Layer>());
     } else {
-        ReplaceMainGameLayer(GameScene::createScreen<SingleGame_QX_Layer>());
+        open(GameScene::createScreen<SingleGame_QX_Layer>());
     }
 }
 

@@ -1,11 +1,13 @@
-// The screen before every table. It shows tips while it loads the level's pictures one sheet at a time, prepares the
-// server, and then gives way to the table of the running mode.
+// The screen before every table. It shows tips while it loads the level's pictures one sheet at a time, which the
+// picture worker decodes meanwhile, prepares the server, and then gives way to the table of the running mode, which
+// keeps all of them loaded while it stands.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "QX_GameView/base/BaseView_QX_Layer.h"
+#include "engine/render/PictureHold.h"
 #include "foundation/net/WebclientCallback.h"
 
 namespace engine {
@@ -38,6 +40,7 @@ private:
     std::vector<std::string> m_tips;  // Those not shown yet.
     std::vector<std::string> m_sheets;
     size_t m_loaded = 0;
+    engine::PictureHold m_pictures;
     uint8_t m_level = 0;
     bool m_answered = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "QX_GameView/base/BaseView_QX_Layer.h"
+#include "engine/render/PictureHold.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "server/protocol/DataSink.h"
@@ -39,6 +40,12 @@ public:
     // The table on the running scene, or null.
     static Table_QX_Layer* current();
     explicit Table_QX_Layer(GameScene* scene) : BaseView_QX_Layer(scene) {}
+
+    // What the table can show: its sheets and its seabeds, loaded before it opens and kept while it stands.
+    void keepPictures(engine::PictureHold sheets, engine::PictureHold seabeds) {
+        m_sheets = std::move(sheets);
+        m_seabeds = std::move(seabeds);
+    }
 
     // The scene owns the layers. They are null until the table has entered.
     UIGame_QX_Layer* hud() const { return m_hud; }
@@ -162,4 +169,6 @@ private:
 
     bool m_seated = false;
     double m_unsteppedMs = 0;
+    engine::PictureHold m_sheets;
+    engine::PictureHold m_seabeds;
 };

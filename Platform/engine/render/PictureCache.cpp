@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -19,12 +20,20 @@ size_t bytesOf(const Bitmap& bitmap) {
     return bitmap.pixels.size() * sizeof(Pixel);
 }
 
+// The layouts of pixels that decoding gives: a PNG with or without alpha, a JPEG, and what both are converted to.
+constexpr std::array kDecodedFormats{SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_PIXELFORMAT_BGR24};
+
 // One thread, which knows nothing of the game's state: it reads files and hands over pixels.
 class Worker {
 public:
     Worker() {
         // The decoders are made ready here, not by the first of two threads that need them.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // SDL shares one description of each layout among all the surfaces that have it, made by the first to ask
+        // and freed by the last to let go, counted under a lock of its own. Made here once and never let go, each is
+        // there before the worker starts, and neither thread ever makes or frees one under the other's surfaces.
+        for (const SDL_PixelFormatEnum format : kDecodedFormats) SDL_AllocFormat(format);
         std::thread([this] { run(); }).detach();
     }
 
@@ -46,6 +55,11 @@ public:
         m_decoded.erase(found);
         m_held -= bytesOf(*bitmap);
         return bitmap;
+    }
+
+    bool isPending(const std::string& path) {
+        const std::lock_guard lock(m_mutex);
+        return path == m_current || std::ranges::find(m_queue, path) != m_queue.end();
     }
 
     void clear() {
@@ -106,6 +120,10 @@ void PictureCache::warm(const std::string& path) {
 
 std::optional<Bitmap> PictureCache::take(const std::string& path) {
     return g_worker ? g_worker->take(path) : std::nullopt;
+}
+
+bool PictureCache::isPending(const std::string& path) {
+    return g_worker && g_worker->isPending(path);
 }
 
 void PictureCache::clear() {

@@ -17,6 +17,8 @@ public:
     // The decoded pixels, handed over once. A decode under way is waited for; a queued one is taken off the queue.
     // Nothing when the file was not warmed or could not be read: the caller then reads it itself.
     static std::optional<Bitmap> take(const std::string& path);
+    // Queued or being decoded: take() would wait for it, or take it off the queue.
+    static bool isPending(const std::string& path);
     // Forgets what is queued and what is decoded and not taken.
     static void clear();
     // What the decoded ones that wait to be taken hold.

@@ -1,5 +1,6 @@
 #include "engine/render/Pictures.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -160,13 +161,29 @@ void Pictures::warm(std::initializer_list<std::string_view> names) {
     }
 }
 
+PictureHold Pictures::hold(const std::vector<std::string>& names) {
+    std::vector<Texture*> textures;
+    for (const std::string& name : names) {
+        if (!Files::exists(name) && !find(name)) {
+            reportMissing("picture", name);
+            continue;
+        }
+        for (Texture* texture : Library::instance().texturesOf(name)) {
+            if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
+        }
+    }
+    return PictureHold(std::move(textures));
+}
+
 void Pictures::forgetWarmed() {
     PictureCache::clear();
 }
 
 void Pictures::unload(std::string_view name) {
     if (!Files::exists(name)) return;
-    for (Texture* texture : Library::instance().texturesOf(name)) texture->unload();
+    for (Texture* texture : Library::instance().texturesOf(name)) {
+        if (!texture->isHeld()) texture->unload();
+    }
 }
 
 void Pictures::unloadAll() {

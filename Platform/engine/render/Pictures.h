@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/PictureHold.h"
 
 namespace engine {
 
@@ -53,9 +54,12 @@ public:
     // Has the pixels of sheets ("NAME.plist") or pictures decoded on a worker, in this order, so that their first draw
     // does not stall on decoding. Changes nothing but when the pixels are ready; an unknown name is passed over.
     static void warm(std::initializer_list<std::string_view> names);
+    // Keeps the pixels of sheets ("NAME.plist") and pictures loaded while the hold lives, decoding them on the worker
+    // first (see PictureHold); an unknown name is reported and passed over.
+    static PictureHold hold(const std::vector<std::string>& names);
     // Forgets the decoded pixels that have not been drawn yet, and those still to be decoded.
     static void forgetWarmed();
-    // Frees the pixels; they come back when they are drawn again.
+    // Frees the pixels, unless a hold keeps them; they come back when they are drawn again.
     static void unload(std::string_view name);
     static void unloadAll();
 };

@@ -25,6 +25,7 @@ constexpr int kInkCell = 4;
 
 uint64_t g_frame = 0;
 size_t g_loadedBytes = 0;
+size_t g_decodedByCaller = 0;
 
 std::map<std::string, std::unique_ptr<Texture>>& fileTextures() {
     static auto* textures = new std::map<std::string, std::unique_ptr<Texture>>;
@@ -100,7 +101,10 @@ SDL_Texture* Texture::handle() {
     m_lastFrame = g_frame;
     if (m_handle || m_broken) return m_handle;
     auto bitmap = m_path.empty() ? Bitmap(m_width, m_height) : PictureCache::take(m_path);
-    if (!bitmap && !m_path.empty()) bitmap = Bitmap::load(m_path);
+    if (!bitmap && !m_path.empty()) {
+        bitmap = Bitmap::load(m_path);
+        ++g_decodedByCaller;
+    }
     if (bitmap && m_isGrey) makeGrey(*bitmap);
     if (bitmap) create(*bitmap);
     m_broken = !m_handle;
@@ -184,12 +188,17 @@ void Texture::unloadAllFiles() {
     for (const auto& [name, texture] : fileTextures()) texture->unload();
 }
 
+size_t Texture::filesDecodedByCaller() {
+    return g_decodedByCaller;
+}
+
 void Texture::endFrame() {
     ++g_frame;
     if (g_loadedBytes <= kBudgetBytes) return;
     Texture* oldest = nullptr;
     for (const auto& [name, texture] : fileTextures()) {
-        if (texture->m_handle && (!oldest || texture->m_lastFrame < oldest->m_lastFrame)) oldest = texture.get();
+        const bool freeable = texture->m_handle && !texture->isHeld();
+        if (freeable && (!oldest || texture->m_lastFrame < oldest->m_lastFrame)) oldest = texture.get();
     }
     if (oldest && oldest->m_lastFrame + kRecentFrames < g_frame) oldest->unload();
 }

@@ -1,5 +1,5 @@
 // Pixels on the drawing context. Those of a file are loaded when first drawn, and the longest unused are freed again
-// when all of them together outgrow a budget.
+// when all of them together outgrow a budget; one that is held, or was drawn lately, is never freed.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,8 @@ public:
     static Texture* ofFile(const std::string& name);
     static void unloadAllFiles();
     static void endFrame();
+    // How many files the game's thread has decoded itself so far, since the worker had not.
+    static size_t filesDecodedByCaller();
 
     // A clear one, to be filled by update().
     Texture(int width, int height) : m_width(width), m_height(height) {}
@@ -29,12 +31,17 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool isOpaque() const { return m_opaque; }
+    bool isLoaded() const { return m_handle != nullptr; }
     // Null when the file cannot be decoded.
     SDL_Texture* handle();
     // Loads it now, unless nothing is being shown.
     void preload();
     // Has its file decoded on a worker, so that its first draw only uploads the pixels.
     void warm();
+    // While held at least once its pixels are never freed to keep within the budget.
+    void hold() { ++m_holds; }
+    void release() { --m_holds; }
+    bool isHeld() const { return m_holds > 0; }
     // The same picture in shades of grey.
     Texture* grey();
     // The part of `source` (in pixels, y from the top) outside of which every pixel is clear, with a pixel to spare
@@ -58,6 +65,7 @@ private:
     std::vector<uint64_t> m_ink;
     size_t m_inkWordsPerRow = 0;
     uint64_t m_lastFrame = 0;
+    int m_holds = 0;
     bool m_isGrey = false;
     bool m_opaque = false;
     bool m_broken = false;

@@ -4,12 +4,14 @@
 //     watch                  from now on, drawing every frame;    watch unseen: without drawing, as the driver plays
 //     print player ms        how long a player would have waited, at 60 frames a second, since the watch began
 //     print worst frame us   the slowest frame since then, drawing included
+//     print worst frame cpu us   the most processor time of the game's own thread on one frame since then
 //     print speed            game time over wall time since then, in whole times
 //     print resident mb      the memory that the process holds
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "driver/Driver.h"
@@ -25,11 +27,20 @@ constexpr double kFrameMs = 1000.0 / 60;
 
 const Wall::time_point g_processStart = Wall::now();
 
+// What this thread has spent so far; the rasteriser's threads and other processes do not count.
+double threadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 struct Watch {
     Wall::time_point start = Wall::now();
     Wall::time_point lastFrame = start;
     double playerMs = 0;  // A frame takes as long as it takes, and at least its 1/60 s.
     double worstMs = 0;
+    double lastFrameCpuMs = threadMilliseconds();
+    double worstCpuMs = 0;
     long frames = 0;
     bool draws = true;
 };
@@ -38,6 +49,7 @@ Watch g_watch;
 double millisecondsBetween(Wall::time_point from, Wall::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
+
 
 void startWatch(Driver& driver, Watch watch) {
     g_watch = watch;
@@ -49,6 +61,8 @@ void startWatch(Driver& driver, Watch watch) {
         const Wall::time_point now = Wall::now();
         const double frameMs = millisecondsBetween(std::exchange(g_watch.lastFrame, now), now);
         g_watch.worstMs = std::max(g_watch.worstMs, frameMs);
+        const double cpuMs = threadMilliseconds();
+        g_watch.worstCpuMs = std::max(g_watch.worstCpuMs, cpuMs - std::exchange(g_watch.lastFrameCpuMs, cpuMs));
         g_watch.playerMs += std::max(frameMs, kFrameMs);
         ++g_watch.frames;
     });
@@ -65,6 +79,8 @@ const StepKind kWatch("watch",
 
 const Quantity kPlayerMs("player ms", [](Driver&, Words&) { return std::llround(g_watch.playerMs); });
 const Quantity kWorstFrame("worst frame us", [](Driver&, Words&) { return std::llround(g_watch.worstMs * 1000); });
+const Quantity kWorstFrameCpu("worst frame cpu us",
+                               [](Driver&, Words&) { return std::llround(g_watch.worstCpuMs * 1000); });
 const Quantity kSpeed("speed", [](Driver&, Words&) {
     const double wallMs = millisecondsBetween(g_watch.start, Wall::now());
     return std::llround(static_cast<double>(g_watch.frames) * kFrameMs / std::max(wallMs, 1e-3));

@@ -1,0 +1,30 @@
+// Keeps the pixels of some sheets and pictures loaded for as long as it lives: what a screen can show, decoded on the
+// worker while the screen gets ready, so that nothing it shows is freed and decoded again while it stands.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+class PictureHold {
+public:
+    PictureHold() = default;
+    // Holds them at once and has the files of those not loaded yet queued on the worker.
+    // Without a window nothing is shown, and nothing is decoded.
+    explicit PictureHold(std::vector<Texture*> textures);
+    PictureHold(PictureHold&& other) noexcept;
+    PictureHold& operator=(PictureHold&& other) noexcept;
+    ~PictureHold();
+
+    size_t size() const { return m_textures.size(); }
+
+private:
+    void releaseAll();
+
+    std::vector<Texture*> m_textures;
+};
+
+}  // namespace engine

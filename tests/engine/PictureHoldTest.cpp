@@ -1,0 +1,99 @@
+// Pictures that a screen holds: decoded on the worker, and kept while the hold lives however far the others outgrow
+// the budget. Also: decoding on the worker and on the game's thread at once.
+#include <chrono>
+#include <thread>
+
+#include "StageTest.h"
+#include "engine/render/PictureCache.h"
+#include "engine/render/PictureHold.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+
+namespace {
+
+class PictureHoldTest : public StageTest {
+protected:
+    PictureHoldTest() { Director::instance().draw(); }
+
+    // A picture of one colour, large enough that a few outgrow the budget of loaded pixels.
+    std::string writePicture(int number, int width = 64, int height = 64) {
+        const std::string name = "picture-" + std::to_string(number) + ".png";
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, Pixel{static_cast<uint8_t>(number * 10), 0, 0, 255});
+        writeContent(name, "");
+        bitmap.savePng(*Files::find(name));
+        return name;
+    }
+
+    static Texture& textureOf(const std::string& name) { return *Pictures::get(name)->texture; }
+};
+
+TEST_F(PictureHoldTest, HasTheWorkerDecodeThemAndKeepsThemLoadedUntilReleased) {
+    const std::vector<std::string> names{writePicture(1), writePicture(2), writePicture(1)};
+    {
+        PictureHold hold = Pictures::hold(names);
+        EXPECT_EQ(hold.size(), 2u) << "a picture named twice is held once";
+        for (int tries = 0; tries < 1000 && PictureCache::isPending(*Files::find(names[1])); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_GT(PictureCache::bytes(), 0u) << "nothing was decoded on the worker";
+        for (const std::string& name : names) Pictures::preload(name);
+        EXPECT_TRUE(textureOf(names[0]).isLoaded() && textureOf(names[1]).isLoaded());
+        EXPECT_EQ(PictureCache::bytes(), 0u) << "decoded pixels still wait to be taken";
+
+        Pictures::unload(names[0]);
+        EXPECT_TRUE(textureOf(names[0]).isLoaded()) << "a held picture was freed";
+        const PictureHold moved = std::move(hold);
+        Pictures::unload(names[0]);
+        EXPECT_TRUE(textureOf(names[0]).isLoaded()) << "moving the hold let go of it";
+    }
+    Pictures::unload(names[0]);
+    EXPECT_FALSE(textureOf(names[0]).isLoaded());
+}
+
+TEST_F(PictureHoldTest, AnUnknownNameIsReportedAndTheRestHeld) {
+    const std::string known = writePicture(1);
+    PictureHold hold = Pictures::hold({known, "no-such-sheet.plist"});
+    EXPECT_EQ(hold.size(), 1u);
+    EXPECT_THAT(takeContentFaults(), ElementsAre(HasSubstr("no-such-sheet.plist")));
+}
+
+// The longest undrawn picture goes first when the loaded ones outgrow the budget, unless it is held.
+TEST_F(PictureHoldTest, AHeldPictureIsNeverFreedToKeepWithinTheBudget) {
+    constexpr int kPictures = 9, kWidth = 2048, kHeight = 1600;  // 12.5 MB each, 112 MB in all.
+    std::vector<std::string> names;
+    for (int number = 0; number < kPictures; ++number) names.push_back(writePicture(number, kWidth, kHeight));
+    const PictureHold hold = Pictures::hold({names[0]});
+    for (const std::string& name : names) {
+        Node* sprite = m_scene->addAt(Sprite::create(name), {100, 100});
+        Director::instance().draw();
+        sprite->removeFromParent();
+    }
+    // Past the frames within which a drawn picture is never freed.
+    for (int frame = 0; frame < 700; ++frame) Director::instance().draw();
+    EXPECT_TRUE(textureOf(names[0]).isLoaded()) << "the held picture, drawn longest ago, was freed";
+    EXPECT_FALSE(textureOf(names[1]).isLoaded()) << "the longest undrawn of the others was kept";
+    EXPECT_TRUE(textureOf(names.back()).isLoaded());
+}
+
+// Both threads read pictures through SDL at once; each gets its own file's pixels.
+TEST_F(PictureHoldTest, DecodingOnTheWorkerAndTheGameThreadAtOnceGivesEachFilesPixels) {
+    constexpr int kPictures = 24;
+    std::vector<std::string> paths;
+    for (int number = 0; number < kPictures; ++number) paths.push_back(*Files::find(writePicture(number, 256, 256)));
+    for (const std::string& path : paths) PictureCache::warm(path);
+    for (int number = kPictures - 1; number >= 0; --number) {
+        const std::optional<Bitmap> own = Bitmap::load(paths[number]);
+        ASSERT_TRUE(own.has_value());
+        EXPECT_EQ(own->pixels.front().r, number * 10);
+    }
+    for (int number = 0; number < kPictures; ++number) {
+        const std::optional<Bitmap> warmed = PictureCache::take(paths[number]);
+        if (warmed) {
+            EXPECT_EQ(warmed->pixels.back().r, number * 10);
+        }
+    }
+}
+
+}  // namespace
