@@ -21,7 +21,7 @@ struct PayRecord {
     std::string strPayOrderNum;  // The host's order text.
     std::string strPaySignNum;   // The pay-point code.
     int iState = kOpen;
-    int iCount = 0;  // The order service's answers that this record has lived through.
+    int iCount = 0;  // The order service's answers that this record has lived through; it never ends an open one.
 
     bool isOpen() const { return iState == kOpen; }
     // Whether the order service is asked about it.
@@ -85,9 +85,11 @@ private:
 
     bool saveToDisk();
     void recoverRecords();
+    void dropSettledRecords();
     void settleUnknown(const std::string& order);
     void onPaidOrders(const std::string& list);
-    void credit(const std::string& order);
+    // `bookedPrice` is what the service booked the order at; negative when its answer does not say.
+    void credit(const std::string& order, int bookedPrice);
 
     void postReport(const std::string& url, int requestId, const Json::Value& report);
     void onReportAccepted(int requestId);
