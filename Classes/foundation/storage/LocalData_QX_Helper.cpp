@@ -34,6 +34,10 @@ bool LocalData_QX_Helper::rejectUserScore() {
     return UserDefaults::rejectStored(key("USERSCORESTATUS"));
 }
 
+bool LocalData_QX_Helper::hasCreditedOrders() {
+    return UserDefaults::has(key("CREDITED_ORDERS"));
+}
+
 bool LocalData_QX_Helper::hasUserScoreCheck() {
     return UserDefaults::has(key("USERSCORE_CHECK"));
 }

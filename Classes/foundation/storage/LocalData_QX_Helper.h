@@ -28,6 +28,7 @@ public:
     static std::string getCreditedOrders() { return getObject(key("CREDITED_ORDERS")); }
     static void setUserScoreCheck(std::string_view text) { setObject(key("USERSCORE_CHECK"), text); }
     static std::string getUserScoreCheck() { return getObject(key("USERSCORE_CHECK")); }
+    static bool hasCreditedOrders();
     static bool hasUserScoreCheck();
     static bool rejectUserScoreCheck();
     static void setLowReceive(std::string_view text) { setObject(key("LOWRECEIVE_COUNT"), text); }

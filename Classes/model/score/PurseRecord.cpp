@@ -42,7 +42,14 @@ void PurseRecord::writeLine(std::string_view line) {
 }
 
 bool PurseRecord::listsCredits() {
-    return LocalData_QX_Helper::hasUserScoreCheck();
+    return LocalData_QX_Helper::hasCreditedOrders();
+}
+
+void PurseRecord::startListing(const std::vector<std::string>& settled) {
+    if (listsCredits()) return;
+    LocalData_QX_Helper::setCreditedOrders("");
+    for (const std::string& order : settled) addCredited(order);
+    writeCheck();
 }
 
 bool PurseRecord::isCredited(std::string_view order) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PurseRecord {
 public:
@@ -13,8 +14,10 @@ public:
     static std::string readLine();
     static void writeLine(std::string_view line);
 
-    // Whether the purse lists the orders credited into it: it does from its first write by this build on.
+    // Whether the purse lists the orders credited into it. A purse of an older build does not, until it starts with
+    // the orders that its records show as settled.
     static bool listsCredits();
+    static void startListing(const std::vector<std::string>& settled);
     static bool isCredited(std::string_view order);
     // Lists the order among those credited, in the same commit as the coins that its credit brings.
     static void addCredited(std::string_view order);

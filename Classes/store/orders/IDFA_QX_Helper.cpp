@@ -128,6 +128,13 @@ IDFA_QX_Helper::IDFA_QX_Helper() : SavedModel(kFileName) {
     Files::keepBothGenerations(kFileName);
     keepChecked();
     if (load() == LoadResult::Damaged) recoverRecords();
+    // A purse from before it listed its credits starts with the orders settled here, and those whose state was lost,
+    // which may have been credited.
+    std::vector<std::string> settled;
+    for (const PayRecord& record : m_vecPayRecord) {
+        if (!record.isOpen()) settled.push_back(record.strPayOrderNum);
+    }
+    PurseRecord::startListing(settled);
     QX_statisticAveragePay();
 }
 
@@ -239,14 +246,13 @@ void IDFA_QX_Helper::dropSettledRecords() {
     if (dropped) save();
 }
 
-// A paid order whose record's state was lost: the purse tells whether its coins are in it. A purse of a build that
-// did not list them cannot tell, and the order is settled without a credit, as it may have been credited already.
+// A paid order whose record's state was lost: the purse tells whether its coins are in it. One whose state was lost
+// before the purse listed its credits is among them, as it may have been credited already.
 void IDFA_QX_Helper::settleUnknown(const std::string& order) {
-    const bool listed = PurseRecord::listsCredits();
     bool settled = false;
     for (PayRecord& record : m_vecPayRecord) {
         if (record.iState != PayRecord::kUnknown || record.strPayOrderNum != order) continue;
-        record.iState = listed && !PurseRecord::isCredited(order) ? PayRecord::kOpen : PayRecord::kCredited;
+        record.iState = PurseRecord::isCredited(order) ? PayRecord::kCredited : PayRecord::kOpen;
         settled |= record.iState == PayRecord::kCredited;
     }
     if (settled) engine::log("order ", order, " paid, of unknown state: settled without a credit");
