@@ -68,18 +68,28 @@ test_flips() {
                 while (($(jobs -rp | wc -l) >= jobs)); do wait -n; done
             done <"$dir.$file.cases"
             wait
+            local here_starts=0 more=0 less=0 purse=0
             while read -r name coins paid booked; do
-                ((++starts))
+                ((++starts, ++here_starts))
                 if [[ $paid == "$booked" && $coins == "$ref_coins" ]]; then
                     ((++same))
                 elif [[ $paid == "$booked" && $coins == "$old_coins" ]]; then
                     ((++older))
                 else
                     ((++failed))
+                    if [[ $paid =~ ^[0-9]+$ && $paid -gt $booked ]]; then
+                        ((++more))
+                    elif [[ ! $paid =~ ^[0-9]+$ || $paid -lt $booked ]]; then
+                        ((++less))
+                    else
+                        ((++purse))
+                    fi
                     ((++shown <= 20)) && say "  $name: coins $coins and VIP paid $paid, the service booked $booked yuan;" \
                         "undamaged $ref_coins, a frame older $old_coins"
                 fi
             done <"$dir.$file.results"
+            say "  $file of the $profile player: $here_starts starts, $((more + less + purse)) at fault: $more credited" \
+                "beyond what was paid, $less with a paid order lost, $purse with other coins"
         done
     done
     say "  $starts starts: $same with every coin and yuan, $older a frame older, $failed at fault"

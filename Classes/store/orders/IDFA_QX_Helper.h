@@ -1,7 +1,7 @@
 // The purchase records, and the reports to the order and pay-statistics services.
 // Every purchase leaves a record; one whose success never reached the game is credited when the order service confirms
-// it. Both generations of the file hold the latest records, so that damage of one neither loses an open record nor
-// revives a settled one.
+// it, and an open one lives until then. Both generations of the file hold the latest records and a check of them, so
+// that damage of one neither loses an open record nor revives a settled one.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 
 struct PayRecord {
     // Unknown: the state on disk could not be read. Such a record is asked about like an open one, and a paid answer
-    // settles it without a credit, as it may have been credited already.
+    // credits it unless the purse lists the order among its credits.
     enum State { kOpen = 0, kCredited = 1, kUnknown = 2 };
 
     std::string strPayOrderNum;  // The host's order text.
