@@ -1,8 +1,9 @@
 # The flips part of tools/stress, sourced by it: damage that still parses. Two players, one whose 12 yuan purchase is
-# settled and one whose paid order was never answered, get one bit of IDFA_1.dat or of UserDefaults.json flipped, a
-# pay record or the score record removed, and start. After each start the VIP paid must be what the order service
-# booked, every paid order credited once and nothing else, and the coins those of an undamaged start or of a start on
-# the file's previous generation: a flip may cost a frame, never a purchase. The short form flips every 16th bit.
+# settled and one whose paid order was never answered (its record still open), get one bit of IDFA_1.dat or of
+# UserDefaults.json flipped, a pay record or the score record removed, and start. After each start the VIP paid must
+# be what the order service booked, every paid order credited once and nothing else, and the coins those of an
+# undamaged start or of a start on the file's previous generation: a flip may cost a frame, never a purchase. The
+# short form flips every 16th bit.
 
 # flip_bit FILE OFFSET BIT: turns over one bit of the file, in place.
 flip_bit() {
@@ -33,7 +34,7 @@ test_flips() {
     for profile in settled open; do
         dir=$work/flips/$profile
         piece=$here/claims/purchase-ok.inc
-        [[ $profile == open ]] && piece=$here/claims/purchase-lost.inc
+        [[ $profile == open ]] && piece=$here/flips-open.inc
         rm -rf "$dir" && mkdir -p "$dir"
         "$optimised" --data-dir "$dir" --clock "$claims_clock" "$piece" >"$dir.log" 2>&1 ||
             { say "  FAILED to make the $profile player: $(tail -n 1 "$dir.log")"; failed=1; continue; }
