@@ -74,7 +74,8 @@ Reply book(JsonFile& paid, const JsonFile& opened, const Request& request, std::
     return Reply::stored(paid.put(orderText, order));
 }
 
-// The paid ones of a comma-separated list.
+// The paid ones of a comma-separated list, each followed by a blank and the price it was booked at: the game credits
+// what was paid, whatever its own record of the purchase says.
 Reply paidAmong(const JsonFile& orders, const std::string& list) {
     if (list.size() > kMostOrdersAsked * (kMostOrderTextLength + 1)) {
         return Reply::refusal(kStatusBadRequest, "at most " + std::to_string(kMostOrdersAsked) + " orders at once");
@@ -82,7 +83,9 @@ Reply paidAmong(const JsonFile& orders, const std::string& list) {
     std::string paid;
     std::istringstream asked(list);
     for (std::string orderText; std::getline(asked, orderText, ',');) {
-        if (!orderText.empty() && !orders[orderText].isNull()) paid += (paid.empty() ? "" : ",") + orderText;
+        if (orderText.empty() || orders[orderText].isNull()) continue;
+        paid += (paid.empty() ? "" : ",") + orderText;
+        if (const Json::Value& price = orders[orderText]["price"]; price.isInt()) paid += ' ' + std::to_string(price.asInt());
     }
     return Reply::text(paid);
 }

@@ -15,6 +15,7 @@
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
 #include "model/inventory/SkillPropHelper.h"
+#include "model/save/SaveFields.h"
 
 using namespace engine;
 
@@ -141,6 +142,8 @@ TEST_F(CardPageTest, ARestoreSetsOnlyWhatItHoldsAndTheWholeBalance) {
                                {R"({"iError": 1, "iscore": "5000"})", 12000, 1, kUsed},
                                {R"({"iError": 0, "iseabox2": 3})", 12000, 3, kRedeemed},
                                {R"({"iError": 0, "iscore": "6000000000"})", 6'000'000'000, 3, kRedeemed},
+                               // Held to what a purse holds, so that the next start reads it.
+                               {R"({"iError": 0, "iscore": "2000000000000000000"})", kAmount.high, 3, kRedeemed},
                                {R"({"iError": 0, "iscore": "5000"})", 5000, 3, kRedeemed}}) {
         SCOPED_TRACE(reply.text);
         LoadDialog::create();

@@ -1,4 +1,5 @@
 #include "ModelTest.h"
+#include "support/FullDisk.h"
 #include "foundation/text/Format.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 
@@ -53,6 +54,45 @@ TEST_F(ExchangeTest, AnOrderSentAgainAtAStartIsPaidForOnce) {
         restarted.QX_CallBackAsyncHttpRes(reply, "", Exchange_QX_Helper::kResumedOrderRequest, 0);
     EXPECT_FALSE(Exchange_QX_Helper().isNoSend());
     EXPECT_EQ(Exchange_QX_Helper().getRScore(), 4000);
+}
+
+// The order is committed before it is sent, so that a game that dies once the service has booked it still has the
+// order to ask about again; one that cannot be saved is not sent at all.
+TEST_F(ExchangeTest, AnOrderIsOnDiskBeforeItIsSentAndOneThatCannotBeSavedIsNone) {
+    m_wallet.SetRScore(8000);
+    engine::Files::finishSaves();
+    EXPECT_FALSE(onFullDisk([this] { return m_wallet.exchange(0, "13800138000"); }));
+    EXPECT_TRUE(m_wallet.records().empty());
+    EXPECT_FALSE(m_wallet.isNoSend());
+
+    ASSERT_TRUE(m_wallet.exchange(0, "13800138000"));
+    const auto onDisk = engine::Files::readPath(engine::Files::writableFolder() + "ExchangeInfo.dat");
+    EXPECT_THAT(onDisk, testing::Optional(testing::HasSubstr(m_wallet.records().back().strNum)));
+    EXPECT_EQ(Exchange_QX_Helper().getRScore(), 8000);
+}
+
+// An order that was sent may have been booked, whatever became of its answer: it may be dropped only once the service
+// has refused it, and a start that cannot reach the service offers no deletion either.
+TEST_F(ExchangeTest, OnlyAnOrderThatTheServiceRefusedMayBeDeleted) {
+    m_wallet.SetRScore(8000);
+    ASSERT_TRUE(m_wallet.exchange(0, "138"));
+    const ExchangeRecord order = m_wallet.records().back();
+    m_wallet.QX_CallBackAsyncHttpRes("", "", order.iType, 7);
+    m_wallet.QX_CallBackAsyncHttpRes("<html>", "", order.iType, 0);
+    EXPECT_FALSE(m_wallet.mayDelete(order));
+    m_wallet.deleteUnsentOrder();
+    EXPECT_TRUE(m_wallet.isNoSend());
+
+    Exchange_QX_Helper restarted;
+    restarted.resumeUnsentOrder();
+    restarted.QX_CallBackAsyncHttpRes("", "", Exchange_QX_Helper::kResumedOrderRequest, 7);
+    EXPECT_FALSE(restarted.mayDelete(order));
+
+    answerOrder("N");
+    EXPECT_TRUE(m_wallet.mayDelete(order));
+    m_wallet.deleteUnsentOrder();
+    EXPECT_FALSE(Exchange_QX_Helper().isNoSend());
+    EXPECT_EQ(Exchange_QX_Helper().getRScore(), 8000);
 }
 
 TEST_F(ExchangeTest, APrizeThatWasWonNeedsNoRScore) {

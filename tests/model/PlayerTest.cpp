@@ -23,8 +23,9 @@ TEST_F(ScoreTest, RepairsAndRewritesTheStoredLine) {
     const std::pair<const char*, const char*> cases[]{
         {"", "1000|0|20|10000|1|0"},
         {"0|0|0|10000|20000|0", "0|0|0|10000|10000|0"},
-        // Out of its range, with no previous generation: the new player's.
-        {"-5|0|-3|10000|20000|-1", "1000|0|20|10000|1|0"},
+        // Below zero is none, and the multiple is held to those there are: repaired, not set aside.
+        {"-5|0|-3|10000|20000|-1", "0|0|0|10000|10000|0"},
+        {"-1|-4|0|1|0|0", "0|-4|0|1|1|0"},
         {"9000000000|7|8|10000|50|30", "9000000000|7|8|10000|50|30"},
         {"777|5", "777|5|20|10000|1|0"},
     };
@@ -39,12 +40,40 @@ TEST_F(ScoreTest, RepairsAndRewritesTheStoredLine) {
 // from the new player's purse.
 TEST_F(ScoreTest, ADamagedScoreLineReadsThePreviousGeneration) {
     LocalData_QX_Helper::SaveUserScore("518000|0|20|10000|1|0");
-    for (const char* line : {"9223372036854775807|0|20|10000|1|0", "-1|0|0|1|1|0", "51x000|0|20", "1|2|3|4|5|6|7"}) {
+    for (const char* line : {"9223372036854775807|0|20|10000|1|0", "51x000|0|20", "1|2|3|4|5|6|7"}) {
         engine::Files::finishSaves();
         LocalData_QX_Helper::SaveUserScore(line);
         engine::Files::finishSaves();
         engine::UserDefaults::reload();
         EXPECT_EQ(UserScore_QX_Helper().getMeScore()->lScore, 518000) << line;
+    }
+}
+
+// The score line is kept beside a check of it: a line that still parses but was changed on disk, or that is gone,
+// reads the previous generation instead of a new player's purse.
+TEST_F(ScoreTest, AScoreLineThatNoLongerMatchesItsCheckReadsThePreviousGeneration) {
+    const std::string path = engine::Files::writableFolder() + "UserDefaults.json";
+    const auto savedWith = [&path](int64_t coins) {
+        UserScore_QX_Helper score;
+        score.getMeScore()->lScore = coins;
+        score.Sign();
+        score.save();
+        engine::Files::finishSaves();
+        return engine::Files::readPath(path).value();
+    };
+    const std::string older = savedWith(518000);
+    const std::string newer = savedWith(245000);
+    const std::string key = "\"__DATA_SIGN_USERSCORESTATUS__\":\"";
+    const size_t line = newer.find(key) + key.size();
+    std::string flipped = newer;
+    flipped[line] = static_cast<char>(flipped[line] ^ 1);
+    std::string removed = newer;
+    removed.erase(newer.find(key), newer.find('"', line) + 2 - newer.find(key));
+    for (const std::string& damaged : {flipped, removed}) {
+        ASSERT_TRUE(engine::Files::writePath(path + ".prev", older));
+        ASSERT_TRUE(engine::Files::writePath(path, damaged));
+        engine::UserDefaults::reload();
+        EXPECT_EQ(UserScore_QX_Helper().getMeScore()->lScore, 518000) << damaged;
     }
 }
 
@@ -219,6 +248,18 @@ TEST_F(InventoryTest, SpendsOnlyWhatItHolds) {
     EXPECT_EQ(updates.count(), 1);
     for (int use = 0; use < 5; ++use) bag.UseSkill(6);
     EXPECT_EQ(bag.GetSkillCount(6), 0);
+}
+
+// A count below zero is none when it is set, and damage when it is read: the previous generation holds.
+TEST_F(InventoryTest, APropCountHasItsRange) {
+    SkillPropHelper bag;
+    bag.SetProp(Prop_BoxBomb2, -21);
+    EXPECT_EQ(bag.GetPropCount(Prop_BoxBomb2), 0);
+    bag.SetProp(Prop_BoxBomb2, 3);
+    EXPECT_TRUE(bag.saveNow());
+    // Without a check, as an older build wrote it.
+    givenSave("SkillPropInfo.dat", R"({"g_PropInfo6":-21})");
+    EXPECT_EQ(SkillPropHelper().GetPropCount(Prop_BoxBomb2), 3);
 }
 
 TEST_F(InventoryTest, DrillExchangesGrowDearerUntilTheNextDay) {

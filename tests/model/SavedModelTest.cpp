@@ -2,6 +2,7 @@
 
 #include "ModelTest.h"
 #include "model/save/Saturating.h"
+#include "model/save/SaveCheck.h"
 #include "support/FullDisk.h"
 
 using engine::Files;
@@ -109,6 +110,61 @@ TEST_F(SavedModelTest, SavesAgainWhatAFullDiskRefused) {
     EXPECT_EQ(Sample().big, 99);
     EXPECT_TRUE(SavedModel::saveAgain());
     EXPECT_THAT(Files::readPath(Files::writableFolder() + "Sample.dat"), testing::Optional(testing::HasSubstr("99")));
+}
+
+struct Checked : SavedModel {
+    Checked() : SavedModel("Checked.dat") {
+        keepChecked();
+        result = load();
+    }
+    void describe(SaveFields& f) override {
+        f("coins", coins, kAmount);
+        f("orders", orders);
+    }
+    int64_t coins = 0;
+    std::vector<std::string> orders;
+    LoadResult result = LoadResult::Missing;
+};
+
+// A file whose records hold value carries a check of its own: any one bit of it turned over, or a record taken out,
+// reads the previous generation; a file that a build before the check wrote is read as it stands.
+TEST_F(SavedModelTest, ACheckedFileThatParsesButNoLongerMatchesReadsThePreviousGeneration) {
+    const auto written = [](int64_t coins, std::vector<std::string> orders) {
+        Checked model;
+        model.coins = coins;
+        model.orders = std::move(orders);
+        EXPECT_TRUE(model.saveNow());
+        return Files::readSave("Checked.dat").value();
+    };
+    const std::string older = written(5000, {"A1"});
+    const std::string newer = written(245000, {"A1", "B2"});
+    const auto read = [&older](const std::string& damaged) {
+        givenSave("Checked.dat", older);
+        givenSave("Checked.dat", damaged);
+        const Checked model;
+        return std::pair(model.coins, model.orders.size());
+    };
+
+    int previous = 0;
+    for (size_t bit = 0; bit < newer.size() * 8; ++bit) {
+        std::string damaged = newer;
+        damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << bit % 8));
+        const auto found = read(damaged);
+        // Only a flip of the check's own key leaves a file that reads whole, and as it was.
+        EXPECT_THAT(found, testing::AnyOf(std::pair(int64_t{5000}, size_t{1}), std::pair(int64_t{245000}, size_t{2})))
+            << damaged;
+        previous += found.first == 5000;
+    }
+    EXPECT_EQ(previous, static_cast<int>((newer.size() - SaveCheck::kKey.size()) * 8));
+    std::string removed = newer;
+    EXPECT_EQ(read(removed.erase(removed.find(",\"B2\""), 5)), std::pair(int64_t{5000}, size_t{1}));
+
+    givenSave("Checked.dat", R"({"coins":7,"orders":["C3"]})");
+    Checked unchecked;
+    EXPECT_EQ(unchecked.coins, 7);
+    unchecked.saveNow();
+    EXPECT_THAT(Files::readSave("Checked.dat"), testing::Optional(testing::HasSubstr(R"("m_checksum":")")));
+    EXPECT_EQ(Checked().coins, 7);
 }
 
 TEST(Saturating, StopsAtTheEndsOfTheType) {

@@ -164,7 +164,7 @@ TEST_F(LocalServicesTest, OnlyBookedOrdersAreConfirmedAlsoAfterARestart) {
     EXPECT_FALSE(bookPaidOrder(""));
     startServices();
 
-    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=A,B%262,,C3,A1,").body, "B&2,A1");
+    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=A,B%262,,C3,A1,").body, "B&2 30,A1 6");
     EXPECT_EQ(call("/payapp/servlet/FishPayServlet", "{}").body, "18");
 }
 
@@ -202,7 +202,7 @@ TEST_F(LocalServicesTest, OnlyTheHostBooksAnOrderThatTheGameAskedToPayAtItsPrice
     EXPECT_EQ(callAsHost(booking + "12").status, 200);
     EXPECT_EQ(callAsHost(booking + "12").status, 409) << "a second booking";
     EXPECT_EQ(callAsHost(LocalServices::kOpenOrderPath + std::string("?orderid=") + order + "&price=12").status, 409);
-    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=" + order).body, order);
+    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=" + order).body, order + " 12");
     EXPECT_EQ(call("/payapp/servlet/FishPayServlet", "{}").body, "12");
 }
 

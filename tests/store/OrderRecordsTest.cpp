@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/UserDefaults.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/storage/Base64.h"
@@ -103,25 +104,62 @@ TEST_F(OrderRecordsTest, AnOpenRecordSurvivesDamageOfItsFile) {
     }
 }
 
-// A state that cannot be read in any generation is never taken as open: the order service is asked, and a paid
-// answer settles the record without a second credit.
-TEST_F(OrderRecordsTest, ARecordWhoseStateCannotBeReadIsAskedAboutAndNeverCreditedAgain) {
+// A state that cannot be read in any generation is taken neither as open nor as settled: the order service is asked,
+// and for a paid order the purse tells whether its coins are in it. A purse of a build that did not list them cannot
+// tell, and the record is settled without a credit rather than credited twice.
+TEST_F(OrderRecordsTest, ARecordWhoseStateCannotBeReadIsCreditedOnlyWhenThePurseLacksIt) {
     FishSpace::Fishes_QX_ManageServer::share();
     bookPaidOrder("paid");
-    for (const std::string& state :
-         {std::string("\"1\""), std::string("1e23"), std::string("-1"), std::string("null")}) {
+    const auto creditOf = [this](const std::string& state) {
         const std::string file =
             R"({"m_vecPayRecord":[{"strPayOrderNum":"paid","strPaySignNum":"kt002","iState":)" + state + "}]}";
         engine::Files::removeSave("IDFA_1.dat");
-        ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", file));
+        EXPECT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", file));
         IDFA_QX_Helper restarted;
         EXPECT_TRUE(restarted.QX_IsNeedRecord()) << state;
         const int64_t before = coins();
         restarted.QX_SendPayRecord();
         run(0.1);
-        EXPECT_EQ(coins(), before) << state;
-        EXPECT_FALSE(restarted.QX_IsNeedRecord());
-    }
+        EXPECT_FALSE(restarted.QX_IsNeedRecord()) << state;
+        return coins() - before;
+    };
+    EXPECT_EQ(creditOf("null"), 60000);
+    for (const char* state : {"\"1\"", "1e23", "-1", "null"}) EXPECT_EQ(creditOf(state), 0) << state;
+
+    // The purse of an older build, without the list of its credits, and another paid order.
+    bookPaidOrder("older");
+    engine::UserDefaults::remove("__DATA_SIGN_USERSCORE_CHECK__");
+    engine::UserDefaults::remove("__DATA_SIGN_CREDITED_ORDERS__");
+    const std::string file = R"({"m_vecPayRecord":[{"strPayOrderNum":"older","strPaySignNum":"kt002"}]})";
+    ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", file));
+    IDFA_QX_Helper restarted;
+    const int64_t before = coins();
+    restarted.QX_SendPayRecord();
+    run(0.1);
+    EXPECT_EQ(coins(), before);
+    EXPECT_FALSE(restarted.QX_IsNeedRecord());
+}
+
+// One flipped bit of a settled record's state, in a file without its check (as older builds wrote it), revives it:
+// the purse, which lists the order among its credits, keeps it from being credited twice. One of an open record's
+// pay code credits the product at the price that the service booked.
+TEST_F(OrderRecordsTest, ARecordRevivedOrRecodedByDamageIsCreditedAsTheServiceBookedIt) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    m_orders.QX_AddPayRecord("settled", "kt044");
+    ASSERT_TRUE(bookPaidOrder("settled", 12));
+    reconcile();
+    const int64_t credited = coins();
+    m_orders.QX_AddPayRecord("open", "kt044");
+    ASSERT_TRUE(bookPaidOrder("open", 12));
+    const std::string file = R"({"m_vecPayRecord":[{"iCount":1,"iState":0,"strPayOrderNum":"settled","strPaySignNum":"kt044"},)"
+                             R"({"iCount":0,"iState":0,"strPayOrderNum":"open","strPaySignNum":"kt046"}]})";
+    engine::Files::removeSave("IDFA_1.dat");
+    ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", file));
+    IDFA_QX_Helper restarted;
+    restarted.QX_SendPayRecord();
+    run(0.1);
+    EXPECT_EQ(coins() - credited, 240000) << "once, and as the 12 yuan's kt044";
+    EXPECT_FALSE(restarted.QX_IsNeedRecord());
 }
 
 // Killed at any step of the commit that credits a paid order, the next start finds the coins and the settled record
@@ -186,21 +224,32 @@ TEST_F(OrderRecordsTest, OneSuccessSettlesOnlyTheNewestOpenRecordOfItsText) {
     EXPECT_TRUE(handled);
 }
 
-TEST_F(OrderRecordsTest, RecordsGoWithTheirSeventhAnswerOrWhenThereAreTooMany) {
-    for (int i = 0; i < 31; ++i) m_orders.QX_AddPayRecord(std::to_string(i), "kt001");
+// An open record stays until the service names it, however many answers pass; the cap on records drops settled ones,
+// the oldest first, and never an open one.
+TEST_F(OrderRecordsTest, AnOpenRecordOutlivesEveryAnswerAndTheCapDropsSettledOnesFirst) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    std::vector<std::string> open;
+    for (int i = 0; i < 31; ++i) {
+        m_orders.QX_AddPayRecord(std::to_string(i), "kt002");
+        if (i % 2) m_orders.QX_SetPayRecord(std::to_string(i));
+        if (i % 2 == 0) open.push_back(std::to_string(i) + ":0");
+    }
     Server_QX_Config::share()->SetChannelCfgAllOpen(false);
     reconcile();
     EXPECT_EQ(savedRecords().size(), 31u);
 
     Server_QX_Config::share()->SetChannelCfgAllOpen(true);
     stopServices();
-    reconcile();  // A failure ages nothing.
-    startServices();
-    for (int answer = 0; answer < 6; ++answer) reconcile();
-    ASSERT_EQ(savedRecords().size(), 11u);
-    EXPECT_EQ(savedRecords().front(), "20:0");
     reconcile();
-    EXPECT_TRUE(savedRecords().empty());
+    startServices();
+    for (int answer = 0; answer < 10; ++answer) reconcile();
+    EXPECT_EQ(savedRecords(), open);
+
+    ASSERT_TRUE(bookPaidOrder("0"));
+    const int64_t before = coins();
+    reconcile();
+    EXPECT_EQ(coins() - before, 60000);
+    EXPECT_EQ(savedRecords().front(), "0:1");
 }
 
 TEST_F(OrderRecordsTest, ComingBackAsksFiveTimesWithGrowingWaits) {

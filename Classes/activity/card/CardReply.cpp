@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "model/save/SaveFields.h"
+
 namespace CardReply {
 namespace {
 
@@ -37,7 +39,8 @@ bool readBalance(const Json::Value& reply, const char* key, std::optional<int64_
     int64_t balance = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), balance);
     if (error != std::errc() || end != text.data() + text.size() || text.empty() || balance < 0) return false;
-    into = balance;
+    // Held to what a purse can hold before it is taken, so that the coins it restores are a purse that loads.
+    into = std::min(balance, kAmount.high);
     return true;
 }
 

@@ -34,6 +34,18 @@ bool LocalData_QX_Helper::rejectUserScore() {
     return UserDefaults::rejectStored(key("USERSCORESTATUS"));
 }
 
+bool LocalData_QX_Helper::hasCreditedOrders() {
+    return UserDefaults::has(key("CREDITED_ORDERS"));
+}
+
+bool LocalData_QX_Helper::hasUserScoreCheck() {
+    return UserDefaults::has(key("USERSCORE_CHECK"));
+}
+
+bool LocalData_QX_Helper::rejectUserScoreCheck() {
+    return UserDefaults::rejectStored(key("USERSCORE_CHECK"));
+}
+
 std::string LocalData_QX_Helper::key(std::string_view name, std::string_view suffix) {
     return formatText("__DATA_SIGN_%s%s__", name, suffix);
 }

@@ -23,6 +23,14 @@ public:
     // The score record read cannot be right: the settings file is damaged. Whether its previous generation is read
     // now, so that GetUserScore gives another record.
     static bool rejectUserScore();
+    // Beside the score record: the orders whose coins it holds, and a check of the two (model/score/PurseRecord).
+    static void setCreditedOrders(std::string_view text) { setObject(key("CREDITED_ORDERS"), text); }
+    static std::string getCreditedOrders() { return getObject(key("CREDITED_ORDERS")); }
+    static void setUserScoreCheck(std::string_view text) { setObject(key("USERSCORE_CHECK"), text); }
+    static std::string getUserScoreCheck() { return getObject(key("USERSCORE_CHECK")); }
+    static bool hasCreditedOrders();
+    static bool hasUserScoreCheck();
+    static bool rejectUserScoreCheck();
     static void setLowReceive(std::string_view text) { setObject(key("LOWRECEIVE_COUNT"), text); }
     static std::string getLowReceive() { return getObject(key("LOWRECEIVE_COUNT")); }
     static void setAccumulate(std::string_view text) { setObject(key("ACCUMULATE"), text); }

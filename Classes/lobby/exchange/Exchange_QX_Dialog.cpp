@@ -118,7 +118,8 @@ Widget* Exchange_QX_Dialog::createRecordRow(const ExchangeRecord& record) {
     ui::setText(row, "state",
                 FileString::getStringByID(completed ? StringId::kOrderCompleted : StringId::kOrderAccepted));
     ui::show(row, "state", !unsent);
-    for (const char* name : {"Btn_Send", "Btn_Delete"}) ui::show(row, name, unsent);
+    ui::show(row, "Btn_Send", unsent);
+    ui::show(row, "Btn_Delete", Exchange_QX_Helper::share()->mayDelete(record));
     ui::onTap(row, "Btn_Send", [] { Exchange_QX_Helper::share()->sendExchange(); });
     ui::onTap(row, "Btn_Delete", [this] { askToDeleteOrder(); });
     return row;

@@ -67,6 +67,7 @@ Exchange_QX_Helper* Exchange_QX_Helper::share() {
 }
 
 Exchange_QX_Helper::Exchange_QX_Helper() : SavedModel("ExchangeInfo.dat") {
+    keepChecked();
     load();
     load1();
     Sign_Score();

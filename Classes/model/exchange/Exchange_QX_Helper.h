@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "foundation/net/WebclientCallback.h"
@@ -79,9 +81,11 @@ public:
     // Buys cannon 0 to 3 on the spot.
     bool exchangeGoogle(int cannon);
 
-    // Whether an order has not been accepted yet, and sending the first such order again, or dropping it.
+    // Whether an order has not been accepted yet, and sending the first such order again, or dropping it. An order
+    // that was sent may have been booked by the service: it may be dropped only once the service refused it.
     bool isNoSend() const;
     bool sendExchange();
+    bool mayDelete(const ExchangeRecord& order) const;
     void deleteUnsentOrder();
     // At a start: sends the unsent order again, quietly, under this request id.
     static constexpr int kResumedOrderRequest = 101;
@@ -135,4 +139,5 @@ private:
     int32_t m_iTaskID = 0;
     int32_t m_iBulletCount = 0;
     bool m_bIsOpenTask = false;
+    std::set<std::string> m_refused;  // The unaccepted orders that the service refused in this run.
 };

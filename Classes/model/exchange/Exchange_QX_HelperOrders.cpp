@@ -1,4 +1,5 @@
 // The prizes, and ordering them from the order service.
+#include "engine/storage/Files.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/LoadDialog.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -14,6 +15,8 @@
 #include "model/common/Tables.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
+
+using engine::Files;
 
 namespace {
 
@@ -100,8 +103,16 @@ bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
     const ExchangeRecord order = newRecord(prizeId, phone, ExchangeState::Created);
     if (!canPayFor(order)) return false;
 
+    // On disk before it is sent: the service may book it at once, and a game that dies before the record's commit
+    // would never take its R-score. A record that cannot be saved is no order.
     m_records.push_back(order);
-    save();
+    if (!saveNow()) {
+        m_records.pop_back();
+        save();
+        Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPurchaseNotSaved));
+        return false;
+    }
+    Files::syncSaves();
     if (order.ExchangeType != ExchangeKind::Purchase) postNotification("GetPrizeSuccess");
     sendOrder(order);
     PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticExchange, g_ExchangePrize[prizeId].iRScore);
@@ -135,9 +146,14 @@ bool Exchange_QX_Helper::sendExchange() {
     return true;
 }
 
+bool Exchange_QX_Helper::mayDelete(const ExchangeRecord& order) const {
+    return order.iState == ExchangeState::Created && m_refused.contains(order.strNum);
+}
+
 void Exchange_QX_Helper::deleteUnsentOrder() {
     const auto order = std::ranges::find(m_records, ExchangeState::Created, &ExchangeRecord::iState);
-    if (order == m_records.end()) return;
+    if (order == m_records.end() || !mayDelete(*order)) return;
+    m_refused.erase(order->strNum);
     m_records.erase(order);
     save();
 }
@@ -154,11 +170,12 @@ void Exchange_QX_Helper::sendOrder(const ExchangeRecord& order) {
     LoadDialog::create(FileString::getStringByID(StringId::kPleaseWait));
 }
 
-// The order was saved before it was sent, and the service answers an order sent again as it answered it first: if it
-// took the order while this game was gone, the price is taken now, once.
+// The order was committed before it was sent, and the service answers an order sent again as it answered it first:
+// if it took the order while this game was gone, the price is taken now, once. It is asked about whatever the wallet
+// holds now, as only the service knows whether it was booked.
 void Exchange_QX_Helper::resumeUnsentOrder() {
     const ExchangeRecord* order = firstIn(m_records, ExchangeState::Created);
-    if (order && canPayFor(*order) && !offersCannonsOnly()) ask(orderQuery(*order), this, kResumedOrderRequest);
+    if (order && !offersCannonsOnly()) ask(orderQuery(*order), this, kResumedOrderRequest);
 }
 
 void Exchange_QX_Helper::checkRecord() {
@@ -208,6 +225,8 @@ void Exchange_QX_Helper::onOrderReply(SaveFields& reply) {
     reply("success", success);
     reply("orderid", orderId);
     ExchangeRecord* order = getRecordByOrderID(orderId);
+    // Refused: the service holds no booking of it, and the player may drop it.
+    if (order && success == "N" && order->iState == ExchangeState::Created) m_refused.insert(order->strNum);
     if (success != "Y") {
         const bool wonPrize = order && order->ExchangeType != ExchangeKind::Purchase;
         postNotification("ExchangeError", wonPrize ? Notification(1) : Notification());
@@ -216,6 +235,7 @@ void Exchange_QX_Helper::onOrderReply(SaveFields& reply) {
 
     // An order that was sent twice is answered twice, but paid for once.
     if (order && order->iState == ExchangeState::Created) {
+        m_refused.erase(order->strNum);
         reply("ordertime", order->strTime);
         order->iState = ExchangeState::Accepted;
         if (order->ExchangeType == ExchangeKind::Purchase) {

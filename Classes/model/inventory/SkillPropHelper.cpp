@@ -55,12 +55,13 @@ SkillPropHelper* SkillPropHelper::share() {
 SkillPropHelper::SkillPropHelper() : SavedModel("SkillPropInfo.dat"), m_iDirllExchangeCount(kDrillExchangesPerDay) {
     m_skillCounts.fill(kFirstSkillCharges);
     m_propCounts[Prop_SeaLottery] = kFirstSeaLotteryTickets;
+    keepChecked();
     if (load() == LoadResult::Missing) save();
 }
 
 void SkillPropHelper::describe(SaveFields& f) {
     f.numbered("iSkillId", m_skillCounts, kAmount);
-    f.numbered("g_PropInfo", m_propCounts);
+    f.numbered("g_PropInfo", m_propCounts, kAmount);
     f("m_iLotterySeaScore", m_iLotterySeaScore, kAmount);
     f("m_iDirllExchangeTime", m_iDirllExchangeTime, kStoredTimeRange);
     f.numbered("m_iDirllExchangeCount_", m_iDirllExchangeCount, {0, kDrillExchangesPerDay[0]});
@@ -127,6 +128,7 @@ bool SkillPropHelper::UseProp(PropType type) {
 }
 
 void SkillPropHelper::SetProp(PropType type, int count) {
+    count = std::max(count, 0);
     if (isSkill(type)) {
         m_skillCounts[type] = count;
     } else if (hasRow(m_propCounts, type)) {

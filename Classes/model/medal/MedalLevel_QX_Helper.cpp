@@ -42,6 +42,7 @@ MedalLevel_QX_Helper::MedalLevel_QX_Helper()
     : RankedModel("MedalLevel.dat", "/rankQianScore/daysApi2"),
       m_lCurrenTime(Date_QX_Helper::GetWebTime()),
       m_lFirstTime(m_lCurrenTime) {
+    keepChecked();
     load();
     Sign_Medalcore();
     QX_onTimer();

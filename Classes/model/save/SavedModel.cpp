@@ -2,15 +2,17 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "model/save/SaveCheck.h"
 
 using namespace engine;
 
 namespace {
 
-std::string textOf(const std::function<void(SaveFields&)>& describe) {
+std::string textOf(const std::function<void(SaveFields&)>& describe, bool checked) {
     Json::Value root(Json::objectValue);
     SaveFields fields(root, SaveFields::Direction::Save);
     describe(fields);
+    if (checked && root.isObject()) SaveCheck::add(root);
     return compactJson(root);
 }
 
@@ -21,15 +23,15 @@ SavedModel::SavedModel(std::string fileName) : m_fileName(std::move(fileName)) {
 SavedModel::~SavedModel() = default;
 
 LoadResult SavedModel::load() {
-    return loadFields(m_fileName, [this](SaveFields& f) { describe(f); });
+    return loadFields(m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
 }
 
 void SavedModel::save() {
-    queueFields(m_fileName, [this](SaveFields& f) { describe(f); });
+    queueFields(m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
 }
 
 bool SavedModel::saveNow() {
-    return saveFields(m_fileName, [this](SaveFields& f) { describe(f); });
+    return saveFields(m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
 }
 
 // A commit that failed is held with everything it saved, and carried by the next one.
@@ -38,14 +40,15 @@ bool SavedModel::saveAgain() {
 }
 
 // The newest generation of the file whose every value present is of its type and within its range.
-LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
+LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe, bool checked) {
     if (fileName.empty()) return LoadResult::Missing;
     bool damaged = false;
     const auto text = Files::readGoodSave(
         fileName,
-        [&describe](std::string_view text) {
+        [&describe, checked](std::string_view text) {
             auto root = parseJson(text);
             if (!root || !(root->isObject() || root->isArray())) return false;
+            if (checked && !SaveCheck::holds(*root)) return false;
             bool wrong = false;
             SaveFields fields(*root, SaveFields::Direction::Check, &wrong);
             describe(fields);
@@ -57,12 +60,12 @@ LoadResult loadFields(const std::string& fileName, const std::function<void(Save
     return LoadResult::Loaded;
 }
 
-bool saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
-    return fileName.empty() || Files::writeSave(fileName, textOf(describe));
+bool saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe, bool checked) {
+    return fileName.empty() || Files::writeSave(fileName, textOf(describe, checked));
 }
 
-void queueFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe) {
-    if (!fileName.empty()) Files::queueSave(fileName, textOf(describe));
+void queueFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe, bool checked) {
+    if (!fileName.empty()) Files::queueSave(fileName, textOf(describe, checked));
 }
 
 bool readFields(std::string_view json, const std::function<void(SaveFields&)>& read) {

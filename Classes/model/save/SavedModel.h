@@ -36,19 +36,25 @@ protected:
 
     // For a model with one file per period. Without a name, nothing is loaded or saved.
     void setFileName(std::string fileName) { m_fileName = std::move(fileName); }
+    // For a file whose records hold value: it carries a check of its contents (SaveCheck), and a generation whose
+    // check does not match is damaged. Called before the first load.
+    void keepChecked() { m_checked = true; }
 
     virtual void describe(SaveFields& f) = 0;
 
 private:
     std::string m_fileName;
+    bool m_checked = false;
 };
 
 // The same for a model's second file, or for a class that cannot derive from SavedModel.
-LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
+// `checked` as for SavedModel::keepChecked.
+LoadResult loadFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe,
+                      bool checked = false);
 // Whether the file reached the disk; true when there is no file to write.
-bool saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
+bool saveFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe, bool checked = false);
 // Queues the file, as SavedModel::save does.
-void queueFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe);
+void queueFields(const std::string& fileName, const std::function<void(SaveFields&)>& describe, bool checked = false);
 
 // Reads keys just as safely from any other JSON text, such as a service's reply. False when it does not parse.
 bool readFields(std::string_view json, const std::function<void(SaveFields&)>& read);

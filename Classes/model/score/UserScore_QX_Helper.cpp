@@ -7,6 +7,7 @@
 #include "foundation/storage/RecordScan.h"
 #include "model/profile/UserClass_QX_Helper.h"
 #include "model/save/SaveFields.h"
+#include "model/score/PurseRecord.h"
 #include "model/score/Signature.h"
 
 namespace {
@@ -19,11 +20,11 @@ UserScoreStatus newPlayerRecord() {
             .wCannonMultiple = 1};
 }
 
-// Whether the amounts can be right: a record out of their ranges is damage of the settings file, as one that does
-// not parse, so that no arithmetic on them can overflow.
+// Whether the amounts can be right once repaired: a record beyond them is damage of the settings file, as one that
+// does not parse, so that no arithmetic on them can overflow. Below zero is the load's to repair.
 bool isWithinRanges(const UserScoreStatus& record) {
-    const auto amount = [](int64_t value) { return value >= kAmount.low && value <= kAmount.high; };
-    return amount(record.lScore) && amount(record.lPearl) && amount(record.lExperience) && record.iPayMoney >= 0;
+    return record.lScore <= kAmount.high && record.lPearl <= kAmount.high && record.lExperience >= -kAmount.high &&
+           record.lExperience <= kAmount.high;
 }
 
 // Numbers joined by "|", as UserScoreToChar writes them.
@@ -31,7 +32,11 @@ bool isWholeLine(std::string_view line) {
     return line.find_first_not_of("0123456789-|") == std::string_view::npos && RecordScan(line).fieldCount() <= 6;
 }
 
+// A negative purse or payment counts as none; the cannon multiple is held to the multiples there are.
 void repair(UserScoreStatus& record) {
+    record.lScore = std::max<int64_t>(record.lScore, 0);
+    record.lPearl = std::max<int64_t>(record.lPearl, 0);
+    record.iPayMoney = std::max(record.iPayMoney, 0);
     record.wCannonMultiple = std::clamp<uint16_t>(record.wCannonMultiple, 1, UserScore_QX_Helper::kHighestMultiple);
 }
 
@@ -49,7 +54,7 @@ UserScore_QX_Helper::UserScore_QX_Helper() {
 void UserScore_QX_Helper::load() {
     for (;;) {
         m_own = newPlayerRecord();
-        const std::string line = LocalData_QX_Helper::GetUserScore();
+        const std::string line = PurseRecord::readLine();
         if (!CharToUserScore(m_own, line)) break;
         if (isWholeLine(line) && isWithinRanges(m_own)) {
             repair(m_own);
@@ -68,7 +73,7 @@ void UserScore_QX_Helper::load() {
 bool UserScore_QX_Helper::save() {
     if (!CheckSign()) return false;
     m_own.lScoreChange = 0;
-    LocalData_QX_Helper::SaveUserScore(UserScoreToChar(m_own));
+    PurseRecord::writeLine(UserScoreToChar(m_own));
     return true;
 }
 

@@ -43,6 +43,7 @@ DailyLand_QX_Helper* DailyLand_QX_Helper::share() {
 
 DailyLand_QX_Helper::DailyLand_QX_Helper() : SavedModel("DailyLand.dat") {
     buildCalendar();
+    keepChecked();
     load();
 }
 

@@ -58,6 +58,7 @@ VipLevel_QX_Helper* VipLevel_QX_Helper::share() {
 VipLevel_QX_Helper::VipLevel_QX_Helper() : SavedModel("VipLevel.dat") {
     m_bReceive.fill(true);
     m_bShowVipGun.fill(true);
+    keepChecked();
     load();
 
     // Levels reached before the file knew of rewards do not pay in arrears.

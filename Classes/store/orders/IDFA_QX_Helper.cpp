@@ -1,6 +1,7 @@
 #include "store/orders/IDFA_QX_Helper.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/net/KTHttpClient.h"
+#include "protocol/PayPoints.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -22,6 +24,8 @@
 #include "foundation/text/TextUtils.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "model/inventory/SkillPropHelper.h"
+#include "model/save/Saturating.h"
+#include "model/score/PurseRecord.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/protocol/LobbyRecords.h"
@@ -34,10 +38,10 @@ namespace {
 
 constexpr char kFileName[] = "IDFA_1.dat";
 constexpr char kReconcileQuery[] = "/vomupay/servlet/RepairOrderQXQX?orderid=";
+// Settled records beyond this many are dropped, the oldest first; an open one is kept until the service answers it.
 constexpr size_t kMostRecords = 30;
-constexpr int kRecordsDroppedAtOnce = 20;
+constexpr size_t kRecordsDroppedAtOnce = 20;
 constexpr size_t kLongestOrderList = 1024;
-constexpr int kAnswersOutlived = 6;
 
 constexpr int kKindSkillBags = 6;  // Its "coins" are skill bags.
 
@@ -68,6 +72,28 @@ struct Holdings {
         return owned;
     }
 };
+
+// The pay point that an order booked at `price` bought. The record's own code, when its price is the one booked; a
+// code whose price is not has been damaged, and of the codes at the booked price the one nearest to it, bit by bit,
+// is the one it was. An answer without a price (negative) leaves the code as it is.
+std::string_view codeBookedAt(std::string_view code, int price) {
+    const auto own = std::ranges::find(kPayPoints, code, &PayPoint::code);
+    if (price < 0 || (own != kPayPoints.end() && own->price == price)) return code;
+    const auto distance = [code](std::string_view other) {
+        int bits = static_cast<int>(std::max(code.size(), other.size()) - std::min(code.size(), other.size())) * 8;
+        for (size_t i = 0; i < std::min(code.size(), other.size()); ++i) bits += std::popcount(uint8_t(code[i] ^ other[i]));
+        return bits;
+    };
+    std::string_view nearest = code;
+    int nearestBits = INT_MAX;
+    for (const PayPoint& point : kPayPoints) {
+        if (point.price != price || distance(point.code) >= nearestBits) continue;
+        nearest = point.code;
+        nearestBits = distance(point.code);
+    }
+    if (nearest != code) engine::log("order booked at ", price, " yuan under the code ", code, ": credited as ", nearest);
+    return nearest;
+}
 
 std::string reissueMessage(const Holdings& before) {
     const Holdings after;
@@ -100,7 +126,15 @@ IDFA_QX_Helper* IDFA_QX_Helper::share() {
 
 IDFA_QX_Helper::IDFA_QX_Helper() : SavedModel(kFileName) {
     Files::keepBothGenerations(kFileName);
+    keepChecked();
     if (load() == LoadResult::Damaged) recoverRecords();
+    // A purse from before it listed its credits starts with the orders settled here, and those whose state was lost,
+    // which may have been credited.
+    std::vector<std::string> settled;
+    for (const PayRecord& record : m_vecPayRecord) {
+        if (!record.isOpen()) settled.push_back(record.strPayOrderNum);
+    }
+    PurseRecord::startListing(settled);
     QX_statisticAveragePay();
 }
 
@@ -168,7 +202,14 @@ bool IDFA_QX_Helper::QX_SetPayRecord(const std::string& order) {
 
 bool IDFA_QX_Helper::settleCredited(const std::string& order, const std::function<void()>& credit) {
     engine::SaveTogether together(true);
-    credit();
+    // The purse lists the orders whose coins it holds, in the commit of those coins: a record revived by damage of
+    // its file is settled without a second credit.
+    if (PurseRecord::isCredited(order)) {
+        engine::log("order ", order, " is in the purse already: settled without a credit");
+    } else {
+        credit();
+        PurseRecord::addCredited(order);
+    }
     QX_SetPayRecord(order);
     // The settled record keeps both of its generations; so must the coins and the VIP that it settles, or damage of
     // their files would fall back to the purse from before the purchase while the record stays settled.
@@ -184,10 +225,7 @@ void IDFA_QX_Helper::QX_SendPayRecord() {
     const ChannelCfg& channel = Server_QX_Config::share()->QX_GetChannelCfg();
     if (!channel.bAutoOffset || !channel.bAllOpen) return;
 
-    if (m_vecPayRecord.size() > kMostRecords) {
-        m_vecPayRecord.erase(m_vecPayRecord.begin(), m_vecPayRecord.begin() + kRecordsDroppedAtOnce);
-        save();
-    }
+    dropSettledRecords();
 
     std::string list;
     for (auto record = m_vecPayRecord.rbegin(); record != m_vecPayRecord.rend(); ++record) {
@@ -199,13 +237,23 @@ void IDFA_QX_Helper::QX_SendPayRecord() {
                                                   kReconcile);
 }
 
-// A paid order whose record's state was lost may have been credited already: it is settled without a credit.
+void IDFA_QX_Helper::dropSettledRecords() {
+    if (m_vecPayRecord.size() <= kMostRecords) return;
+    size_t dropped = 0;
+    std::erase_if(m_vecPayRecord, [&dropped](const PayRecord& record) {
+        return record.iState == PayRecord::kCredited && dropped < kRecordsDroppedAtOnce && ++dropped;
+    });
+    if (dropped) save();
+}
+
+// A paid order whose record's state was lost: the purse tells whether its coins are in it. One whose state was lost
+// before the purse listed its credits is among them, as it may have been credited already.
 void IDFA_QX_Helper::settleUnknown(const std::string& order) {
     bool settled = false;
     for (PayRecord& record : m_vecPayRecord) {
         if (record.iState != PayRecord::kUnknown || record.strPayOrderNum != order) continue;
-        record.iState = PayRecord::kCredited;
-        settled = true;
+        record.iState = PurseRecord::isCredited(order) ? PayRecord::kCredited : PayRecord::kOpen;
+        settled |= record.iState == PayRecord::kCredited;
     }
     if (settled) engine::log("order ", order, " paid, of unknown state: settled without a credit");
 }
@@ -213,23 +261,27 @@ void IDFA_QX_Helper::settleUnknown(const std::string& order) {
 void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
     if (!QX_IsNeedRecord()) return;
 
+    // Each piece is an order text, and the price that the service booked it at after a blank.
     std::set<std::string_view> seen;
     for (const std::string_view piece : splitText(list, ",")) {
         const auto words = splitText(piece, " \t\r\n");
-        if (!words.empty() && seen.insert(words.front()).second) credit(std::string(words.front()));
+        if (words.empty() || !seen.insert(words.front()).second) continue;
+        const int booked = words.size() > 1 ? saturated<int>(leadingNumber(words[1])) : -1;
+        credit(std::string(words.front()), booked);
     }
 
-    std::erase_if(m_vecPayRecord, [](const PayRecord& record) { return record.iCount >= kAnswersOutlived; });
-    for (PayRecord& record : m_vecPayRecord) ++record.iCount;
+    // An open record stays until the service names it: a count of answers says nothing of whether it was paid.
+    for (PayRecord& record : m_vecPayRecord) record.iCount = record.iCount < INT_MAX ? record.iCount + 1 : INT_MAX;
     saveToDisk();
     postNotification("ReissueFinish");
 }
 
-void IDFA_QX_Helper::credit(const std::string& order) {
+void IDFA_QX_Helper::credit(const std::string& order, int bookedPrice) {
     settleUnknown(order);
+    const auto record = newestOpen(m_vecPayRecord, order);
+    if (record == m_vecPayRecord.rend()) return;
     int kind = 0, price = 0, coins = 0;
-    bool handled = false;
-    if (!QX_GetPayValue(order, kind, price, coins, handled) || handled) return;
+    JniSink::getPayValue(codeBookedAt(record->strPaySignNum, bookedPrice), kind, price, coins);
 
     const Holdings before;
     const PaySuccessRecord success{.kind = static_cast<uint8_t>(kind), .price = price, .coins = coins};

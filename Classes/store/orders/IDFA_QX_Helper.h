@@ -1,7 +1,7 @@
 // The purchase records, and the reports to the order and pay-statistics services.
 // Every purchase leaves a record; one whose success never reached the game is credited when the order service confirms
-// it. Both generations of the file hold the latest records, so that damage of one neither loses an open record nor
-// revives a settled one.
+// it, and an open one lives until then. Both generations of the file hold the latest records and a check of them, so
+// that damage of one neither loses an open record nor revives a settled one.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +15,13 @@
 
 struct PayRecord {
     // Unknown: the state on disk could not be read. Such a record is asked about like an open one, and a paid answer
-    // settles it without a credit, as it may have been credited already.
+    // credits it unless the purse lists the order among its credits.
     enum State { kOpen = 0, kCredited = 1, kUnknown = 2 };
 
     std::string strPayOrderNum;  // The host's order text.
     std::string strPaySignNum;   // The pay-point code.
     int iState = kOpen;
-    int iCount = 0;  // The order service's answers that this record has lived through.
+    int iCount = 0;  // The order service's answers that this record has lived through; it never ends an open one.
 
     bool isOpen() const { return iState == kOpen; }
     // Whether the order service is asked about it.
@@ -85,9 +85,11 @@ private:
 
     bool saveToDisk();
     void recoverRecords();
+    void dropSettledRecords();
     void settleUnknown(const std::string& order);
     void onPaidOrders(const std::string& list);
-    void credit(const std::string& order);
+    // `bookedPrice` is what the service booked the order at; negative when its answer does not say.
+    void credit(const std::string& order, int bookedPrice);
 
     void postReport(const std::string& url, int requestId, const Json::Value& report);
     void onReportAccepted(int requestId);
