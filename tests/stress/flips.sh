@@ -17,8 +17,8 @@ flip_bit() {
 flip_start() {
     local copy=$work/flips/$2 coins paid booked
     damage_start "$1" "$copy" "${3%% *}" "${3#* }" || { echo "$2 failed failed 0"; return; }
-    read -r coins paid < <(damage_purse "$copy.log")
-    booked=$(jq '[.[] | .price] | add // 0' "$copy/services/orders.json" 2>/dev/null || echo 0)
+    read -r coins paid _ < <(damage_purse "$copy.log")
+    booked=$(service_state "$copy/services/orders.json" | jq '[.[] | .price] | add // 0' 2>/dev/null || echo 0)
     echo "$2 $coins $paid $booked"
     rm -rf "$copy" "$copy.damaged" "$copy.unchanged"
 }
