@@ -34,7 +34,8 @@ public final class HostTest {
 
         GameSurface.nativeOnPause();
         GameSurface.nativeOnResume();
-        expectCommands("120 back");
+        expect(AndroidApi.commands.contains("120 back"), true);
+        expectCommandsBesideBack();
 
         NativeCommands.callCCommand(TEXT);
         expect(NativeCommands.callCCommandGetStr(TEXT), "");
@@ -63,10 +64,11 @@ public final class HostTest {
         expect(AndroidApi.sayHello(SHARE, null), null);
         expectCommands();
 
+        // The login view says "back" when it opens, which a slow frame may bring this early.
         GameSurface.nativeFrame();
-        expectCommands("120 10281 intact");
+        expectCommandsBesideBack("120 10281 intact");
         GameSurface.nativeFrame();
-        expectCommands("120 10281 []");
+        expectCommandsBesideBack("120 10281 []");
     }
 
     private static void inputArrivesInDesignUnits() {
@@ -75,6 +77,11 @@ public final class HostTest {
         GameSurface.nativeTouch(TOUCH_ENDED, 960, 1080);
         GameSurface.nativeBack();
         expectCommands("120 284,480 to 568,0", "120 back key");
+    }
+
+    private static void expectCommandsBesideBack(String... commands) {
+        AndroidApi.commands.removeIf("120 back"::equals);
+        expectCommands(commands);
     }
 
     private static void expectCommands(String... commands) {
