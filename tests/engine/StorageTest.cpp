@@ -281,25 +281,30 @@ TEST_F(StorageTest, ASaveThatCommitsAloneHoldsOnlyItselfWhenItFails) {
     EXPECT_EQ(disk({"VipLevel.dat", "report.json"}), (std::vector<std::string>{"taken", report + "s"}));
     EXPECT_TRUE(Files::isSaved("report.json"));
 
-    // A save of value that cannot be written holds the defaults of its frame with it.
+    // A save of value that cannot be written holds the defaults of its frame with it; the player is told of it
+    // though a save apart fails too.
     onFullDisk(
         [&] {
+            Files::queueSave("report.json", report);
             UserDefaults::setInt("coins", 60001);
             Files::queueSave("VipLevel.dat", std::string(1000, 'v'));
             EXPECT_FALSE(Files::finishSaves());
         },
         400);
     EXPECT_EQ(onDisk("VipLevel.dat"), "taken");
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, int>>{
+                        {"report.json", EFBIG}, {"report.json", EFBIG}, {"VipLevel.dat", EFBIG}}));
     restartSaves();
     UserDefaults::reload();
     EXPECT_EQ(UserDefaults::getInt("coins"), 60001);
     EXPECT_EQ(onDisk("VipLevel.dat"), std::string(1000, 'v'));
 
+    ASSERT_TRUE(Files::writeSave("report.json", "r2"));
     std::set<std::string> seen;
     for (int step = 0; killedAtCommitStep(step, [] { Files::writeSave("report.json", "r3"); }); ++step) {
         restartSaves();
         const std::string found = onDisk("report.json").value_or("-");
-        EXPECT_THAT(found, testing::AnyOf(report + "s", "r3")) << step;
+        EXPECT_THAT(found, testing::AnyOf("r2", "r3")) << step;
         seen.insert(found);
         for (const std::string& name : SaveFolder(Files::writableFolder()).names())
             EXPECT_FALSE(name.ends_with(".tmp") || name == "saves.journal") << step << ' ' << name;

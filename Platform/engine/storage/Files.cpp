@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -70,6 +71,7 @@ struct Folders {
     bool nextCommitKeepsBoth = false;
     std::function<void(const std::string&, int)> cannotSave;
     bool told = false;  // The player knows that saves fail.
+    bool toldApart = false;  // The same for saves that commit alone, which are told apart from the rest.
 };
 
 Folders& folders() {
@@ -129,7 +131,9 @@ void noteSaved(const Commit& commit) {
     for (const Change& change : commit) {
         if (all.failing.erase(change.name) != 0) log("written again: ", savePath(change.name));
     }
-    if (all.failing.empty()) all.told = false;
+    const auto isApart = [&](const auto& failing) { return all.apart.contains(failing.first); };
+    if (std::ranges::all_of(all.failing, isApart)) all.told = false;
+    if (std::ranges::none_of(all.failing, isApart)) all.toldApart = false;
 }
 
 // A loose save that failed holds only itself: it stays to be tried again with the commits that follow.
@@ -146,7 +150,7 @@ void noteLoose(const SaveWriter::Landing& landing) {
         if (!all.failing.contains(change.name))
             log("cannot save ", change.name, ": ", std::strerror(outcome.error), "; it is tried again on its own");
         all.failing.insert_or_assign(change.name, change.number);
-        if (!std::exchange(all.told, true) && all.cannotSave) all.cannotSave(change.name, outcome.error);
+        if (!std::exchange(all.toldApart, true) && all.cannotSave) all.cannotSave(change.name, outcome.error);
         failed.push_back(std::move(change));
     }
     all.loose = std::move(failed);
