@@ -70,7 +70,7 @@ struct Folders {
     std::set<std::string, std::less<>> bothGenerations;
     bool nextCommitKeepsBoth = false;
     std::function<void(const std::string&, int)> cannotSave;
-    bool told = false;  // The player knows that saves fail.
+    bool told = false;       // The player knows that saves fail.
     bool toldApart = false;  // The same for saves that commit alone, which are told apart from the rest.
 };
 

@@ -42,12 +42,12 @@ public:
     // Save files, by their name in the writable folder. Everything saved since the last commit (queued saves,
     // writes at once, appends, removals and what the commit hooks add) is committed as one: the disk always holds
     // the commits up to one of them, whole, whatever moment a kill or a power cut comes (see commitApart for the saves
-    // that commit alone). A commit that cannot finish changes nothing (a full disk, a folder in a save's way, a file that refuses
-    // changes, a failed sync). It is logged once, leaves the old files and is held: the next commit carries it too,
-    // the newest text of each file winning, so that none of it reaches the disk without the rest; when that fails
-    // too, the newer frame's own saves are tried alone if they share no file with it, so that one save that keeps
-    // failing does not keep unrelated ones off the disk. A save of a file that the failing commit carries was made
-    // on top of it and lands only with it.
+    // that commit alone). A commit that cannot finish changes nothing (a full disk, a folder in a save's way, a file
+    // that refuses changes, a failed sync). It is logged once, leaves the old files and is held: the next commit
+    // carries it too, the newest text of each file winning, so that none of it reaches the disk without the rest;
+    // when that fails too, the newer frame's own saves are tried alone if they share no file with it, so that one
+    // save that keeps failing does not keep unrelated ones off the disk. A save of a file that the failing commit
+    // carries was made on top of it and lands only with it.
     // Each save keeps its previous generation as NAME.prev from its first write on: a hard link to the file it
     // replaces, or a copy where the folder has no hard links.
     // A save read good that has none (one that an older build wrote once) gets one of the text read, with the next
