@@ -248,6 +248,70 @@ TEST_F(StorageTest, AFailedCommitIsHeldWithoutHoldingTheOthersBack) {
         EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".new")) << name;
 }
 
+// A save that commits alone (a report) and cannot be written holds only itself: the frames after it, each carrying
+// the defaults, land whole beside it; a save of value that cannot be written still holds its frame whole. A kill
+// inside a save that commits alone leaves its old text or its new one.
+TEST_F(StorageTest, ASaveThatCommitsAloneHoldsOnlyItselfWhenItFails) {
+    Files::commitApart("report.json");
+    ASSERT_TRUE(Files::writeSave("report.json", "r1"));
+    ASSERT_TRUE(Files::writeSave("VipLevel.dat", "open"));
+    std::vector<std::pair<std::string, int>> told;
+    Files::onCannotSave([&](const std::string& name, int error) { told.emplace_back(name, error); });
+    const std::string report(1000, 'r');
+    onFullDisk(
+        [&] {
+            EXPECT_FALSE(Files::writeSave("report.json", report));
+            Files::endFrame();
+            // A claim: the mark in the defaults and the prize in another save, in one frame.
+            UserDefaults::setInt("coins", 30000);
+            Files::queueSave("VipLevel.dat", "taken");
+            Files::endFrame();
+            Files::queueSave("report.json", report + "s");
+            UserDefaults::setInt("coins", 30001);
+            EXPECT_TRUE(Files::finishSaves());
+        },
+        400);
+    EXPECT_EQ(disk({"VipLevel.dat", "report.json"}), (std::vector<std::string>{"taken", "r1"}));
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, int>>{{"report.json", EFBIG}}));
+    EXPECT_FALSE(Files::isSaved("report.json"));
+    EXPECT_TRUE(Files::isSaved("VipLevel.dat"));
+    restartSaves();
+    UserDefaults::reload();
+    EXPECT_EQ(UserDefaults::getInt("coins"), 30001);
+    EXPECT_EQ(disk({"VipLevel.dat", "report.json"}), (std::vector<std::string>{"taken", report + "s"}));
+    EXPECT_TRUE(Files::isSaved("report.json"));
+
+    // A save of value that cannot be written holds the defaults of its frame with it; the player is told of it
+    // though a save apart fails too.
+    onFullDisk(
+        [&] {
+            Files::queueSave("report.json", report);
+            UserDefaults::setInt("coins", 60001);
+            Files::queueSave("VipLevel.dat", std::string(1000, 'v'));
+            EXPECT_FALSE(Files::finishSaves());
+        },
+        400);
+    EXPECT_EQ(onDisk("VipLevel.dat"), "taken");
+    EXPECT_EQ(told, (std::vector<std::pair<std::string, int>>{
+                        {"report.json", EFBIG}, {"report.json", EFBIG}, {"VipLevel.dat", EFBIG}}));
+    restartSaves();
+    UserDefaults::reload();
+    EXPECT_EQ(UserDefaults::getInt("coins"), 60001);
+    EXPECT_EQ(onDisk("VipLevel.dat"), std::string(1000, 'v'));
+
+    ASSERT_TRUE(Files::writeSave("report.json", "r2"));
+    std::set<std::string> seen;
+    for (int step = 0; killedAtCommitStep(step, [] { Files::writeSave("report.json", "r3"); }); ++step) {
+        restartSaves();
+        const std::string found = onDisk("report.json").value_or("-");
+        EXPECT_THAT(found, testing::AnyOf("r2", "r3")) << step;
+        seen.insert(found);
+        for (const std::string& name : SaveFolder(Files::writableFolder()).names())
+            EXPECT_FALSE(name.ends_with(".tmp") || name == "saves.journal") << step << ' ' << name;
+    }
+    EXPECT_EQ(seen.size(), 1u);  // No step after the last rename.
+}
+
 // A journal whose checksum is right but whose fields are not what its writer writes, or that names anything but a
 // plain file of the folder, is kept as saves.journal.bad whole, and nothing of it is done.
 TEST_F(StorageTest, AJournalThatIsNotWhatItsWriterWritesIsSetAsideUnapplied) {
@@ -399,6 +463,48 @@ TEST_F(StorageTest, ADamagedGenerationIsSetAsideForThePreviousOne) {
     Files::removeSave("both.dat");
     EXPECT_EQ(disk({"both.dat", "both.dat.prev"}), (std::vector<std::string>{"-", "-"}));
     EXPECT_EQ(Files::readGoodSave("both.dat"), std::nullopt);
+}
+
+// A save that an older build wrote once has no previous generation: read good, it gets one of its own (not a link,
+// which a cut in place would reach too), so that it is whole after it is cut; one that is there is never replaced.
+// A kill while it is made leaves none or a whole one.
+TEST_F(StorageTest, ASaveReadGoodWithoutAPreviousGenerationGetsOne) {
+    const auto isGood = [](std::string_view text) { return text.ends_with("whole"); };
+    Files::writePath(path("props.dat"), "props whole");
+    Files::writePath(path("kept.dat"), "new whole");
+    Files::writePath(path("kept.dat.prev"), "old whole");
+    restartSaves();
+    EXPECT_EQ(Files::readGoodSave("props.dat", isGood), "props whole");
+    EXPECT_EQ(Files::readGoodSave("kept.dat", isGood), "new whole");
+    ASSERT_TRUE(Files::finishSaves());
+    EXPECT_EQ(disk({"props.dat.prev", "kept.dat.prev"}), (std::vector<std::string>{"props whole", "old whole"}));
+    ASSERT_EQ(truncate(path("props.dat").c_str(), 5), 0);
+    restartSaves();
+    bool damaged = false;
+    EXPECT_EQ(Files::readGoodSave("props.dat", isGood, &damaged), "props whole");
+    EXPECT_TRUE(damaged);
+
+    // A newer text asked for is not a generation on disk to keep.
+    Files::writePath(path("asked.dat"), "asked whole");
+    Files::queueSave("asked.dat", "newer whole");
+    EXPECT_EQ(Files::readGoodSave("asked.dat", isGood), "newer whole");
+    ASSERT_TRUE(Files::finishSaves());
+    EXPECT_EQ(disk({"asked.dat", "asked.dat.prev"}), (std::vector<std::string>{"newer whole", "asked whole"}));
+
+    const auto keep = [&] {
+        Files::readGoodSave("once.dat", isGood);
+        Files::finishSaves();
+    };
+    for (int step = 0;; ++step) {
+        Files::writePath(path("once.dat"), "once whole");
+        unlink(path("once.dat.prev").c_str());
+        restartSaves();
+        if (!killedAtCommitStep(step, keep)) break;
+        restartSaves();
+        EXPECT_THAT(onDisk("once.dat.prev").value_or("-"), testing::AnyOf("-", "once whole")) << step;
+        EXPECT_EQ(onDisk("once.dat"), "once whole");
+        EXPECT_FALSE(onDisk("once.dat.prev.tmp")) << step;
+    }
 }
 
 TEST_F(StorageTest, DamagedDefaultsAreSetAsideForTheirPreviousGeneration) {

@@ -10,6 +10,8 @@
 storage_dir=$work/storage
 storage_memory=$((2 << 20))  # KiB
 storage_money_saves="UserDefaults.json VipLevel.dat IDFA_1.dat SkillPropInfo.dat"
+# The saves that commit alone, apart from every frame's commit: reports and statistics.
+storage_apart_saves="IDFA.json PanStatistics.dat"
 
 # storage_shim NAME: the preloaded library of tests/stress/NAME.cpp, beside the driver.
 storage_shim() {
@@ -263,12 +265,25 @@ sweep_forged_journals() {
     done
 }
 
+# A save that an older build wrote once, with no previous generation: a start, then the save cut in half. The start
+# has given it one, so that the next start reads it whole.
+sweep_written_once() {
+    local profile file name
+    for profile in settled open; do
+        for file in "$storage_dir/$profile"/*.dat "$storage_dir/$profile"/*.json; do
+            name=${file##*/}
+            ((short)) && [[ " $storage_money_saves " != *" $name "* ]] && continue
+            echo "written-once $profile-once-$name|storage_case $profile-once-$name $profile 'rm -f $name.prev' '' 'truncate -s \$((\$(stat -c %s $name) / 2)) $name'"
+        done
+    done
+}
+
 test_storage_sweeps() {
     local kind=$1 sweep failed=0
     local -a sweeps=()
     case $kind in
         disk) sweeps=(full_credit full_claim disk_manners failing_sync no_hard_links refused_file second_launch) ;;
-        damage) sweeps=(in_the_way folder_journal_claim journal_damage forged_journals) ;;
+        damage) sweeps=(in_the_way written_once folder_journal_claim journal_damage forged_journals) ;;
     esac
     storage_profiles || return 1
     for sweep in "${sweeps[@]}"; do
@@ -356,15 +371,15 @@ sweep_full_claim() {
     done
 }
 
-# One save that refuses every change from the start, as `chattr +i` makes it, for each save that the piece writes:
-# a claim that does not write it lands whole; one that does, and a purchase (which the game may turn down while it
-# cannot save), is all or nothing.
+# One save that refuses every change from the start, as `chattr +i` makes it, for each save that the piece writes and
+# for each save that commits alone (a report the start writes): a claim that does not write it lands whole; one that
+# does, and a purchase (which the game may turn down while it cannot save), is all or nothing.
 sweep_refused_file() {
     local piece where file want
     while read -r piece where; do
-        for file in $(storage_claim_files "$piece" all); do
-            # The short form: the money's saves, and the statistics report that every start writes.
-            ((short)) && [[ " $storage_money_saves IDFA.json " != *" $file "* ]] && continue
+        for file in $({ storage_claim_files "$piece" all; printf '%s\n' $storage_apart_saves; } | sort -u); do
+            # The short form: the money's saves, and the saves that commit alone.
+            ((short)) && [[ " $storage_money_saves $storage_apart_saves " != *" $file "* ]] && continue
             want=whole
             grep -q "^# claim $file " "$here/claims/$piece.inc" && want=""
             [[ $piece == purchase-* ]] && want=""

@@ -1,6 +1,7 @@
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 
 #include "engine/core/Scheduler.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/config/Server_QX_Config.h"
@@ -62,6 +63,8 @@ PanStatistics_QX_Helper::PanStatistics_QX_Helper() {
     const auto uploadInterval = static_cast<float>(Server_QX_Config::sharedCfg()->panStatistics);
     Scheduler::instance().schedule(this, &PanStatistics_QX_Helper::QX_onTimer, uploadInterval);
     Scheduler::instance().schedule(this, &PanStatistics_QX_Helper::onTimer2, kSaveInterval);
+    // Statistics waiting to be sent pair with no other save: they commit alone.
+    Files::commitApart(kFileName);
     load();
 }
 

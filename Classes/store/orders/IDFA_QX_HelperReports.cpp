@@ -1,4 +1,5 @@
 // The reports to the order and pay-statistics services, and the answers of both.
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/net/KTHttpClient.h"
@@ -98,6 +99,8 @@ void IDFA_QX_Helper::postReport(const std::string& url, int requestId, const Jso
 
 void IDFA_QX_Helper::QX_CallBackAsyncHttpRes(const std::string& data, const std::string&, int requestId, int error) {
     if (error != 0) return;
+    // The last report pairs with no other save: it commits alone, so that one that cannot be written holds no other.
+    engine::Files::commitApart(kLastReportFile);
     LocalData_QX_Helper::writeFileByName(kLastReportFile, m_lastReport);
 
     if (requestId == kAveragePay) {

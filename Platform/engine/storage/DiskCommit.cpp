@@ -188,6 +188,64 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
     return {};
 }
 
+DiskCommit::Outcome DiskCommit::applyAlone(SaveFolder& folder, const Change& change, bool synced) {
+    const std::string previous = change.name + std::string(kPrevious);
+    for (const std::string& name : {change.name, previous}) {
+        if (const int error = clearPlace(folder, name)) return failure(error, name);
+    }
+    Steps steps;
+    if (!change.data) {
+        for (const std::string& name : {previous, change.name}) {
+            steps.next();
+            if (const int error = folder.remove(name)) return failure(error, name);
+        }
+        return {};
+    }
+    const std::string staged = change.name + std::string(kStaged);
+    const std::string previousStaged = previous + std::string(kStaged);
+    const auto fail = [&](int error, const std::string& name) {
+        folder.remove(staged);
+        folder.remove(previousStaged);
+        return failure(error, name);
+    };
+    steps.next();
+    if (const int error = folder.create(staged, *change.data, synced)) return fail(error, change.name);
+    const bool absent = folder.kind(change.name) == SaveFolder::Kind::Absent;
+    steps.next();
+    if (const int error = absent || change.bothGenerations ? folder.create(previousStaged, *change.data, synced)
+                                                           : folder.duplicate(change.name, previousStaged, synced))
+        return fail(error, previous);
+    steps.next();
+    if (const int error = folder.rename(previousStaged, previous)) return fail(error, previous);
+    steps.next();
+    if (const int error = folder.rename(staged, change.name)) return fail(error, change.name);
+    if (synced) {
+        if (const int error = folder.sync()) return failure(error, folder.path());
+    }
+    return {};
+}
+
+DiskCommit::Outcome DiskCommit::keepPrevious(SaveFolder& folder, const Change& change, bool synced) {
+    const std::string previous = change.name + std::string(kPrevious);
+    if (!change.data || folder.kind(previous) != SaveFolder::Kind::Absent ||
+        folder.kind(change.name) != SaveFolder::Kind::Regular)
+        return {};
+    const std::string staged = previous + std::string(kStaged);
+    Steps steps;
+    steps.next();
+    int error = folder.create(staged, *change.data, synced);
+    if (error == 0) {
+        steps.next();
+        error = folder.rename(staged, previous);
+    }
+    if (error == 0 && synced) error = folder.sync();
+    if (error != 0) {
+        folder.remove(staged);
+        return failure(error, previous);
+    }
+    return {};
+}
+
 DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     Outcome outcome;
     const std::string journalName(Journal::kName);

@@ -51,6 +51,13 @@ public:
     };
 
     static Outcome apply(SaveFolder& folder, const std::vector<Change>& changes, uint64_t number, bool synced);
+    // One save on its own, without a journal: staged as NAME.tmp and NAME.prev.tmp as above, then the previous
+    // generation and the save renamed into place, each whole; a kill between leaves the old save with itself as its
+    // previous generation, and a start drops what is left staged. A removal takes the previous generation first.
+    static Outcome applyAlone(SaveFolder& folder, const Change& change, bool synced);
+    // Gives a save that has no previous generation one: a file of its own (not a link, which damage of the save in
+    // place would reach too) with the text that was read good. One that is there, whatever it is, is never replaced.
+    static Outcome keepPrevious(SaveFolder& folder, const Change& change, bool synced);
     // What a run that ended in the middle of a commit left, finished or dropped.
     static Outcome finishLast(SaveFolder& folder);
 

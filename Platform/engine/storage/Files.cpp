@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -52,6 +53,12 @@ struct Folders {
     // tried alone when the whole fails, so that a save that keeps failing does not keep the others off the disk.
     Commit fresh;
     bool heldFailed = false;
+    // Saves that commit alone (commitApart): each is on its own, never in a frame's commit. Those asked for and not
+    // yet known on disk, one that failed until it lands.
+    std::set<std::string, std::less<>> apart;
+    Commit loose;
+    // Saves read good that have no previous generation yet, with their text: the next commit gives them one.
+    Commit withoutPrevious;
     bool handedOver = false;  // The writer has the held commit.
     bool syncFailed = false;
     bool lastLanded = true;  // Whether the last commit at once put its own saves on disk.
@@ -63,7 +70,8 @@ struct Folders {
     std::set<std::string, std::less<>> bothGenerations;
     bool nextCommitKeepsBoth = false;
     std::function<void(const std::string&, int)> cannotSave;
-    bool told = false;  // The player knows that saves fail.
+    bool told = false;       // The player knows that saves fail.
+    bool toldApart = false;  // The same for saves that commit alone, which are told apart from the rest.
 };
 
 Folders& folders() {
@@ -123,12 +131,35 @@ void noteSaved(const Commit& commit) {
     for (const Change& change : commit) {
         if (all.failing.erase(change.name) != 0) log("written again: ", savePath(change.name));
     }
-    if (all.failing.empty()) all.told = false;
+    const auto isApart = [&](const auto& failing) { return all.apart.contains(failing.first); };
+    if (std::ranges::all_of(all.failing, isApart)) all.told = false;
+    if (std::ranges::none_of(all.failing, isApart)) all.toldApart = false;
+}
+
+// A loose save that failed holds only itself: it stays to be tried again with the commits that follow.
+void noteLoose(const SaveWriter::Landing& landing) {
+    Folders& all = folders();
+    Commit failed;
+    for (size_t index = 0; index < all.loose.size() && index < landing.loose.size(); ++index) {
+        const DiskCommit::Outcome& outcome = landing.loose[index];
+        Change& change = all.loose[index];
+        if (outcome.error == 0) {
+            noteSaved({change});
+            continue;
+        }
+        if (!all.failing.contains(change.name))
+            log("cannot save ", change.name, ": ", std::strerror(outcome.error), "; it is tried again on its own");
+        all.failing.insert_or_assign(change.name, change.number);
+        if (!std::exchange(all.toldApart, true) && all.cannotSave) all.cannotSave(change.name, outcome.error);
+        failed.push_back(std::move(change));
+    }
+    all.loose = std::move(failed);
 }
 
 // Whether what was saved since the commit before reached the disk, with or without the rest of the held commit.
 bool noteCommit(const SaveWriter::Landing& landing) {
     Folders& all = folders();
+    noteLoose(landing);
     const bool landed = landing.outcome.error == 0 || landing.freshLanded;
     if (landing.outcome.error == 0) {
         noteSaved(all.held);
@@ -155,6 +186,8 @@ SaveWriter::Job jobOf(bool synced) {
     return {.disk = all.disk.get(),
             .whole = onDisk(all.held),
             .fresh = onDisk(all.fresh),
+            .loose = onDisk(all.loose),
+            .previous = onDisk(std::exchange(all.withoutPrevious, {})),
             .number = ++all.commits,
             .synced = synced};
 }
@@ -166,8 +199,13 @@ void settleHeld() {
     noteCommit(SaveWriter::instance().wait());
 }
 
-// Everything saved since the last commit, with the last one if it failed, becomes the held commit; whether anything
-// was saved since.
+bool nothingToLand() {
+    const Folders& all = folders();
+    return all.held.empty() && all.loose.empty() && all.withoutPrevious.empty();
+}
+
+// Everything saved since the last commit, with the last one if it failed, becomes the held commit, but for the saves
+// that commit alone; whether anything was saved since.
 bool makeUpCommit() {
     Folders& all = folders();
     for (const auto& hook : std::vector(all.hooks)) hook();
@@ -177,7 +215,11 @@ bool makeUpCommit() {
     }
     if (!all.pending.empty()) all.nextCommitKeepsBoth = false;
     if (!all.heldFailed) all.held.clear();
-    const bool saved = !all.pending.empty();
+    const bool saved = !all.pending.empty() || !all.withoutPrevious.empty();
+    const auto together = std::ranges::stable_partition(
+        all.pending, [&](const Change& change) { return !all.apart.contains(change.name); });
+    mergeInto(all.loose, Commit(std::make_move_iterator(together.begin()), std::make_move_iterator(together.end())));
+    all.pending.erase(together.begin(), together.end());
     // A save of a file that the failing commit carries too was made on top of it (a record settled after its
     // credit), so it only lands with it; saves that share no file with it may land alone.
     const bool apart = std::ranges::none_of(all.pending, [&](const Change& change) {
@@ -198,14 +240,14 @@ bool commitAtOnce(bool synced) {
     settleHeld();
     all.finishedWithinFrame |= !all.pending.empty();
     makeUpCommit();
-    if (all.held.empty() || !all.disk) return true;
+    if (nothingToLand() || !all.disk) return true;
     const bool landed = noteCommit(SaveWriter::land(jobOf(synced)));
     all.lastLanded = landed;
     return landed;
 }
 
 const Change* askedFor(std::string_view name) {
-    for (const Commit* commit : {&folders().pending, &folders().held}) {
+    for (const Commit* commit : {&folders().pending, &folders().held, &folders().loose}) {
         if (const auto asked = std::ranges::find(*commit, name, &Change::name); asked != commit->end()) return &*asked;
     }
     return nullptr;
@@ -342,7 +384,17 @@ std::optional<std::string> Files::readGoodSave(std::string_view name,
         const SaveFolder::Kind kind = folder.kind(generation);
         if (kind == SaveFolder::Kind::Absent) continue;
         auto text = readSave(generation);
-        if (text && !text->empty() && (!isGood || isGood(*text))) return text;
+        if (text && !text->empty() && (!isGood || isGood(*text))) {
+            // A save that an older build wrote once has no previous generation: it gets one of this good text.
+            if (generation == name && folder.kind(generation + std::string(kPrevious)) == SaveFolder::Kind::Absent &&
+                std::ranges::find(folders().withoutPrevious, name, &Change::name) == folders().withoutPrevious.end()) {
+                Change change;
+                change.name = generation;
+                change.data = *text;
+                folders().withoutPrevious.push_back(std::move(change));
+            }
+            return text;
+        }
         if (text && kind == SaveFolder::Kind::Regular) folder.setAside(generation);
         if (damaged && (text || kind != SaveFolder::Kind::Regular)) *damaged = true;
     }
@@ -351,7 +403,10 @@ std::optional<std::string> Files::readGoodSave(std::string_view name,
 
 bool Files::writeSave(std::string_view name, std::string_view data) {
     queueSave(name, std::string(data));
-    return commitAtOnce(false);
+    const bool landed = commitAtOnce(false);
+    // A save that commits alone landed when it is not among the failing ones.
+    if (folders().apart.contains(name) && folders().holds == 0) return !folders().failing.contains(name);
+    return landed;
 }
 
 bool Files::appendSave(std::string_view name, std::string_view data) {
@@ -383,9 +438,10 @@ void Files::endFrame() {
     Folders& all = folders();
     settleHeld();
     // A commit that failed is tried again with the next one, or alone now and then.
-    const bool retry = all.heldFailed && ++all.framesSinceRetry >= kFramesBetweenRetries;
+    const bool failing = all.heldFailed || !all.loose.empty();
+    const bool retry = failing && ++all.framesSinceRetry >= kFramesBetweenRetries;
     const bool saved = makeUpCommit();
-    if (all.held.empty() || !all.disk || (all.heldFailed && !saved && !retry)) {
+    if (nothingToLand() || !all.disk || (failing && !saved && !retry)) {
         all.finishedWithinFrame = false;
         return;
     }
@@ -410,6 +466,10 @@ void Files::onCannotSave(std::function<void(const std::string& name, int error)>
 
 std::string Files::describeTrouble(const std::string& name, int error) {
     return troubleWith(name, error);
+}
+
+void Files::commitApart(std::string_view name) {
+    folders().apart.emplace(name);
 }
 
 void Files::keepBothGenerations(std::string_view name) {

@@ -41,15 +41,17 @@ public:
 
     // Save files, by their name in the writable folder. Everything saved since the last commit (queued saves,
     // writes at once, appends, removals and what the commit hooks add) is committed as one: the disk always holds
-    // the commits up to one of them, whole, whatever moment a kill or a power cut comes. A commit of more than one
-    // A commit that cannot finish changes nothing (a full disk, a folder in a save's way, a file that refuses
-    // changes, a failed sync). It is logged once, leaves the old files and is held: the next commit carries it too,
-    // the newest text of each file winning, so that none of it reaches the disk without the rest; when that fails
-    // too, the newer frame's own saves are tried alone if they share no file with it, so that one save that keeps
-    // failing does not keep unrelated ones off the disk. A save of a file that the failing commit carries was made
-    // on top of it and lands only with it.
+    // the commits up to one of them, whole, whatever moment a kill or a power cut comes (see commitApart for the saves
+    // that commit alone). A commit that cannot finish changes nothing (a full disk, a folder in a save's way, a file
+    // that refuses changes, a failed sync). It is logged once, leaves the old files and is held: the next commit
+    // carries it too, the newest text of each file winning, so that none of it reaches the disk without the rest;
+    // when that fails too, the newer frame's own saves are tried alone if they share no file with it, so that one
+    // save that keeps failing does not keep unrelated ones off the disk. A save of a file that the failing commit
+    // carries was made on top of it and lands only with it.
     // Each save keeps its previous generation as NAME.prev from its first write on: a hard link to the file it
     // replaces, or a copy where the folder has no hard links.
+    // A save read good that has none (one that an older build wrote once) gets one of the text read, with the next
+    // commit; one that is there is never replaced.
 
     // What was last asked for of the save, or the file as it lies on disk.
     static std::optional<std::string> readSave(std::string_view name);
@@ -79,6 +81,11 @@ public:
     static void onCannotSave(std::function<void(const std::string& name, int error)> tell);
     // "the disk is full", "NAME is a folder ...": the reason in one line.
     static std::string describeTrouble(const std::string& name, int error);
+    // The save carries no value that pairs with another file's (statistics, reports): its saves never join a frame's
+    // commit and commit alone, each whole, with its own previous generation, so that one that cannot be written holds
+    // only itself (it is logged once, the player told once, and it is tried again with later commits). Never for a
+    // file that holds coins, props, marks of claims, orders or anything that a claim or a purchase pairs with.
+    static void commitApart(std::string_view name);
     // Runs before every commit is made up, so that what it saves joins the commit (the user defaults).
     static void addCommitHook(std::function<void()> hook);
     // The save's previous generation is written with the same text as the file, so that damage of either loses

@@ -21,12 +21,29 @@ SaveWriter::SaveWriter() {
 
 SaveWriter::Landing SaveWriter::land(const Job& job) {
     SaveDisk& disk = *job.disk;
+    Landing landing = landFrame(job);
+    // Nothing else lands over a decided commit that is not finished.
+    const DiskCommit::Outcome held{.error = landing.outcome.error, .name = landing.outcome.name};
+    for (const DiskCommit::Change& change : job.loose)
+        landing.loose.push_back(
+            disk.unfinished || !disk.broken.empty() ? held : DiskCommit::applyAlone(disk.folder, change, job.synced));
+    for (const DiskCommit::Change& change : job.previous) {
+        if (disk.unfinished || !disk.broken.empty()) break;
+        // A previous generation that cannot be made now is tried again at the next start.
+        DiskCommit::keepPrevious(disk.folder, change, job.synced);
+    }
+    return landing;
+}
+
+SaveWriter::Landing SaveWriter::landFrame(const Job& job) {
+    SaveDisk& disk = *job.disk;
     if (!disk.broken.empty()) return {{.error = ENOTRECOVERABLE, .name = "the saves of the last run"}};
     if (disk.unfinished) {
         if (DiskCommit::Outcome finished = DiskCommit::finishLast(disk.folder); finished.error != 0)
             return {std::move(finished)};
         disk.unfinished = false;
     }
+    if (job.whole.empty()) return {};
     Landing landing{DiskCommit::apply(disk.folder, job.whole, job.number, job.synced)};
     disk.unfinished = landing.outcome.unfinished;
     if (landing.outcome.error == 0 || disk.unfinished || job.fresh.empty() || job.fresh.size() == job.whole.size())

@@ -32,12 +32,15 @@ public:
         SaveDisk* disk = nullptr;
         // The commit, and the frame's own part of it that is tried alone when the whole fails.
         std::vector<DiskCommit::Change> whole, fresh;
+        // Saves that commit alone, each on its own, and saves read good that are given a previous generation.
+        std::vector<DiskCommit::Change> loose, previous;
         uint64_t number = 0;
         bool synced = false;
     };
     struct Landing {
         DiskCommit::Outcome outcome;  // Of the whole.
         bool freshLanded = false;
+        std::vector<DiskCommit::Outcome> loose;  // One for each of the job's loose saves.
     };
 
     static SaveWriter& instance();
@@ -51,6 +54,8 @@ public:
 private:
     SaveWriter();
     [[noreturn]] void run();
+    // The frame's commit, after the one that the last run or the last commit left unfinished.
+    static Landing landFrame(const Job& job);
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
