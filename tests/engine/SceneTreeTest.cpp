@@ -135,6 +135,26 @@ TEST_F(SceneTreeTest, SequencesCarryTimeOverAndPauseWithTheirNode) {
     EXPECT_EQ(node->actionCount(), 0u);
 }
 
+TEST_F(SceneTreeTest, SpawnsEndWithTheirLastPartHoweverWideAndStopFromInside) {
+    Node* node = m_scene->addAt(Node::create(), {});
+    int rounds = 0;
+    std::vector<Action*> parts;
+    for (int i = 0; i < 70; ++i) parts.push_back(act::moveBy(0.001f * static_cast<float>(i + 1), {1, 0}));
+    node->runAction(act::repeat(act::sequence({act::spawn(parts), act::call([&rounds] { ++rounds; })}), 2));
+    run(0.1);
+    EXPECT_EQ(rounds, 1);
+    run(0.1);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_NEAR(node->position().x, 140, 0.01);
+    EXPECT_EQ(node->actionCount(), 0u);
+
+    Node* stopper = m_scene->addAt(Node::create(), {});
+    stopper->runAction(act::spawn({act::call([stopper] { stopper->stopAllActions(); }), act::moveBy(1, {5, 0})}), 3);
+    run(0.5);
+    EXPECT_EQ(stopper->position().x, 0);
+    EXPECT_FALSE(stopper->hasAction(3));
+}
+
 struct Ticker : Object {
     void tick() {
         ++ticks;

@@ -23,17 +23,20 @@ public:
     void start(Node* target) override {
         m_step = 0;
         m_round = 0;
-        if (m_rounds != 0) m_steps[0]->start(target);
+        m_current = m_rounds != 0 ? m_steps[0].get() : nullptr;
+        if (m_current) m_current->start(target);
     }
 
+    // The step under way is held apart from the list, so that a frame in the middle of a step touches only it.
     std::optional<float> advance(RunningAction& run, float seconds) override {
         for (float atRoundStart = -1; m_round != m_rounds;) {
-            const auto left = m_steps[m_step]->advance(run, seconds);
+            const auto left = m_current->advance(run, seconds);
             if (!left || run.stopped) return std::nullopt;
             seconds = *left;
             m_step = (m_step + 1) % m_steps.size();
             if (m_step == 0 && ++m_round == m_rounds) break;
-            m_steps[m_step]->start(run.target);
+            m_current = m_steps[m_step].get();
+            m_current->start(run.target);
             // An endless round that takes no time runs once a frame.
             if (m_step == 0 && m_rounds < 0 && std::exchange(atRoundStart, seconds) == seconds) return std::nullopt;
         }
@@ -42,35 +45,44 @@ public:
 
 private:
     std::vector<Ref<Action>> m_steps;
+    Action* m_current = nullptr;
     int64_t m_rounds;
     int64_t m_round = 0;
     size_t m_step = 0;
 };
 
+// Runs its parts side by side and ends with the last of them. The parts that have ended are marked in a word of
+// bits rather than kept in a second list; spawn() nests wider spawns.
 class Spawn : public Action {
 public:
-    explicit Spawn(const std::vector<Action*>& parallel) : m_all(held(parallel)) {}
+    static constexpr size_t kWidest = 64;
+
+    explicit Spawn(std::vector<Ref<Action>> parallel) : m_all(std::move(parallel)) {}
 
     void start(Node* target) override {
-        m_open.assign(m_all.begin(), m_all.end());
-        for (Action* action : m_open) action->start(target);
+        m_ended = 0;
+        for (Action* action : m_all) action->start(target);
     }
 
     std::optional<float> advance(RunningAction& run, float seconds) override {
         float unused = seconds;
-        for (Action*& action : m_open) {
-            const auto left = action->advance(run, seconds);
+        for (size_t i = 0; i < m_all.size(); ++i) {
+            const uint64_t bit = uint64_t{1} << i;
+            if (m_ended & bit) continue;
+            const auto left = m_all[i]->advance(run, seconds);
             if (run.stopped) return std::nullopt;
-            if (left) unused = std::min(unused, *left);
-            if (left) action = nullptr;
+            if (!left) continue;
+            unused = std::min(unused, *left);
+            m_ended |= bit;
         }
-        std::erase(m_open, nullptr);
-        return m_open.empty() ? std::optional(unused) : std::nullopt;
+        return m_ended == allEnded() ? std::optional(unused) : std::nullopt;
     }
 
 private:
+    uint64_t allEnded() const { return m_all.size() == kWidest ? ~uint64_t{0} : (uint64_t{1} << m_all.size()) - 1; }
+
     std::vector<Ref<Action>> m_all;
-    std::vector<Action*> m_open;
+    uint64_t m_ended = 0;
 };
 
 class Speed : public Action {
@@ -96,7 +108,16 @@ Action* sequence(const std::vector<Action*>& steps) {
 }
 
 Action* spawn(const std::vector<Action*>& parallel) {
-    return make<Spawn>(parallel);
+    std::vector<Ref<Action>> parts = held(parallel);
+    while (parts.size() > Spawn::kWidest) {
+        std::vector<Ref<Action>> wider;
+        for (size_t from = 0; from < parts.size(); from += Spawn::kWidest) {
+            const size_t to = std::min(parts.size(), from + Spawn::kWidest);
+            wider.emplace_back(make<Spawn>(std::vector<Ref<Action>>(parts.begin() + from, parts.begin() + to)));
+        }
+        parts = std::move(wider);
+    }
+    return make<Spawn>(std::move(parts));
 }
 
 Action* repeat(Action* action, int times) {
