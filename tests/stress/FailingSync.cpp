@@ -12,7 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Interpose.h"
+
 namespace {
+
+using shim::next;
 
 std::atomic<bool> printed{false};
 
@@ -24,11 +28,6 @@ bool failing() {
 bool closeFails() {
     static const bool fails = std::getenv("TIDELORN_FAILING_CLOSE") != nullptr;
     return fails && failing();
-}
-
-template <typename Function>
-Function next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace

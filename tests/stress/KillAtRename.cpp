@@ -16,7 +16,11 @@
 #include <mutex>
 #include <string>
 
+#include "Interpose.h"
+
 namespace {
+
+using shim::next;
 
 // The count goes on over a restart, which starts the driver anew in the same process.
 constexpr char kCountSoFar[] = "TIDELORN_RENAMES_SO_FAR";
@@ -47,11 +51,6 @@ int logFile() {
         return path ? open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
     }();
     return file;
-}
-
-template <typename Function>
-Function next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 void logLine(const char* kind, const char* text, size_t size) {

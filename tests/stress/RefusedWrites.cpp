@@ -11,12 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "Interpose.h"
+
 namespace {
 
-template <typename Function>
-Function next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
+using shim::next;
 
 bool refused(const char* path) {
     static const std::string names = [] {
@@ -37,43 +36,17 @@ int refuse() {
     return -1;
 }
 
-mode_t modeOf(int flags, va_list rest) {
-    return (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
+bool mayOpen(const char* path, int flags) {
+    if (!writes(flags) || !refused(path)) return true;
+    refuse();
+    return false;
 }
 
 }  // namespace
 
+SHIM_OPENS_THROUGH(mayOpen)
+
 extern "C" {
-
-int open(const char* path, int flags, ...) {
-    static const auto real = next<int (*)(const char*, int, ...)>("open");
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = modeOf(flags, rest);
-    va_end(rest);
-    if (writes(flags) && refused(path)) return refuse();
-    return real(path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-    static const auto real = next<int (*)(const char*, int, ...)>("open64");
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = modeOf(flags, rest);
-    va_end(rest);
-    if (writes(flags) && refused(path)) return refuse();
-    return real(path, flags, mode);
-}
-
-int openat(int folder, const char* path, int flags, ...) {
-    static const auto real = next<int (*)(int, const char*, int, ...)>("openat");
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = modeOf(flags, rest);
-    va_end(rest);
-    if (writes(flags) && refused(path)) return refuse();
-    return real(folder, path, flags, mode);
-}
 
 int rename(const char* from, const char* to) {
     static const auto real = next<int (*)(const char*, const char*)>("rename");

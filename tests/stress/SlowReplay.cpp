@@ -11,14 +11,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "Interpose.h"
+
 namespace {
 
-std::atomic<bool> journalOpened{false};
+using shim::next;
 
-template <typename Function>
-Function next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
+std::atomic<bool> journalOpened{false};
 
 void waitOnce() {
     if (!journalOpened.exchange(false)) return;
@@ -26,43 +25,16 @@ void waitOnce() {
     usleep(static_cast<useconds_t>((delay ? std::atol(delay) : 2000) * 1000));
 }
 
-void noteOpen(const char* path) {
+bool noteOpen(const char* path, int) {
     if (std::string_view(path).ends_with("/saves.journal")) journalOpened = true;
+    return true;
 }
 
 }  // namespace
 
+SHIM_OPENS_THROUGH(noteOpen)
+
 extern "C" {
-
-int open(const char* path, int flags, ...) {
-    static const auto real = next<int (*)(const char*, int, ...)>("open");
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
-    va_end(rest);
-    noteOpen(path);
-    return real(path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-    static const auto real = next<int (*)(const char*, int, ...)>("open64");
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
-    va_end(rest);
-    noteOpen(path);
-    return real(path, flags, mode);
-}
-
-int openat(int folder, const char* path, int flags, ...) {
-    static const auto real = next<int (*)(int, const char*, int, ...)>("openat");
-    va_list rest;
-    va_start(rest, flags);
-    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
-    va_end(rest);
-    noteOpen(path);
-    return real(folder, path, flags, mode);
-}
 
 int rename(const char* from, const char* to) {
     static const auto real = next<int (*)(const char*, const char*)>("rename");
