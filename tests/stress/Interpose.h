@@ -30,29 +30,27 @@ int openThrough(bool (*beforeOpen)(const char*, int), Real real, const char* pat
 
 }  // namespace shim
 
+// Declares `mode`: that of the open this stands in, read off its variadic tail.
+#define SHIM_OPEN_MODE(flags)                      \
+    va_list rest;                                  \
+    va_start(rest, flags);                         \
+    const mode_t mode = shim::modeOf(flags, rest); \
+    va_end(rest)
+
 // Defines open, open64 and openat as the C library's own, asked through `beforeOpen` first. Once, at file scope.
-#define SHIM_OPENS_THROUGH(beforeOpen)                                                                               \
-    extern "C" int open(const char* path, int flags, ...) {                                                           \
-        static const auto real = shim::next<int (*)(const char*, int, ...)>("open");                                 \
-        va_list rest;                                                                                                 \
-        va_start(rest, flags);                                                                                        \
-        const mode_t mode = shim::modeOf(flags, rest);                                                                \
-        va_end(rest);                                                                                                 \
-        return shim::openThrough(beforeOpen, real, path, flags, mode);                                                \
-    }                                                                                                                 \
-    extern "C" int open64(const char* path, int flags, ...) {                                                         \
-        static const auto real = shim::next<int (*)(const char*, int, ...)>("open64");                               \
-        va_list rest;                                                                                                 \
-        va_start(rest, flags);                                                                                        \
-        const mode_t mode = shim::modeOf(flags, rest);                                                                \
-        va_end(rest);                                                                                                 \
-        return shim::openThrough(beforeOpen, real, path, flags, mode);                                                \
-    }                                                                                                                 \
-    extern "C" int openat(int folder, const char* path, int flags, ...) {                                             \
-        static const auto real = shim::next<int (*)(int, const char*, int, ...)>("openat");                          \
-        va_list rest;                                                                                                 \
-        va_start(rest, flags);                                                                                        \
-        const mode_t mode = shim::modeOf(flags, rest);                                                                \
-        va_end(rest);                                                                                                 \
-        return shim::openThrough(beforeOpen, real, path, flags, mode, folder);                                        \
+#define SHIM_OPENS_THROUGH(beforeOpen)                                                      \
+    extern "C" int open(const char* path, int flags, ...) {                                 \
+        static const auto real = shim::next<int (*)(const char*, int, ...)>("open");        \
+        SHIM_OPEN_MODE(flags);                                                              \
+        return shim::openThrough(beforeOpen, real, path, flags, mode);                      \
+    }                                                                                       \
+    extern "C" int open64(const char* path, int flags, ...) {                               \
+        static const auto real = shim::next<int (*)(const char*, int, ...)>("open64");      \
+        SHIM_OPEN_MODE(flags);                                                              \
+        return shim::openThrough(beforeOpen, real, path, flags, mode);                      \
+    }                                                                                       \
+    extern "C" int openat(int folder, const char* path, int flags, ...) {                   \
+        static const auto real = shim::next<int (*)(int, const char*, int, ...)>("openat"); \
+        SHIM_OPEN_MODE(flags);                                                              \
+        return shim::openThrough(beforeOpen, real, path, flags, mode, folder);              \
     }
