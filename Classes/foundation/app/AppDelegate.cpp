@@ -47,13 +47,33 @@ constexpr std::array kSaveTroubles{
 };
 constexpr const char* kOtherSaveTrouble = "存储设备读写出错";
 
+// Whether a message shown now would go with its screen before it could be read: during a change of scene, or on the
+// launch logo, which gives way by itself.
+bool screenIsLeaving() {
+    const Director& director = Director::instance();
+    Scene* scene = director.runningScene();
+    if (!scene || director.isInTransition() || director.hasNextScene()) return true;
+    bool logo = false;
+    scene->walk([&logo](Node* node) { logo |= dynamic_cast<GameLogo_QX_Layer*>(node) != nullptr; });
+    return logo;
+}
+
+// At the end of the first frame whose screen stays, so that saves failing at launch are not told to a screen that
+// goes a moment later.
+void showOnAStayingScreen(std::string text) {
+    Director::instance().atEndOfFrame([text = std::move(text)]() mutable {
+        if (screenIsLeaving()) return showOnAStayingScreen(std::move(text));
+        Pop_QX_Dialog::QX_createSimpleMsg(text);
+    });
+}
+
 // Once, at the end of the frame in which saves began to fail.
 void tellThatSavesFail(const std::string& name, int error) {
     log("the player is told that the game cannot save: ", Files::describeTrouble(name, error));
     const auto known = std::ranges::find(kSaveTroubles, error, &SaveTrouble::error);
     const std::string text = FileString::format(
         StringId::kCannotSave, std::string(known != kSaveTroubles.end() ? known->reason : kOtherSaveTrouble));
-    Director::instance().atEndOfFrame([text] { Pop_QX_Dialog::QX_createSimpleMsg(text); });
+    showOnAStayingScreen(text);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ public:
     // Null before the first frame. A scene is the running one from the moment it starts to enter.
     Scene* runningScene() const { return m_scene; }
     bool isInTransition() const { return m_entering || m_fadingScene; }
+    // Whether another scene has been asked for and comes at the start of the next frame.
+    bool hasNextScene() const { return m_nextScene != nullptr; }
 
     // While paused no timer or action advances; while the animation is stopped no frame runs at all.
     void pause() { m_paused = true; }
