@@ -10,7 +10,7 @@ play_packages=(
 )
 check_packages=(
     "${play_packages[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool desktop-file-utils jq wrk
+    libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xauth xdotool desktop-file-utils jq wrk python3 e2fsprogs
 )
 
 install_missing() {
