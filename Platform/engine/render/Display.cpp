@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -14,7 +15,19 @@ namespace {
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_context = nullptr;
 
+// Pictures come and go in blocks of megabytes: each decoded file, and the rasteriser's own copy of each texture. By
+// default malloc raises the size above which a block gets a mapping of its own each time such a block is freed, so
+// that soon they all land on the heap, whose freed middle it keeps: after a table has loaded, tens of megabytes that
+// nothing uses. With the size fixed, each block this large is given back to the system as it is freed.
+void giveBackFreedPictures() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kOwnMappingBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 bool open(const std::string& title, Uint32 windowFlags, Uint32 contextFlags) {
+    giveBackFreedPictures();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
