@@ -77,6 +77,29 @@ TEST_F(PictureHoldTest, AHeldPictureIsNeverFreedToKeepWithinTheBudget) {
     EXPECT_TRUE(textureOf(names.back()).isLoaded());
 }
 
+// Once the loaded ones outgrow the budget, what only the screen before drew goes first, however lately it was drawn.
+TEST_F(PictureHoldTest, WhatOnlyTheScreenBeforeDrewIsFreedAtOnceToKeepWithinTheBudget) {
+    constexpr int kPictures = 9, kWidth = 2048, kHeight = 1600;  // 12.5 MB each, 112 MB in all.
+    std::vector<std::string> names;
+    for (int number = 0; number < kPictures; ++number) names.push_back(writePicture(number, kWidth, kHeight));
+    const auto drawOn = [](Scene* scene, const std::string& name) {
+        Node* sprite = scene->addAt(Sprite::create(name), {100, 100});
+        Director::instance().draw();
+        sprite->removeFromParent();
+    };
+    for (int number = 0; number < 5; ++number) drawOn(m_scene, names[number]);
+    const Ref<Scene> next = Scene::create();
+    Director::instance().replaceScene(next);
+    runFrame();
+    for (int number = 5; number < kPictures; ++number) drawOn(next, names[number]);
+    for (int frame = 0; frame < 10; ++frame) Director::instance().draw();
+    EXPECT_FALSE(textureOf(names[0]).isLoaded()) << "the screen before's picture waited to be freed";
+    EXPECT_FALSE(textureOf(names[1]).isLoaded());
+    for (int number = 2; number < kPictures; ++number) {
+        EXPECT_TRUE(textureOf(names[number]).isLoaded()) << "more was freed than the budget asks, " << names[number];
+    }
+}
+
 // Both threads read pictures through SDL at once; each gets its own file's pixels.
 TEST_F(PictureHoldTest, DecodingOnTheWorkerAndTheGameThreadAtOnceGivesEachFilesPixels) {
     constexpr int kPictures = 24;

@@ -24,6 +24,7 @@ constexpr uint64_t kRecentFrames = 600;
 constexpr int kInkCell = 4;
 
 uint64_t g_frame = 0;
+uint64_t g_screenFrame = 0;  // The first of the screen now shown.
 size_t g_loadedBytes = 0;
 size_t g_decodedByCaller = 0;
 
@@ -192,6 +193,10 @@ size_t Texture::filesDecodedByCaller() {
     return g_decodedByCaller;
 }
 
+void Texture::screenChanged() {
+    g_screenFrame = g_frame;
+}
+
 void Texture::endFrame() {
     ++g_frame;
     if (g_loadedBytes <= kBudgetBytes) return;
@@ -200,7 +205,9 @@ void Texture::endFrame() {
         const bool freeable = texture->m_handle && !texture->isHeld();
         if (freeable && (!oldest || texture->m_lastFrame < oldest->m_lastFrame)) oldest = texture.get();
     }
-    if (oldest && oldest->m_lastFrame + kRecentFrames < g_frame) oldest->unload();
+    if (!oldest) return;
+    const bool drawnLately = oldest->m_lastFrame >= g_screenFrame && oldest->m_lastFrame + kRecentFrames >= g_frame;
+    if (!drawnLately) oldest->unload();
 }
 
 }  // namespace engine

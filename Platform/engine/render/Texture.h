@@ -1,5 +1,6 @@
 // Pixels on the drawing context. Those of a file are loaded when first drawn, and the longest unused are freed again
-// when all of them together outgrow a budget; one that is held, or was drawn lately, is never freed.
+// when all of them together outgrow a budget; one that is held, or was drawn lately on the screen now shown, is never
+// freed.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,9 @@ public:
     static Texture* ofFile(const std::string& name);
     static void unloadAllFiles();
     static void endFrame();
+    // The screen now shown is alone from this frame on: what only the screens before it drew is no longer counted as
+    // drawn lately.
+    static void screenChanged();
     // How many files the game's thread has decoded itself so far, since the worker had not.
     static size_t filesDecodedByCaller();
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 
@@ -46,6 +47,7 @@ void Director::switchScene() {
     old = nullptr;
     ReleasePool::drain();
 
+    if (!m_fadingScene) Texture::screenChanged();
     m_entering = true;
     m_scene->enter();
     m_entering = false;
@@ -55,6 +57,7 @@ void Director::switchScene() {
 void Director::advanceCrossFade(float seconds) {
     if (!m_fadingScene || (m_fadeElapsed += seconds) < m_fadeDuration) return;
     m_fadingScene = nullptr;
+    Texture::screenChanged();
     m_scene->finishTransition();
 }
 
