@@ -33,6 +33,8 @@ const VectorTrackInfo* findTrack(int id, TrackType kind) {
 void loadTable(TrackType kind, const std::string& listName, int missingExtra) {
     readDataFiles(listName, [&](int id, const std::vector<std::string>& lines) {
         VectorTrackInfo track{.fishTypes = integersIn(lines.front())};
+        // A third of a million points stay loaded for good; grown one by one, their lists would hold a third more.
+        track.points.reserve(lines.size() - 1);
         for (size_t i = 1; i < lines.size(); ++i) {
             if (const auto point = DataFields::of(lines[i])) {
                 track.points.push_back(
