@@ -7,7 +7,6 @@
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/net/KTHttpClient.h"
 #include "foundation/settings/Settings.h"
-#include "foundation/storage/LocalData_QX_Helper.h"
 #include "foundation/text/FileString.h"
 #include "model/save/Saturating.h"
 #include "model/save/SavedModel.h"
@@ -114,8 +113,10 @@ void PanStatistics_QX_Helper::onTimer2(float) {
     save();
 }
 
+// Queued for the frame's end, which commits it on the save writer's thread: nothing waits for statistics, and a
+// frame that saves them no longer waits for the disk.
 void PanStatistics_QX_Helper::save() {
-    LocalData_QX_Helper::writeFileByName(kFileName, compactJson(toJson(unreported())));
+    Files::queueSave(kFileName, compactJson(toJson(unreported())));
 }
 
 void PanStatistics_QX_Helper::load() {
