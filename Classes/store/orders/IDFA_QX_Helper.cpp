@@ -38,6 +38,8 @@ namespace {
 
 constexpr char kFileName[] = "IDFA_1.dat";
 constexpr char kReconcileQuery[] = "/vomupay/servlet/RepairOrderQXQX?orderid=";
+// What comes before the list of orders asked: an order text in it is encoded, so this cannot come again after it.
+constexpr std::string_view kReconcileList = "?orderid=";
 // Settled records beyond this many are dropped, the oldest first; an open one is kept until the service answers it.
 constexpr size_t kMostRecords = 30;
 constexpr size_t kRecordsDroppedAtOnce = 20;
@@ -109,6 +111,17 @@ std::string reissueMessage(const Holdings& before) {
     return text;
 }
 
+// The order texts that a question to the order service named.
+std::set<std::string, std::less<>> ordersNamedBy(std::string_view question) {
+    std::set<std::string, std::less<>> orders;
+    const size_t list = question.rfind(kReconcileList);
+    if (list == std::string_view::npos) return orders;
+    for (const std::string_view order : splitText(question.substr(list + kReconcileList.size()), ",")) {
+        orders.insert(KTHttpClient::percentDecode(order));
+    }
+    return orders;
+}
+
 }  // namespace
 
 void PayRecord::describe(SaveFields& f) {
@@ -117,6 +130,7 @@ void PayRecord::describe(SaveFields& f) {
     if (f.loading()) iState = kUnknown;  // Unless the file says.
     f("iState", iState, {kOpen, kUnknown});
     f("iCount", iCount, kNotNegative);
+    f("iAsked", iAsked, kNotNegative);
 }
 
 IDFA_QX_Helper* IDFA_QX_Helper::share() {
@@ -227,9 +241,16 @@ void IDFA_QX_Helper::QX_SendPayRecord() {
 
     dropSettledRecords();
 
-    std::string list;
+    // The records asked about the fewest times first, the newest first among those: a purchase whose answer was just
+    // lost is asked about at once, and however many stay open, each is asked about in turn.
+    std::vector<const PayRecord*> asked;
     for (auto record = m_vecPayRecord.rbegin(); record != m_vecPayRecord.rend(); ++record) {
-        if (record->isAsked()) list += KTHttpClient::percentEncode(record->strPayOrderNum) + ',';
+        if (record->isAsked()) asked.push_back(&*record);
+    }
+    std::ranges::stable_sort(asked, {}, [](const PayRecord* record) { return record->iAsked; });
+    std::string list;
+    for (const PayRecord* record : asked) {
+        list += KTHttpClient::percentEncode(record->strPayOrderNum) + ',';
         if (list.size() > kLongestOrderList) break;
     }
     if (list.empty()) return;
@@ -258,8 +279,16 @@ void IDFA_QX_Helper::settleUnknown(const std::string& order) {
     if (settled) engine::log("order ", order, " paid, of unknown state: settled without a credit");
 }
 
-void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
+void IDFA_QX_Helper::onPaidOrders(const std::string& list, const std::string& question) {
     if (!QX_IsNeedRecord()) return;
+
+    // The records that the question named have had one more answer.
+    const auto asked = ordersNamedBy(question);
+    for (PayRecord& record : m_vecPayRecord) {
+        if (record.isAsked() && asked.contains(record.strPayOrderNum)) {
+            addSaturating(record.iAsked, 1);
+        }
+    }
 
     // Each piece is an order text, and the price that the service booked it at after a blank.
     std::set<std::string_view> seen;
@@ -271,7 +300,7 @@ void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
     }
 
     // An open record stays until the service names it: a count of answers says nothing of whether it was paid.
-    for (PayRecord& record : m_vecPayRecord) record.iCount = record.iCount < INT_MAX ? record.iCount + 1 : INT_MAX;
+    for (PayRecord& record : m_vecPayRecord) addSaturating(record.iCount, 1);
     saveToDisk();
     postNotification("ReissueFinish");
 }

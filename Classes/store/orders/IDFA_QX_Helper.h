@@ -22,6 +22,9 @@ struct PayRecord {
     std::string strPaySignNum;   // The pay-point code.
     int iState = kOpen;
     int iCount = 0;  // The order service's answers that this record has lived through; it never ends an open one.
+    // The answers to questions that named it. A question names the records asked about the fewest times first, so
+    // that every one of them is asked about in turn however many stay open.
+    int iAsked = 0;
 
     bool isOpen() const { return iState == kOpen; }
     // Whether the order service is asked about it.
@@ -87,7 +90,8 @@ private:
     void recoverRecords();
     void dropSettledRecords();
     void settleUnknown(const std::string& order);
-    void onPaidOrders(const std::string& list);
+    // `question` is the request's address, which names the orders asked about.
+    void onPaidOrders(const std::string& list, const std::string& question);
     // `bookedPrice` is what the service booked the order at; negative when its answer does not say.
     void credit(const std::string& order, int bookedPrice);
 
