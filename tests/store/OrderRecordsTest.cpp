@@ -308,6 +308,37 @@ TEST_F(OrderRecordsTest, APaidOrderBehindManyCancelledOnesIsCreditedOnReturns) {
     EXPECT_LE(list, 1024u + longest);
 }
 
+// Turned-down purchases are never dropped, so their records are bounded by refusing a purchase, whatever the host's
+// order texts: 4 MB of them leave room for one more, 8.4 MB (as a build without the bound may have left) do not; the
+// purchase is refused, and every record is kept, asked about and credited once paid.
+TEST_F(OrderRecordsTest, RecordsThatWouldOutgrowTheirFileRefuseAPurchaseAndDropNone) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    const std::string longOrder(4000, 'L');
+    for (const auto& [records, room] : {std::pair(1000, true), std::pair(2100, false)}) {
+        std::string file = R"({"m_vecPayRecord":[{"strPayOrderNum":")" + hostOrder(records) +
+                           R"(","strPaySignNum":"kt002","iState":0})";
+        for (int i = 1; i < records; ++i) {
+            file += R"(,{"iAsked":3,"iState":0,"strPayOrderNum":")" + longOrder + std::to_string(i) +
+                    R"(","strPaySignNum":"kt001"})";
+        }
+        file += "]}";
+        engine::Files::removeSave("IDFA_1.dat");
+        ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", file));
+        IDFA_QX_Helper restarted;
+        ASSERT_EQ(std::ssize(restarted.payRecords()), records);
+        EXPECT_EQ(restarted.hasRoomFor(hostOrder(0), "kt002"), room) << records;
+        EXPECT_EQ(restarted.QX_AddPayRecord(hostOrder(records + 1), "kt001"), room) << records;
+        EXPECT_EQ(std::ssize(IDFA_QX_Helper().payRecords()), records + room) << records;
+
+        ASSERT_TRUE(bookPaidOrder(hostOrder(records)));
+        const int64_t before = coins();
+        restarted.QX_SendPayRecord();
+        run(0.1);
+        EXPECT_EQ(coins() - before, 60000) << records;
+        EXPECT_EQ(std::ssize(restarted.payRecords()), records + room) << records;
+    }
+}
+
 TEST_F(OrderRecordsTest, ComingBackAsksFiveTimesWithGrowingWaits) {
     ReissueOrder_QX_Helper::share();
     m_orders.QX_AddPayRecord("never paid", "kt001");

@@ -8,6 +8,7 @@
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveTogether.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/bridge/JniSink.h"
@@ -44,6 +45,10 @@ constexpr std::string_view kReconcileList = "?orderid=";
 constexpr size_t kMostRecords = 30;
 constexpr size_t kRecordsDroppedAtOnce = 20;
 constexpr size_t kLongestOrderList = 1024;
+// What the records' texts may take in their file, with the keys and numbers around each: half of what a save is read
+// at, so that even texts written out at twice their length leave it readable.
+constexpr size_t kMostRecordBytes = engine::SaveFolder::kLargestSave / 2;
+constexpr size_t kRecordFrameBytes = 100;
 
 constexpr int kKindSkillBags = 6;  // Its "coins" are skill bags.
 
@@ -181,7 +186,19 @@ bool IDFA_QX_Helper::saveToDisk() {
     return saved;
 }
 
+bool IDFA_QX_Helper::hasRoomFor(const std::string& order, const std::string& code) const {
+    size_t bytes = order.size() + code.size() + kRecordFrameBytes;
+    for (const PayRecord& record : m_vecPayRecord) {
+        bytes += record.strPayOrderNum.size() + record.strPaySignNum.size() + kRecordFrameBytes;
+    }
+    return bytes <= kMostRecordBytes;
+}
+
 bool IDFA_QX_Helper::QX_AddPayRecord(const std::string& order, const std::string& code) {
+    if (!hasRoomFor(order, code)) {
+        engine::log("no room for another purchase record beside the ", m_vecPayRecord.size(), " kept: refused");
+        return false;
+    }
     m_vecPayRecord.push_back({order, code});
     if (saveToDisk()) return true;
     // The commit that failed is held for the next one: it must not carry the record there.

@@ -37,8 +37,11 @@ public:
     static IDFA_QX_Helper* share();
     IDFA_QX_Helper();
 
-    // False, with no record kept, when the record cannot be saved: the purchase must not go ahead.
+    // False, with no record kept, when the record cannot be saved or has no room: the purchase must not go ahead.
     bool QX_AddPayRecord(const std::string& order, const std::string& code);
+    // Whether the records have room for one more. A purchase turned down stays open for good and an open record is
+    // never dropped, so the records are bounded by refusing a purchase, well before their file could not be read.
+    bool hasRoomFor(const std::string& order, const std::string& code) const;
     const std::vector<PayRecord>& payRecords() const { return m_vecPayRecord; }
 
     // Empty texts when there is no record.
