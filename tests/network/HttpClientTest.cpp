@@ -51,15 +51,6 @@ TEST_F(HttpClientTest, EveryFailureHasANonZeroError) {
     EXPECT_THAT(m_answers, ElementsAre(Answer{1, 0, awkward}, Answer{2, 0, ""}, Answer{3, 404, ""}, Answer{4, -1, ""}));
 }
 
-TEST_F(HttpClientTest, ADecodedTextIsTheOneEncoded) {
-    for (const std::string text : {"鱼 &=+%/#,~", "A1B2C3T1798000000N12", "", "%", "%%41"}) {
-        EXPECT_EQ(KTHttpClient::percentDecode(KTHttpClient::percentEncode(text)), text) << text;
-    }
-    // A '%' that two hexadecimal digits do not follow stands for itself.
-    for (const std::string text : {"%", "50%", "%4", "%4g", "%-1"}) EXPECT_EQ(KTHttpClient::percentDecode(text), text);
-    EXPECT_EQ(KTHttpClient::percentDecode("%e9%B1%BC%2C"), "鱼,");
-}
-
 TEST_F(HttpClientTest, CancelledRequestsAreDroppedAndALaterOneWithTheSameIdIsNot) {
     {
         Receiver gone(m_answers);

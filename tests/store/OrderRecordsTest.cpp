@@ -308,6 +308,20 @@ TEST_F(OrderRecordsTest, APaidOrderBehindManyCancelledOnesIsCreditedOnReturns) {
     EXPECT_LE(list, 1024u + longest);
 }
 
+// A question that the service refuses is counted all the same, and an order text longer than a whole list is asked
+// about alone: the service refuses this one, and the next question asks about the others.
+TEST_F(OrderRecordsTest, AQuestionNeverAnsweredHoldsUpNoneOfTheOthers) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    m_orders.QX_AddPayRecord(hostOrder(0), "kt002");
+    ASSERT_TRUE(bookPaidOrder(hostOrder(0)));
+    m_orders.QX_AddPayRecord(std::string(5000, 'X'), "kt001");
+    const int64_t before = coins();
+    reconcile();
+    EXPECT_EQ(coins(), before);
+    reconcile();
+    EXPECT_EQ(coins() - before, 60000);
+}
+
 // Turned-down purchases are never dropped, so their records are bounded by refusing a purchase, whatever the host's
 // order texts: 4 MB of them leave room for one more, 8.4 MB (as a build without the bound may have left) do not; the
 // purchase is refused, and every record is kept, asked about and credited once paid.

@@ -1,7 +1,5 @@
 #include "foundation/net/KTHttpClient.h"
 
-#include <charconv>
-
 #include "engine/net/Http.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/text/Md5.h"
@@ -94,20 +92,4 @@ std::string KTHttpClient::percentEncode(std::string_view text) {
         }
     }
     return encoded;
-}
-
-std::string KTHttpClient::percentDecode(std::string_view encoded) {
-    std::string text;
-    for (size_t i = 0; i < encoded.size(); ++i) {
-        unsigned char letter = 0;
-        const char* digits = encoded.data() + i + 1;
-        if (encoded[i] == '%' && i + 2 < encoded.size() &&
-            std::from_chars(digits, digits + 2, letter, 16).ptr == digits + 2) {
-            text += static_cast<char>(letter);
-            i += 2;
-        } else {
-            text += encoded[i];
-        }
-    }
-    return text;
 }

@@ -33,8 +33,6 @@ public:
 
     // A text as the value of a query parameter (RFC 3986).
     static std::string percentEncode(std::string_view text);
-    // The text that percentEncode gave; a '%' without two hexadecimal digits after it stands for itself.
-    static std::string percentDecode(std::string_view encoded);
 
 private:
     struct Pending {

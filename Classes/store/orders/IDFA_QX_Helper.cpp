@@ -39,8 +39,6 @@ namespace {
 
 constexpr char kFileName[] = "IDFA_1.dat";
 constexpr char kReconcileQuery[] = "/vomupay/servlet/RepairOrderQXQX?orderid=";
-// What comes before the list of orders asked: an order text in it is encoded, so this cannot come again after it.
-constexpr std::string_view kReconcileList = "?orderid=";
 // Settled records beyond this many are dropped, the oldest first; an open one is kept until the service answers it.
 constexpr size_t kMostRecords = 30;
 constexpr size_t kRecordsDroppedAtOnce = 20;
@@ -114,17 +112,6 @@ std::string reissueMessage(const Holdings& before) {
         if (after.cannons[style] && !before.cannons[style]) text += formatText("、%s", kCannonNames[style]);
     }
     return text;
-}
-
-// The order texts that a question to the order service named.
-std::set<std::string, std::less<>> ordersNamedBy(std::string_view question) {
-    std::set<std::string, std::less<>> orders;
-    const size_t list = question.rfind(kReconcileList);
-    if (list == std::string_view::npos) return orders;
-    for (const std::string_view order : splitText(question.substr(list + kReconcileList.size()), ",")) {
-        orders.insert(KTHttpClient::percentDecode(order));
-    }
-    return orders;
 }
 
 }  // namespace
@@ -259,15 +246,20 @@ void IDFA_QX_Helper::QX_SendPayRecord() {
     dropSettledRecords();
 
     // The records asked about the fewest times first, the newest first among those: a purchase whose answer was just
-    // lost is asked about at once, and however many stay open, each is asked about in turn.
-    std::vector<const PayRecord*> asked;
+    // lost is asked about at once, and however many stay open, each is asked about in turn. They are counted as they
+    // are asked, so that a question whose answer never comes holds up none of the others; the answer saves the counts.
+    std::vector<PayRecord*> asked;
     for (auto record = m_vecPayRecord.rbegin(); record != m_vecPayRecord.rend(); ++record) {
         if (record->isAsked()) asked.push_back(&*record);
     }
     std::ranges::stable_sort(asked, {}, [](const PayRecord* record) { return record->iAsked; });
     std::string list;
-    for (const PayRecord* record : asked) {
-        list += KTHttpClient::percentEncode(record->strPayOrderNum) + ',';
+    for (PayRecord* record : asked) {
+        const std::string order = KTHttpClient::percentEncode(record->strPayOrderNum) + ',';
+        // An order longer than a whole list is asked about alone, when its turn comes first.
+        if (order.size() > kLongestOrderList && !list.empty()) continue;
+        list += order;
+        addSaturating(record->iAsked, 1);
         if (list.size() > kLongestOrderList) break;
     }
     if (list.empty()) return;
@@ -296,16 +288,8 @@ void IDFA_QX_Helper::settleUnknown(const std::string& order) {
     if (settled) engine::log("order ", order, " paid, of unknown state: settled without a credit");
 }
 
-void IDFA_QX_Helper::onPaidOrders(const std::string& list, const std::string& question) {
+void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
     if (!QX_IsNeedRecord()) return;
-
-    // The records that the question named have had one more answer.
-    const auto asked = ordersNamedBy(question);
-    for (PayRecord& record : m_vecPayRecord) {
-        if (record.isAsked() && asked.contains(record.strPayOrderNum)) {
-            addSaturating(record.iAsked, 1);
-        }
-    }
 
     // Each piece is an order text, and the price that the service booked it at after a blank.
     std::set<std::string_view> seen;

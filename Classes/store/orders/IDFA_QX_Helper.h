@@ -22,8 +22,8 @@ struct PayRecord {
     std::string strPaySignNum;   // The pay-point code.
     int iState = kOpen;
     int iCount = 0;  // The order service's answers that this record has lived through; it never ends an open one.
-    // The answers to questions that named it. A question names the records asked about the fewest times first, so
-    // that every one of them is asked about in turn however many stay open.
+    // The questions to the order service that named it. A question names the records asked about the fewest times
+    // first, so that every one of them is asked about in turn however many stay open.
     int iAsked = 0;
 
     bool isOpen() const { return iState == kOpen; }
@@ -93,8 +93,7 @@ private:
     void recoverRecords();
     void dropSettledRecords();
     void settleUnknown(const std::string& order);
-    // `question` is the request's address, which names the orders asked about.
-    void onPaidOrders(const std::string& list, const std::string& question);
+    void onPaidOrders(const std::string& list);
     // `bookedPrice` is what the service booked the order at; negative when its answer does not say.
     void credit(const std::string& order, int bookedPrice);
 

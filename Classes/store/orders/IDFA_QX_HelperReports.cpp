@@ -97,8 +97,7 @@ void IDFA_QX_Helper::postReport(const std::string& url, int requestId, const Jso
     KTHttpClient::share()->AsyncGetWebsiteContent(url, this, requestId, m_lastReport);
 }
 
-void IDFA_QX_Helper::QX_CallBackAsyncHttpRes(const std::string& data, const std::string& url, int requestId,
-                                             int error) {
+void IDFA_QX_Helper::QX_CallBackAsyncHttpRes(const std::string& data, const std::string&, int requestId, int error) {
     if (error != 0) return;
     // The last report pairs with no other save: it commits alone, so that one that cannot be written holds no other.
     engine::Files::commitApart(kLastReportFile);
@@ -108,7 +107,7 @@ void IDFA_QX_Helper::QX_CallBackAsyncHttpRes(const std::string& data, const std:
         m_iAveragePay = saturated<int>(leadingNumber(data));
         save();
     } else if (requestId == kReconcile) {
-        onPaidOrders(data, url);
+        onPaidOrders(data);
     } else if (data == "success") {
         onReportAccepted(requestId);
     }
