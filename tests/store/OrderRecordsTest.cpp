@@ -252,6 +252,107 @@ TEST_F(OrderRecordsTest, AnOpenRecordOutlivesEveryAnswerAndTheCapDropsSettledOne
     EXPECT_EQ(savedRecords().front(), "0:1");
 }
 
+// An order text as the host makes them: a device, a time and a count. Some 47 of them fill one request.
+std::string hostOrder(int count) {
+    return "A1B2C3T1798000000N" + std::to_string(count);
+}
+
+// A paid order whose answer was lost, and cancelled purchases after it that stay open for good: the open records are
+// asked about in turn, so that a return to the game credits the paid one behind 60 of them, and the returns after a
+// restart reach it behind 400, more than one return asks about.
+TEST_F(OrderRecordsTest, APaidOrderBehindManyCancelledOnesIsCreditedOnReturns) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    ReissueOrder_QX_Helper::share();
+    m_orders.QX_AddPayRecord(hostOrder(0), "kt002");
+    ASSERT_TRUE(bookPaidOrder(hostOrder(0)));
+    for (int i = 1; i <= 60; ++i) m_orders.QX_AddPayRecord(hostOrder(i), "kt001");
+    int64_t before = coins();
+    postNotification("BackGame");
+    run(80);
+    EXPECT_EQ(coins() - before, 60000) << "behind 60 cancelled orders";
+    EXPECT_THAT(savedRecords(), testing::Not(testing::Contains(hostOrder(0) + ":0")));
+
+    m_orders.QX_AddPayRecord(hostOrder(1000), "kt002");
+    ASSERT_TRUE(bookPaidOrder(hostOrder(1000)));
+    for (int i = 1001; i <= 1400; ++i) m_orders.QX_AddPayRecord(hostOrder(i), "kt001");
+    before = coins();
+    int returns = 0;
+    while (coins() == before && returns < 2) {
+        ++returns;
+        IDFA_QX_Helper restarted;
+        for (int request = 0; request < 5; ++request) {
+            restarted.QX_SendPayRecord();
+            run(0.1);
+        }
+    }
+    EXPECT_EQ(coins() - before, 60000) << "behind 400 cancelled orders, after " << returns << " returns";
+
+    // A purchase whose answer was just lost is asked about first, in a question that stops as soon as its list of
+    // orders is longer than 1,024 characters.
+    IDFA_QX_Helper restarted;
+    restarted.QX_AddPayRecord(hostOrder(2000), "kt002");
+    ASSERT_TRUE(bookPaidOrder(hostOrder(2000)));
+    std::map<std::string, int> askedBefore;
+    for (const PayRecord& record : restarted.payRecords()) askedBefore[record.strPayOrderNum] = record.iAsked;
+    before = coins();
+    restarted.QX_SendPayRecord();
+    run(0.1);
+    EXPECT_EQ(coins() - before, 60000);
+    size_t list = 0, longest = 0;
+    for (const PayRecord& record : restarted.payRecords()) {
+        if (record.iAsked == askedBefore[record.strPayOrderNum]) continue;
+        list += record.strPayOrderNum.size() + 1;
+        longest = std::max(longest, record.strPayOrderNum.size() + 1);
+    }
+    EXPECT_GT(list, 1024u);
+    EXPECT_LE(list, 1024u + longest);
+}
+
+// A question that the service refuses is counted all the same, and an order text longer than a whole list is asked
+// about alone: the service refuses this one, and the next question asks about the others.
+TEST_F(OrderRecordsTest, AQuestionNeverAnsweredHoldsUpNoneOfTheOthers) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    m_orders.QX_AddPayRecord(hostOrder(0), "kt002");
+    ASSERT_TRUE(bookPaidOrder(hostOrder(0)));
+    m_orders.QX_AddPayRecord(std::string(5000, 'X'), "kt001");
+    const int64_t before = coins();
+    reconcile();
+    EXPECT_EQ(coins(), before);
+    reconcile();
+    EXPECT_EQ(coins() - before, 60000);
+}
+
+// Turned-down purchases are never dropped, so their records are bounded by refusing a purchase, whatever the host's
+// order texts: 4 MB of them leave room for one more, 8.4 MB (as a build without the bound may have left) do not; the
+// purchase is refused, and every record is kept, asked about and credited once paid.
+TEST_F(OrderRecordsTest, RecordsThatWouldOutgrowTheirFileRefuseAPurchaseAndDropNone) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    const std::string longOrder(4000, 'L');
+    for (const auto& [records, room] : {std::pair(1000, true), std::pair(2100, false)}) {
+        std::string file = R"({"m_vecPayRecord":[{"strPayOrderNum":")" + hostOrder(records) +
+                           R"(","strPaySignNum":"kt002","iState":0})";
+        for (int i = 1; i < records; ++i) {
+            file += R"(,{"iAsked":3,"iState":0,"strPayOrderNum":")" + longOrder + std::to_string(i) +
+                    R"(","strPaySignNum":"kt001"})";
+        }
+        file += "]}";
+        engine::Files::removeSave("IDFA_1.dat");
+        ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", file));
+        IDFA_QX_Helper restarted;
+        ASSERT_EQ(std::ssize(restarted.payRecords()), records);
+        EXPECT_EQ(restarted.hasRoomFor(hostOrder(0), "kt002"), room) << records;
+        EXPECT_EQ(restarted.QX_AddPayRecord(hostOrder(records + 1), "kt001"), room) << records;
+        EXPECT_EQ(std::ssize(IDFA_QX_Helper().payRecords()), records + room) << records;
+
+        ASSERT_TRUE(bookPaidOrder(hostOrder(records)));
+        const int64_t before = coins();
+        restarted.QX_SendPayRecord();
+        run(0.1);
+        EXPECT_EQ(coins() - before, 60000) << records;
+        EXPECT_EQ(std::ssize(restarted.payRecords()), records + room) << records;
+    }
+}
+
 TEST_F(OrderRecordsTest, ComingBackAsksFiveTimesWithGrowingWaits) {
     ReissueOrder_QX_Helper::share();
     m_orders.QX_AddPayRecord("never paid", "kt001");

@@ -132,7 +132,9 @@ JniSink::PayRequest JniSink::SkyPayMoney(const JniCallback& callback, const std:
 
     const std::string code = getPaySign(number(kKind), number(kPrice) / kHundredths, number(kCoins));
     if (code == kUnknownPayCode) return PayRequest::NoPayPoint;
-    if (!IDFA_QX_Helper::share()->QX_AddPayRecord(std::string(fields[kOrder]), code)) return PayRequest::NotRecorded;
+    const std::string order(fields[kOrder]);
+    if (!IDFA_QX_Helper::share()->hasRoomFor(order, code)) return PayRequest::NoRoom;
+    if (!IDFA_QX_Helper::share()->QX_AddPayRecord(order, code)) return PayRequest::NotRecorded;
 
     const bool namesMethod = std::ranges::count(kMethodsNamedInCode, number(kMethod)) != 0;
     request(

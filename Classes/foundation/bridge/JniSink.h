@@ -69,8 +69,8 @@ public:
     // Records the order and asks the host to take the payment. The parameters are
     // "kind,price in hundredths,coins,second amount,pay method,order text,pay entrance".
     // Nothing is sent for an offer that has no pay point, as it could never be credited, nor for an order whose
-    // record cannot be saved, as the game would not remember it.
-    enum class PayRequest { Sent, NoPayPoint, NotRecorded };
+    // record cannot be saved, or finds no room beside the open ones, as the game would not remember it.
+    enum class PayRequest { Sent, NoPayPoint, NotRecorded, NoRoom };
     PayRequest SkyPayMoney(const JniCallback& callback, const std::string& parameters);
 
 private:

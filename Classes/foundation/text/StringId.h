@@ -89,6 +89,7 @@ inline constexpr int kVipPrivileges = 316;   // VIP level
 inline constexpr int kPurchaseNotSaved = 320;
 inline constexpr int kPurchaseNotRecorded = 321;
 inline constexpr int kCannotSave = 322;  // %s: why the saves fail.
+inline constexpr int kPurchaseRecordsFull = 323;
 
 // Activities.
 inline constexpr int kActivityPeriod = 205;  // first month and day, last month and day

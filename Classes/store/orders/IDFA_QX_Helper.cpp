@@ -8,6 +8,7 @@
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveTogether.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/bridge/JniSink.h"
@@ -42,6 +43,10 @@ constexpr char kReconcileQuery[] = "/vomupay/servlet/RepairOrderQXQX?orderid=";
 constexpr size_t kMostRecords = 30;
 constexpr size_t kRecordsDroppedAtOnce = 20;
 constexpr size_t kLongestOrderList = 1024;
+// What the records' texts may take in their file, with the keys and numbers around each: half of what a save is read
+// at, so that even texts written out at twice their length leave it readable.
+constexpr size_t kMostRecordBytes = engine::SaveFolder::kLargestSave / 2;
+constexpr size_t kRecordFrameBytes = 100;
 
 constexpr int kKindSkillBags = 6;  // Its "coins" are skill bags.
 
@@ -117,6 +122,7 @@ void PayRecord::describe(SaveFields& f) {
     if (f.loading()) iState = kUnknown;  // Unless the file says.
     f("iState", iState, {kOpen, kUnknown});
     f("iCount", iCount, kNotNegative);
+    f("iAsked", iAsked, kNotNegative);
 }
 
 IDFA_QX_Helper* IDFA_QX_Helper::share() {
@@ -167,7 +173,19 @@ bool IDFA_QX_Helper::saveToDisk() {
     return saved;
 }
 
+bool IDFA_QX_Helper::hasRoomFor(const std::string& order, const std::string& code) const {
+    size_t bytes = order.size() + code.size() + kRecordFrameBytes;
+    for (const PayRecord& record : m_vecPayRecord) {
+        bytes += record.strPayOrderNum.size() + record.strPaySignNum.size() + kRecordFrameBytes;
+    }
+    return bytes <= kMostRecordBytes;
+}
+
 bool IDFA_QX_Helper::QX_AddPayRecord(const std::string& order, const std::string& code) {
+    if (!hasRoomFor(order, code)) {
+        engine::log("no room for another purchase record beside the ", m_vecPayRecord.size(), " kept: refused");
+        return false;
+    }
     m_vecPayRecord.push_back({order, code});
     if (saveToDisk()) return true;
     // The commit that failed is held for the next one: it must not carry the record there.
@@ -227,9 +245,21 @@ void IDFA_QX_Helper::QX_SendPayRecord() {
 
     dropSettledRecords();
 
-    std::string list;
+    // The records asked about the fewest times first, the newest first among those: a purchase whose answer was just
+    // lost is asked about at once, and however many stay open, each is asked about in turn. They are counted as they
+    // are asked, so that a question whose answer never comes holds up none of the others; the answer saves the counts.
+    std::vector<PayRecord*> asked;
     for (auto record = m_vecPayRecord.rbegin(); record != m_vecPayRecord.rend(); ++record) {
-        if (record->isAsked()) list += KTHttpClient::percentEncode(record->strPayOrderNum) + ',';
+        if (record->isAsked()) asked.push_back(&*record);
+    }
+    std::ranges::stable_sort(asked, {}, [](const PayRecord* record) { return record->iAsked; });
+    std::string list;
+    for (PayRecord* record : asked) {
+        const std::string order = KTHttpClient::percentEncode(record->strPayOrderNum) + ',';
+        // An order longer than a whole list is asked about alone, when its turn comes first.
+        if (order.size() > kLongestOrderList && !list.empty()) continue;
+        list += order;
+        addSaturating(record->iAsked, 1);
         if (list.size() > kLongestOrderList) break;
     }
     if (list.empty()) return;
@@ -271,7 +301,7 @@ void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
     }
 
     // An open record stays until the service names it: a count of answers says nothing of whether it was paid.
-    for (PayRecord& record : m_vecPayRecord) record.iCount = record.iCount < INT_MAX ? record.iCount + 1 : INT_MAX;
+    for (PayRecord& record : m_vecPayRecord) addSaturating(record.iCount, 1);
     saveToDisk();
     postNotification("ReissueFinish");
 }

@@ -22,6 +22,9 @@ struct PayRecord {
     std::string strPaySignNum;   // The pay-point code.
     int iState = kOpen;
     int iCount = 0;  // The order service's answers that this record has lived through; it never ends an open one.
+    // The questions to the order service that named it. A question names the records asked about the fewest times
+    // first, so that every one of them is asked about in turn however many stay open.
+    int iAsked = 0;
 
     bool isOpen() const { return iState == kOpen; }
     // Whether the order service is asked about it.
@@ -34,8 +37,11 @@ public:
     static IDFA_QX_Helper* share();
     IDFA_QX_Helper();
 
-    // False, with no record kept, when the record cannot be saved: the purchase must not go ahead.
+    // False, with no record kept, when the record cannot be saved or has no room: the purchase must not go ahead.
     bool QX_AddPayRecord(const std::string& order, const std::string& code);
+    // Whether the records have room for one more. A purchase turned down stays open for good and an open record is
+    // never dropped, so the records are bounded by refusing a purchase, well before their file could not be read.
+    bool hasRoomFor(const std::string& order, const std::string& code) const;
     const std::vector<PayRecord>& payRecords() const { return m_vecPayRecord; }
 
     // Empty texts when there is no record.

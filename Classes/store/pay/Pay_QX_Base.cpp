@@ -61,9 +61,11 @@ bool Pay_QX_Base::pay(int kind, int price, int coins, int method, int payType) {
     const auto request =
         JniSink::share()->SkyPayMoney({&m_payCallback, &Pay_QX_BaseCallback::QX_payCallback}, parameters);
     if (request != JniSink::PayRequest::Sent) {
-        Pop_QX_Dialog::QX_createSimpleMsg(request == JniSink::PayRequest::NotRecorded
-                                              ? FileString::getStringByID(StringId::kPurchaseNotRecorded)
-                                              : std::string("该商品暂时无法购买"));
+        using enum JniSink::PayRequest;
+        Pop_QX_Dialog::QX_createSimpleMsg(
+            request == NotRecorded ? FileString::getStringByID(StringId::kPurchaseNotRecorded)
+            : request == NoRoom    ? FileString::getStringByID(StringId::kPurchaseRecordsFull)
+                                   : std::string("该商品暂时无法购买"));
         fail({});
         return false;
     }
