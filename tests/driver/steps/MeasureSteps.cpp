@@ -5,6 +5,7 @@
 //     print player ms        how long a player would have waited, at 60 frames a second, since the watch began
 //     print worst frame us   the slowest frame since then, drawing included
 //     print worst frame cpu us   the most processor time of the game's own thread on one frame since then
+//                            either may name what was measured, which is printed with it: print worst frame us store
 //     print speed            game time over wall time since then, in whole times
 //     print resident mb      the memory that the process holds
 #include <unistd.h>
@@ -78,9 +79,19 @@ const StepKind kWatch("watch",
                       [](Driver& driver, Words& words) { startWatch(driver, {.draws = !words.take("unseen")}); });
 
 const Quantity kPlayerMs("player ms", [](Driver&, Words&) { return std::llround(g_watch.playerMs); });
-const Quantity kWorstFrame("worst frame us", [](Driver&, Words&) { return std::llround(g_watch.worstMs * 1000); });
-const Quantity kWorstFrameCpu("worst frame cpu us",
-                               [](Driver&, Words&) { return std::llround(g_watch.worstCpuMs * 1000); });
+// The name that a figure is printed under, if any.
+void takeName(Words& words) {
+    if (!words.empty()) words.word();
+}
+
+const Quantity kWorstFrame("worst frame us", [](Driver&, Words& words) {
+    takeName(words);
+    return std::llround(g_watch.worstMs * 1000);
+});
+const Quantity kWorstFrameCpu("worst frame cpu us", [](Driver&, Words& words) {
+    takeName(words);
+    return std::llround(g_watch.worstCpuMs * 1000);
+});
 const Quantity kSpeed("speed", [](Driver&, Words&) {
     const double wallMs = millisecondsBetween(g_watch.start, Wall::now());
     return std::llround(static_cast<double>(g_watch.frames) * kFrameMs / std::max(wallMs, 1e-3));
