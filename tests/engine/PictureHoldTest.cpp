@@ -100,6 +100,46 @@ TEST_F(PictureHoldTest, WhatOnlyTheScreenBeforeDrewIsFreedAtOnceToKeepWithinTheB
     }
 }
 
+// A screen loads what it may show before showing it, one picture a frame, in either shade, and only once the worker
+// has decoded it: the game's thread decodes nothing itself.
+TEST_F(PictureHoldTest, LoadsWhatTheWorkerDecodedAPictureAFrameInEitherShade) {
+    const std::vector<std::string> names{writePicture(1), writePicture(2), writePicture(3)};
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+    PictureHold hold = Pictures::hold({names[0], names[1]});
+    hold.join(Pictures::holdGrey({names[2]}));
+    ASSERT_EQ(hold.size(), 3u);
+    const auto loaded = [&] {
+        return textureOf(names[0]).isLoaded() + textureOf(names[1]).isLoaded() + textureOf(names[2]).grey()->isLoaded();
+    };
+    for (int frame = 0, before = 0; frame < 2000 && hold.loadNextDecoded(); ++frame, before = loaded()) {
+        EXPECT_LE(loaded(), before + 1) << "more than one picture was loaded in a frame";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(loaded(), 3);
+    EXPECT_FALSE(textureOf(names[2]).isLoaded()) << "the grey twin's colours were loaded too";
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore);
+}
+
+// The grey twin of a file is decoded apart from its colours, and each is handed to the one that asks for it.
+TEST_F(PictureHoldTest, TheWorkerMakesGreyPixelsApartFromTheColours) {
+    Bitmap bitmap(8, 8);
+    std::ranges::fill(bitmap.pixels, Pixel{200, 40, 10, 255});
+    writeContent("colours.png", "");
+    const std::string path = *Files::find("colours.png");
+    bitmap.savePng(path);
+    PictureCache::warm(path, Shade::Grey);
+    for (int tries = 0; tries < 1000 && PictureCache::isPending(path, Shade::Grey); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(PictureCache::take(path).has_value()) << "the colours were taken from the grey twin";
+    std::optional<Bitmap> expected = Bitmap::load(path);
+    expected->makeGrey();
+    const std::optional<Bitmap> grey = PictureCache::take(path, Shade::Grey);
+    ASSERT_TRUE(grey.has_value());
+    EXPECT_EQ(grey->pixels, expected->pixels);
+    EXPECT_NE(grey->pixels.front(), bitmap.pixels.front());
+}
+
 // Both threads read pictures through SDL at once; each gets its own file's pixels.
 TEST_F(PictureHoldTest, DecodingOnTheWorkerAndTheGameThreadAtOnceGivesEachFilesPixels) {
     constexpr int kPictures = 24;

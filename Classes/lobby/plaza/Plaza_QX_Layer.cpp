@@ -53,16 +53,30 @@ void Plaza_QX_Layer::onEnter() {
     selection->setTag(kSelectSceneTag);
     selection->enter();
     Sound_QX_Helper::share()->playBackMusic(SoundId::kMusicLobby);
-    // The dialogs' pictures, decoded while the player looks at the lobby so that a dialog opens without a stall: the
-    // blurred lobby behind every dialog first, then the sheets of the dialogs opened most.
-    Pictures::warm({"Img_SelectRoomLayer_Bg_Gaussian.png", "Tidelorn_Store.plist", "Tidelorn_AlertMessageLayer.plist",
-                    "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist", "Activities.plist",
-                    "Tidelorn_Exchange.plist", "FreeGold.plist", "Tidelorn_DailyLand.plist"});
+    // The dialogs' pictures, decoded on the worker and loaded a picture a frame while the player looks at the lobby, so
+    // that a dialog's first frame neither decodes nor uploads: the blurred lobby behind every dialog first, then the
+    // sheets of the dialogs opened most, then what the others show beside their own sheets: the medals' celebration,
+    // the free coins' glow, the cannons and nets of the VIP page, the banners of the activities and the first top-up,
+    // the ranks' badges, and the kit's buttons and the icons in grey, as a button that cannot be pressed yet shows
+    // them. They stay loaded while the lobby stands.
+    m_dialogPictures = Pictures::hold(
+        {"Img_SelectRoomLayer_Bg_Gaussian.png", "Tidelorn_Store.plist", "Tidelorn_AlertMessageLayer.plist",
+         "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist", "Activities.plist", "Tidelorn_Exchange.plist",
+         "FreeGold.plist", "Tidelorn_DailyLand.plist", "Tidelorn_Celebrations.plist", "Tidelorn_TollEffect.plist",
+         "Tidelorn_GunFrame.plist", "Tidelorn_batch_frame_bullet.plist", "Tidelorn_Net.plist", "banner_newplayer.png",
+         "keyart_firstpay.png", "Tidelorn_Ranks.plist"});
+    m_dialogPictures.join(Pictures::holdGrey({"Kit.plist", "Icons.plist"}));
+    schedule(&Plaza_QX_Layer::loadDialogPictures);
 }
 
 void Plaza_QX_Layer::onExit() {
     FrontScreen::onExit();
+    m_dialogPictures = {};
     Pictures::forgetWarmed();
+}
+
+void Plaza_QX_Layer::loadDialogPictures(float) {
+    if (!m_dialogPictures.loadNextDecoded()) unschedule(&Plaza_QX_Layer::loadDialogPictures);
 }
 
 void Plaza_QX_Layer::update(float seconds) {

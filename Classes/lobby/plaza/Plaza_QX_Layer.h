@@ -2,6 +2,7 @@
 // and holds the way into a table.
 #pragma once
 
+#include "engine/render/PictureHold.h"
 #include "lobby/scene/FrontScreen.h"
 
 class Plaza_QX_Layer : public FrontScreen {
@@ -26,4 +27,7 @@ public:
 
 private:
     void update(float seconds);
+    void loadDialogPictures(float);
+
+    engine::PictureHold m_dialogPictures;
 };

@@ -47,6 +47,13 @@ std::optional<Bitmap> Bitmap::decode(const std::string& path, std::string& error
     return bitmap;
 }
 
+void Bitmap::makeGrey() {
+    for (Pixel& pixel : pixels) {
+        const auto shade = static_cast<uint8_t>((pixel.r * 70 + pixel.g * 125 + pixel.b * 35) >> 8);
+        pixel = {shade, shade, shade, pixel.a};
+    }
+}
+
 bool Bitmap::savePng(const std::string& path) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                                              width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),

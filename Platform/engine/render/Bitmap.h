@@ -14,6 +14,9 @@ struct Pixel {
     constexpr bool operator==(const Pixel&) const = default;
 };
 
+// A file's pixels as they are, or in shades of grey (Bitmap::makeGrey).
+enum class Shade { Colour, Grey };
+
 struct Bitmap {
     int width = 0;
     int height = 0;
@@ -31,6 +34,8 @@ struct Bitmap {
     // The same without the report, for any thread: says why in `error`.
     static std::optional<Bitmap> decode(const std::string& path, std::string& error);
     bool savePng(const std::string& path) const;
+    // The same in shades of grey, each pixel keeping its alpha.
+    void makeGrey();
 };
 
 }  // namespace engine

@@ -16,6 +16,15 @@ namespace {
 // Enough for the sheets of the dialogs that a screen may open; more would only be memory that waits.
 constexpr size_t kBudgetBytes = 48 << 20;
 
+// What is asked for: a file in one of its shades.
+struct Request {
+    std::string path;
+    Shade shade = Shade::Colour;
+
+    bool operator==(const Request&) const = default;
+    auto operator<=>(const Request&) const = default;
+};
+
 size_t bytesOf(const Bitmap& bitmap) {
     return bitmap.pixels.size() * sizeof(Pixel);
 }
@@ -37,19 +46,19 @@ public:
         std::thread([this] { run(); }).detach();
     }
 
-    void warm(const std::string& path) {
+    void warm(const Request& request) {
         const std::lock_guard lock(m_mutex);
-        if (m_held >= kBudgetBytes || m_decoded.contains(path) || path == m_current) return;
-        if (std::ranges::find(m_queue, path) != m_queue.end()) return;
-        m_queue.push_back(path);
+        if (m_held >= kBudgetBytes || m_decoded.contains(request) || request == m_current) return;
+        if (std::ranges::find(m_queue, request) != m_queue.end()) return;
+        m_queue.push_back(request);
         m_changed.notify_all();
     }
 
-    std::optional<Bitmap> take(const std::string& path) {
+    std::optional<Bitmap> take(const Request& request) {
         std::unique_lock lock(m_mutex);
-        std::erase(m_queue, path);
-        m_changed.wait(lock, [&] { return path != m_current; });
-        const auto found = m_decoded.find(path);
+        std::erase(m_queue, request);
+        m_changed.wait(lock, [&] { return request != m_current; });
+        const auto found = m_decoded.find(request);
         if (found == m_decoded.end()) return std::nullopt;
         std::optional<Bitmap> bitmap = std::move(found->second);
         m_decoded.erase(found);
@@ -57,9 +66,14 @@ public:
         return bitmap;
     }
 
-    bool isPending(const std::string& path) {
+    bool isPending(const Request& request) {
         const std::lock_guard lock(m_mutex);
-        return path == m_current || std::ranges::find(m_queue, path) != m_queue.end();
+        return request == m_current || std::ranges::find(m_queue, request) != m_queue.end();
+    }
+
+    bool isDecoded(const Request& request) {
+        const std::lock_guard lock(m_mutex);
+        return m_decoded.contains(request);
     }
 
     void clear() {
@@ -80,31 +94,32 @@ private:
         for (;;) {
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [this] { return !m_queue.empty(); });
-            const std::string path = m_current = std::move(m_queue.front());
+            const Request request = m_current = std::move(m_queue.front());
             m_queue.pop_front();
             m_dropCurrent = false;
             lock.unlock();
 
             // A file that cannot be read is left to the main thread, which reports it.
             std::string error;
-            std::optional<Bitmap> bitmap = Bitmap::decode(path, error);
+            std::optional<Bitmap> bitmap = Bitmap::decode(request.path, error);
+            if (bitmap && request.shade == Shade::Grey) bitmap->makeGrey();
 
             lock.lock();
             if (bitmap && !m_dropCurrent) {
                 m_held += bytesOf(*bitmap);
-                m_decoded.emplace(path, std::move(*bitmap));
+                m_decoded.emplace(request, std::move(*bitmap));
             }
-            m_current.clear();
+            m_current = {};
             m_changed.notify_all();
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<std::string> m_queue;
-    std::string m_current;  // Being decoded, outside the lock.
+    std::deque<Request> m_queue;
+    Request m_current;  // Being decoded, outside the lock; no path when none is.
     bool m_dropCurrent = false;
-    std::map<std::string, Bitmap> m_decoded;
+    std::map<Request, Bitmap> m_decoded;
     size_t m_held = 0;
 };
 
@@ -113,21 +128,25 @@ Worker* g_worker = nullptr;
 
 }  // namespace
 
-void PictureCache::warm(const std::string& path) {
+void PictureCache::warm(const std::string& path, Shade shade) {
     if (!g_worker) g_worker = new Worker;
-    g_worker->warm(path);
+    g_worker->warm({path, shade});
 }
 
-std::optional<Bitmap> PictureCache::take(const std::string& path) {
-    return g_worker ? g_worker->take(path) : std::nullopt;
+std::optional<Bitmap> PictureCache::take(const std::string& path, Shade shade) {
+    return g_worker ? g_worker->take({path, shade}) : std::nullopt;
 }
 
-bool PictureCache::isPending(const std::string& path) {
-    return g_worker && g_worker->isPending(path);
+bool PictureCache::isPending(const std::string& path, Shade shade) {
+    return g_worker && g_worker->isPending({path, shade});
 }
 
 void PictureCache::clear() {
     if (g_worker) g_worker->clear();
+}
+
+bool PictureCache::isDecoded(const std::string& path, Shade shade) {
+    return g_worker && g_worker->isDecoded({path, shade});
 }
 
 size_t PictureCache::bytes() {

@@ -13,12 +13,14 @@ namespace engine {
 class PictureCache {
 public:
     // Queues the file, unless it is queued or decoded already or the decoded ones fill the cache.
-    static void warm(const std::string& path);
+    static void warm(const std::string& path, Shade shade = Shade::Colour);
     // The decoded pixels, handed over once. A decode under way is waited for; a queued one is taken off the queue.
     // Nothing when the file was not warmed or could not be read: the caller then reads it itself.
-    static std::optional<Bitmap> take(const std::string& path);
+    static std::optional<Bitmap> take(const std::string& path, Shade shade = Shade::Colour);
     // Queued or being decoded: take() would wait for it, or take it off the queue.
-    static bool isPending(const std::string& path);
+    static bool isPending(const std::string& path, Shade shade = Shade::Colour);
+    // Decoded and waiting to be taken.
+    static bool isDecoded(const std::string& path, Shade shade = Shade::Colour);
     // Forgets what is queued and what is decoded and not taken.
     static void clear();
     // What the decoded ones that wait to be taken hold.

@@ -8,19 +8,46 @@
 namespace engine {
 
 PictureHold::PictureHold(std::vector<Texture*> textures) : m_textures(std::move(textures)) {
-    for (Texture* texture : m_textures) {
-        texture->hold();
-        if (Display::window()) texture->warm();
-    }
+    for (Texture* texture : m_textures) texture->hold();
+    warmAll();
 }
 
-PictureHold::PictureHold(PictureHold&& other) noexcept : m_textures(std::exchange(other.m_textures, {})) {}
+PictureHold::PictureHold(PictureHold&& other) noexcept
+    : m_textures(std::exchange(other.m_textures, {})), m_warmed(other.m_warmed) {}
 
 PictureHold& PictureHold::operator=(PictureHold&& other) noexcept {
     if (this == &other) return *this;
     releaseAll();
     m_textures = std::exchange(other.m_textures, {});
+    m_warmed = other.m_warmed;
     return *this;
+}
+
+void PictureHold::warmAll() {
+    if (!Display::window()) return;
+    for (Texture* texture : m_textures) texture->warm();
+    m_warmed = true;
+}
+
+void PictureHold::join(PictureHold other) {
+    m_textures.insert(m_textures.end(), other.m_textures.begin(), other.m_textures.end());
+    other.m_textures.clear();
+}
+
+bool PictureHold::loadNextDecoded() {
+    // Held before there was a window to show them in: they are decoded once there is one.
+    if (!m_warmed) warmAll();
+    if (!m_warmed) return !m_textures.empty();
+    for (Texture* texture : m_textures) {
+        if (texture->isLoaded()) continue;
+        if (texture->isWarmed()) {
+            texture->preload();
+            return true;
+        }
+        // One still being decoded is waited for, in order; one that was not warmed is left to its first draw.
+        if (texture->isWarming()) return true;
+    }
+    return false;
 }
 
 PictureHold::~PictureHold() {

@@ -20,11 +20,18 @@ public:
     ~PictureHold();
 
     size_t size() const { return m_textures.size(); }
+    // Takes over what the other holds.
+    void join(PictureHold other);
+    // Loads the first held picture not loaded yet once the worker has decoded it, so that a screen can load what it
+    // may show a picture a frame, before it is shown. False when none is left to load this way.
+    bool loadNextDecoded();
 
 private:
+    void warmAll();
     void releaseAll();
 
     std::vector<Texture*> m_textures;
+    bool m_warmed = false;  // Their files were queued on the worker; only once there is a window.
 };
 
 }  // namespace engine

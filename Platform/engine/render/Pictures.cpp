@@ -154,6 +154,32 @@ void Pictures::preload(std::string_view name) {
     for (Texture* texture : Library::instance().texturesOf(name)) texture->preload();
 }
 
+namespace {
+
+Texture* colourOf(Texture* texture) {
+    return texture;
+}
+
+Texture* greyOf(Texture* texture) {
+    return texture->grey();
+}
+
+PictureHold holdAll(const std::vector<std::string>& names, Texture* (*shade)(Texture*)) {
+    std::vector<Texture*> textures;
+    for (const std::string& name : names) {
+        if (!Files::exists(name) && !Pictures::find(name)) {
+            reportMissing("picture", name);
+            continue;
+        }
+        for (Texture* texture : Library::instance().texturesOf(name)) {
+            if (std::ranges::find(textures, shade(texture)) == textures.end()) textures.push_back(shade(texture));
+        }
+    }
+    return PictureHold(std::move(textures));
+}
+
+}  // namespace
+
 void Pictures::warm(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         if (!Files::exists(name) && !find(name)) continue;
@@ -162,17 +188,11 @@ void Pictures::warm(std::initializer_list<std::string_view> names) {
 }
 
 PictureHold Pictures::hold(const std::vector<std::string>& names) {
-    std::vector<Texture*> textures;
-    for (const std::string& name : names) {
-        if (!Files::exists(name) && !find(name)) {
-            reportMissing("picture", name);
-            continue;
-        }
-        for (Texture* texture : Library::instance().texturesOf(name)) {
-            if (std::ranges::find(textures, texture) == textures.end()) textures.push_back(texture);
-        }
-    }
-    return PictureHold(std::move(textures));
+    return holdAll(names, colourOf);
+}
+
+PictureHold Pictures::holdGrey(const std::vector<std::string>& names) {
+    return holdAll(names, greyOf);
 }
 
 void Pictures::forgetWarmed() {

@@ -57,6 +57,8 @@ public:
     // Keeps the pixels of sheets ("NAME.plist") and pictures loaded while the hold lives, decoding them on the worker
     // first (see PictureHold); an unknown name is reported and passed over.
     static PictureHold hold(const std::vector<std::string>& names);
+    // The same for their twins in shades of grey, which are drawn where a picture is shown as out of reach.
+    static PictureHold holdGrey(const std::vector<std::string>& names);
     // Forgets the decoded pixels that have not been drawn yet, and those still to be decoded.
     static void forgetWarmed();
     // Frees the pixels, unless a hold keeps them; they come back when they are drawn again.

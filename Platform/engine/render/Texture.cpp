@@ -63,13 +63,6 @@ std::optional<std::pair<int, int>> jpegSize(const std::string& path) {
     return std::nullopt;
 }
 
-void makeGrey(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.pixels) {
-        const auto shade = static_cast<uint8_t>((pixel.r * 70 + pixel.g * 125 + pixel.b * 35) >> 8);
-        pixel = {shade, shade, shade, pixel.a};
-    }
-}
-
 }  // namespace
 
 Texture* Texture::ofFile(const std::string& name) {
@@ -101,12 +94,12 @@ Texture* Texture::grey() {
 SDL_Texture* Texture::handle() {
     m_lastFrame = g_frame;
     if (m_handle || m_broken) return m_handle;
-    auto bitmap = m_path.empty() ? Bitmap(m_width, m_height) : PictureCache::take(m_path);
+    auto bitmap = m_path.empty() ? Bitmap(m_width, m_height) : PictureCache::take(m_path, shade());
     if (!bitmap && !m_path.empty()) {
         bitmap = Bitmap::load(m_path);
         ++g_decodedByCaller;
+        if (bitmap && m_isGrey) bitmap->makeGrey();
     }
-    if (bitmap && m_isGrey) makeGrey(*bitmap);
     if (bitmap) create(*bitmap);
     m_broken = !m_handle;
     return m_handle;
@@ -117,7 +110,15 @@ void Texture::preload() {
 }
 
 void Texture::warm() {
-    if (!m_handle && !m_broken && !m_path.empty()) PictureCache::warm(m_path);
+    if (!m_handle && !m_broken && !m_path.empty()) PictureCache::warm(m_path, shade());
+}
+
+bool Texture::isWarming() const {
+    return !m_path.empty() && PictureCache::isPending(m_path, shade());
+}
+
+bool Texture::isWarmed() const {
+    return !m_path.empty() && PictureCache::isDecoded(m_path, shade());
 }
 
 void Texture::create(const Bitmap& bitmap) {

@@ -42,6 +42,9 @@ public:
     void preload();
     // Has its file decoded on a worker, so that its first draw only uploads the pixels.
     void warm();
+    // Warmed: being decoded on the worker, or decoded there and not loaded yet.
+    bool isWarming() const;
+    bool isWarmed() const;
     // While held at least once its pixels are never freed to keep within the budget.
     void hold() { ++m_holds; }
     void release() { --m_holds; }
@@ -57,6 +60,7 @@ public:
 
 private:
     void create(const Bitmap& bitmap);
+    Shade shade() const { return m_isGrey ? Shade::Grey : Shade::Colour; }
     void mapInk(const Bitmap& bitmap);
     size_t bytes() const { return sizeof(Pixel) * m_width * m_height; }
 
