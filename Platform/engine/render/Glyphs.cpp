@@ -62,7 +62,8 @@ public:
         if (bitmap.width + kMargin > kPageSize || bitmap.height + kMargin > kPageSize) return {};
         if (m_left + bitmap.width + kMargin > kPageSize) startShelf(m_top + m_shelfHeight);
         if (m_pages.empty() || m_top + bitmap.height + kMargin > kPageSize) {
-            m_pages.push_back(std::make_unique<Texture>(kPageSize, kPageSize));
+            m_pages.push_back(m_spare ? std::move(m_spare) : std::make_unique<Texture>(kPageSize, kPageSize));
+            m_begunPage = true;
             startShelf(kMargin);
         }
         m_pages.back()->update(bitmap, m_left, m_top);
@@ -70,6 +71,12 @@ public:
         m_left += bitmap.width + kMargin;
         m_shelfHeight = std::max(m_shelfHeight, bitmap.height + kMargin);
         return glyph;
+    }
+
+    void prepareSpare() {
+        if (std::exchange(m_begunPage, false) || m_spare || m_pages.empty()) return;
+        m_spare = std::make_unique<Texture>(kPageSize, kPageSize);
+        m_spare->preload();
     }
 
 private:
@@ -80,8 +87,15 @@ private:
     }
 
     std::vector<std::unique_ptr<Texture>> m_pages;
+    std::unique_ptr<Texture> m_spare;  // Clear, and loaded already.
+    bool m_begunPage = false;          // Since the end of the last frame.
     int m_left = 0, m_top = 0, m_shelfHeight = 0;
 };
+
+GlyphSheet& glyphSheet() {
+    static auto* sheet = new GlyphSheet;
+    return *sheet;
+}
 
 uint8_t alphaAt(const SDL_Surface& surface, int x, int y) {
     return static_cast<const uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x] >> 24;
@@ -101,7 +115,6 @@ SDL_Rect inkOf(const SDL_Surface& surface) {
 }
 
 Glyph renderGlyph(Face& face, char32_t code, int pixelSize, int outline) {
-    static auto* sheet = new GlyphSheet;
     int minX = 0, maxY = 0;
     TTF_GlyphMetrics32(face.at(pixelSize, 0), code, &minX, nullptr, nullptr, &maxY, nullptr);
     const int baseline = std::max(TTF_FontAscent(face.at(pixelSize, 0)), maxY) + outline;
@@ -117,7 +130,7 @@ Glyph renderGlyph(Face& face, char32_t code, int pixelSize, int outline) {
             bitmap.pixels[y * ink.w + x] = {alpha, alpha, alpha, alpha};
         }
     }
-    Glyph glyph = sheet->add(bitmap);
+    Glyph glyph = glyphSheet().add(bitmap);
     glyph.offset = {std::min(minX, 0) - outline + ink.x, baseline - ink.y - ink.h};
     return glyph;
 }
@@ -145,6 +158,10 @@ float glyphAdvance(Font font, char32_t code) {
     const auto [entry, isNew] = advances->try_emplace(keyOf(font, code));
     if (isNew) entry->second = measure(font, code);
     return entry->second;
+}
+
+void prepareGlyphPage() {
+    glyphSheet().prepareSpare();
 }
 
 const Glyph& glyphPicture(Font font, char32_t code, int pixelSize, int outline) {

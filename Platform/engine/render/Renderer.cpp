@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/render/Display.h"
+#include "engine/render/Glyphs.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -92,6 +93,7 @@ void Renderer::endFrame() {
     m_record = nullptr;
     m_lastDrawCalls = m_drawCalls;
     Texture::endFrame();
+    prepareGlyphPage();
 }
 
 // Shapes
