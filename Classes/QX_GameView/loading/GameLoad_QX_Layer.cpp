@@ -64,14 +64,14 @@ constexpr std::array kTableEffects{
     "Singlewin1.png",
 };
 
-// What the table's dialogs show beside the sheets above: the bag and the player's card, the free coins and the
-// sign-in, the exchange, the help, the activities and their banner, the first top-up, the time bags, and the kit's
-// buttons and the icons in grey, as a button that cannot be pressed yet shows them. Held like the effects, so that
-// a dialog opened at the table decodes nothing.
+// What the table's dialogs show beside the sheets above: the bag and the player's card, the profile sheet that the
+// cannons show, the free coins and the sign-in, the exchange, the help, the activities and their banner, the first
+// top-up, the time bags, and the kit's buttons and the icons in grey, as a button that cannot be pressed yet shows
+// them. Held like the effects, so that a dialog opened at the table decodes nothing.
 constexpr std::array kTableDialogs{
-    "Tidelorn_UserInfoLayer.plist", "FreeGold.plist",          "Tidelorn_DailyLand.plist",
-    "Tidelorn_Exchange.plist",      "Tidelorn_FishHelp.plist", "Activities.plist",
-    "banner_newplayer.png",         "keyart_firstpay.png",     "Tidelorn_TableTop.plist",
+    "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist",  "FreeGold.plist",   "Tidelorn_DailyLand.plist",
+    "Tidelorn_Exchange.plist",      "Tidelorn_FishHelp.plist", "Activities.plist", "banner_newplayer.png",
+    "keyart_firstpay.png",          "Tidelorn_TableTop.plist",
 };
 constexpr std::array kTableGreySheets{"Kit.plist", "Icons.plist"};
 
