@@ -54,16 +54,17 @@ struct WorstFrame {
     }
 };
 
-// Through its loading screen, each frame drawn and finished as in a window.
-Table_QX_Layer& openTable(WorstFrame& loading) {
+// Through its loading screen, each frame drawn and finished as in a window, unless nothing is to be drawn.
+Table_QX_Layer& openTable(WorstFrame& loading, bool drawn = true) {
     Date_QX_Helper::setWebTime(Clock::now());
     EveryTask_QX_Helper::share()->initCfg();
     Fishes_QX_ManageServer::share()->UpdateServerScore(3'000'000 - Fishes_QX_ManageServer::getRealScore());
-    Display::context();  // The window is there before the table, as in the game.
+    if (drawn) Display::context();  // The window is there before the table, as in the game.
     GameLoad_QX_Layer::open(kLevel);
     while (!Table_QX_Layer::current()) {
-        loading.time([] {
+        loading.time([drawn] {
             Director::instance().tick(kFrameSeconds);
+            if (!drawn) return;
             Director::instance().draw();
             finishDrawing();
         });
@@ -97,14 +98,19 @@ void restock(const Table_QX_Layer& table, size_t fish) {
     for (size_t added = 0; added < kFishAddedPerFrame; ++added) addFish(table, fish);
 }
 
-// Fires from every seat, updates and submits the drawing; gives the update's processor time, the shots included.
-double playFrame(const Table_QX_Layer& table) {
-    const double update = threadMillisecondsOf([&] {
+// Fires from every seat and updates; gives the update's processor time, the shots included.
+double updateFrame(const Table_QX_Layer& table) {
+    return threadMillisecondsOf([&] {
         for (uint16_t chair = 0; chair < kSeatCount; ++chair) {
             table.gunLayer()->QX_fire(chair, Point(RandInt(100, 1036), RandInt(200, 440)));
         }
         Director::instance().tick(kFrameSeconds);
     });
+}
+
+// The same, then submits the drawing.
+double playFrame(const Table_QX_Layer& table) {
+    const double update = updateFrame(table);
     Director::instance().draw();
     return update;
 }
@@ -206,5 +212,39 @@ void BusyTable(benchmark::State& state) {
     Pictures::unloadAll();
 }
 BENCHMARK(BusyTable)->Arg(150)->Arg(300)->Arg(1000)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+// Between two frames at the table the rasteriser's threads stream the frame's pixels and textures through the
+// caches, so that each update finds little of the scene there. This does the same to the caches.
+void coolCaches() {
+    constexpr size_t kLine = 64;
+    static std::vector<uint8_t> pixels(64 << 20);
+    for (size_t at = 0; at < pixels.size(); at += kLine) ++pixels[at];
+}
+
+// The update alone at a table of 1,000 fish, nothing drawn: the part of the frame that grows with the fish, without
+// the rasteriser's threads beside it but with the caches cooled as they leave them. Run under callgrind with
+// --toggle-collect='engine::Director::tick*', it counts the update's instructions, which the machine's load does not
+// change.
+void BusyTableUpdate(benchmark::State& state) {
+    const auto fishWanted = static_cast<size_t>(state.range(0));
+    WorstFrame loading;
+    const Table_QX_Layer& table = openTable(loading, false);
+    for (size_t frame = 0; frame < 2 * fishWanted / kFishAddedPerFrame; ++frame) {
+        restock(table, fishWanted);
+        updateFrame(table);
+    }
+    std::vector<double> update, fish;
+    for (auto _ : state) {
+        restock(table, fishWanted);
+        coolCaches();
+        update.push_back(updateFrame(table));
+        fish.push_back(static_cast<double>(table.fishLayer()->activeObjects().size()));
+    }
+    state.counters["fish"] = percentile(fish, 50);
+    state.counters["update_us_per_fish"] = 1000 * percentile(update, 50) / std::max(percentile(fish, 50), 1.0);
+    Director::instance().replaceScene(GameScene::create());
+    Director::instance().tick(kFrameSeconds);
+}
+BENCHMARK(BusyTableUpdate)->Arg(1000)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
