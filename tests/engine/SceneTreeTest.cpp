@@ -155,6 +155,33 @@ TEST_F(SceneTreeTest, SpawnsEndWithTheirLastPartHoweverWideAndStopFromInside) {
     EXPECT_FALSE(stopper->hasAction(3));
 }
 
+TEST_F(SceneTreeTest, ActionsStartedInsideTheWalkOfTheirNodeWaitForTheNextFrameAndCanBeStoppedMeanwhile) {
+    Node* node = m_scene->addAt(Node::create(), {});
+    int calls = 0;
+    // Replaces itself by a move under the same tag, and starts more than the node's list had room for.
+    const auto replace = [node, &calls] {
+        ++calls;
+        node->stopAction(1);
+        node->runAction(act::moveBy(0.1f, {10, 0}), 1);
+        for (int i = 0; i < 40; ++i) node->runAction(act::moveBy(0.1f, {0, 1}), 2);
+        node->runAction(act::forever(act::call([] { FAIL(); })), 3);
+        EXPECT_TRUE(node->hasAction(1));
+        EXPECT_EQ(node->actionCount(), 43u);
+        node->stopAction(3);
+        EXPECT_FALSE(node->hasAction(3));
+    };
+    node->runAction(act::forever(act::call(replace)), 1);
+    node->runAction(act::moveBy(0.1f, {0, 5}));
+    runFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node->position().x, 0);
+    EXPECT_EQ(node->actionCount(), 42u);
+    run(0.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_LT(node->position().distanceTo({10, 45}), 0.01f);
+    EXPECT_EQ(node->actionCount(), 0u);
+}
+
 struct Ticker : Object {
     void tick() {
         ++ticks;

@@ -15,8 +15,8 @@ namespace {
 size_t g_liveNodes = 0;
 uint64_t g_arrivals = 0;
 
-std::vector<WeakRef<Node>>& nodesWithActions() {
-    static auto* nodes = new std::vector<WeakRef<Node>>;
+std::vector<Node*>& nodesWithActions() {
+    static auto* nodes = new std::vector<Node*>;
     return *nodes;
 }
 
@@ -29,6 +29,7 @@ Node::Node() {
 
 Node::~Node() {
     --g_liveNodes;
+    if (m_actionSlot != kUnlisted) nodesWithActions()[m_actionSlot] = nullptr;
     for (Node* child : m_children) child->m_parent = nullptr;
 }
 
@@ -277,47 +278,87 @@ void Node::cleanUp() {
 
 // Actions and timers
 
+// The node whose actions are being advanced holds them still: those it starts meanwhile wait here, and join its
+// list when the walk is over. Only one node's actions advance at a time.
+namespace {
+
+const Node* g_walking = nullptr;
+std::vector<RunningAction> g_arriving;
+
+// A node's actions, those that are waiting to join them included.
+template <typename Actions, typename Visit>
+void forEachAction(const Node* node, Actions& actions, const Visit& visit) {
+    for (auto& run : actions) visit(run);
+    if (g_walking != node) return;
+    for (RunningAction& run : g_arriving) visit(run);
+}
+
+}  // namespace
+
 void Node::runAction(Action* action, int tag) {
     if (!action) return;
-    if (!std::exchange(m_listedForActions, true)) nodesWithActions().emplace_back(this);
-    m_actions.push_back(std::make_unique<RunningAction>(RunningAction{this, action, tag}));
+    if (m_actionSlot == kUnlisted) {
+        m_actionSlot = static_cast<uint32_t>(nodesWithActions().size());
+        nodesWithActions().push_back(this);
+    }
+    std::vector<RunningAction>& list = g_walking == this ? g_arriving : m_actions;
+    list.push_back(RunningAction{this, action, tag});
     action->start(this);
 }
 
 // A stopped action is only marked: it may be the one that is running. advanceActions() sweeps it up.
 void Node::stopAction(int tag) {
-    for (const auto& run : m_actions) run->stopped |= run->tag == tag;
+    forEachAction(this, m_actions, [tag](RunningAction& run) { run.stopped |= run.tag == tag; });
 }
 
 void Node::stopAllActions() {
-    for (const auto& run : m_actions) run->stopped = true;
+    forEachAction(this, m_actions, [](RunningAction& run) { run.stopped = true; });
 }
 
 bool Node::hasAction(int tag) const {
-    return std::ranges::any_of(m_actions, [tag](const auto& run) { return run->tag == tag && !run->stopped; });
+    bool found = false;
+    forEachAction(this, m_actions,
+                  [&found, tag](const RunningAction& run) { found |= run.tag == tag && !run.stopped; });
+    return found;
 }
 
 size_t Node::actionCount() const {
-    return std::ranges::count_if(m_actions, [](const auto& run) { return !run->stopped; });
+    size_t count = 0;
+    forEachAction(this, m_actions, [&count](const RunningAction& run) { count += !run.stopped; });
+    return count;
 }
 
 void Node::advanceActions(float seconds) {
+    g_walking = this;
     for (size_t i = 0, count = m_actions.size(); i < count && isRunning() && !m_paused; ++i) {
-        RunningAction& run = *m_actions[i];
+        RunningAction& run = m_actions[i];
         if (!run.stopped && run.action->advance(run, seconds)) run.stopped = true;
     }
-    std::erase_if(m_actions, [](const auto& run) { return run->stopped; });
+    g_walking = nullptr;
+    std::erase_if(m_actions, [](const RunningAction& run) { return run.stopped; });
+    for (RunningAction& run : g_arriving) {
+        if (!run.stopped) m_actions.push_back(std::move(run));
+    }
+    g_arriving.clear();
 }
 
+// A node leaves the list when it has no actions left after a frame, or when it dies.
 void Node::advanceAllActions(float seconds) {
-    auto& nodes = nodesWithActions();
+    std::vector<Node*>& nodes = nodesWithActions();
     for (size_t i = 0, count = nodes.size(); i < count; ++i) {
-        if (const Ref<Node> node = nodes[i].get()) node->advanceActions(seconds);
+        if (const Ref<Node> node = nodes[i]) node->advanceActions(seconds);
     }
-    std::erase_if(nodes, [](const WeakRef<Node>& node) {
-        if (node && node->m_actions.empty()) node->m_listedForActions = false;
-        return !node || !node->m_listedForActions;
-    });
+    size_t kept = 0;
+    for (Node* node : nodes) {
+        if (!node) continue;
+        if (node->m_actions.empty()) {
+            node->m_actionSlot = kUnlisted;
+            continue;
+        }
+        node->m_actionSlot = static_cast<uint32_t>(kept);
+        nodes[kept++] = node;
+    }
+    nodes.resize(kept);
 }
 
 void Node::pause() {

@@ -204,6 +204,7 @@ protected:
 
 private:
     enum class Stage : uint8_t { Idle, Running, Exiting };
+    static constexpr uint32_t kUnlisted = UINT32_MAX;
 
     static void reportMissingNode(std::string_view name);
     void attach(Node* child);
@@ -223,11 +224,14 @@ private:
     bool m_tintsChildren = true;
     bool m_paused = false;
     bool m_transitionFinished = false;
-    bool m_listedForActions = false;
     Origin m_origin = Origin::Corner;
     Stage m_stage = Stage::Idle;
     mutable bool m_transformStale = true;
     mutable bool m_childrenUnsorted = false;
+    // Next to the flags that a frame reads with them. The slot is the node's place in the list of nodes whose
+    // actions advance, if it is there.
+    uint32_t m_actionSlot = kUnlisted;
+    std::vector<RunningAction> m_actions;
     mutable Transform m_toParent;
     int m_zOrder = 0;
     int m_tag = kNoTag;
@@ -235,7 +239,6 @@ private:
     std::string m_name;
     Node* m_parent = nullptr;
     mutable std::vector<Ref<Node>> m_children;
-    std::vector<std::unique_ptr<RunningAction>> m_actions;
 };
 
 // The root of a screen.
