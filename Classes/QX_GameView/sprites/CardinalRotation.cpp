@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
@@ -38,4 +39,13 @@ void CardinalRotation::update(float share) {
     const float shorterTurn = std::remainder(m_headings[to] - m_headings[from], 360.0f);
     target()->setRotation(m_headings[from] + between * shorterTurn + 180);
     target()->setPosition(mix(m_points[from], m_points[to], between));
+}
+
+// The next frame reads the points and headings about where the fish is now.
+void CardinalRotation::prefetch(int depth) const {
+    if (depth != 0 || m_points.empty()) return;
+    const size_t near = std::min<size_t>(std::max(m_reachedIndex - 1, 0), m_points.size() - 1);
+    const size_t count = std::min<size_t>(3, m_points.size() - near);
+    engine::prefetch(&m_points[near], count * sizeof(m_points[0]));
+    engine::prefetch(&m_headings[near], count * sizeof(m_headings[0]));
 }

@@ -17,6 +17,8 @@ public:
     // The point that the fish is nearest to.
     int reachedIndex() const { return m_reachedIndex; }
 
+    void prefetch(int depth) const override;
+
 private:
     void update(float share) override;
     void smooth();

@@ -17,6 +17,10 @@ public:
     virtual void start(Node* target) = 0;
     // Once the action is over, gives the part of `seconds` that it did not need.
     virtual std::optional<float> advance(RunningAction& run, float seconds) = 0;
+    // Starts bringing in what the next advance() reads beyond the action itself, `depth` levels down: at 0 what
+    // the action points to (the step under way, the list of parts), at 1 what that points to, and so on. A walk
+    // asks for each level once the one above it has come, so that it waits for memory for many actions at once.
+    virtual void prefetch(int /*depth*/) const {}
 };
 
 // A node's hold on one of its actions.

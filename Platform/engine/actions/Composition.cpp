@@ -2,9 +2,18 @@
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine::act {
 namespace {
+
+// An action that another advances: at depth 0 its first lines, which hold what most actions read, below that what
+// it points to.
+void prefetchPart(const Action* part, int depth) {
+    constexpr size_t kActionBytes = 128;
+    if (depth == 0) return prefetch(part, kActionBytes);
+    if (part) part->prefetch(depth - 1);
+}
 
 std::vector<Ref<Action>> held(const std::vector<Action*>& actions) {
     std::vector<Ref<Action>> refs;
@@ -43,6 +52,8 @@ public:
         return seconds;
     }
 
+    void prefetch(int depth) const override { prefetchPart(m_current, depth); }
+
 private:
     std::vector<Ref<Action>> m_steps;
     Action* m_current = nullptr;
@@ -78,6 +89,14 @@ public:
         return m_ended == allEnded() ? std::optional(unused) : std::nullopt;
     }
 
+    // The list of parts is a level of its own.
+    void prefetch(int depth) const override {
+        if (depth == 0) return engine::prefetch(m_all.data(), m_all.size() * sizeof(m_all[0]));
+        for (size_t i = 0; i < m_all.size(); ++i) {
+            if (!(m_ended & uint64_t{1} << i)) prefetchPart(m_all[i], depth - 1);
+        }
+    }
+
 private:
     uint64_t allEnded() const { return m_all.size() == kWidest ? ~uint64_t{0} : (uint64_t{1} << m_all.size()) - 1; }
 
@@ -95,6 +114,8 @@ public:
         const auto left = m_action->advance(run, seconds * m_factor);
         return left ? std::optional(m_factor > 0 ? *left / m_factor : 0) : std::nullopt;
     }
+
+    void prefetch(int depth) const override { prefetchPart(m_action, depth); }
 
 private:
     Ref<Action> m_action;

@@ -7,6 +7,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/Content.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -342,10 +343,31 @@ void Node::advanceActions(float seconds) {
     g_arriving.clear();
 }
 
-// A node leaves the list when it has no actions left after a frame, or when it dies.
+// A node leaves the list when it has no actions left after a frame, or when it dies. The walk asks for memory some
+// nodes ahead of itself, a level deeper the nearer a node comes: the node, its list of actions, the actions, and
+// what they point to in turn.
 void Node::advanceAllActions(float seconds) {
+    constexpr size_t kApart = 2, kActionLevels = 3, kStages = kActionLevels + 3;
     std::vector<Node*>& nodes = nodesWithActions();
-    for (size_t i = 0, count = nodes.size(); i < count; ++i) {
+    const size_t count = nodes.size();
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t stage = kStages; stage > 0; --stage) {
+            const size_t at = i + stage * kApart;
+            const Node* node = at < count ? nodes[at] : nullptr;
+            if (!node) continue;
+            if (stage == kStages) {
+                prefetch(node);
+                prefetch(&node->m_actions);
+            } else if (stage == kStages - 1) {
+                prefetch(node->m_actions.data(), node->m_actions.size() * sizeof(RunningAction));
+            } else {
+                const auto depth = static_cast<int>(kStages - 2 - stage);
+                for (const RunningAction& run : node->m_actions) {
+                    if (depth == 0) prefetch(run.action.get(), 2 * 64);
+                    if (depth > 0) run.action->prefetch(depth - 1);
+                }
+            }
+        }
         if (const Ref<Node> node = nodes[i]) node->advanceActions(seconds);
     }
     size_t kept = 0;
