@@ -71,6 +71,25 @@ TEST_F(FishSprites, AFishKeepsPaceWithTheServerAndIsHitWhereItIsDrawn) {
     }
 }
 
+// Bullets and nets pass over far fish by a bound before placing their circles; the bound must never rule out a
+// touch, however the fish has turned on its track.
+TEST_F(FishSprites, TheBoundOnAFishsReachNeverRulesOutATouchOfItsCircles) {
+    Fish_QX_Sprite* fish = show({.mainId = 300, .fishType = kSwordfish});
+    for (int moment = 0; moment < 8; ++moment) {
+        run(0.7);
+        for (const CollisionPoint& circle : fish->GetCurrentPoints()) {
+            for (const int radius : {0, 3, 40}) {
+                for (int eighth = 0; eighth < 8; ++eighth) {
+                    const float turn = static_cast<float>(eighth) * kPi / 4;
+                    const Point edge = Point(std::cos(turn), std::sin(turn)) * static_cast<float>(circle.r + radius);
+                    EXPECT_TRUE(fish->mayTouch(Point(circle.x, circle.y) + edge, radius)) << moment << " " << radius;
+                }
+            }
+        }
+        EXPECT_FALSE(fish->mayTouch(fish->position() + Point(600, 0), 40));
+    }
+}
+
 TEST_F(FishSprites, AFrozenFishWithOffsetsSwimsOnFromWhereItWasHeld) {
     Fish_QX_Sprite* fish = show({.mainId = 300, .fishType = 3, .offsetX = 100, .offsetY = -90});
     for (int freeze = 1; freeze <= 2; ++freeze) {

@@ -38,6 +38,12 @@ bool Fish_QX_Sprite::setFishInfo(const Fish_QX_Base& fish) {
     setWorth(fish.worth());
     m_path = nullptr;
     m_circlesStale = true;
+    constexpr float kRounding = 1;
+    m_reach = 0;
+    for (const CollisionPoint& circle : typeInfo().circles) {
+        const float centre = Point(circle.x, circle.y).length();
+        m_reach = std::max(m_reach, centre + static_cast<float>(circle.r) + kRounding);
+    }
     if (const TrackPoint* first = m_track.GetNextTrackPoint(true)) setPosition(placeOf(*first));
     return true;
 }
@@ -210,6 +216,13 @@ const std::vector<CollisionPoint>& Fish_QX_Sprite::GetCurrentPoints() {
         circle.y = static_cast<int>(std::lround(centre.y));
     }
     return m_circles;
+}
+
+bool Fish_QX_Sprite::mayTouch(Point point, int radius) const {
+    if (radius < 0) return true;  // The exact test squares the reach; no bound is worth making for it.
+    const float within = m_reach + static_cast<float>(radius);
+    const Point apart = point - position();
+    return apart.x * apart.x + apart.y * apart.y <= within * within;
 }
 
 bool Fish_QX_Sprite::checkBomb() const {

@@ -43,6 +43,9 @@ public:
 
     // The collision circles where the fish now is.
     const std::vector<FishSpace::CollisionPoint>& GetCurrentPoints();
+    // False when a circle about the point cannot touch any of them, however the fish is turned: a test that needs
+    // no circles placed.
+    bool mayTouch(engine::Point point, int radius) const;
     std::vector<engine::Point> getPoints() const;
     // Whether the fish is too special for a bomb.
     bool checkBomb() const;
@@ -101,4 +104,5 @@ private:
     int m_pathStart = 0;  // The track index of the path's first point.
     std::vector<FishSpace::CollisionPoint> m_circles;
     bool m_circlesStale = true;
+    float m_reach = 0;  // How far the circles reach from the fish's position, the rounding of their centres included.
 };

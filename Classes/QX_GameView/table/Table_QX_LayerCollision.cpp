@@ -18,7 +18,7 @@ int radiusOf(const Node& probe) {
 }
 
 bool fishDisTest(Fish_QX_Sprite& fish, Point point, int radius) {
-    if (!fish.checkValid()) return false;
+    if (!fish.checkValid() || !fish.mayTouch(point, radius)) return false;
     return std::ranges::any_of(fish.GetCurrentPoints(), [=](const FishSpace::CollisionPoint& circle) {
         const Point apart = point - Point(circle.x, circle.y);
         const auto reach = static_cast<float>(radius + circle.r);
