@@ -414,17 +414,35 @@ void Node::visit(Renderer& renderer, const DrawState& inherited) {
     drawTree(renderer, own, m_tintsChildren ? own : passed);
 }
 
+namespace {
+
+// A layer of fish holds thousands of children, each read by its visit from memory that the rasteriser has taken
+// the caches from; the walk asks for a few siblings ahead of the one it visits.
+void visitFrom(std::vector<Ref<Node>>::const_iterator child, std::vector<Ref<Node>>::const_iterator end,
+               Renderer& renderer, const DrawState& passed) {
+    constexpr ptrdiff_t kAhead = 4;
+    constexpr size_t kBytes = sizeof(Node) + 64;  // With the first fields of a sprite.
+    if (end - child > kAhead) prefetch(child[kAhead].get(), kBytes);
+    (*child)->visit(renderer, passed);
+}
+
+}  // namespace
+
 void Node::drawTree(Renderer& renderer, const DrawState& own, const DrawState& passed) {
     sortChildren();
-    auto child = m_children.begin();
-    for (; child != m_children.end() && (*child)->m_zOrder < 0; ++child) (*child)->visit(renderer, passed);
+    auto child = m_children.cbegin();
+    for (; child != m_children.cend() && (*child)->m_zOrder < 0; ++child) {
+        visitFrom(child, m_children.cend(), renderer, passed);
+    }
     draw(renderer, own);
-    for (; child != m_children.end(); ++child) (*child)->visit(renderer, passed);
+    for (; child != m_children.cend(); ++child) visitFrom(child, m_children.cend(), renderer, passed);
 }
 
 void Node::drawChildren(Renderer& renderer, const DrawState& passed) {
     sortChildren();
-    for (Node* child : m_children) child->visit(renderer, passed);
+    for (auto child = m_children.cbegin(); child != m_children.cend(); ++child) {
+        visitFrom(child, m_children.cend(), renderer, passed);
+    }
 }
 
 Scene::Scene() {
