@@ -48,7 +48,9 @@ constexpr std::array kCommonSheets{
 };
 
 // What a table may show later: its seats, prizes and notices, and the effects of a big catch, a celebration and a
-// chance. Decoded on the worker while the sheets above load, and loaded with the seabed as the table opens.
+// chance, with the pictures of their own that a boss's warning light, the frost of a freeze, the fish's prize marks,
+// the golden cannon's seconds and the submarine's score show. Decoded on the worker while the sheets above load, and
+// loaded with the seabed as the table opens.
 constexpr std::array kTableEffects{
     "GoldFrame.plist",
     "Icons.plist",
@@ -62,16 +64,21 @@ constexpr std::array kTableEffects{
     "Num_GameView_Gun.png",
     "Singlewin0.png",
     "Singlewin1.png",
+    "NoticeBG_1.png",
+    "freeze_frost.png",
+    "Fishtop.png",
+    "JinPao_Num.png",
+    "Num_LuckyEgg_lan.png",
 };
 
 // What the table's dialogs show beside the sheets above: the bag and the player's card, the profile sheet that the
-// cannons show, the free coins and the sign-in, the exchange, the help, the activities and their banner, the first
-// top-up, the time bags, and the kit's buttons and the icons in grey, as a button that cannot be pressed yet shows
-// them. Held like the effects, so that a dialog opened at the table decodes nothing.
+// cannons show, the free coins and the sign-in, the exchange, the help and its prize marks, the activities and their
+// banner, the first top-up, the time bags, and the kit's buttons and the icons in grey, as a button that cannot be
+// pressed yet shows them. Held like the effects, so that a dialog opened at the table decodes nothing.
 constexpr std::array kTableDialogs{
-    "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist",  "FreeGold.plist",   "Tidelorn_DailyLand.plist",
-    "Tidelorn_Exchange.plist",      "Tidelorn_FishHelp.plist", "Activities.plist", "banner_newplayer.png",
-    "keyart_firstpay.png",          "Tidelorn_TableTop.plist",
+    "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist",  "FreeGold.plist",        "Tidelorn_DailyLand.plist",
+    "Tidelorn_Exchange.plist",      "Tidelorn_FishHelp.plist", "Activities.plist",      "banner_newplayer.png",
+    "keyart_firstpay.png",          "Tidelorn_TableTop.plist", "Num_FishHelp_Fish.png",
 };
 constexpr std::array kTableGreySheets{"Kit.plist", "Icons.plist"};
 
@@ -168,9 +175,11 @@ void GameLoad_QX_Layer::enterTable() {
         // One that is still to be downloaded is not there to hold.
         if (Files::exists(seabedOf(seabed))) seabeds.push_back(seabedOf(seabed));
     }
+    // The effects first: until they are taken, their decoded pixels fill the worker's budget, and the seabeds held
+    // after would not be decoded before a tide brings them.
+    for (const char* effects : kTableEffects) Pictures::preload(effects);
     PictureHold seabedsHeld = Pictures::hold(seabeds);
     Pictures::preload(seabeds.front());
-    for (const char* effects : kTableEffects) Pictures::preload(effects);
 
     // The table keeps what it can show loaded while it stands.
     const auto open = [&]<typename Table>(Table* table) {
