@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/Content.h"
+#include "engine/render/FontFile.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 
@@ -28,7 +29,10 @@ public:
     explicit Face(const char* file) {
         const auto path = Files::find(file);
         if (!path) reportMissing("font", file);
-        if (path && TTF_Init() == 0) m_font = TTF_OpenFont(path->c_str(), m_size);
+        if (path && TTF_Init() == 0) {
+            SDL_RWops* source = openFontFile(*path);
+            m_font = source ? TTF_OpenFontRW(source, 1, m_size) : nullptr;
+        }
         if (path && !m_font) reportBroken(file, TTF_GetError());
         if (m_font) TTF_SetFontHinting(m_font, TTF_HINTING_NONE);
     }

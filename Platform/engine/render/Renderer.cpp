@@ -86,6 +86,17 @@ void Renderer::beginFrame() {
     switchTo(window);
     clear(255);
     m_drawCalls = 0;
+    if (!std::exchange(m_shapesPrepared, true)) prepareShapes();
+}
+
+// The first shape drawn without a picture has the rasteriser compile its code for such shapes, about 5 ms of the
+// game's thread, and that shape is most often the shade behind the first dialog opened. A clear triangle, which
+// changes no pixel, has that done in the first frame instead. It is no part of the frame's picture: neither counted
+// nor recorded.
+void Renderer::prepareShapes() {
+    const std::array<SDL_Vertex, 3> corners{SDL_Vertex{{0, 0}}, SDL_Vertex{{1, 0}}, SDL_Vertex{{0, 1}}};
+    SDL_SetRenderDrawBlendMode(Display::context(), blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+    SDL_RenderGeometry(Display::context(), nullptr, corners.data(), corners.size(), nullptr, 0);
 }
 
 void Renderer::endFrame() {

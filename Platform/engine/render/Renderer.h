@@ -98,6 +98,7 @@ private:
     void flush();
     void switchTo(const Surface& surface);
     void clear(uint8_t alpha);
+    void prepareShapes();
     Point toPixels(Point screen) const;
     SDL_Texture* drawOnSheet(const std::function<void()>& content);
     void layDown(SDL_Texture* sheet, Blend blend, float alpha);
@@ -112,6 +113,7 @@ private:
     int m_lastDrawCalls = 0;
     FrameRecord* m_nextRecord = nullptr;
     FrameRecord* m_record = nullptr;  // Of the frame being drawn.
+    bool m_shapesPrepared = false;
 };
 
 }  // namespace engine
