@@ -71,6 +71,12 @@ public:
         return request == m_current || std::ranges::find(m_queue, request) != m_queue.end();
     }
 
+    void waitFor(const Request& request) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock,
+                       [&] { return request != m_current && std::ranges::find(m_queue, request) == m_queue.end(); });
+    }
+
     bool isDecoded(const Request& request) {
         const std::lock_guard lock(m_mutex);
         return m_decoded.contains(request);
@@ -139,6 +145,10 @@ std::optional<Bitmap> PictureCache::take(const std::string& path, Shade shade) {
 
 bool PictureCache::isPending(const std::string& path, Shade shade) {
     return g_worker && g_worker->isPending({path, shade});
+}
+
+void PictureCache::waitFor(const std::string& path, Shade shade) {
+    if (g_worker) g_worker->waitFor({path, shade});
 }
 
 void PictureCache::clear() {

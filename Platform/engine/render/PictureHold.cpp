@@ -38,16 +38,24 @@ bool PictureHold::loadNextDecoded() {
     // Held before there was a window to show them in: they are decoded once there is one.
     if (!m_warmed) warmAll();
     if (!m_warmed) return !m_textures.empty();
+    bool waiting = false;
     for (Texture* texture : m_textures) {
         if (texture->isLoaded()) continue;
-        if (texture->isWarmed()) {
+        // One still being decoded is waited for; one that was not warmed is left to its first draw. Asked in this
+        // order, since the worker may finish one in between.
+        if (texture->isWarming()) {
+            waiting = true;
+        } else if (texture->isWarmed()) {
             texture->preload();
             return true;
         }
-        // One still being decoded is waited for, in order; one that was not warmed is left to its first draw.
-        if (texture->isWarming()) return true;
     }
-    return false;
+    return waiting;
+}
+
+void PictureHold::waitForDecoding() const {
+    if (!m_warmed) return;
+    for (const Texture* texture : m_textures) texture->waitForWarming();
 }
 
 PictureHold::~PictureHold() {

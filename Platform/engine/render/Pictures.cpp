@@ -7,6 +7,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
@@ -193,6 +194,29 @@ PictureHold Pictures::hold(const std::vector<std::string>& names) {
 
 PictureHold Pictures::holdGrey(const std::vector<std::string>& names) {
     return holdAll(names, greyOf);
+}
+
+PictureHold Pictures::holdDrawnBy(Node& tree) {
+    struct Unseen {
+        Node* node;
+        bool visible;
+        uint8_t opacity;
+    };
+    std::vector<Unseen> unseen;
+    tree.walk([&unseen](Node* node) {
+        if (!node->isVisible() || node->opacity() == 0) unseen.push_back({node, node->isVisible(), node->opacity()});
+    });
+    for (const Unseen& one : unseen) {
+        one.node->setVisible(true);
+        if (one.opacity == 0) one.node->setOpacity(255);
+    }
+    Renderer& renderer = Renderer::instance();
+    std::vector<Texture*> textures = renderer.texturesDrawnBy([&] { tree.visit(renderer, {}); });
+    for (const Unseen& one : unseen) {
+        one.node->setVisible(one.visible);
+        one.node->setOpacity(one.opacity);
+    }
+    return PictureHold(std::move(textures));
 }
 
 void Pictures::forgetWarmed() {

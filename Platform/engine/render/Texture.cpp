@@ -121,6 +121,10 @@ bool Texture::isWarmed() const {
     return !m_path.empty() && PictureCache::isDecoded(m_path, shade());
 }
 
+void Texture::waitForWarming() const {
+    if (!m_path.empty()) PictureCache::waitFor(m_path, shade());
+}
+
 void Texture::create(const Bitmap& bitmap) {
     m_handle = SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
                                  bitmap.height);

@@ -36,6 +36,8 @@ public:
     int height() const { return m_height; }
     bool isOpaque() const { return m_opaque; }
     bool isLoaded() const { return m_handle != nullptr; }
+    // Its pixels are a file's, not drawn by the game.
+    bool isOfFile() const { return !m_path.empty(); }
     // Null when the file cannot be decoded.
     SDL_Texture* handle();
     // Loads it now, unless nothing is being shown.
@@ -45,6 +47,8 @@ public:
     // Warmed: being decoded on the worker, or decoded there and not loaded yet.
     bool isWarming() const;
     bool isWarmed() const;
+    // Returns once the worker is no longer decoding it, nor has it queued.
+    void waitForWarming() const;
     // While held at least once its pixels are never freed to keep within the budget.
     void hold() { ++m_holds; }
     void release() { --m_holds; }
