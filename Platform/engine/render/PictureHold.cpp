@@ -38,6 +38,11 @@ bool PictureHold::loadNextDecoded() {
     // Held before there was a window to show them in: they are decoded once there is one.
     if (!m_warmed) warmAll();
     if (!m_warmed) return !m_textures.empty();
+    // A large picture goes up over a few frames, each taking about as long as a small one.
+    constexpr size_t kBytesAFrame = 4 << 20;
+    for (Texture* texture : m_textures) {
+        if (texture->isArriving()) return texture->loadSomeDecoded(kBytesAFrame), true;
+    }
     bool waiting = false;
     for (Texture* texture : m_textures) {
         if (texture->isLoaded()) continue;
@@ -45,8 +50,7 @@ bool PictureHold::loadNextDecoded() {
         // order, since the worker may finish one in between.
         if (texture->isWarming()) {
             waiting = true;
-        } else if (texture->isWarmed()) {
-            texture->preload();
+        } else if (texture->loadSomeDecoded(kBytesAFrame)) {
             return true;
         }
     }
