@@ -7,13 +7,19 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Label.h"
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/dialog/NoTouch_QX_Layer.h"
 
 using namespace engine;
 
 namespace {
+
+// While a dialog waits, the letters of so many of its labels are made a frame, so that its first frame shown makes
+// fewer.
+constexpr size_t kLabelsAFrame = 4;
 
 enum class Stage {
     Opened,   // Hidden until the end of the frame, when its creator has filled it.
@@ -28,6 +34,7 @@ struct Entry {
     PictureHold pictures;
     WeakRef<Node> shadow;
     WeakRef<Node> veil;
+    std::vector<WeakRef<Node>> labels;  // That show once it does, whose letters are still to be made.
 };
 
 struct State {
@@ -46,8 +53,30 @@ Node* shadowOf(Node* dialog) {
     return modal ? modal->shadow() : nullptr;
 }
 
+void listLabels(Node* node, std::vector<WeakRef<Node>>& labels) {
+    if (!node->isVisible()) return;
+    if (dynamic_cast<const Label*>(node)) labels.emplace_back(node);
+    for (Node* child : node->children()) listLabels(child, labels);
+}
+
+// Draws a few labels without drawing anything, which makes their letters.
+void makeLetters(std::vector<WeakRef<Node>>& labels) {
+    Renderer& renderer = Renderer::instance();
+    for (size_t made = 0; made < kLabelsAFrame && !labels.empty(); ++made) {
+        if (Node* label = labels.back().get()) {
+            const uint8_t opacity = label->opacity();
+            label->setOpacity(255);
+            renderer.texturesDrawnBy([&] { label->visit(renderer, {}); });
+            label->setOpacity(opacity);
+        }
+        labels.pop_back();
+    }
+}
+
 void hold(Entry& entry, Node* dialog) {
     entry.stage = Stage::Waiting;
+    for (Node* child : dialog->children()) listLabels(child, entry.labels);
+    std::ranges::reverse(entry.labels);
     dialog->pause();
     if (Node* shadow = shadowOf(dialog)) {
         entry.shadow = shadow;
@@ -96,6 +125,8 @@ bool advance(Entry& entry) {
                 release(entry, dialog, false);
             } else if (!entry.pictures.loadNextDecoded()) {
                 release(entry, dialog, true);
+            } else {
+                makeLetters(entry.labels);
             }
             break;
         case Stage::Open: break;

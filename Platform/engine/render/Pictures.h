@@ -61,7 +61,8 @@ public:
     // The same for their twins in shades of grey, which are drawn where a picture is shown as out of reach.
     static PictureHold holdGrey(const std::vector<std::string>& names);
     // The same for what a tree draws, in either shade, its hidden or faded nodes included since they may show later
-    // (a tab's page, a button's other state). Asked of the drawing itself, so nothing needs to list it.
+    // (a tab's page, a button's other state). Asked of the drawing itself, so nothing needs to list it. Its labels are
+    // left out: they draw no file's pictures, and drawing them would make their letters.
     static PictureHold holdDrawnBy(Node& tree);
     // Forgets the decoded pixels that have not been drawn yet, and those still to be decoded.
     static void forgetWarmed();
