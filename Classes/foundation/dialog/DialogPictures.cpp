@@ -95,7 +95,8 @@ void release(Entry& entry, Node* dialog, bool show) {
     entry.stage = Stage::Open;
     if (Node* veil = entry.veil.get()) veil->removeFromParent();
     dialog->resume();
-    if (show) dialog->setVisible(entry.visible);
+    // Hidden by its creator, it is left for its own code to show.
+    if (show && entry.visible) dialog->setVisible(true);
     if (Node* shadow = entry.shadow.get()) {
         shadow->resume();
         if (show) shadow->setVisible(true);
@@ -116,7 +117,7 @@ bool advance(Entry& entry) {
                 hold(entry, dialog);
             } else {
                 entry.stage = Stage::Open;
-                dialog->setVisible(entry.visible);
+                if (entry.visible) dialog->setVisible(true);
             }
             break;
         case Stage::Waiting:
