@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/PendingWork.h"
+#include "foundation/dialog/DialogPictures.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -56,6 +57,7 @@ Sandbox& Driver::sandbox() {
 void Driver::frame() {
     Clock::advance(kFrameTime);
     require(PendingWork::waitForAll(kLongestReply), "a network reply never came");
+    m_pictureWaitMs += DialogPictures::finishDecoding();
     Director::instance().tick(1.0f / kFramesPerSecond);
     if (m_frameHook) m_frameHook();
 }

@@ -27,7 +27,11 @@ public:
     Sandbox& sandbox();
     HostOverlay& overlay() { return sandbox().host().overlay(); }
     bool hasStarted() const { return m_sandbox != nullptr; }
+    // Before it runs, waits for the worker to decode what a dialog waits for, so that a run shows each dialog after
+    // the same frames however quick the machine.
     void frame();
+    // Milliseconds that frames have waited so, which a player would not have waited for.
+    double pictureWaitMs() const { return m_pictureWaitMs; }
     void wait(double seconds);
     // False when the condition has not come true within so many seconds.
     bool waitFor(const std::function<bool()>& condition, double seconds);
@@ -51,6 +55,7 @@ private:
     std::unique_ptr<Sandbox> m_sandbox;
     std::function<void()> m_frameHook;
     std::map<std::string, int64_t> m_notes;
+    double m_pictureWaitMs = 0;
 };
 
 // Where a test puts its screenshots: nowhere, unless $TIDELORN_SHOTS names a folder.

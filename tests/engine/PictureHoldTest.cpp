@@ -120,6 +120,49 @@ TEST_F(PictureHoldTest, LoadsWhatTheWorkerDecodedAPictureAFrameInEitherShade) {
     EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore);
 }
 
+// A large picture goes up over a few frames and counts as loaded only once all of it is in; its pixels and the part
+// of it that holds ink are those of the same file loaded at once.
+TEST_F(PictureHoldTest, ALargePictureIsLoadedOverAFewFramesAsIfAtOnce) {
+    constexpr int kWidth = 1024, kHeight = 2050;  // 8 MB, and rows that do not end on a whole square of the ink map.
+    Bitmap bitmap(kWidth, kHeight);
+    bitmap.pixels[static_cast<size_t>(kHeight - 1) * kWidth + 700] = Pixel{255, 255, 255, 255};
+    bitmap.pixels[static_cast<size_t>(10) * kWidth + 3] = Pixel{0, 0, 255, 128};
+    for (const char* name : {"large.png", "large-at-once.png"}) {
+        writeContent(name, "");
+        bitmap.savePng(*Files::find(name));
+    }
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+    PictureHold hold = Pictures::hold({"large.png"});
+    Texture& striped = textureOf("large.png");
+    int uploads = 0;
+    for (int frame = 0; frame < 2000 && hold.loadNextDecoded(); ++frame) {
+        uploads += striped.isArriving() || striped.isLoaded();
+        EXPECT_FALSE(striped.isArriving() && striped.isLoaded()) << "counted as loaded before all of it was in";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(striped.isLoaded());
+    EXPECT_GE(uploads, 2) << "loaded in one frame";
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore);
+
+    Pictures::preload("large-at-once.png");
+    Texture& whole = textureOf("large-at-once.png");
+    for (const Rect source : {Rect{0, 0, kWidth, kHeight}, Rect{600, 1900, 200, 150}, Rect{0, 0, 64, 64}}) {
+        const std::optional<Rect> inked = striped.inkedPart(source), expected = whole.inkedPart(source);
+        ASSERT_TRUE(inked && expected);
+        EXPECT_TRUE(inked->x == expected->x && inked->y == expected->y && inked->width == expected->width &&
+                    inked->height == expected->height);
+    }
+    const auto drawn = [&](std::string_view name) {
+        Node* sprite = m_scene->addAt(Sprite::create(name), {568, 320});
+        sprite->setScale(0.3f);
+        const Bitmap frame =
+            Renderer::instance().capture(Bitmap(1136, 640), [&] { sprite->visit(Renderer::instance(), {}); });
+        sprite->removeFromParent();
+        return frame.pixels;
+    };
+    EXPECT_EQ(drawn("large.png"), drawn("large-at-once.png"));
+}
+
 // The grey twin of a file is decoded apart from its colours, and each is handed to the one that asks for it.
 TEST_F(PictureHoldTest, TheWorkerMakesGreyPixelsApartFromTheColours) {
     Bitmap bitmap(8, 8);

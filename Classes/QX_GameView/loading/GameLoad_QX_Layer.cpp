@@ -71,17 +71,6 @@ constexpr std::array kTableEffects{
     "Num_LuckyEgg_lan.png",
 };
 
-// What the table's dialogs show beside the sheets above: the bag and the player's card, the profile sheet that the
-// cannons show, the free coins and the sign-in, the exchange, the help and its prize marks, the activities and their
-// banner, the first top-up, the time bags, and the kit's buttons and the icons in grey, as a button that cannot be
-// pressed yet shows them. Held like the effects, so that a dialog opened at the table decodes nothing.
-constexpr std::array kTableDialogs{
-    "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist",  "FreeGold.plist",        "Tidelorn_DailyLand.plist",
-    "Tidelorn_Exchange.plist",      "Tidelorn_FishHelp.plist", "Activities.plist",      "banner_newplayer.png",
-    "keyart_firstpay.png",          "Tidelorn_TableTop.plist", "Num_FishHelp_Fish.png",
-};
-constexpr std::array kTableGreySheets{"Kit.plist", "Icons.plist"};
-
 }  // namespace
 
 void GameLoad_QX_Layer::open(int level) {
@@ -121,9 +110,8 @@ void GameLoad_QX_Layer::listSheets() {
     m_sheets.insert(m_sheets.end(), kCommonSheets.begin(), kCommonSheets.end());
     std::vector<std::string> all = m_sheets;
     all.insert(all.end(), kTableEffects.begin(), kTableEffects.end());
-    all.insert(all.end(), kTableDialogs.begin(), kTableDialogs.end());
+    // What the table's dialogs show is held by each of them while it is open (DialogPictures).
     m_pictures = Pictures::hold(all);
-    m_pictures.join(Pictures::holdGrey({kTableGreySheets.begin(), kTableGreySheets.end()}));
 }
 
 void GameLoad_QX_Layer::sendCheckNetRequest() {

@@ -10,6 +10,7 @@
 #include "QX_GameView/water/BG_QX_Layer.h"
 #include "QX_GameView/water/Ripple_QX_Layer.h"
 #include "engine/scene/Director.h"
+#include "foundation/dialog/DialogPictures.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -79,6 +80,11 @@ void Table_QX_Layer::standUp() {
     m_seated = false;
     m_guns->pausePlayer();
     server().UserLeavel();
+}
+
+void Table_QX_Layer::runningChanged() {
+    BaseView_QX_Layer::runningChanged();
+    DialogPictures::setActive(isRunning());
 }
 
 void Table_QX_Layer::onEnterTransitionDidFinish() {

@@ -60,6 +60,8 @@ public:
     // Takes as many of the server's steps as have come due, then looks for collisions once.
     void update(float seconds);
     void onEnterTransitionDidFinish() override;
+    // While a table stands, a dialog opened on it waits for its pictures, which the table does not keep.
+    void runningChanged() override;
 
     void QX_createFish(FishSpace::Fish_QX_Base* fish, bool scripted) override;
     void QX_freeFish(FishSpace::Fish_QX_Base* fish) override;

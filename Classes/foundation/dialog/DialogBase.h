@@ -33,6 +33,7 @@ public:
     // The shadow is the dialog's sibling, so that it does not scale with it. A dialog has at most one.
     void addShadow();
     void removeShadow();
+    Node* shadow() const { return m_shadow.get(); }
 
     // Pops each child of the node in.
     static void breakOut(Node* node, float seconds);

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "engine/scene/Director.h"
+#include "foundation/dialog/DialogPictures.h"
 
-// As a child of the node, yet covering the screen wherever that node stands. Null without a parent.
+// As a child of the node, yet covering the screen wherever that node stands. Null without a parent. Where its
+// pictures are not loaded yet it shows some frames later (see DialogPictures).
 template <class Dialog, class... Arguments>
 Dialog* openDialogIn(engine::Node* parent, Arguments&&... arguments) {
     if (!parent) return nullptr;
-    return parent->addAt(engine::make<Dialog>(std::forward<Arguments>(arguments)...), parent->toLocal({}));
+    Dialog* dialog = parent->addAt(engine::make<Dialog>(std::forward<Arguments>(arguments)...), parent->toLocal({}));
+    DialogPictures::opened(dialog);
+    return dialog;
 }
 
 // On the running scene.

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -33,7 +34,13 @@ size_t bytesOf(const Bitmap& bitmap) {
 constexpr std::array kDecodedFormats{SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_PIXELFORMAT_BGR24};
 
-// One thread, which knows nothing of the game's state: it reads files and hands over pixels.
+// A few threads at most: a dialog that waits for its sheets waits for the slowest of them rather than their sum,
+// and the rasteriser's threads keep the rest of the cores.
+unsigned decodingThreads() {
+    return std::clamp(std::thread::hardware_concurrency() / 4, 1u, 3u);
+}
+
+// A few threads, which know nothing of the game's state: they read files and hand over pixels.
 class Worker {
 public:
     Worker() {
@@ -41,14 +48,14 @@ public:
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         // SDL shares one description of each layout among all the surfaces that have it, made by the first to ask
         // and freed by the last to let go, counted under a lock of its own. Made here once and never let go, each is
-        // there before the worker starts, and neither thread ever makes or frees one under the other's surfaces.
+        // there before the worker starts, and no thread ever makes or frees one under another's surfaces.
         for (const SDL_PixelFormatEnum format : kDecodedFormats) SDL_AllocFormat(format);
-        std::thread([this] { run(); }).detach();
+        for (unsigned thread = decodingThreads(); thread > 0; --thread) std::thread([this] { run(); }).detach();
     }
 
     void warm(const Request& request) {
         const std::lock_guard lock(m_mutex);
-        if (m_held >= kBudgetBytes || m_decoded.contains(request) || request == m_current) return;
+        if (m_held >= kBudgetBytes || m_decoded.contains(request) || isUnderWay(request)) return;
         if (std::ranges::find(m_queue, request) != m_queue.end()) return;
         m_queue.push_back(request);
         m_changed.notify_all();
@@ -57,7 +64,7 @@ public:
     std::optional<Bitmap> take(const Request& request) {
         std::unique_lock lock(m_mutex);
         std::erase(m_queue, request);
-        m_changed.wait(lock, [&] { return request != m_current; });
+        m_changed.wait(lock, [&] { return !isUnderWay(request); });
         const auto found = m_decoded.find(request);
         if (found == m_decoded.end()) return std::nullopt;
         std::optional<Bitmap> bitmap = std::move(found->second);
@@ -68,7 +75,13 @@ public:
 
     bool isPending(const Request& request) {
         const std::lock_guard lock(m_mutex);
-        return request == m_current || std::ranges::find(m_queue, request) != m_queue.end();
+        return isUnderWay(request) || std::ranges::find(m_queue, request) != m_queue.end();
+    }
+
+    void waitFor(const Request& request) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock,
+                       [&] { return !isUnderWay(request) && std::ranges::find(m_queue, request) == m_queue.end(); });
     }
 
     bool isDecoded(const Request& request) {
@@ -81,7 +94,7 @@ public:
         m_queue.clear();
         m_decoded.clear();
         m_held = 0;
-        m_dropCurrent = true;
+        ++m_clearings;
     }
 
     size_t bytes() {
@@ -90,13 +103,17 @@ public:
     }
 
 private:
+    // Under the lock.
+    bool isUnderWay(const Request& request) const { return std::ranges::find(m_underWay, request) != m_underWay.end(); }
+
     [[noreturn]] void run() {
         for (;;) {
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [this] { return !m_queue.empty(); });
-            const Request request = m_current = std::move(m_queue.front());
+            const Request request = std::move(m_queue.front());
             m_queue.pop_front();
-            m_dropCurrent = false;
+            m_underWay.push_back(request);
+            const uint64_t clearings = m_clearings;
             lock.unlock();
 
             // A file that cannot be read is left to the main thread, which reports it.
@@ -105,11 +122,12 @@ private:
             if (bitmap && request.shade == Shade::Grey) bitmap->makeGrey();
 
             lock.lock();
-            if (bitmap && !m_dropCurrent) {
+            // What was forgotten while it was decoded is not kept either.
+            if (bitmap && clearings == m_clearings) {
                 m_held += bytesOf(*bitmap);
                 m_decoded.emplace(request, std::move(*bitmap));
             }
-            m_current = {};
+            m_underWay.erase(std::ranges::find(m_underWay, request));
             m_changed.notify_all();
         }
     }
@@ -117,8 +135,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Request> m_queue;
-    Request m_current;  // Being decoded, outside the lock; no path when none is.
-    bool m_dropCurrent = false;
+    std::vector<Request> m_underWay;  // Being decoded, outside the lock.
+    uint64_t m_clearings = 0;
     std::map<Request, Bitmap> m_decoded;
     size_t m_held = 0;
 };
@@ -139,6 +157,10 @@ std::optional<Bitmap> PictureCache::take(const std::string& path, Shade shade) {
 
 bool PictureCache::isPending(const std::string& path, Shade shade) {
     return g_worker && g_worker->isPending({path, shade});
+}
+
+void PictureCache::waitFor(const std::string& path, Shade shade) {
+    if (g_worker) g_worker->waitFor({path, shade});
 }
 
 void PictureCache::clear() {

@@ -19,6 +19,8 @@ public:
     static std::optional<Bitmap> take(const std::string& path, Shade shade = Shade::Colour);
     // Queued or being decoded: take() would wait for it, or take it off the queue.
     static bool isPending(const std::string& path, Shade shade = Shade::Colour);
+    // Returns once the file is neither queued nor being decoded.
+    static void waitFor(const std::string& path, Shade shade = Shade::Colour);
     // Decoded and waiting to be taken.
     static bool isDecoded(const std::string& path, Shade shade = Shade::Colour);
     // Forgets what is queued and what is decoded and not taken.

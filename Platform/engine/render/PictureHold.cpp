@@ -38,16 +38,28 @@ bool PictureHold::loadNextDecoded() {
     // Held before there was a window to show them in: they are decoded once there is one.
     if (!m_warmed) warmAll();
     if (!m_warmed) return !m_textures.empty();
+    // A large picture goes up over a few frames, each taking about as long as a small one.
+    constexpr size_t kBytesAFrame = 4 << 20;
+    for (Texture* texture : m_textures) {
+        if (texture->isArriving()) return texture->loadSomeDecoded(kBytesAFrame), true;
+    }
+    bool waiting = false;
     for (Texture* texture : m_textures) {
         if (texture->isLoaded()) continue;
-        if (texture->isWarmed()) {
-            texture->preload();
+        // One still being decoded is waited for; one that was not warmed is left to its first draw. Asked in this
+        // order, since the worker may finish one in between.
+        if (texture->isWarming()) {
+            waiting = true;
+        } else if (texture->loadSomeDecoded(kBytesAFrame)) {
             return true;
         }
-        // One still being decoded is waited for, in order; one that was not warmed is left to its first draw.
-        if (texture->isWarming()) return true;
     }
-    return false;
+    return waiting;
+}
+
+void PictureHold::waitForDecoding() const {
+    if (!m_warmed) return;
+    for (const Texture* texture : m_textures) texture->waitForWarming();
 }
 
 PictureHold::~PictureHold() {

@@ -22,9 +22,12 @@ public:
     size_t size() const { return m_textures.size(); }
     // Takes over what the other holds.
     void join(PictureHold other);
-    // Loads the first held picture not loaded yet once the worker has decoded it, so that a screen can load what it
-    // may show a picture a frame, before it is shown. False when none is left to load this way.
+    // Loads a held picture that the worker has decoded, the first in order, so that a screen can load what it may
+    // show a picture a frame, before it is shown. False when none is left to load this way: all are loaded, or those
+    // that are not were never decoded on the worker and are left to their first draw.
     bool loadNextDecoded();
+    // Returns once the worker has done with all of them, decoded or not.
+    void waitForDecoding() const;
 
 private:
     void warmAll();

@@ -7,9 +7,11 @@
 
 #include "engine/core/Content.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
+#include "engine/widgets/Label.h"
 
 namespace engine {
 namespace {
@@ -193,6 +195,48 @@ PictureHold Pictures::hold(const std::vector<std::string>& names) {
 
 PictureHold Pictures::holdGrey(const std::vector<std::string>& names) {
     return holdAll(names, greyOf);
+}
+
+namespace {
+
+// A node as it was before it was shown to be asked what it draws.
+struct Unseen {
+    Node* node;
+    bool visible;
+    uint8_t opacity;
+};
+
+// Shows what is hidden below the tree's root, so that it is asked too, but for the labels in it: they draw no file's
+// pictures, and their letters are made when they are first drawn (for a hidden page perhaps never).
+void showAll(Node* node, std::vector<Unseen>& changed) {
+    if (dynamic_cast<const Label*>(node)) {
+        if (node->isVisible()) changed.push_back({node, true, node->opacity()});
+        node->setVisible(false);
+        return;
+    }
+    if (!node->isVisible() || node->opacity() == 0) {
+        changed.push_back({node, node->isVisible(), node->opacity()});
+        node->setVisible(true);
+        node->setOpacity(255);
+    }
+    for (Node* child : node->children()) showAll(child, changed);
+}
+
+}  // namespace
+
+PictureHold Pictures::holdDrawnBy(Node& tree) {
+    std::vector<Unseen> changed;
+    // The root may be hidden by whoever asks; what lies below it is hidden only by its own nodes.
+    if (!tree.isVisible()) changed.push_back({&tree, false, tree.opacity()});
+    tree.setVisible(true);
+    for (Node* child : tree.children()) showAll(child, changed);
+    Renderer& renderer = Renderer::instance();
+    std::vector<Texture*> textures = renderer.texturesDrawnBy([&] { tree.visit(renderer, {}); });
+    for (const Unseen& one : changed) {
+        one.node->setVisible(one.visible);
+        one.node->setOpacity(one.opacity);
+    }
+    return PictureHold(std::move(textures));
 }
 
 void Pictures::forgetWarmed() {

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Node;
 class Texture;
 
 // The borders of a nine-slice picture, which keep their size when it is stretched.
@@ -59,6 +60,10 @@ public:
     static PictureHold hold(const std::vector<std::string>& names);
     // The same for their twins in shades of grey, which are drawn where a picture is shown as out of reach.
     static PictureHold holdGrey(const std::vector<std::string>& names);
+    // The same for what a tree draws, in either shade, its hidden or faded nodes included since they may show later
+    // (a tab's page, a button's other state). Asked of the drawing itself, so nothing needs to list it. Its labels are
+    // left out: they draw no file's pictures, and drawing them would make their letters.
+    static PictureHold holdDrawnBy(Node& tree);
     // Forgets the decoded pixels that have not been drawn yet, and those still to be decoded.
     static void forgetWarmed();
     // Frees the pixels, unless a hold keeps them; they come back when they are drawn again.

@@ -118,6 +118,7 @@ void Renderer::fill(const DrawState& state, const Rect& area) {
 // any other is drawn: the fish and nets of a busy table are a third clear.
 void Renderer::draw(const DrawState& state, const Picture& picture, const Rect& area, PictureOptions options) {
     Texture* texture = options.grey ? picture.texture->grey() : picture.texture;
+    if (collects(texture)) return;
     if (!picture.inked && texture) picture.inked = texture->inkedPart(picture.source);
     Rect source = picture.inked.value_or(picture.source);
     if (source.width <= 0 || source.height <= 0) return;
@@ -165,6 +166,7 @@ void Renderer::drawShaded(const DrawState& state, Texture* texture, const Rect& 
 }
 
 void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const Corner> corners) {
+    if (collects(texture)) return;
     SDL_Texture* handle = texture->handle();
     if (!handle) return;
     const Pixel color = vertexColor(state);
@@ -180,8 +182,25 @@ void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const
     }
 }
 
+bool Renderer::collects(Texture* texture) {
+    if (!m_collected) return false;
+    if (texture && texture->isOfFile() && std::ranges::find(*m_collected, texture) == m_collected->end()) {
+        m_collected->push_back(texture);
+    }
+    return true;
+}
+
+std::vector<Texture*> Renderer::texturesDrawnBy(const std::function<void()>& content) {
+    std::vector<Texture*> textures;
+    std::vector<Texture*>* const outer = std::exchange(m_collected, &textures);
+    content();
+    m_collected = outer;
+    return textures;
+}
+
 void Renderer::addQuad(const DrawState& state, Texture* texture, const Rect& source, const Rect& area, Pixel top,
                        Pixel bottom) {
+    if (collects(texture)) return;
     const Point a = toPixels(state.toScreen.apply(area.origin()));
     const Point b = toPixels(state.toScreen.apply({area.right(), area.y}));
     const Point d = toPixels(state.toScreen.apply({area.x, area.top()}));
@@ -304,6 +323,7 @@ void Renderer::clear(uint8_t alpha) {
 }
 
 void Renderer::clip(const Rect& area, const std::function<void()>& content) {
+    if (m_collected) return content();
     const Surface outer = m_surface;
     Surface inner = outer;
     const Rect whole{0, 0, static_cast<float>(outer.width) / outer.scale.x,
@@ -346,10 +366,15 @@ void Renderer::layDown(SDL_Texture* sheet, Blend blend, float alpha) {
 }
 
 void Renderer::drawAsOne(const std::function<void()>& content, float alpha) {
+    if (m_collected) return content();
     layDown(drawOnSheet(content), Blend::Over, alpha);
 }
 
 void Renderer::drawMasked(const std::function<void()>& content, const std::function<void()>& stencil, bool inverted) {
+    if (m_collected) {
+        content();
+        return stencil();
+    }
     drawAsOne(
         [&] {
             content();

@@ -60,6 +60,10 @@ public:
     // Keeps `content` where `stencil` draws or, inverted, where it does not.
     void drawMasked(const std::function<void()>& content, const std::function<void()>& stencil, bool inverted);
 
+    // The textures of files that `content` would draw, in order, each once: nothing is drawn and nothing is loaded.
+    // So a tree can be asked what it shows before it is first shown.
+    std::vector<Texture*> texturesDrawnBy(const std::function<void()>& content);
+
     // What `content` draws over `background`, one pixel a point.
     Bitmap capture(const Bitmap& background, const std::function<void()>& content);
     // The frame that was drawn last.
@@ -89,6 +93,8 @@ private:
         std::optional<Rect> clip;
     };
 
+    // While texturesDrawnBy() runs: notes the texture, and the shape goes no further.
+    bool collects(Texture* texture);
     void addQuad(const DrawState& state, Texture* texture, const Rect& source, const Rect& area, Pixel top,
                  Pixel bottom);
     // Where a shape covering `box` (in pixels) may go without changing what lies over what.
@@ -114,6 +120,7 @@ private:
     FrameRecord* m_nextRecord = nullptr;
     FrameRecord* m_record = nullptr;  // Of the frame being drawn.
     bool m_shapesPrepared = false;
+    std::vector<Texture*>* m_collected = nullptr;
 };
 
 }  // namespace engine

@@ -93,6 +93,7 @@ Texture* Texture::grey() {
 
 SDL_Texture* Texture::handle() {
     m_lastFrame = g_frame;
+    if (m_arriving) loadSomeDecoded(SIZE_MAX);
     if (m_handle || m_broken) return m_handle;
     auto bitmap = m_path.empty() ? Bitmap(m_width, m_height) : PictureCache::take(m_path, shade());
     if (!bitmap && !m_path.empty()) {
@@ -110,7 +111,7 @@ void Texture::preload() {
 }
 
 void Texture::warm() {
-    if (!m_handle && !m_broken && !m_path.empty()) PictureCache::warm(m_path, shade());
+    if (!m_handle && !m_arriving && !m_broken && !m_path.empty()) PictureCache::warm(m_path, shade());
 }
 
 bool Texture::isWarming() const {
@@ -121,22 +122,65 @@ bool Texture::isWarmed() const {
     return !m_path.empty() && PictureCache::isDecoded(m_path, shade());
 }
 
+void Texture::waitForWarming() const {
+    if (!m_path.empty()) PictureCache::waitFor(m_path, shade());
+}
+
 void Texture::create(const Bitmap& bitmap) {
     m_handle = SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
                                  bitmap.height);
     if (!m_handle) return reportBroken(m_path, SDL_GetError());
     SDL_UpdateTexture(m_handle, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
     m_opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
-    if (!m_path.empty() && !m_opaque) mapInk(bitmap);
+    if (!m_path.empty() && !m_opaque) mapInk(bitmap, 0, bitmap.height);
     g_loadedBytes += bytes();
 }
 
-void Texture::mapInk(const Bitmap& bitmap) {
+bool Texture::loadSomeDecoded(size_t bytes) {
+    if (m_handle || m_broken || m_path.empty()) return false;
+    if (!m_arriving) {
+        if (!Display::window() || !isWarmed()) return false;
+        m_arriving = PictureCache::take(m_path, shade());
+        if (!m_arriving) return false;
+        m_arrivingHandle = SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             m_arriving->width, m_arriving->height);
+        if (!m_arrivingHandle) {
+            m_arriving.reset();
+            m_broken = true;
+            reportBroken(m_path, SDL_GetError());
+            return false;
+        }
+        m_rowsIn = 0;
+        m_opaque = true;
+    }
+    const Bitmap& bitmap = *m_arriving;
+    const size_t rowBytes = bitmap.width * sizeof(Pixel);
+    // Whole squares of the ink map at a time.
+    const size_t rowsWanted = std::max<size_t>(bytes / rowBytes / kInkCell * kInkCell, kInkCell);
+    const int rows = static_cast<int>(std::min<size_t>(rowsWanted, bitmap.height - m_rowsIn));
+    const SDL_Rect area{0, m_rowsIn, bitmap.width, rows};
+    const auto first = bitmap.pixels.begin() + static_cast<ptrdiff_t>(m_rowsIn) * bitmap.width;
+    SDL_UpdateTexture(m_arrivingHandle, &area, &*first, static_cast<int>(rowBytes));
+    m_opaque = m_opaque && std::all_of(first, first + static_cast<ptrdiff_t>(rows) * bitmap.width,
+                                       [](Pixel pixel) { return pixel.a == 255; });
+    mapInk(bitmap, m_rowsIn, m_rowsIn + rows);
+    m_rowsIn += rows;
+    if (m_rowsIn < bitmap.height) return true;
+    if (m_opaque) m_ink.clear();
+    m_handle = std::exchange(m_arrivingHandle, nullptr);
+    m_arriving.reset();
+    g_loadedBytes += this->bytes();
+    return true;
+}
+
+void Texture::mapInk(const Bitmap& bitmap, int fromRow, int toRow) {
     const int columns = (bitmap.width + kInkCell - 1) / kInkCell;
     const int rows = (bitmap.height + kInkCell - 1) / kInkCell;
-    m_inkWordsPerRow = (columns + 63) / 64;
-    m_ink.assign(m_inkWordsPerRow * rows, 0);
-    for (int y = 0; y < bitmap.height; ++y) {
+    if (fromRow == 0) {
+        m_inkWordsPerRow = (columns + 63) / 64;
+        m_ink.assign(m_inkWordsPerRow * rows, 0);
+    }
+    for (int y = fromRow; y < toRow; ++y) {
         uint64_t* row = &m_ink[y / kInkCell * m_inkWordsPerRow];
         const Pixel* pixels = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
         for (int column = 0; column < columns; ++column) {
@@ -149,6 +193,8 @@ void Texture::mapInk(const Bitmap& bitmap) {
 }
 
 std::optional<Rect> Texture::inkedPart(const Rect& source) const {
+    // Half mapped, it would say too little.
+    if (m_arriving) return std::nullopt;
     if (m_opaque && m_handle) return source;
     if (m_ink.empty()) return std::nullopt;
     const int columns = static_cast<int>(m_inkWordsPerRow * 64);
@@ -181,6 +227,10 @@ void Texture::update(const Bitmap& bitmap, int left, int top) {
 }
 
 void Texture::unload() {
+    if (m_arriving) {
+        SDL_DestroyTexture(std::exchange(m_arrivingHandle, nullptr));
+        m_arriving.reset();
+    }
     if (!m_handle) return;
     SDL_DestroyTexture(std::exchange(m_handle, nullptr));
     g_loadedBytes -= bytes();

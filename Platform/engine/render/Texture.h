@@ -36,6 +36,8 @@ public:
     int height() const { return m_height; }
     bool isOpaque() const { return m_opaque; }
     bool isLoaded() const { return m_handle != nullptr; }
+    // Its pixels are a file's, not drawn by the game.
+    bool isOfFile() const { return !m_path.empty(); }
     // Null when the file cannot be decoded.
     SDL_Texture* handle();
     // Loads it now, unless nothing is being shown.
@@ -45,6 +47,13 @@ public:
     // Warmed: being decoded on the worker, or decoded there and not loaded yet.
     bool isWarming() const;
     bool isWarmed() const;
+    // Uploads some more of the pixels that the worker decoded, about so many bytes of them, so that a large picture
+    // loads over a few frames; it counts as loaded once all are in. False when there is nothing to upload so.
+    bool loadSomeDecoded(size_t bytes);
+    // Partly uploaded by loadSomeDecoded().
+    bool isArriving() const { return m_arriving.has_value(); }
+    // Returns once the worker is no longer decoding it, nor has it queued.
+    void waitForWarming() const;
     // While held at least once its pixels are never freed to keep within the budget.
     void hold() { ++m_holds; }
     void release() { --m_holds; }
@@ -61,13 +70,18 @@ public:
 private:
     void create(const Bitmap& bitmap);
     Shade shade() const { return m_isGrey ? Shade::Grey : Shade::Colour; }
-    void mapInk(const Bitmap& bitmap);
+    // Of the rows from `fromRow` to before `toRow`; the map is made anew from row 0.
+    void mapInk(const Bitmap& bitmap, int fromRow, int toRow);
     size_t bytes() const { return sizeof(Pixel) * m_width * m_height; }
 
     int m_width;
     int m_height;
     std::string m_path;
     SDL_Texture* m_handle = nullptr;
+    // What loadSomeDecoded() has begun to upload, and the rows of it that are in.
+    std::optional<Bitmap> m_arriving;
+    SDL_Texture* m_arrivingHandle = nullptr;
+    int m_rowsIn = 0;
     Texture* m_greyTwin = nullptr;
     // A bit for each square of kInkCell pixels that is not all clear, by rows of squares from the top.
     std::vector<uint64_t> m_ink;

@@ -8,6 +8,9 @@
 //                            either may name what was measured, which is printed with it: print worst frame us store
 //     print speed            game time over wall time since then, in whole times
 //     print resident mb      the memory that the process holds
+//     print decodes          the picture files that the game's thread decoded itself since then
+//     print dialog wait frames   the frames drawn since then while a dialog that was asked for waited for its
+//                            pictures; print dialog wait ms: how long a player saw them, at 60 frames a second
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,7 +20,9 @@
 
 #include "driver/Driver.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "foundation/dialog/DialogPictures.h"
 
 using namespace engine;
 
@@ -44,6 +49,9 @@ struct Watch {
     double worstCpuMs = 0;
     long frames = 0;
     bool draws = true;
+    size_t decodesBefore = Texture::filesDecodedByCaller();
+    long dialogWaitFrames = 0;
+    double dialogWaitMs = 0;
 };
 Watch g_watch;
 
@@ -51,21 +59,26 @@ double millisecondsBetween(Wall::time_point from, Wall::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-
 void startWatch(Driver& driver, Watch watch) {
     g_watch = watch;
-    driver.setFrameHook([] {
+    driver.setFrameHook([&driver, pictureWaitMs = driver.pictureWaitMs()]() mutable {
         if (g_watch.draws) {
             Director::instance().draw();
             Renderer::instance().finish();
         }
         const Wall::time_point now = Wall::now();
         const double frameMs = millisecondsBetween(std::exchange(g_watch.lastFrame, now), now);
-        g_watch.worstMs = std::max(g_watch.worstMs, frameMs);
+        // A frame of the driver waits for the worker, where the game's frames would have gone on meanwhile.
+        const double waitedMs = driver.pictureWaitMs() - std::exchange(pictureWaitMs, driver.pictureWaitMs());
+        g_watch.worstMs = std::max(g_watch.worstMs, frameMs - waitedMs);
         const double cpuMs = threadMilliseconds();
         g_watch.worstCpuMs = std::max(g_watch.worstCpuMs, cpuMs - std::exchange(g_watch.lastFrameCpuMs, cpuMs));
         g_watch.playerMs += std::max(frameMs, kFrameMs);
         ++g_watch.frames;
+        if (DialogPictures::waiting() > 0) {
+            ++g_watch.dialogWaitFrames;
+            g_watch.dialogWaitMs += std::max(frameMs, kFrameMs);
+        }
     });
 }
 
@@ -91,6 +104,18 @@ const Quantity kWorstFrame("worst frame us", [](Driver&, Words& words) {
 const Quantity kWorstFrameCpu("worst frame cpu us", [](Driver&, Words& words) {
     takeName(words);
     return std::llround(g_watch.worstCpuMs * 1000);
+});
+const Quantity kDecodes("decodes", [](Driver&, Words& words) {
+    takeName(words);
+    return static_cast<int64_t>(Texture::filesDecodedByCaller() - g_watch.decodesBefore);
+});
+const Quantity kDialogWaitFrames("dialog wait frames", [](Driver&, Words& words) {
+    takeName(words);
+    return static_cast<int64_t>(g_watch.dialogWaitFrames);
+});
+const Quantity kDialogWaitMs("dialog wait ms", [](Driver&, Words& words) {
+    takeName(words);
+    return std::llround(g_watch.dialogWaitMs);
 });
 const Quantity kSpeed("speed", [](Driver&, Words&) {
     const double wallMs = millisecondsBetween(g_watch.start, Wall::now());

@@ -1,0 +1,183 @@
+#include "foundation/dialog/DialogPictures.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Display.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Label.h"
+#include "foundation/dialog/DialogBase.h"
+#include "foundation/dialog/NoTouch_QX_Layer.h"
+
+using namespace engine;
+
+namespace {
+
+// While a dialog waits, the letters of so many of its labels are made a frame, so that its first frame shown makes
+// fewer.
+constexpr size_t kLabelsAFrame = 4;
+
+enum class Stage {
+    Opened,   // Hidden until the end of the frame, when its creator has filled it.
+    Waiting,  // Hidden and paused until its pictures are loaded.
+    Open,     // Shown; its pictures are kept loaded until it is gone.
+};
+
+struct Entry {
+    WeakRef<Node> dialog;
+    bool visible = true;  // As its creator made it.
+    Stage stage = Stage::Opened;
+    PictureHold pictures;
+    WeakRef<Node> shadow;
+    WeakRef<Node> veil;
+    std::vector<WeakRef<Node>> labels;  // That show once it does, whose letters are still to be made.
+};
+
+struct State {
+    std::vector<Entry> entries;
+    bool active = false;
+    bool stepAsked = false;
+};
+
+State& state() {
+    static auto* instance = new State;
+    return *instance;
+}
+
+Node* shadowOf(Node* dialog) {
+    const auto* modal = dynamic_cast<const DialogBase*>(dialog);
+    return modal ? modal->shadow() : nullptr;
+}
+
+void listLabels(Node* node, std::vector<WeakRef<Node>>& labels) {
+    if (!node->isVisible()) return;
+    if (dynamic_cast<const Label*>(node)) labels.emplace_back(node);
+    for (Node* child : node->children()) listLabels(child, labels);
+}
+
+// Draws a few labels without drawing anything, which makes their letters.
+void makeLetters(std::vector<WeakRef<Node>>& labels) {
+    Renderer& renderer = Renderer::instance();
+    for (size_t made = 0; made < kLabelsAFrame && !labels.empty(); ++made) {
+        if (Node* label = labels.back().get()) {
+            const uint8_t opacity = label->opacity();
+            label->setOpacity(255);
+            renderer.texturesDrawnBy([&] { label->visit(renderer, {}); });
+            label->setOpacity(opacity);
+        }
+        labels.pop_back();
+    }
+}
+
+void hold(Entry& entry, Node* dialog) {
+    entry.stage = Stage::Waiting;
+    for (Node* child : dialog->children()) listLabels(child, entry.labels);
+    std::ranges::reverse(entry.labels);
+    dialog->pause();
+    if (Node* shadow = shadowOf(dialog)) {
+        entry.shadow = shadow;
+        shadow->setVisible(false);
+        shadow->pause();
+    }
+    // A modal dialog takes every touch already; a lighter one would let a second tap through to what opened it.
+    if (!dynamic_cast<DialogBase*>(dialog) && dialog->parent()) {
+        NoTouch_QX_Layer* veil = NoTouch_QX_Layer::create();
+        dialog->parent()->addChild(veil);
+        entry.veil = veil;
+    }
+}
+
+void release(Entry& entry, Node* dialog, bool show) {
+    entry.stage = Stage::Open;
+    if (Node* veil = entry.veil.get()) veil->removeFromParent();
+    dialog->resume();
+    // Hidden by its creator, it is left for its own code to show.
+    if (show && entry.visible) dialog->setVisible(true);
+    if (Node* shadow = entry.shadow.get()) {
+        shadow->resume();
+        if (show) shadow->setVisible(true);
+    }
+}
+
+// False once the entry is done with: its dialog is gone, and what it held may go.
+bool advance(Entry& entry) {
+    Node* dialog = entry.dialog.get();
+    if (!dialog || !dialog->isRunning()) {
+        if (Node* veil = entry.veil.get()) veil->removeFromParent();
+        return false;
+    }
+    switch (entry.stage) {
+        case Stage::Opened:
+            entry.pictures = Pictures::holdDrawnBy(*dialog);
+            if (entry.pictures.loadNextDecoded()) {
+                hold(entry, dialog);
+            } else {
+                entry.stage = Stage::Open;
+                if (entry.visible) dialog->setVisible(true);
+            }
+            break;
+        case Stage::Waiting:
+            // Closed while it waited: it goes the way it closes, unseen.
+            if (const auto* modal = dynamic_cast<const DialogBase*>(dialog); modal && modal->isClosing()) {
+                release(entry, dialog, false);
+            } else if (!entry.pictures.loadNextDecoded()) {
+                release(entry, dialog, true);
+            } else {
+                makeLetters(entry.labels);
+            }
+            break;
+        case Stage::Open: break;
+    }
+    return true;
+}
+
+void askForStep();
+
+void step() {
+    state().stepAsked = false;
+    // A dialog that a step opens joins the list meanwhile, and is taken up at the next frame's end.
+    std::vector<Entry> entries = std::move(state().entries);
+    state().entries.clear();
+    std::erase_if(entries, [](Entry& entry) { return !advance(entry); });
+    for (Entry& entry : state().entries) entries.push_back(std::move(entry));
+    state().entries = std::move(entries);
+    if (!state().entries.empty()) askForStep();
+}
+
+void askForStep() {
+    if (!std::exchange(state().stepAsked, true)) Director::instance().atEndOfFrame(step);
+}
+
+}  // namespace
+
+void DialogPictures::opened(Node* dialog) {
+    // Without a window nothing is drawn, and so nothing is decoded either.
+    if (!dialog || !state().active || !Display::window()) return;
+    state().entries.push_back({.dialog = dialog, .visible = dialog->isVisible()});
+    dialog->setVisible(false);
+    askForStep();
+}
+
+void DialogPictures::setActive(bool active) {
+    state().active = active;
+}
+
+bool DialogPictures::isActive() {
+    return state().active;
+}
+
+size_t DialogPictures::waiting() {
+    return std::ranges::count_if(state().entries, [](const Entry& entry) { return entry.stage != Stage::Open; });
+}
+
+double DialogPictures::finishDecoding() {
+    const auto start = std::chrono::steady_clock::now();
+    for (const Entry& entry : state().entries) {
+        if (entry.stage == Stage::Waiting) entry.pictures.waitForDecoding();
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}

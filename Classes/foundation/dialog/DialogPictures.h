@@ -1,0 +1,33 @@
+// Where a screen asks for it (a table, which keeps only what it shows itself loaded), a dialog opens once the
+// pictures that it draws are loaded: until then it waits hidden and paused while the screen plays on, its pictures
+// decoded on the worker and loaded one a frame, and it shows in the frame after the last is in. A dialog whose
+// pictures are all loaded shows at once, as anywhere else. It keeps them loaded while it stays open; once it is gone
+// they are freed as the budget of loaded pixels decides.
+//
+// While it waits, a dialog takes touches as it would when shown: a modal one takes them all, so that a second tap on
+// the button that opened it opens no second one; the others stand behind a veil that takes them. Closed, or gone
+// with its screen, while it waits, it stops waiting and nothing of it is called again.
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+class Node;
+}
+
+class DialogPictures {
+public:
+    // Called for each dialog when it has been opened, before its creator fills it further. It stays hidden until
+    // the end of the frame, when its pictures are asked for.
+    static void opened(engine::Node* dialog);
+
+    // Whether dialogs wait for their pictures: from a screen's entering to its leaving.
+    static void setActive(bool active);
+    static bool isActive();
+
+    // How many dialogs wait for their pictures.
+    static size_t waiting();
+    // Returns once the worker has done with what the waiting dialogs asked for, so that a scripted run shows them
+    // after the same frames however quick its worker. Milliseconds spent waiting.
+    static double finishDecoding();
+};

@@ -1,0 +1,183 @@
+// Where a screen asks for it, a dialog waits hidden for the pictures it draws, decoded on the worker, and shows once
+// they are loaded; meanwhile it opens only once, and closing it or leaving its screen ends the wait.
+#include "StageTest.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "foundation/dialog/DialogBase.h"
+#include "foundation/dialog/DialogPictures.h"
+#include "foundation/dialog/Studio_QX_Layer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Point kAnywhere{300, 300};
+
+// Shows one picture, and keeps a second on a page that is hidden until a tab is chosen.
+template <class Base>
+struct PictureDialog : Base {
+    void onEnter() override {
+        Base::onEnter();
+        if (!this->QX_setJsonFile("")) return;
+        this->addAt(Sprite::create("shown.png"), {568, 320});
+        this->addAt(Sprite::create("page.png"), {568, 320})->setVisible(false);
+        if constexpr (std::is_base_of_v<DialogBase, Base>) this->QX_display(true);
+    }
+};
+using Modal = PictureDialog<DialogBase>;
+using Page = PictureDialog<Vaskel::Studio_QX_Layer>;
+
+// A button that covers the screen and opens a dialog with each tap.
+template <class Dialog>
+struct Opener : Layer {
+    Opener() { setTouchEnabled(true); }
+    bool touchBegan(const Touch&) override {
+        openDialog<Dialog>();
+        return true;
+    }
+};
+
+class DialogPicturesTest : public StageTest {
+protected:
+    DialogPicturesTest() {
+        for (const char* name : {"shown.png", "page.png"}) {
+            Bitmap bitmap(256, 256);
+            std::ranges::fill(bitmap.pixels, Pixel{90, 160, 30, 255});
+            writeContent(name, "");
+            bitmap.savePng(*Files::find(name));
+        }
+        Director::instance().draw();
+        DialogPictures::setActive(true);
+    }
+
+    // As the driver plays one: the worker's decoding is waited for, so that the frames do not hang on its speed.
+    void frame() {
+        DialogPictures::finishDecoding();
+        runFrame();
+        Director::instance().draw();
+    }
+    // Frames until no dialog waits; false when one still waits after many.
+    bool frameUntilShown() {
+        for (int frames = 0; frames < 20; ++frames) {
+            frame();
+            if (DialogPictures::waiting() == 0) return true;
+        }
+        return false;
+    }
+
+    static Texture& texture(std::string_view name) { return *Pictures::get(name)->texture; }
+    static bool anyLoaded() { return texture("shown.png").isLoaded() || texture("page.png").isLoaded(); }
+    static bool anyHeld() { return texture("shown.png").isHeld() || texture("page.png").isHeld(); }
+    static void unloadAll() {
+        for (const char* name : {"shown.png", "page.png"}) Pictures::unload(name);
+    }
+
+    template <class Dialog>
+    void opensOnceItsPicturesAreIn() {
+        unloadAll();
+        ASSERT_FALSE(anyLoaded());
+        const size_t decodedBefore = Texture::filesDecodedByCaller();
+        const Ref<Dialog> dialog = openDialog<Dialog>();
+        frame();
+        EXPECT_FALSE(dialog->isShowing()) << "shown before its pictures were loaded";
+        EXPECT_EQ(DialogPictures::waiting(), 1u);
+        ASSERT_TRUE(frameUntilShown());
+        EXPECT_TRUE(dialog->isShowing());
+        EXPECT_TRUE(texture("shown.png").isLoaded() && texture("page.png").isLoaded())
+            << "what a hidden page shows was not loaded with the rest";
+        EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded a picture itself";
+        dialog->removeFromParent();
+        frame();
+    }
+};
+
+TEST_F(DialogPicturesTest, ADialogShowsOnceThePicturesItDrawsAreLoadedAndTheGameDecodesNone) {
+    opensOnceItsPicturesAreIn<Modal>();
+    opensOnceItsPicturesAreIn<Page>();
+}
+
+TEST_F(DialogPicturesTest, ADialogWhosePicturesAreLoadedShowsAtOnceAndSoDoesOneWhereNoScreenAsks) {
+    for (const bool loadedFirst : {true, false}) {
+        SCOPED_TRACE(loadedFirst ? "its pictures loaded" : "no screen asks");
+        for (const char* name : {"shown.png", "page.png"})
+            loadedFirst ? texture(name).preload() : Pictures::unload(name);
+        DialogPictures::setActive(loadedFirst);
+        const Ref<Modal> dialog = openDialog<Modal>();
+        frame();
+        EXPECT_TRUE(dialog->isShowing());
+        EXPECT_EQ(DialogPictures::waiting(), 0u);
+        dialog->removeFromParent();
+        frame();
+    }
+}
+
+// A tap that comes while the dialog waits is one that a shown dialog would have had: nothing opens a second.
+TEST_F(DialogPicturesTest, TapsWhileADialogWaitsOpenNoSecondOne) {
+    const auto tapsTwice = [this]<class Dialog>(Dialog*) {
+        Opener<Dialog>* opener = runningScene()->addAt(make<Opener<Dialog>>(), {});
+        tap(kAnywhere);
+        frame();
+        ASSERT_EQ(DialogPictures::waiting(), 1u);
+        const int touches = screen->touches;
+        tap(kAnywhere);
+        tap(kAnywhere);
+        ASSERT_TRUE(frameUntilShown());
+        EXPECT_EQ(runningScene()->childrenOfType<Dialog>().size(), 1u);
+        EXPECT_EQ(screen->touches, touches) << "a tap went past the waiting dialog";
+        opener->removeFromParent();
+    };
+    tapsTwice(static_cast<Modal*>(nullptr));
+    for (Modal* dialog : runningScene()->childrenOfType<Modal>()) dialog->removeFromParent();
+    frame();
+    unloadAll();
+    ASSERT_FALSE(anyLoaded()) << "nothing else holds them once the dialog is gone";
+    tapsTwice(static_cast<Page*>(nullptr));
+}
+
+// However the wait ends early, no dialog shows, nothing stays held and touches reach the screen again.
+TEST_F(DialogPicturesTest, AWaitEndsCleanlyWhenItsDialogClosesOrItsScreenGoes) {
+    const std::vector<std::pair<const char*, std::function<void(Node*)>>> cases{
+        {"a modal dialog closed", [](Node* dialog) { static_cast<DialogBase*>(dialog)->destroy(); }},
+        {"a lighter dialog removed", [](Node* dialog) { dialog->removeFromParent(); }},
+        {"its screen left", [](Node*) { GameLayer::ReplaceMainGameLayer(GameScene::createScreen<CountingScreen>()); }},
+    };
+    for (const auto& [name, ending] : cases) {
+        SCOPED_TRACE(name);
+        DialogPictures::setActive(true);
+        unloadAll();
+        const WeakRef<Node> dialog = std::string_view(name).find("lighter") != std::string_view::npos
+                                         ? static_cast<Node*>(openDialog<Page>())
+                                         : openDialog<Modal>();
+        frame();
+        ASSERT_EQ(DialogPictures::waiting(), 1u);
+        ending(dialog.get());
+        for (int frames = 0; frames < 40; ++frames) {
+            frame();
+            EXPECT_FALSE(dialog && dialog->isShowing()) << "it showed after all";
+        }
+        EXPECT_FALSE(dialog) << "the dialog is still there";
+        EXPECT_EQ(DialogPictures::waiting(), 0u);
+        EXPECT_FALSE(anyHeld()) << "its pictures are still held";
+        auto* counting = dynamic_cast<CountingScreen*>(runningScene()->children().front());
+        ASSERT_NE(counting, nullptr);
+        const int touches = counting->touches;
+        tap(kAnywhere);
+        EXPECT_EQ(counting->touches, touches + 1) << "something still stands in front of the screen";
+    }
+}
+
+TEST_F(DialogPicturesTest, AnOpenDialogKeepsItsPicturesUntilItCloses) {
+    const Ref<Modal> dialog = openDialog<Modal>();
+    ASSERT_TRUE(frameUntilShown());
+    unloadAll();
+    EXPECT_TRUE(texture("shown.png").isLoaded() && texture("page.png").isLoaded()) << "an open dialog's were freed";
+    dialog->destroy();
+    run(0.5);
+    frame();
+    EXPECT_FALSE(anyHeld());
+    unloadAll();
+    EXPECT_FALSE(anyLoaded());
+}
+
+}  // namespace
