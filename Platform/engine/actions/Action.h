@@ -1,7 +1,12 @@
-// Something that happens to a node over time. An action serves one node; make another for the next.
+// Something that happens to a node over time. An action is a description: running it copies its steps into the
+// node's list, by value, so that a frame advances them without reaching for an object of each.
 #pragma once
 
+#include <cstring>
+#include <new>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 #include "engine/actions/Ease.h"
 #include "engine/core/Object.h"
@@ -9,37 +14,124 @@
 namespace engine {
 
 class Node;
+class Step;
+class Tween;
 struct RunningAction;
 
-class Action : public Object {
+// What the steps of one kind of tween do with the state they hold. One table serves every step of that kind.
+struct TweenKind {
+    void (*begin)(Step& step, Node& node);
+    void (*update)(Step& step, Node& node, float share);
+    void (*copy)(void* to, const void* from);
+    void (*destroy)(void* state);
+    // Starts bringing in what the next update reads beyond the step, `depth` levels down; null when it reads
+    // nothing else.
+    void (*prefetch)(const Step& step, int depth);
+};
+
+// One step of an action's program: a tween, or an arrangement of the steps right after it. A step and all below it
+// take `span` places, so its next sibling is that many places on.
+class Step {
 public:
+    enum class Kind : uint8_t { Tween, Sequence, Spawn, Speed };
+    static constexpr size_t kStateBytes = 64;
+
+    // A tween of `seconds` whose state has begin(Node&) and update(Node&, float share); update() always ends with a
+    // share of 1.
+    template <typename State>
+    static Step tween(float seconds, Ease ease, State state);
+    // An arrangement; its parts are appended after it and its span set once they are.
+    static Step sequence(int64_t rounds);
+    static Step spawn();
+    static Step speed(float factor);
+    // A tween of the game's own, which lives on as an object.
+    static Step custom(const Tween& tween);
+
+    Step(const Step& other);
+    Step& operator=(const Step& other);
+    ~Step();
+
+    Kind kind() const { return m_kind; }
+    uint32_t span() const { return m_span; }
+    // Ends an arrangement, once the steps of its parts follow it in `span - 1` places.
+    void arrange(uint32_t parts, uint32_t span);
+    void setDuration(float seconds) { m_duration = seconds; }
+    template <typename State>
+    State& state() {
+        return *std::launder(reinterpret_cast<State*>(m_state));
+    }
+    template <typename State>
+    const State& state() const {
+        return *std::launder(reinterpret_cast<const State*>(m_state));
+    }
+
     // Called before the first advance(), and again for each repetition.
-    virtual void start(Node* target) = 0;
-    // Once the action is over, gives the part of `seconds` that it did not need.
-    virtual std::optional<float> advance(RunningAction& run, float seconds) = 0;
-    // Starts bringing in what the next advance() reads beyond the action itself, `depth` levels down: at 0 what
-    // the action points to (the step under way, the list of parts), at 1 what that points to, and so on. A walk
-    // asks for each level once the one above it has come, so that it waits for memory for many actions at once.
-    virtual void prefetch(int /*depth*/) const {}
+    void start(Node& target);
+    // Once the step is over, gives the part of `seconds` that it did not need.
+    std::optional<float> advance(RunningAction& run, float seconds);
+    // Starts bringing in what the steps under way read beyond the program, `depth` levels down.
+    void prefetch(int depth) const;
+
+private:
+    struct Arrangement {
+        int64_t rounds = 0, round = 0;  // Sequences: a negative count never ends.
+        uint64_t ended = 0;             // Spawns: one bit a part.
+        uint32_t parts = 0;
+        uint32_t part = 0, at = 1;  // Sequences: the part under way, and how far it is from here.
+        float factor = 1;           // Speeds.
+    };
+
+    explicit Step(Kind kind) : m_kind(kind) {}
+    Arrangement& arrangement() { return state<Arrangement>(); }
+    const Arrangement& arrangement() const { return state<Arrangement>(); }
+    Step* first() { return this + 1; }
+    const Step* first() const { return this + 1; }
+    std::optional<float> advanceTween(Node& target, float seconds);
+    std::optional<float> advanceSequence(RunningAction& run, float seconds);
+    std::optional<float> advanceSpawn(RunningAction& run, float seconds);
+
+    Kind m_kind;
+    uint32_t m_span = 1;
+    float m_duration = 0;
+    float m_elapsed = 0;
+    const TweenKind* m_tween = nullptr;
+    Ease m_ease;
+    alignas(8) unsigned char m_state[kStateBytes];
 };
 
 // A node's hold on one of its actions.
 struct RunningAction {
     Node* target;
-    Ref<Action> action;
+    std::vector<Step> program;
     int tag;
     bool stopped = false;  // Set by a callback of the action itself, it ends the steps that would follow.
 };
 
-// An action of fixed length. Subclasses implement update(), which always ends with a share of 1.
+class Action : public Object {
+public:
+    Action() = default;
+    explicit Action(std::vector<Step> program) : m_program(std::move(program)) {}
+
+    // Adds the action's steps to the end of a program.
+    virtual void appendTo(std::vector<Step>& program) const;
+
+private:
+    std::vector<Step> m_program;
+};
+
+// An action of fixed length of the game's own. Subclasses implement update(), which always ends with a share of 1.
+// It stays one object, which the node's program advances and its maker may ask about.
 class Tween : public Action {
 public:
     explicit Tween(float duration = 0, Ease ease = {}) : m_duration(duration), m_ease(std::move(ease)) {}
 
-    void start(Node* target) final;
-    std::optional<float> advance(RunningAction& run, float seconds) final;
+    void appendTo(std::vector<Step>& program) const final;
     void setDuration(float seconds) { m_duration = seconds; }
     float duration() const { return m_duration; }
+    const Ease& ease() const { return m_ease; }
+
+    // Starts bringing in what the next update() reads beyond the object itself, `depth` levels down.
+    virtual void prefetch(int /*depth*/) const {}
 
 protected:
     virtual void begin() {}
@@ -47,10 +139,29 @@ protected:
     Node* target() const { return m_target; }
 
 private:
+    friend class Step;
+
     Node* m_target = nullptr;
     float m_duration;
-    float m_elapsed = 0;
     Ease m_ease;
 };
+
+template <typename State>
+Step Step::tween(float seconds, Ease ease, State state) {
+    static_assert(sizeof(State) <= kStateBytes && alignof(State) <= 8, "a tween's state is held in its step");
+    static constexpr TweenKind kKind{
+        [](Step& step, Node& node) { step.state<State>().begin(node); },
+        [](Step& step, Node& node, float share) { step.state<State>().update(node, share); },
+        [](void* to, const void* from) { new (to) State(*std::launder(static_cast<const State*>(from))); },
+        [](void* held) { std::launder(static_cast<State*>(held))->~State(); },
+        nullptr,
+    };
+    Step step(Kind::Tween);
+    step.m_duration = seconds;
+    step.m_ease = std::move(ease);
+    step.m_tween = &kKind;
+    new (step.m_state) State(std::move(state));
+    return step;
+}
 
 }  // namespace engine

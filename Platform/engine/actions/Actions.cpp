@@ -10,25 +10,22 @@
 namespace engine::act {
 namespace {
 
-// A tween that reads a starting value from its node, and then sets the node from that value and the share.
+// A tween that reads a starting value from its node, and then sets the node from that value and the share. It is
+// held by value in its step.
 template <typename Read, typename Apply>
-class Change : public Tween {
-public:
-    Change(float seconds, Ease ease, Read read, Apply apply)
-        : Tween(seconds, std::move(ease)), m_read(std::move(read)), m_apply(std::move(apply)) {}
+struct Change {
+    void begin(Node& node) { from = read(node); }
+    void update(Node& node, float share) { apply(node, from, share); }
 
-private:
-    void begin() override { m_from = m_read(*target()); }
-    void update(float share) override { m_apply(*target(), m_from, share); }
-
-    Read m_read;
-    Apply m_apply;
-    std::invoke_result_t<Read, Node&> m_from{};
+    Read read;
+    Apply apply;
+    std::invoke_result_t<Read, Node&> from{};
 };
 
 template <typename Read, typename Apply>
 Action* change(float seconds, Ease ease, Read read, Apply apply) {
-    return make<Change<Read, Apply>>(seconds, std::move(ease), std::move(read), std::move(apply));
+    return make<Action>(
+        std::vector{Step::tween(seconds, std::move(ease), Change<Read, Apply>{std::move(read), std::move(apply)})});
 }
 
 template <typename Apply>

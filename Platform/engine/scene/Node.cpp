@@ -303,8 +303,11 @@ void Node::runAction(Action* action, int tag) {
         nodesWithActions().push_back(this);
     }
     std::vector<RunningAction>& list = g_walking == this ? g_arriving : m_actions;
-    list.push_back(RunningAction{this, action, tag});
-    action->start(this);
+    RunningAction& run = list.emplace_back(RunningAction{this, {}, tag});
+    action->appendTo(run.program);
+    // What it starts meanwhile may move the list, but not the program.
+    Step* program = run.program.data();
+    if (program) program->start(*this);
 }
 
 // A stopped action is only marked: it may be the one that is running. advanceActions() sweeps it up.
@@ -333,7 +336,7 @@ void Node::advanceActions(float seconds) {
     g_walking = this;
     for (size_t i = 0, count = m_actions.size(); i < count && isRunning() && !m_paused; ++i) {
         RunningAction& run = m_actions[i];
-        if (!run.stopped && run.action->advance(run, seconds)) run.stopped = true;
+        if (!run.stopped && !run.program.empty() && run.program.front().advance(run, seconds)) run.stopped = true;
     }
     g_walking = nullptr;
     std::erase_if(m_actions, [](const RunningAction& run) { return run.stopped; });
@@ -344,10 +347,11 @@ void Node::advanceActions(float seconds) {
 }
 
 // A node leaves the list when it has no actions left after a frame, or when it dies. The walk asks for memory some
-// nodes ahead of itself, a level deeper the nearer a node comes: the node, its list of actions, the actions, and
-// what they point to in turn.
+// nodes ahead of itself, a level deeper the nearer a node comes: the node, its list of actions, their programs, and
+// what the steps under way point to in turn.
 void Node::advanceAllActions(float seconds) {
-    constexpr size_t kApart = 2, kActionLevels = 3, kStages = kActionLevels + 3;
+    constexpr size_t kApart = 2, kPointedLevels = 2, kStages = kPointedLevels + 3;
+    constexpr size_t kProgramBytes = 8 * 64;
     std::vector<Node*>& nodes = nodesWithActions();
     const size_t count = nodes.size();
     for (size_t i = 0; i < count; ++i) {
@@ -360,11 +364,14 @@ void Node::advanceAllActions(float seconds) {
                 prefetch(&node->m_actions);
             } else if (stage == kStages - 1) {
                 prefetch(node->m_actions.data(), node->m_actions.size() * sizeof(RunningAction));
-            } else {
-                const auto depth = static_cast<int>(kStages - 2 - stage);
+            } else if (stage == kStages - 2) {
                 for (const RunningAction& run : node->m_actions) {
-                    if (depth == 0) prefetch(run.action.get(), 2 * 64);
-                    if (depth > 0) run.action->prefetch(depth - 1);
+                    prefetch(run.program.data(), std::min(kProgramBytes, run.program.size() * sizeof(Step)));
+                }
+            } else {
+                const auto depth = static_cast<int>(kStages - 3 - stage);
+                for (const RunningAction& run : node->m_actions) {
+                    if (!run.program.empty()) run.program.front().prefetch(depth);
                 }
             }
         }
