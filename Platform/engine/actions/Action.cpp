@@ -8,12 +8,12 @@
 namespace engine {
 
 Step::Step(const Step& other)
-    : m_kind(other.m_kind),
-      m_span(other.m_span),
+    : m_tween(other.m_tween),
+      m_ease(other.m_ease ? new Ease(*other.m_ease) : nullptr),
       m_duration(other.m_duration),
       m_elapsed(other.m_elapsed),
-      m_tween(other.m_tween),
-      m_ease(other.m_ease) {
+      m_span(other.m_span),
+      m_kind(other.m_kind) {
     if (m_tween) {
         m_tween->copy(m_state, other.m_state);
     } else {
@@ -28,10 +28,11 @@ Step& Step::operator=(const Step& other) {
 }
 
 Step::~Step() {
+    delete m_ease;
     if (m_tween) m_tween->destroy(m_state);
 }
 
-Step Step::sequence(int64_t rounds) {
+Step Step::sequence(int rounds) {
     Step step(Kind::Sequence);
     new (step.m_state) Arrangement{.rounds = rounds};
     return step;
@@ -45,7 +46,8 @@ Step Step::spawn() {
 
 Step Step::speed(float factor) {
     Step step(Kind::Speed);
-    new (step.m_state) Arrangement{.factor = factor};
+    new (step.m_state) Arrangement{};
+    step.arrangement().factor = factor;
     return step;
 }
 
@@ -71,7 +73,7 @@ Step Step::custom(const Tween& tween) {
     };
     Step step(Kind::Tween);
     step.m_duration = tween.duration();
-    step.m_ease = tween.ease();
+    if (tween.ease()) step.m_ease = new Ease(tween.ease());
     step.m_tween = &kKind;
     new (step.m_state) Held(const_cast<Tween*>(&tween));
     return step;
@@ -128,7 +130,7 @@ std::optional<float> Step::advanceTween(Node& target, float seconds) {
         return std::clamp(m_elapsed - m_duration, 0.0f, seconds);
     }
     const float share = m_elapsed / m_duration;
-    m_tween->update(*this, target, m_ease ? m_ease(share) : share);
+    m_tween->update(*this, target, m_ease ? (*m_ease)(share) : share);
     return std::nullopt;
 }
 

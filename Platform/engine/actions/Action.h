@@ -10,6 +10,8 @@
 
 #include "engine/actions/Ease.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
+
 
 namespace engine {
 
@@ -30,18 +32,19 @@ struct TweenKind {
 };
 
 // One step of an action's program: a tween, or an arrangement of the steps right after it. A step and all below it
-// take `span` places, so its next sibling is that many places on.
-class Step {
+// take `span` places, so its next sibling is that many places on. A step fills one line of the cache: what a frame
+// reads of it comes in at once, and a tween whose state is larger keeps that state in a box of its own.
+class alignas(64) Step {
 public:
     enum class Kind : uint8_t { Tween, Sequence, Spawn, Speed };
-    static constexpr size_t kStateBytes = 64;
+    static constexpr size_t kStateBytes = 32;
 
     // A tween of `seconds` whose state has begin(Node&) and update(Node&, float share); update() always ends with a
     // share of 1.
     template <typename State>
-    static Step tween(float seconds, Ease ease, State state);
-    // An arrangement; its parts are appended after it and its span set once they are.
-    static Step sequence(int64_t rounds);
+    static Step tween(float seconds, const Ease& ease, State state);
+    // An arrangement; its parts are appended after it, and then it is arranged.
+    static Step sequence(int rounds);
     static Step spawn();
     static Step speed(float factor);
     // A tween of the game's own, which lives on as an object.
@@ -52,17 +55,19 @@ public:
     ~Step();
 
     Kind kind() const { return m_kind; }
+    // Reads memory outside the program as it advances.
+    bool readsBeyond() const { return m_tween && m_tween->prefetch; }
     uint32_t span() const { return m_span; }
     // Ends an arrangement, once the steps of its parts follow it in `span - 1` places.
     void arrange(uint32_t parts, uint32_t span);
-    void setDuration(float seconds) { m_duration = seconds; }
     template <typename State>
     State& state() {
+        if constexpr (boxed<State>()) return **std::launder(reinterpret_cast<State**>(m_state));
         return *std::launder(reinterpret_cast<State*>(m_state));
     }
     template <typename State>
     const State& state() const {
-        return *std::launder(reinterpret_cast<const State*>(m_state));
+        return const_cast<Step*>(this)->state<State>();
     }
 
     // Called before the first advance(), and again for each repetition.
@@ -74,13 +79,21 @@ public:
 
 private:
     struct Arrangement {
-        int64_t rounds = 0, round = 0;  // Sequences: a negative count never ends.
-        uint64_t ended = 0;             // Spawns: one bit a part.
+        int32_t rounds = 0, round = 0;  // Sequences: a negative count never ends.
         uint32_t parts = 0;
         uint32_t part = 0, at = 1;  // Sequences: the part under way, and how far it is from here.
-        float factor = 1;           // Speeds.
+        union {
+            uint64_t ended = 0;  // Spawns: one bit a part.
+            float factor;        // Speeds.
+        };
     };
 
+    template <typename State>
+    static constexpr bool boxed() {
+        return sizeof(State) > kStateBytes || alignof(State) > 8;
+    }
+    template <typename State>
+    static const TweenKind& kindOf();
     explicit Step(Kind kind) : m_kind(kind) {}
     Arrangement& arrangement() { return state<Arrangement>(); }
     const Arrangement& arrangement() const { return state<Arrangement>(); }
@@ -90,14 +103,16 @@ private:
     std::optional<float> advanceSequence(RunningAction& run, float seconds);
     std::optional<float> advanceSpawn(RunningAction& run, float seconds);
 
-    Kind m_kind;
-    uint32_t m_span = 1;
+    const TweenKind* m_tween = nullptr;
+    Ease* m_ease = nullptr;  // Null when linear.
     float m_duration = 0;
     float m_elapsed = 0;
-    const TweenKind* m_tween = nullptr;
-    Ease m_ease;
+    uint32_t m_span = 1;
+    Kind m_kind;
     alignas(8) unsigned char m_state[kStateBytes];
 };
+
+static_assert(sizeof(Step) == 64);
 
 // A node's hold on one of its actions.
 struct RunningAction {
@@ -105,6 +120,7 @@ struct RunningAction {
     std::vector<Step> program;
     int tag;
     bool stopped = false;  // Set by a callback of the action itself, it ends the steps that would follow.
+    bool readsBeyond = false;  // Some of its steps read memory outside the program, which a walk may ask for.
 };
 
 class Action : public Object {
@@ -147,20 +163,42 @@ private:
 };
 
 template <typename State>
-Step Step::tween(float seconds, Ease ease, State state) {
-    static_assert(sizeof(State) <= kStateBytes && alignof(State) <= 8, "a tween's state is held in its step");
+const TweenKind& Step::kindOf() {
     static constexpr TweenKind kKind{
         [](Step& step, Node& node) { step.state<State>().begin(node); },
         [](Step& step, Node& node, float share) { step.state<State>().update(node, share); },
-        [](void* to, const void* from) { new (to) State(*std::launder(static_cast<const State*>(from))); },
-        [](void* held) { std::launder(static_cast<State*>(held))->~State(); },
-        nullptr,
+        [](void* to, const void* from) {
+            if constexpr (boxed<State>()) {
+                *static_cast<State**>(to) = new State(**static_cast<State* const*>(from));
+            } else {
+                new (to) State(*std::launder(static_cast<const State*>(from)));
+            }
+        },
+        [](void* held) {
+            if constexpr (boxed<State>()) {
+                delete *static_cast<State**>(held);
+            } else {
+                std::launder(static_cast<State*>(held))->~State();
+            }
+        },
+        boxed<State>() ? +[](const Step& step, int depth) {
+            if (depth == 0) engine::prefetch(&step.state<State>(), sizeof(State));
+        } : nullptr,
     };
+    return kKind;
+}
+
+template <typename State>
+Step Step::tween(float seconds, const Ease& ease, State state) {
     Step step(Kind::Tween);
     step.m_duration = seconds;
-    step.m_ease = std::move(ease);
-    step.m_tween = &kKind;
-    new (step.m_state) State(std::move(state));
+    if (ease) step.m_ease = new Ease(ease);
+    step.m_tween = &kindOf<State>();
+    if constexpr (boxed<State>()) {
+        new (step.m_state) State*(new State(std::move(state)));
+    } else {
+        new (step.m_state) State(std::move(state));
+    }
     return step;
 }
 

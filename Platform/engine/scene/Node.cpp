@@ -305,6 +305,7 @@ void Node::runAction(Action* action, int tag) {
     std::vector<RunningAction>& list = g_walking == this ? g_arriving : m_actions;
     RunningAction& run = list.emplace_back(RunningAction{this, {}, tag});
     action->appendTo(run.program);
+    run.readsBeyond = std::ranges::any_of(run.program, &Step::readsBeyond);
     // What it starts meanwhile may move the list, but not the program.
     Step* program = run.program.data();
     if (program) program->start(*this);
@@ -351,7 +352,7 @@ void Node::advanceActions(float seconds) {
 // what the steps under way point to in turn.
 void Node::advanceAllActions(float seconds) {
     constexpr size_t kApart = 2, kPointedLevels = 2, kStages = kPointedLevels + 3;
-    constexpr size_t kProgramBytes = 8 * 64;
+    constexpr size_t kProgramBytes = 8 * sizeof(Step);
     std::vector<Node*>& nodes = nodesWithActions();
     const size_t count = nodes.size();
     for (size_t i = 0; i < count; ++i) {
@@ -371,7 +372,7 @@ void Node::advanceAllActions(float seconds) {
             } else {
                 const auto depth = static_cast<int>(kStages - 3 - stage);
                 for (const RunningAction& run : node->m_actions) {
-                    if (!run.program.empty()) run.program.front().prefetch(depth);
+                    if (run.readsBeyond) run.program.front().prefetch(depth);
                 }
             }
         }
