@@ -351,8 +351,10 @@ void Node::advanceActions(float seconds) {
 // nodes ahead of itself, a level deeper the nearer a node comes: the node, its list of actions, their programs, and
 // what the steps under way point to in turn.
 void Node::advanceAllActions(float seconds) {
-    constexpr size_t kApart = 2, kPointedLevels = 2, kStages = kPointedLevels + 3;
+    constexpr size_t kApart = 3, kPointedLevels = 2, kStages = kPointedLevels + 3;
     constexpr size_t kProgramBytes = 8 * sizeof(Step);
+    // A node's own fields and the first of what a subclass adds, which its actions set too.
+    constexpr size_t kNodeBytes = 256;
     std::vector<Node*>& nodes = nodesWithActions();
     const size_t count = nodes.size();
     for (size_t i = 0; i < count; ++i) {
@@ -361,8 +363,7 @@ void Node::advanceAllActions(float seconds) {
             const Node* node = at < count ? nodes[at] : nullptr;
             if (!node) continue;
             if (stage == kStages) {
-                prefetch(node);
-                prefetch(&node->m_actions);
+                prefetch(node, kNodeBytes);
             } else if (stage == kStages - 1) {
                 prefetch(node->m_actions.data(), node->m_actions.size() * sizeof(RunningAction));
             } else if (stage == kStages - 2) {
