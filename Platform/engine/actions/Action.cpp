@@ -172,25 +172,6 @@ std::optional<float> Step::advanceSpawn(RunningAction& run, float seconds) {
     return spawn.ended == all ? std::optional(unused) : std::nullopt;
 }
 
-void Step::prefetch(int depth) const {
-    switch (m_kind) {
-        case Kind::Tween:
-            if (m_tween->prefetch) m_tween->prefetch(*this, depth);
-            return;
-        case Kind::Sequence:
-            if (arrangement().round != arrangement().rounds) (this + arrangement().at)->prefetch(depth);
-            return;
-        case Kind::Spawn: {
-            const Step* part = first();
-            for (uint32_t i = 0; i < arrangement().parts; ++i, part += part->m_span) {
-                if (!(arrangement().ended & uint64_t{1} << i)) part->prefetch(depth);
-            }
-            return;
-        }
-        case Kind::Speed: return first()->prefetch(depth);
-    }
-}
-
 void Action::appendTo(std::vector<Step>& program) const {
     program.insert(program.end(), m_program.begin(), m_program.end());
 }

@@ -74,8 +74,10 @@ public:
     void start(Node& target);
     // Once the step is over, gives the part of `seconds` that it did not need.
     std::optional<float> advance(RunningAction& run, float seconds);
-    // Starts bringing in what the steps under way read beyond the program, `depth` levels down.
-    void prefetch(int depth) const;
+    // Starts bringing in what the step reads beyond the program, `depth` levels down, if it reads anything.
+    void prefetch(int depth) const {
+        if (readsBeyond()) m_tween->prefetch(*this, depth);
+    }
 
 private:
     struct Arrangement {
@@ -120,7 +122,9 @@ struct RunningAction {
     std::vector<Step> program;
     int tag;
     bool stopped = false;  // Set by a callback of the action itself, it ends the steps that would follow.
-    bool readsBeyond = false;  // Some of its steps read memory outside the program, which a walk may ask for.
+    // The first of its steps that reads memory outside the program, which a walk may ask for; kNone if none does.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    uint32_t readingBeyond = kNone;
 };
 
 class Action : public Object {
