@@ -158,29 +158,34 @@ TEST_F(SceneTreeTest, SpawnsEndWithTheirLastPartHoweverWideAndStopFromInside) {
 TEST_F(SceneTreeTest, ArrangementsHandTheTimeTheirPartsLeaveToWhatFollows) {
     struct Case {
         const char* name;
-        std::function<Action*()> action;
+        std::function<Action*(Node*)> action;
         double seconds;
         Point reached;
     };
     const Case cases[] = {
-        {"a speed quickens its part", [] { return act::speed(act::moveBy(1, {60, 0}), 2); }, 0.25, {30, 0}},
+        {"a speed quickens its part", [](Node*) { return act::speed(act::moveBy(1, {60, 0}), 2); }, 0.25, {30, 0}},
         {"a speed hands back time by the wall clock",
-         [] { return act::sequence({act::speed(act::moveBy(0.5f, {60, 0}), 2), act::moveBy(1, {0, 60})}); }, 0.5,
+         [](Node*) { return act::sequence({act::speed(act::moveBy(0.5f, {60, 0}), 2), act::moveBy(1, {0, 60})}); }, 0.5,
          {60, 15}},
         {"a spawn ends with its longest part",
-         [] {
+         [](Node*) {
              return act::sequence(
                  {act::spawn({act::moveBy(0.25f, {60, 0}), act::moveBy(0.5f, {0, 60})}), act::moveBy(1, {60, 0})});
          },
          0.75, {75, 60}},
         {"repeats inside repeats run every round",
-         [] {
+         [](Node*) {
              return act::repeat(
                  act::sequence({act::repeat(act::moveBy(0.1f, {6, 0}), 2), act::moveBy(0.05f, {0, 6})}), 3);
          },
          1, {36, 18}},
+        {"an endless tween carries time into its next round",
+         [](Node*) { return act::forever(act::moveBy(0.1f, {6, 0})); }, 0.25, {15, 0}},
+        {"an endless round that takes no time ends the frame once a round shows it",
+         [](Node* node) { return act::forever(act::call([node] { node->setPositionX(node->position().x + 1); })); },
+         0.25, {30, 0}},
         {"empty arrangements take no time",
-         [] {
+         [](Node*) {
              return act::sequence({act::sequence({}), act::spawn({}), act::repeat(act::moveBy(1, {60, 0}), 0),
                                    act::forever(nullptr), act::moveBy(0.5f, {0, 60})});
          },
@@ -189,7 +194,7 @@ TEST_F(SceneTreeTest, ArrangementsHandTheTimeTheirPartsLeaveToWhatFollows) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Node* node = m_scene->addAt(Node::create(), {});
-        node->runAction(test.action());
+        node->runAction(test.action(node));
         run(test.seconds);
         EXPECT_LT(node->position().distanceTo(test.reached), 0.01f) << node->position().x << ", " << node->position().y;
         node->removeFromParent();

@@ -13,7 +13,8 @@ Step::Step(const Step& other)
       m_duration(other.m_duration),
       m_elapsed(other.m_elapsed),
       m_span(other.m_span),
-      m_kind(other.m_kind) {
+      m_kind(other.m_kind),
+      m_endless(other.m_endless) {
     if (m_tween) {
         m_tween->copy(m_state, other.m_state);
     } else {
@@ -110,7 +111,7 @@ void Step::start(Node& target) {
 
 std::optional<float> Step::advance(RunningAction& run, float seconds) {
     switch (m_kind) {
-        case Kind::Tween: return advanceTween(*run.target, seconds);
+        case Kind::Tween: return m_endless ? advanceEndlessly(run, seconds) : advanceTween(*run.target, seconds);
         case Kind::Sequence: return advanceSequence(run, seconds);
         case Kind::Spawn: return advanceSpawn(run, seconds);
         case Kind::Speed: {
@@ -132,6 +133,18 @@ std::optional<float> Step::advanceTween(Node& target, float seconds) {
     const float share = m_elapsed / m_duration;
     m_tween->update(*this, target, m_ease ? (*m_ease)(share) : share);
     return std::nullopt;
+}
+
+// As a sequence of this one tween that never ends.
+std::optional<float> Step::advanceEndlessly(RunningAction& run, float seconds) {
+    for (float atRoundStart = -1;;) {
+        const auto left = advanceTween(*run.target, seconds);
+        if (!left || run.stopped) return std::nullopt;
+        seconds = *left;
+        start(*run.target);
+        // A round that takes no time runs once a frame.
+        if (std::exchange(atRoundStart, seconds) == seconds) return std::nullopt;
+    }
 }
 
 // Runs its parts one after the other, so many rounds over.

@@ -60,6 +60,8 @@ public:
     uint32_t span() const { return m_span; }
     // Ends an arrangement, once the steps of its parts follow it in `span - 1` places.
     void arrange(uint32_t parts, uint32_t span);
+    // A tween that starts again whenever it ends holds its endless round itself, as one step.
+    void repeatForever() { m_endless = true; }
     template <typename State>
     State& state() {
         if constexpr (boxed<State>()) return **std::launder(reinterpret_cast<State**>(m_state));
@@ -102,6 +104,7 @@ private:
     Step* first() { return this + 1; }
     const Step* first() const { return this + 1; }
     std::optional<float> advanceTween(Node& target, float seconds);
+    std::optional<float> advanceEndlessly(RunningAction& run, float seconds);
     std::optional<float> advanceSequence(RunningAction& run, float seconds);
     std::optional<float> advanceSpawn(RunningAction& run, float seconds);
 
@@ -111,6 +114,7 @@ private:
     float m_elapsed = 0;
     uint32_t m_span = 1;
     Kind m_kind;
+    bool m_endless = false;
     alignas(8) unsigned char m_state[kStateBytes];
 };
 

@@ -45,6 +45,14 @@ Action* repeat(Action* action, int times) {
 }
 
 Action* forever(Action* action) {
+    if (action) {
+        std::vector<Step> program;
+        action->appendTo(program);
+        if (program.size() == 1 && program.front().kind() == Step::Kind::Tween) {
+            program.front().repeatForever();
+            return make<Action>(std::move(program));
+        }
+    }
     return arranged(Step::sequence(-1), {action});
 }
 
