@@ -18,7 +18,7 @@ Step Step::custom(const Tween& tween) {
         [](void* to, const void* from) { new (to) Held(*std::launder(static_cast<const Held*>(from))); },
         [](void* held) { std::launder(static_cast<Held*>(held))->~Held(); },
         [](const Step& step, int depth) {
-            constexpr size_t kTweenBytes = 128;
+            constexpr size_t kTweenBytes = 192;  // Past its own fields to the first of a subclass's.
             const Tween* held = step.state<Held>().get();
             if (depth == 0) return engine::prefetch(held, kTweenBytes);
             held->prefetch(depth - 1);
