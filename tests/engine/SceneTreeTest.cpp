@@ -155,6 +155,87 @@ TEST_F(SceneTreeTest, SpawnsEndWithTheirLastPartHoweverWideAndStopFromInside) {
     EXPECT_FALSE(stopper->hasAction(3));
 }
 
+TEST_F(SceneTreeTest, ArrangementsHandTheTimeTheirPartsLeaveToWhatFollows) {
+    struct Case {
+        const char* name;
+        std::function<Action*(Node*)> action;
+        double seconds;
+        Point reached;
+    };
+    const Case cases[] = {
+        {"a speed quickens its part", [](Node*) { return act::speed(act::moveBy(1, {60, 0}), 2); }, 0.25, {30, 0}},
+        {"a speed hands back time by the wall clock",
+         [](Node*) { return act::sequence({act::speed(act::moveBy(0.5f, {60, 0}), 2), act::moveBy(1, {0, 60})}); }, 0.5,
+         {60, 15}},
+        {"a spawn ends with its longest part",
+         [](Node*) {
+             return act::sequence(
+                 {act::spawn({act::moveBy(0.25f, {60, 0}), act::moveBy(0.5f, {0, 60})}), act::moveBy(1, {60, 0})});
+         },
+         0.75, {75, 60}},
+        {"repeats inside repeats run every round",
+         [](Node*) {
+             return act::repeat(
+                 act::sequence({act::repeat(act::moveBy(0.1f, {6, 0}), 2), act::moveBy(0.05f, {0, 6})}), 3);
+         },
+         1, {36, 18}},
+        {"an endless tween carries time into its next round",
+         [](Node*) { return act::forever(act::moveBy(0.1f, {6, 0})); }, 0.25, {15, 0}},
+        {"an endless round that takes no time ends the frame once a round shows it",
+         [](Node* node) { return act::forever(act::call([node] { node->setPositionX(node->position().x + 1); })); },
+         0.25, {30, 0}},
+        {"empty arrangements take no time",
+         [](Node*) {
+             return act::sequence({act::sequence({}), act::spawn({}), act::repeat(act::moveBy(1, {60, 0}), 0),
+                                   act::forever(nullptr), act::moveBy(0.5f, {0, 60})});
+         },
+         0.25, {0, 30}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node* node = m_scene->addAt(Node::create(), {});
+        node->runAction(test.action(node));
+        run(test.seconds);
+        EXPECT_LT(node->position().distanceTo(test.reached), 0.01f) << node->position().x << ", " << node->position().y;
+        node->removeFromParent();
+    }
+}
+
+// A tween of the game's own: it counts its starts, and places its node by the share of its time gone.
+class Stepper : public Tween {
+public:
+    explicit Stepper(float seconds) : Tween(seconds) {}
+
+    int starts = 0;
+    float share = 0;
+    Node* node = nullptr;
+
+private:
+    void begin() override {
+        ++starts;
+        node = target();
+    }
+    void update(float now) override {
+        share = now;
+        target()->setPositionX(static_cast<float>(starts - 1) * 10 + now * 3);
+    }
+};
+
+TEST_F(SceneTreeTest, AGamesOwnTweenStaysOneObjectThatStartsEachRoundOnItsNode) {
+    Node* node = m_scene->addAt(Node::create(), {});
+    Ref<Stepper> stepper = make<Stepper>(1);
+    stepper->setDuration(0.05f);
+    node->runAction(act::repeat(act::sequence({stepper.get(), act::moveBy(0.05f, {0, 6})}), 3));
+    run(0.05);
+    EXPECT_EQ(stepper->starts, 1);
+    EXPECT_EQ(stepper->node, node);
+    EXPECT_EQ(stepper->share, 1);
+    run(1);
+    EXPECT_EQ(stepper->starts, 3);
+    EXPECT_LT(node->position().distanceTo({23, 18}), 0.01f);
+    EXPECT_EQ(node->actionCount(), 0u);
+}
+
 TEST_F(SceneTreeTest, ActionsStartedInsideTheWalkOfTheirNodeWaitForTheNextFrameAndCanBeStoppedMeanwhile) {
     Node* node = m_scene->addAt(Node::create(), {});
     int calls = 0;

@@ -35,8 +35,10 @@ void CardinalRotation::update(float share) {
     const float between = along - from;
     m_reachedIndex = static_cast<int>(std::lround(along));
 
-    // The pictures face down, hence the half turn.
-    const float shorterTurn = std::remainder(m_headings[to] - m_headings[from], 360.0f);
+    // The pictures face down, hence the half turn. A turn of half a circle or less is the shorter one already, which
+    // spares most frames the division.
+    const float turn = m_headings[to] - m_headings[from];
+    const float shorterTurn = std::abs(turn) <= 180 ? turn : std::remainder(turn, 360.0f);
     target()->setRotation(m_headings[from] + between * shorterTurn + 180);
     target()->setPosition(mix(m_points[from], m_points[to], between));
 }

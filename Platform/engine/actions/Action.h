@@ -1,45 +1,37 @@
-// Something that happens to a node over time. An action serves one node; make another for the next.
+// Something that happens to a node over time. An action is a description: running it copies its steps into the
+// node's list, by value, so that a frame advances them without reaching for an object of each.
 #pragma once
 
-#include <optional>
-
-#include "engine/actions/Ease.h"
+#include "engine/actions/Step.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
-class Node;
-struct RunningAction;
-
 class Action : public Object {
 public:
-    // Called before the first advance(), and again for each repetition.
-    virtual void start(Node* target) = 0;
-    // Once the action is over, gives the part of `seconds` that it did not need.
-    virtual std::optional<float> advance(RunningAction& run, float seconds) = 0;
-    // Starts bringing in what the next advance() reads beyond the action itself, `depth` levels down: at 0 what
-    // the action points to (the step under way, the list of parts), at 1 what that points to, and so on. A walk
-    // asks for each level once the one above it has come, so that it waits for memory for many actions at once.
-    virtual void prefetch(int /*depth*/) const {}
+    Action() = default;
+    explicit Action(std::vector<Step> program) : m_program(std::move(program)) {}
+
+    // Adds the action's steps to the end of a program.
+    virtual void appendTo(std::vector<Step>& program) const;
+
+private:
+    std::vector<Step> m_program;
 };
 
-// A node's hold on one of its actions.
-struct RunningAction {
-    Node* target;
-    Ref<Action> action;
-    int tag;
-    bool stopped = false;  // Set by a callback of the action itself, it ends the steps that would follow.
-};
-
-// An action of fixed length. Subclasses implement update(), which always ends with a share of 1.
+// An action of fixed length of the game's own. Subclasses implement update(), which always ends with a share of 1.
+// It stays one object, which the node's program advances and its maker may ask about.
 class Tween : public Action {
 public:
     explicit Tween(float duration = 0, Ease ease = {}) : m_duration(duration), m_ease(std::move(ease)) {}
 
-    void start(Node* target) final;
-    std::optional<float> advance(RunningAction& run, float seconds) final;
+    void appendTo(std::vector<Step>& program) const final;
     void setDuration(float seconds) { m_duration = seconds; }
     float duration() const { return m_duration; }
+    const Ease& ease() const { return m_ease; }
+
+    // Starts bringing in what the next update() reads beyond the object itself, `depth` levels down.
+    virtual void prefetch(int /*depth*/) const {}
 
 protected:
     virtual void begin() {}
@@ -47,9 +39,10 @@ protected:
     Node* target() const { return m_target; }
 
 private:
+    friend class Step;
+
     Node* m_target = nullptr;
     float m_duration;
-    float m_elapsed = 0;
     Ease m_ease;
 };
 

@@ -5,30 +5,28 @@
 #include "engine/actions/Motion.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/LoadingBar.h"
 
 namespace engine::act {
 namespace {
 
-// A tween that reads a starting value from its node, and then sets the node from that value and the share.
+// A tween that reads a starting value from its node, and then sets the node from that value and the share. It is
+// held by value in its step.
 template <typename Read, typename Apply>
-class Change : public Tween {
-public:
-    Change(float seconds, Ease ease, Read read, Apply apply)
-        : Tween(seconds, std::move(ease)), m_read(std::move(read)), m_apply(std::move(apply)) {}
+struct Change {
+    void begin(Node& node) { from = read(node); }
+    void update(Node& node, float share) { apply(node, from, share); }
 
-private:
-    void begin() override { m_from = m_read(*target()); }
-    void update(float share) override { m_apply(*target(), m_from, share); }
-
-    Read m_read;
-    Apply m_apply;
-    std::invoke_result_t<Read, Node&> m_from{};
+    Read read;
+    Apply apply;
+    std::invoke_result_t<Read, Node&> from{};
 };
 
 template <typename Read, typename Apply>
 Action* change(float seconds, Ease ease, Read read, Apply apply) {
-    return make<Change<Read, Apply>>(seconds, std::move(ease), std::move(read), std::move(apply));
+    return make<Action>(
+        std::vector{Step::tween(seconds, std::move(ease), Change<Read, Apply>{std::move(read), std::move(apply)})});
 }
 
 template <typename Apply>
@@ -109,6 +107,34 @@ Action* onSprite(float seconds, Apply apply) {
         if (auto* sprite = dynamic_cast<Sprite*>(&node)) apply(*sprite, share);
     });
 }
+
+// Shows an animation's frames in turn: the first at once, and a frame only when it changes. What kind of node
+// shows them is found once, not at each frame or round.
+struct Frames {
+    void begin(Node& node) {
+        if (!std::exchange(found, true)) {
+            sprite = dynamic_cast<Sprite*>(&node);
+            image = sprite ? nullptr : dynamic_cast<Image*>(&node);
+        }
+        shown = 0;
+        show(animation->frames[0]);
+    }
+    void update(Node&, float share) {
+        const size_t count = animation->frames.size();
+        const auto frame = static_cast<uint32_t>(std::min(static_cast<size_t>(share * static_cast<float>(count)), count - 1));
+        if (std::exchange(shown, frame) != frame) show(animation->frames[frame]);
+    }
+    void show(const Picture* picture) const {
+        if (sprite) sprite->setPicture(picture);
+        if (image) image->setPicture(picture);
+    }
+
+    const Animation* animation;
+    Sprite* sprite = nullptr;
+    Image* image = nullptr;
+    uint32_t shown = 0;
+    bool found = false;
+};
 
 }  // namespace
 
@@ -241,16 +267,7 @@ Action* blink(float seconds, int times) {
 
 Action* animate(const Animation* animation, float speed) {
     if (!animation || animation->frames.empty()) return delay(0);
-    // The first frame shows at once, and a frame is set only when it changes.
-    const auto showFirst = [animation](Node& node) {
-        showPicture(node, animation->frames[0]);
-        return size_t{0};
-    };
-    return change(animation->duration() / speed, {}, showFirst, [animation](Node& node, size_t& shown, float share) {
-        const size_t count = animation->frames.size();
-        const size_t frame = std::min(static_cast<size_t>(share * static_cast<float>(count)), count - 1);
-        if (std::exchange(shown, frame) != frame) showPicture(node, animation->frames[frame]);
-    });
+    return make<Action>(std::vector{Step::tween(animation->duration() / speed, {}, Frames{animation})});
 }
 
 Action* animate(std::string_view name, float speed) {

@@ -303,8 +303,13 @@ void Node::runAction(Action* action, int tag) {
         nodesWithActions().push_back(this);
     }
     std::vector<RunningAction>& list = g_walking == this ? g_arriving : m_actions;
-    list.push_back(RunningAction{this, action, tag});
-    action->start(this);
+    RunningAction& run = list.emplace_back(RunningAction{this, {}, tag});
+    action->appendTo(run.program);
+    const auto reading = std::ranges::find_if(run.program, &Step::readsBeyond);
+    if (reading != run.program.end()) run.readingBeyond = static_cast<uint32_t>(reading - run.program.begin());
+    // What it starts meanwhile may move the list, but not the program.
+    Step* program = run.program.data();
+    if (program) program->start(*this);
 }
 
 // A stopped action is only marked: it may be the one that is running. advanceActions() sweeps it up.
@@ -333,7 +338,7 @@ void Node::advanceActions(float seconds) {
     g_walking = this;
     for (size_t i = 0, count = m_actions.size(); i < count && isRunning() && !m_paused; ++i) {
         RunningAction& run = m_actions[i];
-        if (!run.stopped && run.action->advance(run, seconds)) run.stopped = true;
+        if (!run.stopped && !run.program.empty() && run.program.front().advance(run, seconds)) run.stopped = true;
     }
     g_walking = nullptr;
     std::erase_if(m_actions, [](const RunningAction& run) { return run.stopped; });
@@ -344,30 +349,37 @@ void Node::advanceActions(float seconds) {
 }
 
 // A node leaves the list when it has no actions left after a frame, or when it dies. The walk asks for memory some
-// nodes ahead of itself, a level deeper the nearer a node comes: the node, its list of actions, the actions, and
-// what they point to in turn.
+// nodes ahead of itself, a level deeper the nearer a node comes: the node, its list of actions, their programs, and
+// what a step that reads beyond its program points to, in two levels; the step may have ended, which costs a wasted
+// request at most.
 void Node::advanceAllActions(float seconds) {
-    constexpr size_t kApart = 2, kActionLevels = 3, kStages = kActionLevels + 3;
+    constexpr size_t kApart = 3, kStages = 5;
+    constexpr size_t kProgramBytes = 8 * sizeof(Step);
+    // A node's own fields and the first of what a subclass adds, which its actions set too.
+    constexpr size_t kNodeBytes = 256;
     std::vector<Node*>& nodes = nodesWithActions();
     const size_t count = nodes.size();
+    const auto ahead = [&nodes, count](size_t i, size_t stage) -> const Node* {
+        const size_t at = i + stage * kApart;
+        return at < count ? nodes[at] : nullptr;
+    };
+    const auto beyond = [](const Node* node, int depth) {
+        for (const RunningAction& run : node->m_actions) {
+            if (run.readingBeyond != RunningAction::kNone) run.program[run.readingBeyond].prefetch(depth);
+        }
+    };
     for (size_t i = 0; i < count; ++i) {
-        for (size_t stage = kStages; stage > 0; --stage) {
-            const size_t at = i + stage * kApart;
-            const Node* node = at < count ? nodes[at] : nullptr;
-            if (!node) continue;
-            if (stage == kStages) {
-                prefetch(node);
-                prefetch(&node->m_actions);
-            } else if (stage == kStages - 1) {
-                prefetch(node->m_actions.data(), node->m_actions.size() * sizeof(RunningAction));
-            } else {
-                const auto depth = static_cast<int>(kStages - 2 - stage);
-                for (const RunningAction& run : node->m_actions) {
-                    if (depth == 0) prefetch(run.action.get(), 2 * 64);
-                    if (depth > 0) run.action->prefetch(depth - 1);
-                }
+        if (const Node* node = ahead(i, kStages)) prefetch(node, kNodeBytes);
+        if (const Node* node = ahead(i, kStages - 1)) {
+            prefetch(node->m_actions.data(), node->m_actions.size() * sizeof(RunningAction));
+        }
+        if (const Node* node = ahead(i, kStages - 2)) {
+            for (const RunningAction& run : node->m_actions) {
+                prefetch(run.program.data(), std::min(kProgramBytes, run.program.size() * sizeof(Step)));
             }
         }
+        if (const Node* node = ahead(i, kStages - 3)) beyond(node, 0);
+        if (const Node* node = ahead(i, kStages - 4)) beyond(node, 1);
         if (const Ref<Node> node = nodes[i]) node->advanceActions(seconds);
     }
     size_t kept = 0;
