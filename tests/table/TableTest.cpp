@@ -7,9 +7,19 @@
 #include "QX_GameView/sprites/Bullet_QX_Layer.h"
 #include "QX_GameView/sprites/Fish_QX_Layer.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
+#include "QX_GameView/table/WishProgress.h"
+#include "activity/wishdragon/Wish_QX_DragonHelper.h"
+#include "engine/render/Display.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
 #include "foundation/config/Server_QX_Config.h"
+#include "foundation/dialog/DialogPictures.h"
+#include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "foundation/text/Format.h"
 #include "foundation/time/Date_QX_Helper.h"
+#include "lobby/wish/Wish_QX_Dragon.h"
 #include "model/reward/FirstAidHelper.h"
 #include "model/score/UserScore_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
@@ -223,6 +233,53 @@ TEST_F(TableTest, APaidUnlockReachesTheOpenListWhichOffersTheNextMultiple) {
     play("wait 1\ntap Cell_0\nwait 2");
     EXPECT_EQ(server().getMeScore()->wUnlockMultiple, first->multiple);
     play("expect text Cell_0/Multiple " + std::to_string(second) + "倍");
+}
+
+// The wish dragon's sheet is its dialogs' and not the table's: the dragon that the 300th shot brings waits hidden for
+// it, decoded on the worker, and then stays its second and shrinks into the bar that its end adds, as it would have
+// without the wait.
+TEST_F(TableTest, TheWishDragonWaitsForItsPicturesAndThenGoesOnToTheBar) {
+    // The game's window: only where dialogs are drawn do they wait for their pictures. The table's first frame
+    // drawn decodes what it shows, which a table opened without a window did not load.
+    Display::context();
+    Director::instance().draw();
+    ASSERT_FALSE(Pictures::get("Img_WishDragon.png")->texture->isLoaded()) << "the table holds the dialogs' sheet";
+    Files::writeSave("WishDragon.dat",
+                     formatText(R"({"m_iShotCount":%d,"m_iSignTime":%lld})", Wish_QX_DragonHelper::kShotsBeforeBar,
+                                static_cast<long long>(Date_QX_Helper::GetWebTime())));
+    Wish_QX_DragonHelper::share()->load();
+    const std::vector<WishProgress*> progress = runningScene()->childrenOfType<WishProgress>();
+    ASSERT_EQ(progress.size(), 1u);
+    ASSERT_TRUE(progress.front()->children().empty());
+    const auto dragons = [] { return runningScene()->childrenOfType<Wish_QX_Dragon>(); };
+    const auto frame = [this] {
+        m_driver.frame();
+        Director::instance().draw();
+    };
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+
+    postNotification("ShowDragonBall");
+    frame();
+    ASSERT_EQ(dragons().size(), 1u);
+    const WeakRef<Wish_QX_Dragon> dragon = dragons().front();
+    EXPECT_FALSE(dragon->isShowing()) << "shown before its pictures were loaded";
+    ASSERT_EQ(DialogPictures::waiting(), 1u);
+    const auto shown = [] {
+        Director::instance().draw();
+        return DialogPictures::waiting() == 0;
+    };
+    ASSERT_TRUE(m_driver.waitFor(shown, 2)) << "the dragon never showed";
+    ASSERT_TRUE(dragon && dragon->isShowing());
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded a picture itself";
+
+    for (int frames = 0; frames < 54; ++frames) frame();
+    ASSERT_TRUE(dragon) << "the dragon left before its second was up";
+    EXPECT_TRUE(dragon->isShowing());
+    EXPECT_FLOAT_EQ(dragon->scale(), 1) << "it shrank before its second was up";
+    EXPECT_TRUE(progress.front()->children().empty()) << "the bar came before the dragon left";
+    for (int frames = 0; frames < 90 && dragon; ++frames) frame();
+    EXPECT_FALSE(dragon) << "the dragon stayed";
+    EXPECT_EQ(progress.front()->children().size(), 1u) << "its end did not bring the bar";
 }
 
 }  // namespace

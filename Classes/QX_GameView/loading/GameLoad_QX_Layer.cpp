@@ -47,10 +47,11 @@ constexpr std::array kCommonSheets{
     "Tidelorn_TollEffect.plist",         "shuibowen.plist", "task_frame_bg.plist", "Tidelorn_Hud.plist",
 };
 
-// What a table may show later: its seats, prizes and notices, and the effects of a big catch, a celebration and a
-// chance, with the pictures of their own that a boss's warning light, the frost of a freeze, the fish's prize marks,
-// the golden cannon's seconds and the submarine's score show. Decoded on the worker while the sheets above load, and
-// loaded with the seabed as the table opens.
+// What a table may show later: its seats, prizes and notices, and the effects of a big catch and a celebration,
+// with the pictures of their own that a boss's warning light, the frost of a freeze, the fish's prize marks, the
+// golden cannon's seconds and the submarine's score show. Decoded on the worker while the sheets above load, and
+// loaded with the seabed as the table opens. The games of chance (the lottery, the gold finger, the scratch card,
+// the wish dragon) draw their sheet only in their own dialogs, which wait for it.
 constexpr std::array kTableEffects{
     "GoldFrame.plist",
     "Icons.plist",
@@ -60,7 +61,6 @@ constexpr std::array kTableEffects{
     "Tidelorn_Notices.plist",
     "Tidelorn_BigCatch.plist",
     "Tidelorn_Celebrations.plist",
-    "Tidelorn_Chance.plist",
     "Num_GameView_Gun.png",
     "Singlewin0.png",
     "Singlewin1.png",
