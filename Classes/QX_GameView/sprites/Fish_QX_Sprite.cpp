@@ -171,6 +171,9 @@ bool Fish_QX_Sprite::addTrack(bool callOver) {
     }
 
     m_path = path;
+    const auto movedBytes = static_cast<size_t>(reinterpret_cast<const char*>(&m_decorationKind + 1) -
+                                                reinterpret_cast<const char*>(&m_shadow));
+    path->alsoMoves(&m_shadow, m_shadow ? &m_shadow->m_shadow : nullptr, movedBytes);
     Action* swumOut = callOver ? act::call([this] { setStatus(FishStatus::SwumOut); }) : nullptr;
     stopAction(kPathAction);
     runAction(act::spawn({act::sequence({path, swumOut}), fadeAlong(path, 255)}), kPathAction);
