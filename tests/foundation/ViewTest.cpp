@@ -109,6 +109,30 @@ TEST_F(Views, ScoreChangesAddUpOnEveryLabelOfTheirKind) {
     EXPECT_EQ(labels[0]->text(), "3");
 }
 
+// Labels are found without walking the scene when one of a kind is there, and by the walk when several are, so
+// that the last in the tree still gives the score; labels off the scene or gone are not found.
+TEST_F(Views, TheScoreOfAKindIsTheLastLabelInTheTreeOnTheScene) {
+    const Ref<Node> offScene = Node::create();
+    DigitLabel* away = Number_QX_Helper::createNumberLabel(40, "ScoreNumNormal.png");
+    offScene->addChild(away);
+    proxy->addLabelAtlas(emType::Coins, away);
+    EXPECT_EQ(proxy->QX_getScore(emType::Coins), 0);
+
+    DigitLabel* behind = boundLabel(emType::Coins, 10);
+    EXPECT_EQ(proxy->QX_getScore(emType::Coins), 10);
+    DigitLabel* front = boundLabel(emType::Coins, 20);
+    front->setZOrder(5);
+    behind->setZOrder(9);
+    EXPECT_EQ(proxy->QX_getScore(emType::Coins), 10);
+    behind->removeFromParent();
+    runFrame();
+    EXPECT_EQ(proxy->QX_getScore(emType::Coins), 20);
+    EXPECT_EQ(proxy->QX_getScore(emType::Pearls), 0);
+    proxy->addScore(emType::Coins, 5);
+    runFrame();
+    EXPECT_EQ(front->text() + " " + away->text(), "25 40");
+}
+
 TEST_F(Views, ARollEndsOnItsExactValueAndLeaves) {
     DigitLabel* label = screen->addAt(Number_QX_Helper::createNumberLabel(0, "ScoreNumNormal.png"), {});
     NumberScroll::create(label, 0, 100'000'001, 1)->run();

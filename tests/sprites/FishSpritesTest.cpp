@@ -142,6 +142,27 @@ TEST_F(FishSprites, EveryCreatureOfEveryRoomHasItsPictures) {
     for (int type = 1; type <= 24; ++type) EXPECT_TRUE(show({.mainId = ++id, .fishType = type})->checkValid());
 }
 
+// A fish moves its shadow, which keeps its offset and the fish's turn along the whole track.
+TEST_F(FishSprites, EveryKindOfFishKeepsItsShadowBesideItAndTurnedAsItIs) {
+    int id = 300;
+    std::vector<Fish_QX_Sprite*> shown;
+    for (const auto* kinds : {&FishConfInfo::smallFish(), &FishConfInfo::bigFish()}) {
+        for (const SingleFishInfo& info : *kinds) {
+            if (Fish_QX_Sprite* fish = show({.mainId = ++id, .fishType = info.type})) shown.push_back(fish);
+        }
+    }
+    ASSERT_GT(shown.size(), 10u);
+    for (int moment = 0; moment < 3; ++moment) {
+        run(1.3);
+        for (Fish_QX_Sprite* fish : shown) {
+            SCOPED_TRACE(fish->fishType());
+            const int apart = std::clamp(30 - fish->fishType(), 5, 30);
+            EXPECT_EQ(fish->shadow()->position(), fish->position() - Point(apart, apart));
+            EXPECT_FLOAT_EQ(fish->shadow()->rotation(), fish->rotation());
+        }
+    }
+}
+
 TEST_F(FishSprites, TheSweepClearsAwayFaultyAndDetachedFishWithAllTheirParts) {
     writeContent("QX_toll2_fish.conf", "[1]\nPLIST_NAME=a\nANIM_NAME=no_such_fish\n");
     FishConfInfo::InitConfInfo(2);

@@ -31,13 +31,7 @@ struct NodeCallbackFunction : Node {
 };
 
 std::vector<NumberScroll*> boundScrolls(emType kind) {
-    std::vector<NumberScroll*> scrolls;
-    if (!runningScene()) return scrolls;
-    runningScene()->walk([&](Node* node) {
-        auto* scroll = dynamic_cast<NumberScroll*>(node);
-        if (scroll && scroll->kind() == kind) scrolls.push_back(scroll);
-    });
-    return scrolls;
+    return NumberScroll::boundBelow(runningScene(), kind);
 }
 
 Node* flightsNode() {

@@ -1,8 +1,57 @@
 #include "QX_GameView/base/NumberScroll.h"
 
+#include <algorithm>
+
 #include "engine/widgets/DigitLabel.h"
 
 using namespace engine;
+
+namespace {
+
+// Every scroll that was ever bound to a kind and lives, so that finding one does not walk the whole scene: at a
+// busy table each shot's score asks for them, and the scene holds thousands of fish.
+std::vector<NumberScroll*>& boundScrolls() {
+    static auto* scrolls = new std::vector<NumberScroll*>;
+    return *scrolls;
+}
+
+bool isBelow(const Node* node, const Node* root) {
+    for (; node; node = node->parent()) {
+        if (node == root) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+NumberScroll::~NumberScroll() {
+    std::erase(boundScrolls(), this);
+}
+
+void NumberScroll::setKind(emType kind) {
+    if (kind != emType::None && std::ranges::find(boundScrolls(), this) == boundScrolls().end()) {
+        boundScrolls().push_back(this);
+    }
+    m_kind = kind;
+}
+
+// Only several of one kind need the walk, for their order.
+std::vector<NumberScroll*> NumberScroll::boundBelow(Node* root, emType kind) {
+    std::vector<NumberScroll*> found;
+    if (!root) return found;
+    if (kind != emType::None) {
+        for (NumberScroll* scroll : boundScrolls()) {
+            if (scroll->m_kind == kind && isBelow(scroll, root)) found.push_back(scroll);
+        }
+        if (found.size() < 2) return found;
+        found.clear();
+    }
+    root->walk([&](Node* node) {
+        auto* scroll = dynamic_cast<NumberScroll*>(node);
+        if (scroll && scroll->m_kind == kind) found.push_back(scroll);
+    });
+    return found;
+}
 
 NumberScroll* NumberScroll::create(DigitLabel* label, int64_t from, int64_t to, float seconds,
                                    NumberScrollCallback onEnd, bool removeWhenDone) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "QX_GameView/base/emType.h"
 #include "engine/scene/Node.h"
@@ -34,7 +35,12 @@ public:
     int64_t getEndScore() const { return m_to; }
 
     emType kind() const { return m_kind; }
-    void setKind(emType kind) { m_kind = kind; }
+    void setKind(emType kind);
+
+    // The scrolls of that kind below the root, in the order that the tree is walked.
+    static std::vector<NumberScroll*> boundBelow(engine::Node* root, emType kind);
+
+    ~NumberScroll() override;
 
 private:
     void update(float seconds);

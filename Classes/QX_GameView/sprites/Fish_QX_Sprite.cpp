@@ -34,7 +34,9 @@ Action* fadeAlong(const CardinalRotation* path, uint8_t opacity) {
 bool Fish_QX_Sprite::setFishInfo(const Fish_QX_Base& fish) {
     FishSetup start = fish.setup();
     start.startIndex = -1;
-    if (!SetFishInfo(start)) return false;
+    const bool known = SetFishInfo(start);
+    m_turnsByItself = spins();
+    if (!known) return false;
     setWorth(fish.worth());
     m_path = nullptr;
     m_circlesStale = true;
@@ -169,6 +171,9 @@ bool Fish_QX_Sprite::addTrack(bool callOver) {
     }
 
     m_path = path;
+    const auto movedBytes = static_cast<size_t>(reinterpret_cast<const char*>(&m_decorationKind + 1) -
+                                                reinterpret_cast<const char*>(&m_shadow));
+    path->alsoMoves(&m_shadow, m_shadow ? &m_shadow->m_shadow : nullptr, movedBytes);
     Action* swumOut = callOver ? act::call([this] { setStatus(FishStatus::SwumOut); }) : nullptr;
     stopAction(kPathAction);
     runAction(act::spawn({act::sequence({path, swumOut}), fadeAlong(path, 255)}), kPathAction);
@@ -288,15 +293,18 @@ void Fish_QX_Sprite::placeDecoration() {
 void Fish_QX_Sprite::setPosition(Point requested) {
     Sprite::setPosition(m_linkedNode ? linkedPosition() : requested);
     m_circlesStale = true;
-    if (m_shadow) {
-        m_shadow->setPosition(position() + shadowOffset());
-        m_shadow->setRotation(rotation());
-    }
+    if (m_shadow) m_shadow->follow(position() + shadowOffset(), rotation());
     if (m_decoration) placeDecoration();
 }
 
+void Fish_QX_Sprite::follow(Point position, float degrees) {
+    Sprite::setPosition(position);
+    if (!m_turnsByItself) Sprite::setRotation(degrees);
+    m_circlesStale = true;
+}
+
 void Fish_QX_Sprite::setRotation(float degrees) {
-    if (spins()) return;
+    if (m_turnsByItself) return;
     Sprite::setRotation(degrees);
     m_circlesStale = true;
 }

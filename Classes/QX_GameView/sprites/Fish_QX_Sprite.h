@@ -92,17 +92,21 @@ private:
     void addRotationAction();
     engine::Point linkedPosition() const;
     void placeDecoration();
+    // Moves a shadow with its fish. A shadow is never linked and carries no decoration.
+    void follow(engine::Point position, float degrees);
 
+    // What each move of the fish reads and writes, together.
     engine::Ref<Fish_QX_Sprite> m_shadow;
-    bool m_isShadow = false;
     engine::Ref<engine::Sprite> m_decoration;
+    engine::WeakRef<engine::Node> m_linkedNode;
+    bool m_circlesStale = true;
+    bool m_turnsByItself = false;  // spins(), kept where the moves read it.
+    bool m_isShadow = false;
     DecorationKind m_decorationKind = DecorationKind::Spinning;
     engine::Point m_decorationOffset;
-    engine::WeakRef<engine::Node> m_linkedNode;
     engine::Point m_linkedOffset;
     engine::Ref<CardinalRotation> m_path;
     int m_pathStart = 0;  // The track index of the path's first point.
     std::vector<FishSpace::CollisionPoint> m_circles;
-    bool m_circlesStale = true;
     float m_reach = 0;  // How far the circles reach from the fish's position, the rounding of their centres included.
 };
