@@ -24,6 +24,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/LayoutLayer.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "lobby/scene/GameScene.h"
@@ -133,6 +134,9 @@ void BusyTable(benchmark::State& state) {
     const size_t decodedBefore = Texture::filesDecodedByCaller();
     const auto prepareFrame = [&table, fishWanted] {
         restock(table, fishWanted);
+        // A dialog that the table opens by itself (the activities, 5 s in) goes once it has shown, its pictures
+        // loaded as they would be while the table plays.
+        if (DialogPictures::waiting() > 0) return;
         for (Node* dialog : runningScene()->childrenOfType<LayoutLayer>()) dialog->removeFromParent();
     };
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {

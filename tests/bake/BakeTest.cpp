@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
 #include "bake/Steps.h"
@@ -87,6 +88,33 @@ TEST_F(BakeTest, FamiliesFillPagesWithoutTouchingEachOther) {
     EXPECT_EQ(listed("//array/string[3]"), "big_10.png");
     EXPECT_THAT(*readFile(output("sheets.index")), AllOf(HasSubstr("frame\ttwin.png\tQX_GameView/A.plist\n"),
                                                          HasSubstr("animation\tflash\tQX_GameView/A.plist\n")));
+}
+
+TEST_F(BakeTest, ASheetWithSmallPagesSpreadsOverPagesOfAMegapixel) {
+    const std::string boxes = R"("box_%d": {"svg": "#box", "size": [600, 500], "range": [1, 4],
+                                            "with": {"colour": "{pick(n - 1, 'red', 'lime', 'blue', 'black')}"}},
+                                 "tall": {"svg": "#box", "size": [40, 1500]})";
+    write("Art/a.json", R"({"sheet": "A", "svg": "box.svg", "smallPages": true, "frames": {)" + boxes + "}}");
+    ASSERT_THAT(bake(), IsEmpty());
+    std::set<std::string> pages;
+    for (const char* name : {"box_1", "box_2", "box_3", "box_4", "tall"}) {
+        const Image extruded = frame(name, 1);
+        EXPECT_EQ(extruded.at(0, 0), extruded.at(extruded.width() / 2, extruded.height() / 2)) << name;
+        const std::string page = placeOf(name).substr(0, placeOf(name).find(' '));
+        const Image image = Image::fromPng(readFile(output("QX_GameView/" + page)).value_or(""));
+        // The tall frame's shelf may make its page taller, but no wider.
+        EXPECT_LE(image.width() * std::min(image.height(), 1024), 1 << 20) << page;
+        pages.insert(page);
+    }
+    EXPECT_GE(pages.size(), 3u);
+
+    // As large a sheet without them takes one page.
+    frames(boxes);
+    ASSERT_THAT(bake(), IsEmpty());
+    EXPECT_THAT(placeOf("box_4"), testing::StartsWith("A.png "));
+
+    write("Art/a.json", R"({"sheet": "A", "svg": "box.svg", "smallPages": "yes", "frames": {)" + boxes + "}}");
+    EXPECT_THAT(bake(), ElementsAre(HasSubstr("\"smallPages\" must be true or false")));
 }
 
 TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {

@@ -112,6 +112,20 @@ TEST_F(DialogPicturesTest, ADialogWhosePicturesAreLoadedShowsAtOnceAndSoDoesOneW
     }
 }
 
+// Making a dialog takes its frame's time: even pictures that the worker has decoded already go up from the next frame.
+TEST_F(DialogPicturesTest, TheFrameThatOpensADialogLoadsNoneOfItsPictures) {
+    unloadAll();
+    for (const char* name : {"shown.png", "page.png"}) texture(name).warm();
+    for (const char* name : {"shown.png", "page.png"}) texture(name).waitForWarming();
+    const Ref<Modal> dialog = openDialog<Modal>();
+    frame();
+    EXPECT_FALSE(anyLoaded()) << "the frame that made the dialog loaded its pictures too";
+    EXPECT_EQ(DialogPictures::waiting(), 1u);
+    ASSERT_TRUE(frameUntilShown());
+    dialog->removeFromParent();
+    frame();
+}
+
 // A tap that comes while the dialog waits is one that a shown dialog would have had: nothing opens a second.
 TEST_F(DialogPicturesTest, TapsWhileADialogWaitsOpenNoSecondOne) {
     const auto tapsTwice = [this]<class Dialog>(Dialog*) {

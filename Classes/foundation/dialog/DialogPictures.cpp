@@ -17,9 +17,9 @@ using namespace engine;
 
 namespace {
 
-// While a dialog waits, the letters of so many of its labels are made a frame, so that its first frame shown makes
-// fewer.
-constexpr size_t kLabelsAFrame = 4;
+// While a dialog waits, the letters of its labels are made, labels of about so many letters a frame (a new letter
+// takes 0.05 to 0.15 ms), so that its first frame shown makes fewer.
+constexpr size_t kLettersAFrame = 16;
 
 enum class Stage {
     Opened,   // Hidden until the end of the frame, when its creator has filled it.
@@ -59,17 +59,23 @@ void listLabels(Node* node, std::vector<WeakRef<Node>>& labels) {
     for (Node* child : node->children()) listLabels(child, labels);
 }
 
-// Draws a few labels without drawing anything, which makes their letters.
+size_t lettersOf(const std::string& text) {
+    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; });
+}
+
+// Draws a few labels without drawing anything, which makes their letters: at least one, and more while their letters
+// stay within the frame's share.
 void makeLetters(std::vector<WeakRef<Node>>& labels) {
     Renderer& renderer = Renderer::instance();
-    for (size_t made = 0; made < kLabelsAFrame && !labels.empty(); ++made) {
-        if (Node* label = labels.back().get()) {
-            const uint8_t opacity = label->opacity();
-            label->setOpacity(255);
-            renderer.texturesDrawnBy([&] { label->visit(renderer, {}); });
-            label->setOpacity(opacity);
-        }
-        labels.pop_back();
+    for (size_t letters = 0; !labels.empty(); labels.pop_back()) {
+        auto* label = static_cast<Label*>(labels.back().get());
+        if (!label) continue;
+        letters += lettersOf(label->text());
+        if (letters > kLettersAFrame && letters > lettersOf(label->text())) return;
+        const uint8_t opacity = label->opacity();
+        label->setOpacity(255);
+        renderer.texturesDrawnBy([&] { label->visit(renderer, {}); });
+        label->setOpacity(opacity);
     }
 }
 
@@ -112,8 +118,9 @@ bool advance(Entry& entry) {
     }
     switch (entry.stage) {
         case Stage::Opened:
+            // The frame that made the dialog has done enough: its pictures go up from the next one on.
             entry.pictures = Pictures::holdDrawnBy(*dialog);
-            if (entry.pictures.loadNextDecoded()) {
+            if (entry.pictures.hasMoreToLoad()) {
                 hold(entry, dialog);
             } else {
                 entry.stage = Stage::Open;

@@ -1,5 +1,6 @@
 #include "engine/render/PictureHold.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Display.h"
@@ -55,6 +56,14 @@ bool PictureHold::loadNextDecoded() {
         }
     }
     return waiting;
+}
+
+bool PictureHold::hasMoreToLoad() {
+    if (!m_warmed) warmAll();
+    if (!m_warmed) return !m_textures.empty();
+    return std::ranges::any_of(m_textures, [](const Texture* texture) {
+        return !texture->isLoaded() && (texture->isArriving() || texture->isWarming() || texture->isWarmed());
+    });
 }
 
 void PictureHold::waitForDecoding() const {

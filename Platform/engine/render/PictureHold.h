@@ -26,6 +26,8 @@ public:
     // show a picture a frame, before it is shown. False when none is left to load this way: all are loaded, or those
     // that are not were never decoded on the worker and are left to their first draw.
     bool loadNextDecoded();
+    // Whether loadNextDecoded() would load or wait for one, without loading any: for a frame that has enough to do.
+    bool hasMoreToLoad();
     // Returns once the worker has done with all of them, decoded or not.
     void waitForDecoding() const;
 

@@ -152,6 +152,8 @@ bool Texture::loadSomeDecoded(size_t bytes) {
         }
         m_rowsIn = 0;
         m_opaque = true;
+        // Making the texture took about as long as uploading all of it would: this frame uploads only what is left.
+        bytes -= std::min(bytes, static_cast<size_t>(m_arriving->width) * m_arriving->height * sizeof(Pixel));
     }
     const Bitmap& bitmap = *m_arriving;
     const size_t rowBytes = bitmap.width * sizeof(Pixel);

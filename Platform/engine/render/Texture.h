@@ -48,7 +48,8 @@ public:
     bool isWarming() const;
     bool isWarmed() const;
     // Uploads some more of the pixels that the worker decoded, about so many bytes of them, so that a large picture
-    // loads over a few frames; it counts as loaded once all are in. False when there is nothing to upload so.
+    // loads over a few frames; it counts as loaded once all are in. Making the texture counts as much as its bytes,
+    // so the call that makes it uploads little. False when there is nothing to upload so.
     bool loadSomeDecoded(size_t bytes);
     // Partly uploaded by loadSomeDecoded().
     bool isArriving() const { return m_arriving.has_value(); }

@@ -6,7 +6,8 @@ namespace bake {
 
 namespace {
 
-constexpr std::string_view kManifestKeys[] = {"sheet", "folder", "svg", "defaults", "frames", "animations", "styles"};
+constexpr std::string_view kManifestKeys[] = {"sheet",    "folder", "svg",        "smallPages",
+                                              "defaults", "frames", "animations", "styles"};
 constexpr std::string_view kAnimationKeys[] = {"frames", "delay"};
 constexpr const char* kDefaultFolder = "QX_GameView";
 constexpr double kDefaultDelay = 0.08;
@@ -100,8 +101,8 @@ void Catalogue::addManifest(const Path& path, const std::string& name, const Jso
     for (const char* key : {"frames", "animations", "styles", "defaults"}) {
         if (fields.has(key) && !root[key].isObject()) fields.fail(std::string("\"") + key + "\" must be an object");
     }
-    m_manifests.push_back(
-        {path, name, fields.text("folder", kDefaultFolder), fields.text("sheet"), fields.text("svg")});
+    m_manifests.push_back({path, name, fields.text("folder", kDefaultFolder), fields.text("sheet"), fields.text("svg"),
+                           fields.flag("smallPages")});
     if (!error.empty()) return m_problems.add(name, error);
 
     for (const std::string& style : keysAsWritten(root["styles"])) {

@@ -16,6 +16,7 @@ struct Manifest {
     std::string folder;   // Of its outputs.
     std::string sheet;    // Empty when all its pictures are loose.
     std::string drawing;  // Where "#id" is looked for first.
+    bool smallPages;      // Its sheet's pages are kept small, if any of the sheet's manifests says so.
 
     std::string sheetPath() const { return folder + '/' + sheet + ".plist"; }
 };

@@ -30,6 +30,12 @@ std::string Fields::text(const char* key, const std::string& fallback) const {
     return has(key) ? textOf(raw(key)) : fallback;
 }
 
+bool Fields::flag(const char* key) const {
+    if (!has(key)) return false;
+    if (!raw(key).isBool()) fail(std::string("\"") + key + "\" must be true or false");
+    return raw(key).isBool() && raw(key).asBool();
+}
+
 std::vector<std::string> Fields::texts(const char* key) const {
     if (!has(key)) return {};
     if (!raw(key).isArray()) return {text(key)};

@@ -23,6 +23,8 @@ public:
     std::string text(const char* key, const std::string& fallback = "") const;
     std::vector<std::string> texts(const char* key) const;
     double number(const char* key, double fallback = 0) const;
+    // True or false as written; false when it is not there.
+    bool flag(const char* key) const;
     // Exactly `count` numbers; a single one in the manifest stands for all of them.
     std::vector<double> numbers(const char* key, size_t count, double fallback = 0) const;
     std::string textOf(const Json::Value& value) const;

@@ -36,7 +36,9 @@ void bakePictures(Job& job) {
         if (frames[i].loose) {
             tasks.push_back([&, i] { bakeLoose(job, frames[i], *pictures[i]); });
         } else {
-            sheets[frames[i].manifest->sheetPath()].addFrame(frames[i], std::move(*pictures[i]));
+            Sheet& sheet = sheets[frames[i].manifest->sheetPath()];
+            sheet.addFrame(frames[i], std::move(*pictures[i]));
+            if (frames[i].manifest->smallPages) sheet.keepPagesSmall();
             index += "frame\t" + frames[i].name + '\t' + frames[i].manifest->sheetPath() + '\n';
         }
     }

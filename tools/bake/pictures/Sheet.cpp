@@ -14,6 +14,9 @@ namespace {
 // Part of every sheet's hash: raise it when the same frames are to give other files.
 constexpr std::string_view kSheetVersion = "1";
 constexpr int kPageSide = 2048;
+// The most pixels of a page of a sheet that keeps its pages small (4 MB loaded): making a texture costs the game's
+// thread about 0.7 ms a megabyte, which a large page would take from one frame.
+constexpr int kSmallPagePixels = 1 << 20;
 constexpr int kExtrusion = 1;
 
 // The pixels that one or more frames show, and where they lie.
@@ -27,8 +30,9 @@ struct Tile {
     int outerHeight() const { return image.height() + 2 * kExtrusion; }
 };
 
-// Fills shelves, tallest tiles first. Gives the size of each page.
-std::vector<Rect> pack(std::vector<Tile*> tiles) {
+// Fills shelves, tallest tiles first, pages of at most `pagePixels` but for a shelf taller than that allows. Gives the
+// size of each page.
+std::vector<Rect> pack(std::vector<Tile*> tiles, int pagePixels) {
     std::ranges::stable_sort(tiles, std::greater(), &Tile::outerHeight);
     double area = 0;
     int width = 0;
@@ -36,7 +40,10 @@ std::vector<Rect> pack(std::vector<Tile*> tiles) {
         area += tile->outerWidth() * tile->outerHeight();
         width = std::max(width, tile->outerWidth());
     }
-    width = std::clamp(static_cast<int>(std::sqrt(area) * 1.3), width, kPageSide);
+    // Small pages are about square, so that tall frames fit as well as wide ones.
+    const int widest = std::min(kPageSide, static_cast<int>(std::sqrt(pagePixels)));
+    width = std::clamp(static_cast<int>(std::sqrt(area) * 1.3), width, std::max(width, widest));
+    const int pageHeight = std::min(pagePixels / std::max(width, 1), kPageSide);
 
     struct Shelf {
         size_t page;
@@ -48,7 +55,8 @@ std::vector<Rect> pack(std::vector<Tile*> tiles) {
         auto shelf =
             std::ranges::find_if(shelves, [&](const Shelf& s) { return s.used + tile->outerWidth() <= width; });
         if (shelf == shelves.end()) {
-            if (pages.empty() || pages.back().height + tile->outerHeight() > kPageSide) pages.emplace_back();
+            if (pages.empty() || (pages.back().height > 0 && pages.back().height + tile->outerHeight() > pageHeight))
+                pages.emplace_back();
             shelf = shelves.insert(shelf, {pages.size() - 1, pages.back().height, 0});
             pages.back().height += tile->outerHeight();
         }
@@ -83,6 +91,7 @@ std::string Sheet::hash() const {
         hash.add(frame->name).add(picture.hash);
         for (int inset : picture.insets) hash.add(std::to_string(inset));
     }
+    if (m_smallPages) hash.add("small pages");
     return hash.add(animationList()).add(kSheetVersion).text();
 }
 
@@ -103,7 +112,7 @@ std::vector<OutputFile> Sheet::make(const Path& path, Problems& problems) const 
     }
     if (!sound) return {};
 
-    const std::vector<Rect> pages = pack(tiles);
+    const std::vector<Rect> pages = pack(tiles, m_smallPages ? kSmallPagePixels : kPageSide * kPageSide);
     std::vector<OutputFile> files(pages.size());
     parallelFor(pages.size(), [&](size_t page) {
         Image image(pages[page].width, pages[page].height);

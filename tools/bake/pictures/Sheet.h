@@ -11,6 +11,8 @@ class Sheet {
 public:
     void addFrame(const Frame& frame, Picture picture) { m_entries.push_back({&frame, std::move(picture)}); }
     void addAnimation(const std::string& name, const Animation& animation) { m_animations[name] = &animation; }
+    // For a sheet that may first be loaded while a table plays: a page a frame goes up then.
+    void keepPagesSmall() { m_smallPages = true; }
 
     std::string hash() const;
 
@@ -27,6 +29,7 @@ private:
 
     std::vector<Entry> m_entries;
     std::map<std::string, const Animation*> m_animations;
+    bool m_smallPages = false;
 };
 
 }  // namespace bake
