@@ -137,10 +137,12 @@ storage_profiles() {
         dir=$storage_dir/$profile
         [[ -d $dir ]] && continue
         piece=$here/claims/purchase-ok.inc
-        [[ $profile == open ]] && piece=$here/claims/purchase-lost.inc
+        [[ $profile == open ]] && piece=$here/open-order.inc
         mkdir -p "$dir"
         "$optimised" --data-dir "$dir" --clock "$claims_clock" "$piece" >"$dir.log" 2>&1 ||
             { say "  FAILED to make the $profile player: $(tail -n 1 "$dir.log")"; return 1; }
+        [[ $profile == settled ]] || open_order_left "$dir" ||
+            { say "  FAILED: the open player's order was settled in its own life"; return 1; }
         # The files as the piece left them: the start after it is part of each case.
         rm -f "$dir/lock"
         cp -a "$dir" "$dir.reference"
