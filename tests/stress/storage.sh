@@ -444,7 +444,7 @@ sweep_refused_file() {
             [[ $piece == purchase-* ]] && want=""
             echo "refused-file $piece-$where-refused-$file|storage_claim $piece-$where-refused-$file $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$(storage_shim RefusedWrites) claim_env=TIDELORN_REFUSED=$file claim_want=$want"
         done
-    done < <(storage_claim_pieces | head -n 2)
+    done < <(storage_claim_pieces | grep -E '^(vip-gift|purchase-ok) ')
 }
 
 # A folder without hard links saves as any other: every claim lands whole, and is all or nothing under kills.
