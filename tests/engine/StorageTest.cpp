@@ -106,6 +106,13 @@ TEST_F(StorageTest, AKillThenADamagedJournalLeavesOneWholeCommit) {
              flipped[flipped.find("a.dat")] = 'A';
              replace(flipped);
          }},
+        // Whole, with a checksum that holds, but naming a save that was never staged in place of one that was.
+        {"forged",
+         [&](const std::string& text) {
+             std::string body = text.substr(0, text.rfind("end "));
+             body[body.find("a.dat")] = 'A';
+             replace(body + endOfJournal(body));
+         }},
         {"removed", [&](const std::string&) { unlink(journalPath.c_str()); }},
         {"a folder",
          [&](const std::string&) {
@@ -130,7 +137,9 @@ TEST_F(StorageTest, AKillThenADamagedJournalLeavesOneWholeCommit) {
             EXPECT_FALSE(onDisk("saves.journal")) << damage << ' ' << step;
             for (const std::string& name : SaveFolder(Files::writableFolder()).names())
                 EXPECT_FALSE(name.ends_with(".tmp") || name.ends_with(".new")) << damage << ' ' << step << ' ' << name;
-            if (journal && damage != "whole" && damage != "removed") {
+            // A forged journal is set aside while it leaves out a save still staged; once that save is in place
+            // finishing the rest is sound.
+            if (journal && damage != "whole" && damage != "removed" && damage != "forged") {
                 EXPECT_EQ(SaveFolder(Files::writableFolder()).kind("saves.journal.bad"),
                           damage == "a folder" ? SaveFolder::Kind::Folder : SaveFolder::Kind::Regular)
                     << damage << ' ' << step;

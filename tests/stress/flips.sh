@@ -34,10 +34,12 @@ test_flips() {
     for profile in settled open; do
         dir=$work/flips/$profile
         piece=$here/claims/purchase-ok.inc
-        [[ $profile == open ]] && piece=$here/flips-open.inc
+        [[ $profile == open ]] && piece=$here/open-order.inc
         rm -rf "$dir" && mkdir -p "$dir"
         "$optimised" --data-dir "$dir" --clock "$claims_clock" "$piece" >"$dir.log" 2>&1 ||
             { say "  FAILED to make the $profile player: $(tail -n 1 "$dir.log")"; failed=1; continue; }
+        [[ $profile == settled ]] || open_order_left "$dir" ||
+            { say "  FAILED: the open player's order was settled in its own life"; failed=1; continue; }
         damage_start "$dir" "$dir.reference" ||
             { say "  FAILED: the $profile player does not start: $(tail -n 1 "$dir.reference.log")"; failed=1; continue; }
         read -r ref_coins ref_paid < <(damage_purse "$dir.reference.log")

@@ -4,6 +4,9 @@ checksum, but names a path outside the data folder, holds a NUL byte or a separa
 carries one that the writer never writes, beside changes that would be sound. A start must refuse the whole of it.
 
     journal.py forge SEED      one forged journal, the same for the same seed, on standard output
+    journal.py flip FILE NAME BIT
+                               turns over bit BIT of the change of the save NAME in the journal FILE (its change line
+                               and its name), and makes the checksum hold again; fails when the change has fewer bits
     journal.py show FILE       the changes of a journal as this script reads it
 
 The journal's formats are known here alone: FORMATS, the change lines, the end line and the checksum below. The
@@ -115,6 +118,22 @@ def forge(seed):
     return journal_text(changes, rng.choice([1, 7, 1 << 40]))
 
 
+def flip(path, name, bit):
+    text = open(path, "rb").read()
+    body = text[:text.rindex(b"\nend ") + 1]
+    start = body.find(b"\n" + name + b"\n")
+    if start < 0:
+        sys.exit("no change of " + name.decode())
+    start = body.rindex(b"\n", 0, start) + 1
+    end = start + body[start:].index(b"\n" + name + b"\n") + len(name) + 2
+    if bit >= (end - start) * 8:
+        sys.exit("the change has %d bits" % ((end - start) * 8))
+    flipped = bytearray(body)
+    flipped[start + bit // 8] ^= 1 << (bit % 8)
+    body = bytes(flipped)
+    open(path, "wb").write(body + b"end %d %016x\n" % (len(body), checksum(body)))
+
+
 def show(text):
     body, _, end = text[:-1].rpartition(b"\n")
     print("end line:", end, "checksum", "valid" if end.split()[-1] == b"%016x" % checksum(body + b"\n") else "wrong")
@@ -124,6 +143,8 @@ def show(text):
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "forge":
         sys.stdout.buffer.write(forge(int(sys.argv[2])))
+    elif len(sys.argv) == 5 and sys.argv[1] == "flip":
+        flip(sys.argv[2], sys.argv[3].encode(), int(sys.argv[4]))
     elif len(sys.argv) == 3 and sys.argv[1] == "show":
         show(open(sys.argv[2], "rb").read())
     else:

@@ -137,10 +137,12 @@ storage_profiles() {
         dir=$storage_dir/$profile
         [[ -d $dir ]] && continue
         piece=$here/claims/purchase-ok.inc
-        [[ $profile == open ]] && piece=$here/claims/purchase-lost.inc
+        [[ $profile == open ]] && piece=$here/open-order.inc
         mkdir -p "$dir"
         "$optimised" --data-dir "$dir" --clock "$claims_clock" "$piece" >"$dir.log" 2>&1 ||
             { say "  FAILED to make the $profile player: $(tail -n 1 "$dir.log")"; return 1; }
+        [[ $profile == settled ]] || open_order_left "$dir" ||
+            { say "  FAILED: the open player's order was settled in its own life"; return 1; }
         # The files as the piece left them: the start after it is part of each case.
         rm -f "$dir/lock"
         cp -a "$dir" "$dir.reference"
@@ -278,12 +280,69 @@ sweep_written_once() {
     done
 }
 
+# A kill inside the commit that credits a purchase, then its journal forged: one bit of the change of the settings file
+# or of the order records turned over, with the checksum made to hold (journal.py flip), so that it may name another
+# file than the one staged. Whatever it names, the start after it credits the purchase once.
+sweep_forged_record() {
+    local renames kills kill bits bit name life reference line
+    renames=$storage_dir/files-purchase-ok.renames
+    [[ -f $renames ]] || storage_claim_files purchase-ok >/dev/null
+    # Just after the journal of the commit that stages the settings file between the piece's prints; at its first
+    # rename from .tmp to .new of that file; where the renames into place begin; before the settings file is placed.
+    kills=$(awk '$1 == "print" { seen = 1 } $1 != "rename" { next } { ++n } !seen { next }
+        $2 == "saves.journal" { journal = n; next }
+        journal && !first && $2 == "UserDefaults.json.new" { first = journal + 1; staged = n }
+        first && !placed && $2 !~ /\.new$/ { placed = n }
+        first && $2 == "UserDefaults.json" { print first, staged, placed, n; exit }' "$renames")
+    ((short)) && kills=$(cut -d' ' -f1,3 <<<"$kills")
+    reference=$(storage_forged_life 0 | cut -d' ' -f2-)
+    for kill in $kills; do
+        life=$storage_dir/forged-record-$kill
+        [[ $(storage_forged_life "$kill") == 137* && -f $life/data/saves.journal ]] ||
+            { echo "forged-record forged-record-$kill|echo 'no journal after a kill before rename $kill' >$storage_dir/cases/forged-record-$kill.result"; continue; }
+        for name in UserDefaults.json IDFA_1.dat; do
+            # The change line and the name, each with its line end.
+            bits=$(( (${#name} + 1 + $(grep -m1 -B1 -x "$name" "$life/data/saves.journal" | head -n 1 | wc -c)) * 8 ))
+            for ((bit = 0; bit < bits; bit += short ? 37 : 1)); do
+                echo "forged-record forged-record-$kill-$name-$bit|storage_forged_case forged-record-$kill-$name-$bit $life $name $bit '$reference'"
+            done
+        done
+    done
+}
+
+# storage_forged_life KILL: the purchase of purchase-ok killed just before its KILL-th rename (0: not killed) in
+# forged-record-KILL/data, then a start on a copy of it when it was not; prints the life's status and, unkilled, what the
+# start found.
+storage_forged_life() {
+    local dir=$storage_dir/forged-record-$1 status
+    rm -rf "$dir" && mkdir -p "$dir"
+    TIDELORN_KILL_AT_RENAME=$1 LD_PRELOAD="$(storage_shim KillAtRename)" "$optimised" --data-dir "$dir/data" \
+        --clock "$claims_clock" "$here/claims/purchase-ok.inc" >"$dir.log" 2>&1
+    status=$?
+    rm -f "$dir/data/lock"
+    ((status == 0)) && echo "$status $(storage_start "$dir/data" plain | cut -d' ' -f2-)" || echo "$status"
+}
+
+# storage_forged_case NAME LIFE SAVE BIT REFERENCE: the killed life's folder with bit BIT of SAVE's change in its journal
+# turned over; the start must find REFERENCE (coins, VIP paid, prop 16) and nothing may be half placed.
+storage_forged_case() {
+    local name=$1 life=$2 save=$3 bit=$4 reference=$5 case=$storage_dir/cases/$1 found fault=""
+    rm -rf "$case" && mkdir -p "$case" && cp -a "$life/data" "$case/data"
+    python3 "$here/journal.py" flip "$case/data/saves.journal" "$save" "$bit" >"$case.flip" 2>&1 ||
+        { echo "cannot forge: $(cat "$case.flip")" >"$case.result"; return; }
+    found=$(storage_start "$case/data" start)
+    storage_aborted "${found%% *}" "$case/data.start.log" && fault+=" the start aborted;"
+    [[ ${found#* } == "$reference" ]] || fault+=" the start found (status coins paid props) $found, the purchase alone $reference;"
+    [[ -z $fault ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
+    echo "${fault# }" >"$case.result"
+}
+
 test_storage_sweeps() {
     local kind=$1 sweep failed=0
     local -a sweeps=()
     case $kind in
         disk) sweeps=(full_credit full_claim disk_manners failing_sync no_hard_links refused_file second_launch) ;;
-        damage) sweeps=(in_the_way written_once folder_journal_claim journal_damage forged_journals) ;;
+        damage) sweeps=(in_the_way written_once folder_journal_claim journal_damage forged_journals forged_record) ;;
     esac
     storage_profiles || return 1
     for sweep in "${sweeps[@]}"; do
@@ -385,7 +444,7 @@ sweep_refused_file() {
             [[ $piece == purchase-* ]] && want=""
             echo "refused-file $piece-$where-refused-$file|storage_claim $piece-$where-refused-$file $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$(storage_shim RefusedWrites) claim_env=TIDELORN_REFUSED=$file claim_want=$want"
         done
-    done < <(storage_claim_pieces | head -n 2)
+    done < <(storage_claim_pieces | grep -E '^(vip-gift|purchase-ok) ')
 }
 
 # A folder without hard links saves as any other: every claim lands whole, and is all or nothing under kills.

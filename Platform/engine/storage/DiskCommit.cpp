@@ -1,5 +1,6 @@
 #include "engine/storage/DiskCommit.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <set>
@@ -277,6 +278,17 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
         }
         staged[found->save].insert(name);
         (found->ending == kStaged ? undecided : decided) = true;
+    }
+    // The writer names every save that it stages. A journal that leaves one out, however whole, is not its writer's:
+    // finishing it would place only some of the commit, so the staged files decide.
+    const auto named = [&journal](const std::string& save) {
+        return std::ranges::find(journal->entries, save, &Journal::Entry::name) != journal->entries.end();
+    };
+    if (journal && !journal->olderForm &&
+        std::ranges::any_of(staged, [&](const auto& entry) { return !named(entry.first); })) {
+        journal.reset();
+        outcome.journalDamaged = true;
+        if (!folder.setAside(journalName)) return failure(EIO, journalName);
     }
     const auto dropAll = [&] {
         for (const std::string_view ending : {kDecided, kStaged}) {

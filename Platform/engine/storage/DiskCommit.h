@@ -14,11 +14,11 @@
 // Synced, the staged files and the journal reach the disk before the journal is in place, and the folder after it
 // and after the renames.
 //
-// At a start, a whole journal is finished by its renames. One that is damaged, cut or missing is not trusted: the
-// staged files decide. A .tmp left means that no staged file had reached .new yet, so nothing of the saves had
-// changed: everything staged is dropped (the .new files first, so that a kill while dropping drops again). Only .new
-// files left means the commit was decided and its renames had begun: they are finished. Either way the saves lie
-// at one whole commit, the one before or this one.
+// At a start, a whole journal is finished by its renames. One that is damaged, cut or missing, or that leaves out a
+// save staged beside it, is not trusted: the staged files decide. A .tmp left means that no staged file had reached
+// .new yet, so nothing of the saves had changed: everything staged is dropped (the .new files first, so that a kill
+// while dropping drops again). Only .new files left means the commit was decided and its renames had begun: they are
+// finished. Either way the saves lie at one whole commit, the one before or this one.
 #pragma once
 
 #include <cstdint>
