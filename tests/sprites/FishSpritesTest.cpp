@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "QX_GameView/sprites/Fish_QX_Layer.h"
 #include "QX_GameView/sprites/TaskSprite.h"
 #include "foundation/notify/Notification_QX_Center.h"
@@ -161,6 +163,79 @@ TEST_F(FishSprites, EveryKindOfFishKeepsItsShadowBesideItAndTurnedAsItIs) {
             EXPECT_FLOAT_EQ(fish->shadow()->rotation(), fish->rotation());
         }
     }
+}
+
+// The shadow shows the fish's frame at every moment and fades with it to its own fainter opacity: coming in, held
+// by a freeze and let go, and dying.
+TEST_F(FishSprites, AShadowShowsItsFishsFramesAndFadesWithIt) {
+    Fish_QX_Sprite* fish = show({.mainId = 300, .fishType = 3});
+    Fish_QX_Sprite* shadow = fish->shadow();
+    std::set<const Picture*> framesSeen;
+    const auto expectShadowAsFish = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        EXPECT_EQ(shadow->picture(), fish->picture());
+        EXPECT_EQ(shadow->size(), fish->size());
+        EXPECT_NEAR(shadow->opacity(), fish->opacity() * 100.0 / 255, 1);
+        framesSeen.insert(fish->picture());
+    };
+
+    const struct {
+        const char* moment;
+        double seconds;
+        uint8_t fishOpacity;  // 0 for any between.
+    } kSwim[] = {{"coming in", 0.1, 0}, {"coming in", 0.15, 0}, {"in", 0.4, 255}, {"swimming", 0.37, 255}};
+    for (const auto& step : kSwim) {
+        run(step.seconds);
+        expectShadowAsFish(step.moment);
+        if (step.fishOpacity) {
+            EXPECT_EQ(fish->opacity(), step.fishOpacity);
+        }
+    }
+
+    ASSERT_TRUE(fish->pauseSwimming(true));
+    const Point held = shadow->position();
+    run(1);
+    expectShadowAsFish("held");
+    EXPECT_EQ(shadow->position(), held);
+    ASSERT_TRUE(fish->pauseSwimming(false));
+    run(0.3);
+    expectShadowAsFish("let go");
+
+    fish->SetFishDead();
+    for (const double seconds : {0.05, 0.4, 0.6}) {
+        run(seconds);
+        expectShadowAsFish("dying");
+        EXPECT_GT(fish->opacity(), 0);
+    }
+    run(1);
+    EXPECT_EQ(std::tuple(fish->opacity(), shadow->opacity()), std::tuple(0, 0));
+    run(1);
+    EXPECT_EQ(std::tuple(fish->status(), shadow->status()), std::tuple(FishStatus::DeathOver, FishStatus::DeathOver));
+    EXPECT_GT(framesSeen.size(), 2u);  // The frames moved on, and the shadow's with them.
+}
+
+// A creature that turns by itself instead of with its track turns its shadow with it.
+TEST_F(FishSprites, TheShadowOfACreatureThatTurnsByItselfTurnsWithIt) {
+    writeContent("QX_toll2_fish.conf", "[1]\nPLIST_NAME=a\nFRAME_PREFIX=task_15_01,90\nPOINT_INFO=0,0,10\n");
+    FishConfInfo::InitConfInfo(2);
+    const Fish_QX_Base record = FishSprites::record({.mainId = 10, .fishType = 1});
+    Fish_QX_Sprite* creature = layer->createTask(&record, false, false, false);
+    ASSERT_TRUE(creature && creature->shadow());
+    creature->swimming();
+    for (const double seconds : {0.7, 1.1}) {
+        run(seconds);
+        EXPECT_NE(creature->rotation(), 0);
+        EXPECT_FLOAT_EQ(creature->shadow()->rotation(), creature->rotation());
+        EXPECT_EQ(creature->shadow()->picture(), creature->picture());
+    }
+    ASSERT_TRUE(creature->pauseSwimming(true));
+    const float held = creature->rotation();
+    run(1);
+    EXPECT_EQ(std::tuple(creature->rotation(), creature->shadow()->rotation()), std::tuple(held, held));
+    ASSERT_TRUE(creature->pauseSwimming(false));
+    run(0.5);
+    EXPECT_NE(creature->rotation(), held);
+    EXPECT_FLOAT_EQ(creature->shadow()->rotation(), creature->rotation());
 }
 
 TEST_F(FishSprites, TheSweepClearsAwayFaultyAndDetachedFishWithAllTheirParts) {

@@ -43,12 +43,6 @@ void CardinalRotation::update(float share) {
     target()->setPosition(mix(m_points[from], m_points[to], between));
 }
 
-void CardinalRotation::alsoMoves(const void* own, const void* shadow, size_t bytes) {
-    m_moved[0] = own;
-    m_moved[1] = shadow;
-    m_movedBytes = bytes;
-}
-
 // The next frame reads the points and headings about where the fish is now.
 void CardinalRotation::prefetch(int depth) const {
     if (depth != 0 || m_points.empty()) return;
@@ -56,7 +50,7 @@ void CardinalRotation::prefetch(int depth) const {
     const size_t count = std::min<size_t>(3, m_points.size() - near);
     engine::prefetch(&m_points[near], count * sizeof(m_points[0]));
     engine::prefetch(&m_headings[near], count * sizeof(m_headings[0]));
-    for (const void* moved : m_moved) {
-        if (moved) engine::prefetch(moved, m_movedBytes);
+    for (const Written& written : m_written) {
+        if (written.start) engine::prefetch(written.start, written.bytes);
     }
 }

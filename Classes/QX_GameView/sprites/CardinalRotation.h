@@ -1,6 +1,7 @@
 // The action that takes a fish along its track: from point to point at an even pace, turning with the track.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -18,17 +19,20 @@ public:
     // The point that the fish is nearest to.
     int reachedIndex() const { return m_reachedIndex; }
 
-    // Memory beyond the fish's node that each move writes (the fish's own fields, those of its shadow), asked for
-    // ahead with the points.
-    void alsoMoves(const void* own, const void* shadow, size_t bytes);
+    // Memory beyond the fish's node that each move writes (the fish's own fields, its shadow's node and fields),
+    // asked for ahead with the points. Null entries are skipped.
+    struct Written {
+        const void* start = nullptr;
+        size_t bytes = 0;
+    };
+    void alsoMoves(const std::array<Written, 3>& written) { m_written = written; }
     void prefetch(int depth) const override;
 
 private:
     void update(float share) override;
     void smooth();
 
-    const void* m_moved[2] = {};
-    size_t m_movedBytes = 0;
+    std::array<Written, 3> m_written{};
     std::vector<engine::Point> m_points;
     std::vector<float> m_headings;
     int m_reachedIndex = 0;

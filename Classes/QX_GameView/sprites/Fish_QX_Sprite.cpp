@@ -23,10 +23,32 @@ constexpr int kBombableTaskFish = 2;
 constexpr int kSideLabelTaskFish = 11;
 constexpr int kMaxBombableWorth = 99;
 
-// From the opacity that the node has, and out again as the path ends.
-Action* fadeAlong(const CardinalRotation* path, uint8_t opacity) {
+// Fades a fish and its shadow together, each from the opacity that it has to its own.
+struct FadeWithShadow {
+    void begin(Node& node) {
+        const auto& fish = static_cast<const Fish_QX_Sprite&>(node);
+        from = fish.opacity();
+        if (const Fish_QX_Sprite* shadow = fish.shadow()) shadowFrom = shadow->opacity();
+    }
+    void update(Node& node, float share) const {
+        auto& fish = static_cast<Fish_QX_Sprite&>(node);
+        fish.setOpacity(mixByte(from, to, share));
+        if (Fish_QX_Sprite* shadow = fish.shadow()) shadow->setOpacity(mixByte(shadowFrom, shadowTo, share));
+    }
+
+    uint8_t to = 0, shadowTo = 0;
+    uint8_t from = 0, shadowFrom = 0;
+};
+
+Action* fadeWithShadow(float seconds, uint8_t opacity, uint8_t shadowOpacity) {
+    return make<Action>(std::vector{Step::tween(seconds, {}, FadeWithShadow{opacity, shadowOpacity})});
+}
+
+// In from the opacities that the fish and its shadow have, and out again as the path ends.
+Action* fadeAlong(const CardinalRotation* path) {
     const float between = std::max(0.0f, path->duration() - 2 * kFadeSeconds);
-    return act::sequence({act::fadeTo(kFadeSeconds, opacity), act::delay(between), act::fadeOut(kFadeSeconds)});
+    return act::sequence({fadeWithShadow(kFadeSeconds, 255, kShadowOpacity), act::delay(between),
+                          fadeWithShadow(kFadeSeconds, 0, 0)});
 }
 
 }  // namespace
@@ -85,13 +107,15 @@ void Fish_QX_Sprite::mirror() {
     if (Node* number = childByTag(kBossNumberTag); number && specialKind() == FishKind::Boss) number->setRotation(-90);
 }
 
+// A fish that turns by itself turns its shadow too, each from where it stood.
 void Fish_QX_Sprite::addRotationAction() {
-    if (m_shadow) m_shadow->addRotationAction();
     if (!spins()) return;
     const float turn = typeInfo().frameNumber < 0 ? -360 : 360;
-    const auto turnBy = [this, turn, from = rotation()](float share) {
+    const float shadowFrom = m_shadow ? m_shadow->rotation() : 0;
+    const auto turnBy = [this, turn, from = rotation(), shadowFrom](float share) {
         Sprite::setRotation(from + share * turn);
         m_circlesStale = true;
+        if (m_shadow) m_shadow->Sprite::setRotation(shadowFrom + share * turn);
     };
     stopAction(kSpinAction);
     runAction(act::forever(act::tween(turn / typeInfo().frameNumber, turnBy)), kSpinAction);
@@ -109,7 +133,6 @@ bool Fish_QX_Sprite::play(Motion motion) {
     } else {
         playDeath(animation);
     }
-    if (m_shadow) m_shadow->play(motion);
     return true;
 }
 
@@ -123,8 +146,10 @@ void Fish_QX_Sprite::playDeath(const Animation* animation) {
     for (int tag : {kPathAction, kAnimationAction, kHitAction}) stopAction(tag);
     const int struggles = static_cast<int>(kDeathSeconds * kStruggleSpeed / animation->duration()) + 1;
     Action* struggle = act::repeat(act::animate(animation, kStruggleSpeed), struggles);
-    runAction(act::sequence({act::spawn({struggle, act::fadeOut(kDeathSeconds)}),
-                             act::call([this] { setStatus(FishStatus::DeathOver); })}));
+    runAction(act::sequence({act::spawn({struggle, fadeWithShadow(kDeathSeconds, 0, 0)}), act::call([this] {
+                                 setStatus(FishStatus::DeathOver);
+                                 if (m_shadow) m_shadow->setStatus(FishStatus::DeathOver);
+                             })}));
     if (m_decoration) {
         m_decoration->stopAllActions();
         m_decoration->resume();
@@ -173,14 +198,14 @@ bool Fish_QX_Sprite::addTrack(bool callOver) {
     m_path = path;
     const auto movedBytes = static_cast<size_t>(reinterpret_cast<const char*>(&m_decorationKind + 1) -
                                                 reinterpret_cast<const char*>(&m_shadow));
-    path->alsoMoves(&m_shadow, m_shadow ? &m_shadow->m_shadow : nullptr, movedBytes);
+    // A shadow's node has what its fish's moves, turns and fades set in its first two lines.
+    constexpr size_t kShadowNodeBytes = 128;
+    path->alsoMoves({{{&m_shadow, movedBytes},
+                      {m_shadow.get(), m_shadow ? kShadowNodeBytes : 0},
+                      {m_shadow ? &m_shadow->m_shadow : nullptr, movedBytes}}});
     Action* swumOut = callOver ? act::call([this] { setStatus(FishStatus::SwumOut); }) : nullptr;
     stopAction(kPathAction);
-    runAction(act::spawn({act::sequence({path, swumOut}), fadeAlong(path, 255)}), kPathAction);
-    if (m_shadow) {
-        m_shadow->stopAction(kPathAction);
-        m_shadow->runAction(fadeAlong(path, kShadowOpacity), kPathAction);
-    }
+    runAction(act::spawn({act::sequence({path, swumOut}), fadeAlong(path)}), kPathAction);
     return true;
 }
 
@@ -189,7 +214,6 @@ bool Fish_QX_Sprite::pauseSwimming(bool paused, bool callOver) {
     if (paused) {
         m_track.seek(m_pathStart + m_path->reachedIndex() - 1);
         for (int tag : {kPathAction, kAnimationAction, kSpinAction}) stopAction(tag);
-        if (m_shadow) m_shadow->stopAllActions();
         if (m_decoration) m_decoration->pause();
         return true;
     }
@@ -295,6 +319,11 @@ void Fish_QX_Sprite::setPosition(Point requested) {
     m_circlesStale = true;
     if (m_shadow) m_shadow->follow(position() + shadowOffset(), rotation());
     if (m_decoration) placeDecoration();
+}
+
+void Fish_QX_Sprite::setPicture(const Picture* picture) {
+    Sprite::setPicture(picture);
+    if (m_shadow) m_shadow->Sprite::setPicture(picture);
 }
 
 void Fish_QX_Sprite::follow(Point position, float degrees) {

@@ -1,5 +1,6 @@
 // A fish on screen. It copies the record of a fish of the simulation and walks the same track at the same pace,
-// so it is where the server believes it is. Its shadow and its decoration are siblings that follow it.
+// so it is where the server believes it is. Its shadow and its decoration are siblings that follow it. The shadow
+// runs no actions of its own: the fish's moves place and turn it, and the fish's frames and fades show on it too.
 #pragma once
 
 #include <vector>
@@ -54,7 +55,8 @@ public:
     virtual int getFishZOrder() const { return 1000 - 10 * fishType(); }
     void addZOrder() { setZOrder(getFishZOrder() + 1000); }
 
-    // The shadow is a second sprite of the same fish, which the caller adds beside this one.
+    // The shadow is a second sprite of the same fish, which the caller adds beside this one. It shows the fish's
+    // picture, darkened and fainter.
     void setShadow(Fish_QX_Sprite* shadow);
     Fish_QX_Sprite* shadow() const { return m_shadow; }
     bool checkShadow() const { return m_isShadow; }
@@ -72,6 +74,8 @@ public:
     void setScale(float scale) override;
     void setFlipX(bool flipped) override;
     void setFlipY(bool flipped) override;
+    using Sprite::setPicture;
+    void setPicture(const engine::Picture* picture) override;
 
 protected:
     enum ActionTag { kHitAction = 16, kAnimationAction = 32, kPathAction = 48, kSpinAction = 64 };

@@ -12,7 +12,6 @@ bool TaskSprite::play(Motion motion) {
     } else if (motion == Motion::Swim) {
         loopAnimation(animation);
     }
-    if (shadow()) shadow()->play(motion);
     return true;
 }
 

@@ -83,10 +83,6 @@ Point spline(const std::vector<Point>& points, float tension, float share) {
                   place - static_cast<float>(i));
 }
 
-uint8_t mixByte(uint8_t from, uint8_t to, float share) {
-    return static_cast<uint8_t>(std::clamp(mix<float>(from, to, share) + 0.5f, 0.0f, 255.0f));
-}
-
 Point scaleOf(Node& node) {
     return {node.scaleX(), node.scaleY()};
 }

@@ -1,6 +1,7 @@
 // Points, sizes, rectangles, colours and transforms of the design space, whose origin is at the bottom left.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -98,6 +99,11 @@ struct Color {
 
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
+
+// A channel or an opacity on its way from one byte to another, rounded to the nearest.
+constexpr uint8_t mixByte(uint8_t from, uint8_t to, float share) {
+    return static_cast<uint8_t>(std::clamp(mix<float>(from, to, share) + 0.5f, 0.0f, 255.0f));
+}
 
 // An affine map: (x, y) becomes (a x + c y + tx, b x + d y + ty).
 struct Transform {

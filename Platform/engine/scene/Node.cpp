@@ -433,8 +433,14 @@ namespace {
 void visitFrom(std::vector<Ref<Node>>::const_iterator child, std::vector<Ref<Node>>::const_iterator end,
                Renderer& renderer, const DrawState& passed) {
     constexpr ptrdiff_t kAhead = 4;
-    constexpr size_t kBytes = sizeof(Node) + 64;  // With the first fields of a sprite.
-    if (end - child > kAhead) prefetch(child[kAhead].get(), kBytes);
+    // A node's fields that drawing reads lie together at its start, up to its children; a subclass's first fields
+    // (a sprite's picture and flips) follow the node's.
+    constexpr size_t kDrawnBytes = 136, kSubclassBytes = 24;
+    if (end - child > kAhead) {
+        const auto* next = reinterpret_cast<const char*>(child[kAhead].get());
+        prefetch(next, kDrawnBytes);
+        prefetch(next + sizeof(Node), kSubclassBytes);
+    }
     (*child)->visit(renderer, passed);
 }
 

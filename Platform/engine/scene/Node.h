@@ -228,17 +228,18 @@ private:
     Stage m_stage = Stage::Idle;
     mutable bool m_transformStale = true;
     mutable bool m_childrenUnsorted = false;
-    // Next to the flags that a frame reads with them. The slot is the node's place in the list of nodes whose
-    // actions advance, if it is there.
-    uint32_t m_actionSlot = kUnlisted;
-    std::vector<RunningAction> m_actions;
-    mutable Transform m_toParent;
+    // What drawing reads comes first, together: the place and looks above, then these.
     int m_zOrder = 0;
+    mutable Transform m_toParent;
+    mutable std::vector<Ref<Node>> m_children;
+    // Near the flags that a frame reads with them. The slot is the node's place in the list of nodes whose actions
+    // advance, if it is there.
+    uint32_t m_actionSlot = kUnlisted;
     int m_tag = kNoTag;
+    std::vector<RunningAction> m_actions;
     uint64_t m_arrival = 0;
     std::string m_name;
     Node* m_parent = nullptr;
-    mutable std::vector<Ref<Node>> m_children;
 };
 
 // The root of a screen.

@@ -12,9 +12,10 @@ public:
     static Sprite* create(std::string_view picture = {});
     Sprite();
 
-    // The sprite takes the picture's size. False when the picture is missing; the old one then stays.
+    // The sprite takes the picture's size. False when the picture is missing; the old one then stays. Subclasses
+    // that show the same picture elsewhere too watch the second.
     bool setPicture(std::string_view name);
-    void setPicture(const Picture* picture);
+    virtual void setPicture(const Picture* picture);
     const Picture* picture() const { return m_picture; }
 
     // Flips mirror the picture only, not the children.
