@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
-#include "foundation/time/Date_QX_Helper.h"
 #include "foundation/text/Format.h"
+#include "foundation/time/Date_QX_Helper.h"
 #include "lobby/lottery/Raffle_QX_Dialog.h"
 #include "lobby/medals/Fruition_QX_Layer.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
@@ -59,7 +59,7 @@ TEST_F(ChanceDialogs, TheGoldFingerStopsOnTheSectorWhosePrizeItShows) {
         play("wait 1");
         wheel->QX_onLobbyDataEvent(LobbyReply::GoldFinger, GoldFingerReply{sector, 45'000});
         play("expect untouchable GoldFinger_QX_ZhuanPan/Btn_Start\nwithin 6 open GetSeaPrize_QX_Layer");
-        if (sector == 2) play("shot gold-finger-stopped.png");
+        if (sector == 3) play("shot gold-finger-stopped.png");
 
         const std::vector<SeaPrizeInfo> prizes = shownPrizes();
         ASSERT_EQ(prizes.size(), 1u) << sector;
@@ -68,7 +68,10 @@ TEST_F(ChanceDialogs, TheGoldFingerStopsOnTheSectorWhosePrizeItShows) {
         }
         const int top = sectorAtTheTop(m_driver);
         EXPECT_EQ(top, sector - 1);
-        play(formatText("expect picture Sector_%d/Icon %s", top, std::string(prizePicture(prizes.front().type)).c_str()));
+        // A new wheel turns six times and then by 390 - 60 x sector degrees: sector 3 stops at 210.
+        EXPECT_FLOAT_EQ(wheel->widget("Img_Pan")->rotation(), 2160.0f + 390 - 60 * sector);
+        play(formatText("expect picture Sector_%d/Icon %s", top,
+                        std::string(prizePicture(prizes.front().type)).c_str()));
         play("dismiss\nwait 1");
     }
 }
@@ -175,7 +178,9 @@ TEST_F(ChanceDialogs, ABlankCardRubbedClearThanksAndClosesWithoutPaying) {
     for (float y = area.y + 5; y < area.top(); y += 20) {
         play(formatText("drag %.0f %.0f %.0f %.0f 0.3", area.x + 5, y, area.right() - 5, y));
     }
-    play("expect says 谢谢参与!\nexpect hidden Hint\nexpect count GetSeaPrize_QX_Layer 0\nwithin 5 closed Scratch_QX_Dialog");
+    play(
+        "expect says 谢谢参与!\nexpect hidden Hint\nexpect count GetSeaPrize_QX_Layer 0\nwithin 5 closed "
+        "Scratch_QX_Dialog");
     EXPECT_EQ(serverCoins(), coins);
 }
 
@@ -190,10 +195,10 @@ TEST_F(ChanceDialogs, TheWishHighlightStopsOnThePrizeThatThePopUpShows) {
         SCOPED_TRACE(c.press ? c.press : "waited");
         std::string taken;
         for (const int each : c.taken) taken += (taken.empty() ? "" : ",") + std::to_string(each);
-        Files::writeSave("WishDragon.dat", formatText(R"({"m_iSignTime":%lld,"m_iWish_QX_DragonCount":1,)"
-                                                      R"("m_iPrizeStatus":[%s]})",
-                                                      static_cast<long long>(Date_QX_Helper::GetWebTime()),
-                                                      taken.c_str()));
+        Files::writeSave("WishDragon.dat",
+                         formatText(R"({"m_iSignTime":%lld,"m_iWish_QX_DragonCount":1,)"
+                                    R"("m_iPrizeStatus":[%s]})",
+                                    static_cast<long long>(Date_QX_Helper::GetWebTime()), taken.c_str()));
         Wish_QX_DragonHelper* wishes = Wish_QX_DragonHelper::share();
         wishes->load();
         openDialog<Wish_QX_DragonDialog>();
@@ -228,17 +233,17 @@ TEST_F(ChanceDialogs, TheWeekButtonShowsAPrizeOnlyWhenOneIsDue) {
         const char* toast;
     };
     using enum RewardStatus;
-    for (const Case& c : {Case{1000, {Open, Open, Open}, 0, "本周积分超过2200即可领取"},
-                          Case{2300, {Claimable, Open, Open}, 1000, nullptr},
-                          Case{4500, {Claimed, Claimable, Open}, 5000, nullptr},
-                          Case{4500, {Claimed, Open, Open}, 0, "本周积分超过4400即可领取"},
-                          Case{7000, {Claimed, Claimed, Claimed}, 0, "本周礼包已全部领取"}}) {
-        Files::writeSave("MedalLevel.dat",
-                         formatText(R"({"m_lWeekPrizeScore":%d,"m_lWeekPrizeTime":%lld,"m_iUserWeekPrizeInfo0":%d,)"
-                                    R"("m_iUserWeekPrizeInfo1":%d,"m_iUserWeekPrizeInfo2":%d})",
-                                    c.weekScore, static_cast<long long>(Date_QX_Helper::GetWebTime()),
-                                    static_cast<int>(c.steps[0]), static_cast<int>(c.steps[1]),
-                                    static_cast<int>(c.steps[2])));
+    for (const Case& c :
+         {Case{1000, {Open, Open, Open}, 0, "本周积分超过2200即可领取"},
+          Case{2300, {Claimable, Open, Open}, 1000, nullptr}, Case{4500, {Claimed, Claimable, Open}, 5000, nullptr},
+          Case{4500, {Claimed, Open, Open}, 0, "本周积分超过4400即可领取"},
+          Case{7000, {Claimed, Claimed, Claimed}, 0, "本周礼包已全部领取"}}) {
+        Files::writeSave(
+            "MedalLevel.dat",
+            formatText(R"({"m_lWeekPrizeScore":%d,"m_lWeekPrizeTime":%lld,"m_iUserWeekPrizeInfo0":%d,)"
+                       R"("m_iUserWeekPrizeInfo1":%d,"m_iUserWeekPrizeInfo2":%d})",
+                       c.weekScore, static_cast<long long>(Date_QX_Helper::GetWebTime()), static_cast<int>(c.steps[0]),
+                       static_cast<int>(c.steps[1]), static_cast<int>(c.steps[2])));
         MedalLevel_QX_Helper::share()->load();
         const int64_t coins = serverCoins();
         openDialog<Fruition_QX_Layer>();

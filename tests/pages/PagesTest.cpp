@@ -67,9 +67,15 @@ TEST_F(PagesTest, TheCrazyWheelStopsOnThePrizeThatItPays) {
         {"25万金币", "金币x250000"},
     }};
     auto* page = openDialog<Activity_QX_CrazyPan>();
+    float lastStop = 0;
     for (const int sector : {3, 8, 1, 1, 5, 2, 7, 4, 6}) {
+        const float before = page->widget("Img_Pan")->rotation();
         page->QX_onLobbyDataEvent(LobbyReply::CrazyWheel, WheelReply{sector, WheelState::Spun, 700});
         play("until GetSeaPrize_QX_Layer");
+        // Six turns, then 360 - a + p, with a the middle of the sector and p that of the last stop.
+        const float stop = 45.0f * (sector - 1) + 22.5f;
+        EXPECT_FLOAT_EQ(page->widget("Img_Pan")->rotation() - before, 2160 + 360 - stop + lastStop) << sector;
+        lastStop = stop;
         EXPECT_EQ(textOf(topmost("Img_Pan/Count")), kFaceAndPrize[sector - 1][0]);
         EXPECT_EQ(textOf(m_driver.showing("GetSeaPrize_0")), kFaceAndPrize[sector - 1][1]);
         EXPECT_EQ(ui::sectorUnderPointer(page->widget("Img_Pan"), kSectors), sector - 1);

@@ -22,17 +22,16 @@ float withinOneTurn(float degrees) {
 }  // namespace
 
 void spinWheel(Node* disc, int sector, int sectorCount, std::function<void()> onStop) {
-    const float start = withinOneTurn(disc->rotation());
-    const float stop = kTurn - kTurn * sector / sectorCount;
+    const float middle = kTurn * (sector + 0.5f) / sectorCount;
+    const float lastMiddle = withinOneTurn(-disc->rotation());
     disc->stopAllActions();
-    disc->setRotation(start);
     disc->runAction(act::sequence({act::rotateBy(kFastSeconds, kFastTurns * kTurn),
-                                   act::rotateBy(kSlowingSeconds, kTurn + withinOneTurn(stop - start), ease::expOut),
+                                   act::rotateBy(kSlowingSeconds, kTurn - middle + lastMiddle, ease::expOut),
                                    act::call(std::move(onStop))}));
 }
 
 int sectorUnderPointer(const Node* disc, int sectorCount) {
-    return static_cast<int>(std::lround(withinOneTurn(-disc->rotation()) * sectorCount / kTurn)) % sectorCount;
+    return static_cast<int>(withinOneTurn(-disc->rotation()) * sectorCount / kTurn) % sectorCount;
 }
 
 }  // namespace ui
