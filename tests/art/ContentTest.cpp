@@ -54,7 +54,8 @@ TEST_F(ContentTest, EveryPictureOfAFamilyIsThere) {
         {"MatchEnrollDialog_%d.png", 1, 4},        {"MatchUIGameLayer_Wait_%d.png", 0, 4},
         {"MatchUIGameLayer_%d.png", 0, 3},         {"MatchResultDialog_string_%d.png", 1, 4},
         {"DrillUILayer_Reward%d.png", 0, 7},       {"DrillSelectDialog_Drill%d.png", 0, 3},
-        {"DrillSelectDialog_Drill%d_0.png", 0, 3},
+        {"DrillSelectDialog_Drill%d_0.png", 0, 3}, {"Btn_MatchRankDialog_GetPrize%d.png", 0, 2},
+        {"Btn_HOFDialog_Get_%d.png", 0, 2},
     };
     Director::instance().replaceScene(make<Scene>());
     runFrame();

@@ -15,8 +15,10 @@ namespace {
 
 constexpr double kHundredMillion = 1e8;
 constexpr std::array kScoreNames{"今日捕获金币", "今日挖到鱼雷"};
-// By HOFPrizeState.
-constexpr std::array kClaimCaptions{"暂无奖励", "领奖", "已领取", "未达条件"};
+// By HOFPrizeState: what the claim button shows while it cannot be pressed. One who won no prize is told so, rather
+// than that it was claimed.
+constexpr std::array kUnclaimablePictures{"Btn_HOFDialog_Get_2.png", "", "Btn_HOFDialog_Get_1.png",
+                                          "Btn_HOFDialog_Get_2.png"};
 
 SeaPrizeInfo prizeOf(int board, int place) {
     const HOFPrize prize = HOF_QX_Helper::getHOFPrizeInfo(board, place);
@@ -55,8 +57,8 @@ void HOF_QX_Dialog::updateUIInfo() {
         ui::show(tab, "Img_Hint", fame.getPlayerPrizeState(board) == HOFPrizeState::Claimable);
     }
     const HOFPrizeState state = fame.getPlayerPrizeState(m_board);
-    widget("Btn_GetPrize")->setAvailable(state == HOFPrizeState::Claimable);
-    setText("Btn_GetPrize", kClaimCaptions.at(static_cast<size_t>(state)));
+    ui::showClaim(root(), "Btn_GetPrize", state == HOFPrizeState::Claimable, "Btn_HOFDialog_Get_0.png",
+                  kUnclaimablePictures.at(static_cast<size_t>(state)));
 
     const int place = fame.getPlayerRanking(m_board);
     setText("Img_Name", kScoreNames[m_board]);

@@ -178,16 +178,17 @@ void MatchRank_QX_Dialog::showOwnEntry(Widget* page, MatchFeatRankInfo entry, st
     ui::setText(panel, "Img_RankMark", scoreName);
     ui::setText(page, "Label_11", kBoards[m_board].prizeRule);
 
-    const int rank = board().ownLastPeriod.rank;
-    const bool wins = rank >= 1 && rank <= kLastPrizeRank;
-    auto* button = panel->get<Button>("Btn_GetPrize");
-    button->setAvailable(canClaim());
-    button->setText(canClaim() ? "领奖" : wins ? "已领取" : "暂无奖励");
+    ui::showClaim(panel, "Btn_GetPrize", canClaim(), "Btn_MatchRankDialog_GetPrize1.png",
+                  winsPrize() ? "Btn_MatchRankDialog_GetPrize2.png" : "Btn_MatchRankDialog_GetPrize0.png");
+}
+
+bool MatchRank_QX_Dialog::winsPrize() const {
+    const int rank = m_boards[m_board] ? board().ownLastPeriod.rank : 0;
+    return rank >= 1 && rank <= kLastPrizeRank;
 }
 
 bool MatchRank_QX_Dialog::canClaim() const {
-    const int rank = m_boards[m_board] ? board().ownLastPeriod.rank : 0;
-    return rank >= 1 && rank <= kLastPrizeRank && Feat_QX_Helper::share()->CheckLastRankPrizeTime(m_board);
+    return winsPrize() && Feat_QX_Helper::share()->CheckLastRankPrizeTime(m_board);
 }
 
 // The day's winner first gives a number for the phone credit; the order then posts the notification.

@@ -23,6 +23,8 @@ private:
     void ShowPrizeDialog();
     engine::Widget* showPage(bool rankPage);
     void showOwnEntry(engine::Widget* page, MatchFeatRankInfo entry, std::string_view scoreName);
+    // A place on the last period's board that wins a prize.
+    bool winsPrize() const;
     bool canClaim() const;
     void claim();
     void onGetPrizeSuccess();

@@ -45,6 +45,15 @@ void setImage(Node* scope, std::string_view name, std::string_view picture) {
     scope->get<Image>(name)->setPicture(picture);
 }
 
+void showClaim(Node* scope, std::string_view name, bool claimable, std::string_view picture,
+               std::string_view disabledPicture) {
+    auto* button = scope->get<Button>(name);
+    button->setPicture(picture);
+    if (!claimable) button->setDisabledPicture(disabledPicture);
+    button->setAvailable(claimable);
+    button->setColor(claimable ? kWhite : kSpentTint);
+}
+
 void show(Node* scope, std::string_view name, bool shown) {
     Node* node = scope->get(name);
     if (auto* widget = dynamic_cast<Widget*>(node)) {

@@ -13,6 +13,11 @@ namespace ui {
 // The grey that marks a button which can't be pressed now: claimed, sold out, spent or waiting.
 inline constexpr engine::Color kSpentTint{150, 150, 150};
 
+// A claim button: one that may be pressed now is touchable and bright with its picture; one that may not (claimed, or
+// with nothing to claim) is untouchable, shows its disabled picture (which only such a one needs) and is tinted grey.
+void showClaim(engine::Node* scope, std::string_view name, bool claimable, std::string_view picture,
+               std::string_view disabledPicture);
+
 // Makes the widget touchable; a tap that ends on it clicks and calls the handler.
 void onTap(engine::Widget* widget, std::function<void()> handler);
 void onTap(engine::Node* scope, std::string_view name, std::function<void()> handler);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kPrizesWithAdvert = 2;
+constexpr engine::Color kUnclaimableTint{100, 100, 100};
 
 }  // namespace
 
@@ -25,7 +26,10 @@ void FruitionGetPrize_QX_Layer::onEnter() {
                        rowOrZero(Server_QX_Config::share()->QX_GetScoreCfg().iTodayFrutionScore, m_index)));
     onTap("Btn_Cancel", [this] { destroy(); });
     onTap("Btn_GetPrize", [this] { claim(); });
-    widget("Btn_GetPrize")->setAvailable(MedalLevel_QX_Helper::share()->QX_checkTodayMedal(m_index));
+    if (!MedalLevel_QX_Helper::share()->QX_checkTodayMedal(m_index)) {
+        widget("Btn_GetPrize")->setTouchable(false);
+        widget("Btn_GetPrize")->setColor(kUnclaimableTint);
+    }
     QX_display(true);
 }
 

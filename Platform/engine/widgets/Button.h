@@ -16,6 +16,8 @@ public:
 
     void setPressedPicture(std::string_view name);
     void setDisabledPicture(std::string_view name);
+    // What it shows while it is not bright, or null: then it is drawn grey.
+    const Picture* disabledPicture() const { return m_disabledPicture; }
     void setText(std::string_view text);
     std::string text() const;
     void setTextStyle(const TextStyle& style);

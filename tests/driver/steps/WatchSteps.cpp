@@ -85,6 +85,9 @@ const StepKind kExpectPicture("expect picture", [](Driver& driver, Words& words)
     const auto* image = dynamic_cast<const Image*>(node);
     const auto* sprite = dynamic_cast<const Sprite*>(node);
     const Picture* picture = image ? image->picture() : sprite ? sprite->picture() : nullptr;
+    // A button that is not bright shows its disabled picture, when it has one.
+    const auto* button = dynamic_cast<const Button*>(node);
+    if (button && !button->isBright() && button->disabledPicture()) picture = button->disabledPicture();
     const std::string name = picture ? picture->name : "nothing";
     require(name == words.word(), "it shows " + name);
 });
@@ -102,9 +105,12 @@ const StepKind kExpectUntouchable("expect untouchable", [](Driver& driver, Words
     require(!takesTouches(driver, words), "it is not");
 });
 
-// A dim node looks inactive: it is drawn darker than its picture.
+// A dim node looks inactive: it is drawn darker than its picture, or it is a widget that is not bright, which is drawn
+// grey or, for a button, shows its disabled picture.
 bool isBright(Driver& driver, Words& words) {
-    return driver.showing(words.word())->color() == kWhite;
+    const Node* node = driver.showing(words.word());
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    return node->color() == kWhite && (!widget || widget->isBright());
 }
 
 const StepKind kExpectBright("expect bright",
