@@ -5,6 +5,7 @@
 #include "QX_GameView/hud/notices/Notice_QX_Layer.h"
 #include "QX_GameView/hud/notices/PlayerTicker.h"
 #include "QX_GameView/hud/notices/Time_QX_Countdown.h"
+#include "foundation/text/Format.h"
 #include "hud/HudTest.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/medal/MedalInfo.h"
@@ -103,7 +104,7 @@ TEST_F(NoticesTest, CoinColumnsWaitForTheirRowToMoveOnRatherThanStandUnderTheTim
     };
     for (int catches = 0; catches < 6; ++catches) m_hud->addGold_QX_Superposition(ownSeat(), 20, 600);
     int seen = 0;
-    for (int step = 0; step < 60; ++step) {
+    for (int step = 0; step < 80; ++step) {
         play("wait 0.25");
         const auto columns = m_hud->childrenOfType<Gold_QX_Superposition>();
         seen = std::max<int>(seen, static_cast<int>(columns.size()));
@@ -119,6 +120,78 @@ TEST_F(NoticesTest, TheWinningsOnNeighbouringCoinColumnsNeverPrintOverEachOther)
     constexpr std::array kWinnings{1000, 100, 1800, 800, 20000, 60, 600, 1000};
     for (size_t i = 0; i < kCoins.size(); ++i) m_hud->addGold_QX_Superposition(ownSeat(), kCoins[i], kWinnings[i]);
     play("apart 12 Gold_QX_Superposition/DigitLabel");
+}
+
+// What a coin column shows: its coins, as far as they have grown, and its winnings.
+std::vector<Rect> columnParts(const Gold_QX_Superposition* column) {
+    std::vector<Rect> parts;
+    if (!column->isVisible() || column->opacity() == 0) return parts;
+    for (const Node* part : column->children()) {
+        Rect area = part->worldBounds();
+        if (const auto* stack = dynamic_cast<const ProgressTimer*>(part)) area.height *= stack->percent() / 100;
+        if (part->isVisible() && area.width > 0 && area.height > 0) parts.push_back(area);
+    }
+    return parts;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    constexpr float kTouching = 2;
+    return std::min(a.right(), b.right()) - std::max(a.x, b.x) > kTouching &&
+           std::min(a.top(), b.top()) - std::max(a.y, b.y) > kTouching;
+}
+
+// The first thing that a coin column stands over: another column, a big catch's plate or a panel of the seat or the
+// sides; empty when there is none.
+std::string where(const Rect& area) {
+    return formatText("(%.0f,%.0f %.0fx%.0f)", area.x, area.y, area.width, area.height);
+}
+
+std::string columnOverlap(Driver& driver, UIGame_QX_Layer* hud) {
+    std::vector<std::pair<std::string, Rect>> fixed;
+    for (const char* name : {"CatchPlate", "OwnSeat/Ground", "Btn_TimeBag", "TimeBag_Text", "Menu_Left/Ground",
+                             "Menu_Right/Ground", "Btn_FirstPay", "Btn_CannonDown", "Btn_CannonUp"}) {
+        for (const Node* node : driver.find(name)) {
+            if (node->isShowing() && node->opacity() > 0) fixed.emplace_back(name, node->worldBounds());
+        }
+    }
+    const auto columns = hud->childrenOfType<Gold_QX_Superposition>();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        for (const Rect& part : columnParts(columns[i])) {
+            for (const auto& [name, area] : fixed) {
+                if (overlap(part, area)) return "a column " + where(part) + " over " + name + " " + where(area);
+            }
+            for (size_t j = i + 1; j < columns.size(); ++j) {
+                for (const Rect& other : columnParts(columns[j])) {
+                    if (overlap(part, other)) return "columns over each other: " + where(part) + " " + where(other);
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// From one digit to seven, and columns from a single coin to a full one, with a big catch's plate coming up among them.
+TEST_F(NoticesTest, CoinColumnsStandClearOfEachOtherThePlateAndThePanels) {
+    constexpr std::array kCoins{62, 3, 40, 12, 62, 1, 30, 62, 20, 50};
+    constexpr std::array kWinnings{1200, 9, 150000, 1200, 9999999, 60, 45000, 800, 1200, 200000};
+    const auto watch = [this](float seconds) {
+        std::string fault;
+        for (float played = 0; played < seconds && fault.empty(); played += 0.05f) {
+            play("wait 0.05");
+            fault = columnOverlap(m_driver, m_hud);
+        }
+        return fault;
+    };
+    for (size_t i = 0; i < kCoins.size(); ++i) {
+        m_hud->addGold_QX_Superposition(ownSeat(), kCoins[i], kWinnings[i]);
+        // A plate comes up large and settles in 0.35 s.
+        if (i == 4) m_hud->addRoundEffect(ownSeat(), FishKind::Ordinary, 60, 1, false, 0);
+        if (i == 7) m_hud->addRoundEffect(ownSeat(), FishKind::Boss, 30'000, 100, false, 0);
+        if (i == 4 || i == 7) play("wait 0.4");
+        ASSERT_EQ(watch(0.4f), "") << "after column " << i;
+    }
+    ASSERT_EQ(watch(20), "");
+    EXPECT_EQ(m_hud->childrenOfType<Gold_QX_Superposition>().size(), 0u);
 }
 
 TEST_F(NoticesTest, ATimedTaskKeepsItsClockThroughUpdatesAndLeavesWhenItIsOver) {

@@ -224,7 +224,10 @@ private:
 
     void removeGold();
     void placeWaitingColumns();
-    bool coversTimeBag(engine::Point foot) const;
+    void placeColumnsAfterStep();
+    // What the coin columns keep out of: the own seat's panel, the side panels and buttons beside the row, and the
+    // big catches' plates at their settled size.
+    std::vector<engine::Rect> columnKeepOut();
     void playBigCatchSound(bool small);
     void allowPlaySound() { m_bigCatchSoundAllowed = true; }
 
@@ -287,4 +290,5 @@ private:
         engine::Point offset;
     };
     std::deque<WaitingColumn> m_waitingColumns;
+    bool m_columnsStepping = false;
 };

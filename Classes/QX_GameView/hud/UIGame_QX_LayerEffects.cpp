@@ -34,7 +34,11 @@ constexpr float kPlateDistance = 150;
 constexpr float kPlateFadeSeconds = 0.2f;
 constexpr Point kColumnFoot{470, 91};  // From the middle of the bottom edge.
 constexpr float kColumnSeconds = 3;
-constexpr float kColumnWidth = 56;  // Its number's, which is wider than its coins.
+constexpr float kColumnStep = 30;
+constexpr float kColumnStepSeconds = 0.2f;
+constexpr float kColumnRetrySeconds = 0.5f;
+constexpr float kColumnRowEnd = 350;  // From the middle of the screen.
+constexpr float kPlateScale = 0.8f;   // Once it has come up.
 constexpr size_t kMostWaitingColumns = 12;
 constexpr float kPrizePopSeconds = 0.2f;
 constexpr float kPrizeShowSeconds = 2;  // Before it flies to the seat.
@@ -59,15 +63,16 @@ float plateSeconds(bool small, bool special) {
 
 Sprite* makeCatchPlate(bool small, bool special) {
     const bool ring = small && special;
-    auto* plate = Sprite::create(ring ? "circle_ring.png" : "");
+    // It has its size from the start, for what keeps clear of it.
+    auto* plate = Sprite::create(ring ? "circle_ring.png" : small ? "color_plate_0.png" : "blasting_0.png");
     plate->setName("CatchPlate");
     plate->setScale(2.5f);
     plate->runAction(
         act::forever(ring ? act::rotateBy(1, 720) : act::animate(small ? "color_plate_anim" : "blasting_anim")));
-    plate->runAction(act::sequence({act::scaleTo(plateGrowSeconds(small, special), 0.8f),
-                                    act::delay(plateSeconds(small, special) - plateGrowSeconds(small, special) -
-                                               kPlateFadeSeconds),
-                                    act::fadeOut(kPlateFadeSeconds), act::removeSelf()}));
+    plate->runAction(
+        act::sequence({act::scaleTo(plateGrowSeconds(small, special), kPlateScale),
+                       act::delay(plateSeconds(small, special) - plateGrowSeconds(small, special) - kPlateFadeSeconds),
+                       act::fadeOut(kPlateFadeSeconds), act::removeSelf()}));
     if (!small) plate->runAction(act::blink(5, 10));
     return plate;
 }
@@ -91,39 +96,83 @@ void UIGame_QX_Layer::addScoreNum(uint16_t seat, Point point, int worth, bool do
                                    act::spawn({act::moveBy(0.5f, {0, 50}), act::fadeOut(0.5f)}), act::removeSelf()}));
 }
 
-// A column that would stand under the time-bag button waits, with those after it, until the row has moved on.
+// A column that would stand under a panel or a plate waits, with those after it, until the row has moved on; the
+// first of a row steps in from its place until it is clear.
 void UIGame_QX_Layer::addGold_QX_Superposition(uint16_t seat, int coins, int value, float dx, float dy) {
     // A burst of catches that outruns the row shows only its latest columns.
     if (m_waitingColumns.size() == kMostWaitingColumns) m_waitingColumns.pop_front();
     m_waitingColumns.push_back({seat, coins, value, {dx, dy}});
-    placeWaitingColumns();
+    if (!m_columnsStepping) placeWaitingColumns();
 }
 
 void UIGame_QX_Layer::placeWaitingColumns() {
     while (!m_waitingColumns.empty()) {
+        const std::vector<Rect> keepOut = columnKeepOut();
+        const auto clear = [&keepOut](Point foot, int value) {
+            const Rect reach = Gold_QX_Superposition::reach(foot, value);
+            return std::ranges::none_of(keepOut, [&reach](const Rect& area) { return reach.intersects(area); });
+        };
         const auto& [seat, coins, value, offset] = m_waitingColumns.front();
         const bool first = Gold_QX_Superposition::Count() == 0;
-        const Point start{offCenterX(offset.x + (seat == 0 ? -kColumnFoot.x : kColumnFoot.x)),
-                          offBottom(offset.y + kColumnFoot.y)};
-        const Point foot = first ? start : Gold_QX_Superposition::GetLastPosition();
-        if (!first && coversTimeBag(foot)) return;
+        const float inwards = seat == 0 ? 1.0f : -1.0f;
+        Point foot = first ? Point{offCenterX(offset.x - inwards * kColumnFoot.x), offBottom(offset.y + kColumnFoot.y)}
+                           : Gold_QX_Superposition::GetLastPosition();
+        while (first && !clear(foot, value) && (kScreenCentre.x - foot.x) * inwards > kColumnRowEnd) {
+            foot.x += inwards * kColumnStep;
+        }
+        if (!clear(foot, value)) {
+            // With no row to move on, it tries again in a while.
+            if (first) scheduleOnce(&UIGame_QX_Layer::placeColumnsAfterStep, kColumnRetrySeconds);
+            return;
+        }
         Gold_QX_Superposition::create(this, kColumnZ)->initInfo(seat, coins, value, foot);
+        // Its number may have lifted a neighbour's into the way.
+        Gold_QX_Superposition::clearOf(keepOut);
         if (first) scheduleOnce(&UIGame_QX_Layer::removeGold, kColumnSeconds);
         m_waitingColumns.pop_front();
     }
 }
 
-bool UIGame_QX_Layer::coversTimeBag(Point foot) const {
-    // The arena's tables have no time bag.
-    const Node* bag = m_layout ? m_layout->findByName("Btn_TimeBag") : nullptr;
-    if (!bag || !bag->isVisible()) return false;
-    return std::abs(foot.x - bag->worldPosition().x) < (bag->size().width + kColumnWidth) / 2;
+void UIGame_QX_Layer::placeColumnsAfterStep() {
+    m_columnsStepping = false;
+    placeWaitingColumns();
+}
+
+std::vector<Rect> UIGame_QX_Layer::columnKeepOut() {
+    std::vector<Rect> keepOut;
+    const auto add = [&keepOut](const Node* node) {
+        if (node && node->isShowing()) keepOut.push_back(node->worldBounds());
+    };
+    if (const Node* seat = findByName("OwnSeat")) add(seat->findByName("Ground"));
+    if (m_layout) {
+        for (const char* name :
+             {"Btn_TimeBag", "TimeBag_Text", "Btn_FirstPay", "Btn_GiftBags", "Btn_CannonDown", "Btn_CannonUp"}) {
+            add(m_layout->findByName(name));
+        }
+        for (const char* side : {"Menu_Left", "Menu_Right"}) {
+            if (const Node* menu = m_layout->findByName(side)) add(menu->findByName("Ground"));
+        }
+    }
+    walk([&keepOut](Node* node) {
+        // A column fading out is still there for a moment.
+        if (const auto* column = dynamic_cast<const Gold_QX_Superposition*>(node)) {
+            if (const auto area = column->fadingArea()) keepOut.push_back(*area);
+        }
+        // A big catch's plate blinks: it stands there while it is hidden too.
+        if (node->name() != "CatchPlate") return;
+        const Size settled{node->size().width * kPlateScale, node->size().height * kPlateScale};
+        const Point at = node->worldPosition();
+        keepOut.push_back({at.x - settled.width / 2, at.y - settled.height / 2, settled.width, settled.height});
+    });
+    return keepOut;
 }
 
 // The longer the row, the faster it moves on.
 void UIGame_QX_Layer::removeGold() {
-    Gold_QX_Superposition::moveAll();
-    placeWaitingColumns();
+    Gold_QX_Superposition::moveAll(columnKeepOut());
+    // A new column takes its place once the others have stepped on.
+    m_columnsStepping = true;
+    scheduleOnce(&UIGame_QX_Layer::placeColumnsAfterStep, kColumnStepSeconds);
     const auto columns = static_cast<float>(Gold_QX_Superposition::Count());
     if (columns == 0) return;
     scheduleOnce(&UIGame_QX_Layer::removeGold, std::max(kColumnSeconds / std::sqrt(2.5f * columns), 0.1f));
@@ -150,9 +199,12 @@ void UIGame_QX_Layer::addRoundEffect(uint16_t seat, int specialKind, int score, 
     // touch on the water does, and a touch on the cannon opens it again.
     if (isOwn(seat) && m_fanOpen) PlayVipFunctionAni(false);
     addAt(makeCatchPlate(small, special), place, kPlateZ, tag);
+    // The own row of coin columns gives way to it.
+    if (isOwn(seat)) Gold_QX_Superposition::clearOf(columnKeepOut());
     // The player's own catch comes before the news, whose banners rise past it.
     if (isOwn(seat)) BigMoments::holdFor(BigMoments::Place::Centre, plateSeconds(small, special));
-    if (small) addAt(makeWinNumber(special ? jointScore : score, scoreStrip(isOwn(seat), doubled)), place, kPlateZ, tag);
+    if (small)
+        addAt(makeWinNumber(special ? jointScore : score, scoreStrip(isOwn(seat), doubled)), place, kPlateZ, tag);
     playBigCatchSound(small);
 }
 
@@ -172,17 +224,17 @@ void UIGame_QX_Layer::flyPrize(int prize, uint16_t seat, Point from, int count) 
         label->setAnchor({0, 0.5f});
     }
     icon->runAction(act::sequence({act::scaleTo(kPrizePopSeconds, 1.5f), act::scaleTo(kPrizePopSeconds, 0.7f),
-                                   act::delay(kPrizeShowSeconds - 2 * kPrizePopSeconds), act::moveTo(kPrizeFlightSeconds, GetBasePoint(seat)), act::removeSelf()}));
+                                   act::delay(kPrizeShowSeconds - 2 * kPrizePopSeconds),
+                                   act::moveTo(kPrizeFlightSeconds, GetBasePoint(seat)), act::removeSelf()}));
     // One that rises in the middle of the table, such as a submarine's or a torpedo's R-score, keeps the banners
     // there waiting until it has gone; a submarine's banner sends it off to the seat at once.
     if (from != kScreenCentre) return;
-    BigMoments::holdFor(BigMoments::Place::Centre, kPrizeShowSeconds + kPrizeFlightSeconds,
-                        [icon = WeakRef<Node>(icon), seat] {
-                            if (!icon) return;
-                            icon->stopAllActions();
-                            icon->runAction(act::sequence(
-                                {act::moveTo(kPrizeGiveWaySeconds, GetBasePoint(seat)), act::removeSelf()}));
-                        });
+    BigMoments::holdFor(
+        BigMoments::Place::Centre, kPrizeShowSeconds + kPrizeFlightSeconds, [icon = WeakRef<Node>(icon), seat] {
+            if (!icon) return;
+            icon->stopAllActions();
+            icon->runAction(act::sequence({act::moveTo(kPrizeGiveWaySeconds, GetBasePoint(seat)), act::removeSelf()}));
+        });
 }
 
 void UIGame_QX_Layer::QX_flyCoin(uint16_t seat, Point from, int iconType, int coins) {
