@@ -26,7 +26,16 @@ TEST_F(CalendarTest, TheStreakPrizesShowTheStreakAndWhatIsLeftToClaim) {
     for (const auto [streak, barPercent] : {Case{7, 0}, Case{8, 33}, Case{9, 66}, Case{10, 100}, Case{12, 100}}) {
         signDays(1, streak);
         DailyLand_QX_Layer* calendar = openCalendar();
-        EXPECT_EQ(calendar->widget<LoadingBar>("ProgressBar_Day_6")->percent(), barPercent) << streak;
+        if (streak == 8) play("shot streak-a-third.png");
+        const auto* bar = calendar->widget<LoadingBar>("ProgressBar_Day_6");
+        EXPECT_EQ(bar->percent(), barPercent) << streak;
+        // What the bar has filled shows between the 7-day and the 10-day prize.
+        if (barPercent > 0 && barPercent < 100) {
+            const Rect track = bar->worldBounds();
+            const float filled = track.x + track.width * static_cast<float>(barPercent) / 100;
+            EXPECT_GE(filled - calendar->root()->find<Widget>("Btn_Award_5")->worldBounds().right(), 10) << streak;
+            EXPECT_LE(filled, calendar->root()->find<Widget>("Btn_Award_6")->worldBounds().x) << streak;
+        }
         calendar->removeFromParent();
     }
 
