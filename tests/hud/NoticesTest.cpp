@@ -96,6 +96,22 @@ TEST_F(NoticesTest, APrizeRisingInTheMiddleKeepsTheNewsWaitingAndGivesWayToASubm
     EXPECT_TRUE(newsShown);
 }
 
+// As a gold torpedo pays: the R-score is saved at once, and the seat shows it once the ticket has come down to it.
+TEST_F(NoticesTest, AnRScoreTicketInTheMiddleShowsAboveTheFlyingCoinsAndTheSeatCountsUpWhenItLands) {
+    if (!m_driver.find("OwnSeat/RScore").size()) GTEST_SKIP() << "this channel shows no R-score";
+    const std::string before = textOf(m_driver.showing("OwnSeat/RScore"));
+    ASSERT_TRUE(Exchange_QX_Helper::share()->addRScore(260));
+    m_hud->flyPrize(DropPrize::RScore, ownSeat(), kScreenCentre, 260);
+    play("wait 1");
+    const Node* ticket = m_driver.showing("MiddlePrize");
+    const Node* coins = m_driver.showing("GoldIcon_QX_Layer");
+    ASSERT_EQ(ticket->parent(), coins->parent());
+    EXPECT_GT(ticket->zOrder(), coins->zOrder());
+    play("wait 1.5");
+    EXPECT_EQ(textOf(m_driver.showing("OwnSeat/RScore")), before) << "the ticket is still on its way";
+    play("within 3 closed MiddlePrize\nwait 1\nexpect label OwnSeat/RScore rscore");
+}
+
 TEST_F(NoticesTest, CoinColumnsWaitForTheirRowToMoveOnRatherThanStandUnderTheTimeBag) {
     const Node* bag = m_driver.showing("Btn_TimeBag");
     ASSERT_EQ(ownSeat(), 0) << "the own row grows towards the bag";

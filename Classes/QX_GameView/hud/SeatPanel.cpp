@@ -1,5 +1,7 @@
 #include "QX_GameView/hud/SeatPanel.h"
 
+#include <cmath>
+
 #include "QX_GameView/base/BaseView_QX_Layer.h"
 #include "QX_GameView/hud/HudRules.h"
 #include "engine/Engine.h"
@@ -40,7 +42,28 @@ void SeatPanel::showCoins(int64_t coins) {
 }
 
 void SeatPanel::updateRScore() {
-    if (auto* label = find<DigitLabel>("RScore")) label->setNumber(Exchange_QX_Helper::share()->getRScore());
+    m_shownRScore = Exchange_QX_Helper::share()->getRScore();
+    if (auto* label = find<DigitLabel>("RScore")) label->setNumber(m_shownRScore);
+}
+
+void SeatPanel::holdRScore(int64_t prize) {
+    m_shownRScore = std::min(m_shownRScore, std::max<int64_t>(Exchange_QX_Helper::share()->getRScore() - prize, 0));
+    if (auto* label = find<DigitLabel>("RScore")) label->setNumber(m_shownRScore);
+}
+
+void SeatPanel::countUpRScore() {
+    constexpr float kCountSeconds = 0.6f;
+    constexpr int kCountActionTag = 527;
+    auto* label = find<DigitLabel>("RScore");
+    if (!label) return;
+    const int64_t from = m_shownRScore, to = Exchange_QX_Helper::share()->getRScore();
+    m_shownRScore = to;
+    label->stopAction(kCountActionTag);
+    label->runAction(act::tween(kCountSeconds,
+                                [label, from, to](float done) {
+                                    label->setNumber(from + std::llround(static_cast<double>(to - from) * done));
+                                }),
+                     kCountActionTag);
 }
 
 int SeatPanel::vipLevel() const {

@@ -14,6 +14,10 @@ public:
 
     void showCoins(int64_t coins);
     void updateRScore();
+    // While a prize of R-score is on its way, the seat shows what it had before it; as the prize lands, it counts up
+    // to what is saved.
+    void holdRScore(int64_t prize);
+    void countUpRScore();
     void updateVip();
     void updateMedal();
     engine::Point medalPoint() const { return get("Medal")->worldPosition(); }
@@ -23,4 +27,5 @@ private:
 
     uint16_t m_seat;
     bool m_own;
+    int64_t m_shownRScore = 0;
 };

@@ -5,6 +5,7 @@
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/cannon/Lock_QX_Fish.h"
 #include "QX_GameView/coins/Gold_QX_Superposition.h"
+#include "QX_GameView/hud/BigMoments.h"
 #include "QX_GameView/hud/HudRules.h"
 #include "QX_GameView/hud/HudTag.h"
 #include "QX_GameView/hud/SeatPanel.h"
@@ -12,7 +13,6 @@
 #include "QX_GameView/hud/menus/SideMenus.h"
 #include "QX_GameView/hud/notices/PlayerTicker.h"
 #include "QX_GameView/hud/rewards/RewardDisplay.h"
-#include "QX_GameView/hud/BigMoments.h"
 #include "QX_GameView/hud/tasks/AchievementBanners.h"
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
@@ -113,7 +113,8 @@ bool UIGame_QX_Layer::DrawUILayer() {
     buttons->addChild(m_layout);
     addChild(buttons, kLayoutZ);
     m_layout->walk([this](Node* node) {
-        if (auto* button = dynamic_cast<Button*>(node)) ui::onTap(button, [this, tag = node->tag()] { QX_callbackBt(tag); });
+        if (auto* button = dynamic_cast<Button*>(node))
+            ui::onTap(button, [this, tag = node->tag()] { QX_callbackBt(tag); });
     });
     m_layout->get("AtOwnCannon")->setPosition(GetBasePoint(ownSeat()));
     m_layout->get("Relief")->setPositionX(GetBasePoint(ownSeat()).x);
@@ -140,8 +141,10 @@ void UIGame_QX_Layer::addCannonHelpers() {
 void UIGame_QX_Layer::observeEvents() {
     observe("PayAddScore", [this] { updateVip(ownSeat()); });
     observe("onMedalLevelUp", [this] { updateMedal(ownSeat()); });
+    // While an R-score prize is on its way to the seat, the seat counts up when it lands.
     observe("onChangeRCount", [this] {
-        if (SeatPanel* panel = seatPanel(ownSeat())) panel->updateRScore();
+        SeatPanel* panel = seatPanel(ownSeat());
+        if (panel && m_rScorePrizesFlying == 0) panel->updateRScore();
     });
     observe("UpdateServerScore", &UIGame_QX_Layer::onUpdateServerScore);
     observe("QX_ChangeCannon", [this](const Notification& skin) { onChangeCannon(skin.number()); });

@@ -225,6 +225,7 @@ private:
     void removeGold();
     void placeWaitingColumns();
     void placeColumnsAfterStep();
+    void landRScorePrize();
     // What the coin columns keep out of: the own seat's panel, the side panels and buttons beside the row, and the
     // big catches' plates at their settled size.
     std::vector<engine::Rect> columnKeepOut();
@@ -274,6 +275,7 @@ private:
     uint16_t m_pendingLevel = 0;
     bool m_cannonDrawn;  // False until the skin's entrance has played.
     bool m_fanOpen = false;
+    int m_rScorePrizesFlying = 0;
     bool m_autoFire = false;
     bool m_frozen = false;
     bool m_fireHeld = false;

@@ -3,6 +3,7 @@
 #include "QX_GameView/base/Number_QX_Helper.h"
 #include "QX_GameView/coins/Gold_QX_Superposition.h"
 #include "QX_GameView/hud/BigMoments.h"
+#include "QX_GameView/hud/SeatPanel.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "QX_GameView/hud/notices/WinNumber.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "lobby/effects/Good_QX_Effect.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "server/protocol/Fish_QX_Callback.h"
+#include "server/protocol/GameRecords.h"
 #include "server/sim/FishKind.h"
 #include "server/sim/RandInt.h"
 
@@ -23,6 +25,7 @@ constexpr int kPlateZ = 2;
 constexpr int kColumnZ = 3;  // The winnings on the coin columns show over the big catch's plate.
 constexpr int kScoreZ = 10;
 constexpr int kPrizeZ = 12;
+constexpr int kMiddlePrizeDepth = 50;  // On the table's scene, above its flying coins.
 
 // Plus the seat: a new big catch replaces the seat's last one of the same size.
 constexpr int kLargeCatchTag = 474;
@@ -217,24 +220,47 @@ void UIGame_QX_Layer::playBigCatchSound(bool small) {
 
 void UIGame_QX_Layer::flyPrize(int prize, uint16_t seat, Point from, int count) {
     if (prize < 0 || prize >= std::ssize(kPrizeIcons)) return;
-    Image* icon = addAt(Image::create(kPrizeIcons[prize]), from, kPrizeZ);
-    icon->setName(from == kScreenCentre ? "MiddlePrize" : "FlyingPrize");
+    const bool middle = from == kScreenCentre;
+    Image* icon = Image::create(kPrizeIcons[prize]);
+    // One in the middle shows above the explosion and the coin shower that come with it.
+    if (middle && parent()) {
+        parent()->addAt(icon, from, kMiddlePrizeDepth);
+    } else {
+        addAt(icon, from, kPrizeZ);
+    }
+    icon->setName(middle ? "MiddlePrize" : "FlyingPrize");
     if (count != 0) {
         Label* label = icon->addAt(Label::create(formatText("x%d", count), "gold", 44), {52, 0});
         label->setAnchor({0, 0.5f});
     }
-    icon->runAction(act::sequence({act::scaleTo(kPrizePopSeconds, 1.5f), act::scaleTo(kPrizePopSeconds, 0.7f),
-                                   act::delay(kPrizeShowSeconds - 2 * kPrizePopSeconds),
-                                   act::moveTo(kPrizeFlightSeconds, GetBasePoint(seat)), act::removeSelf()}));
+    // The seat's R-score counts up as the prize lands there.
+    const bool rScore = prize == DropPrize::RScore && isOwn(seat);
+    if (rScore) {
+        ++m_rScorePrizesFlying;
+        if (SeatPanel* panel = seatPanel(ownSeat())) panel->holdRScore(count);
+    }
+    const auto land = [hud = WeakRef<UIGame_QX_Layer>(this), rScore] {
+        if (hud && rScore) hud->landRScorePrize();
+    };
+    icon->runAction(
+        act::sequence({act::scaleTo(kPrizePopSeconds, 1.5f), act::scaleTo(kPrizePopSeconds, 0.7f),
+                       act::delay(kPrizeShowSeconds - 2 * kPrizePopSeconds),
+                       act::moveTo(kPrizeFlightSeconds, GetBasePoint(seat)), act::call(land), act::removeSelf()}));
     // One that rises in the middle of the table, such as a submarine's or a torpedo's R-score, keeps the banners
     // there waiting until it has gone; a submarine's banner sends it off to the seat at once.
-    if (from != kScreenCentre) return;
+    if (!middle) return;
     BigMoments::holdFor(
-        BigMoments::Place::Centre, kPrizeShowSeconds + kPrizeFlightSeconds, [icon = WeakRef<Node>(icon), seat] {
+        BigMoments::Place::Centre, kPrizeShowSeconds + kPrizeFlightSeconds, [icon = WeakRef<Node>(icon), seat, land] {
             if (!icon) return;
             icon->stopAllActions();
-            icon->runAction(act::sequence({act::moveTo(kPrizeGiveWaySeconds, GetBasePoint(seat)), act::removeSelf()}));
+            icon->runAction(act::sequence(
+                {act::moveTo(kPrizeGiveWaySeconds, GetBasePoint(seat)), act::call(land), act::removeSelf()}));
         });
+}
+
+void UIGame_QX_Layer::landRScorePrize() {
+    m_rScorePrizesFlying = std::max(m_rScorePrizesFlying - 1, 0);
+    if (SeatPanel* panel = seatPanel(ownSeat())) panel->countUpRScore();
 }
 
 void UIGame_QX_Layer::QX_flyCoin(uint16_t seat, Point from, int iconType, int coins) {
