@@ -210,6 +210,34 @@ TEST_F(NoticesTest, CoinColumnsStandClearOfEachOtherThePlateAndThePanels) {
     EXPECT_EQ(m_hud->childrenOfType<Gold_QX_Superposition>().size(), 0u);
 }
 
+// A sweep that catches a fish every few frames around the same place.
+TEST_F(NoticesTest, TheNumbersOfManyCatchesTogetherStandClearOfEachOther) {
+    const auto overlapping = [this] {
+        std::vector<Rect> shown;
+        for (const Node* figure : m_driver.find("CatchFigure")) {
+            if (figure->isShowing() && figure->opacity() > 0) shown.push_back(figure->worldBounds());
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                if (overlap(shown[i], shown[j])) return where(shown[i]) + " " + where(shown[j]);
+            }
+        }
+        return std::string();
+    };
+    std::string fault;
+    for (int catchNumber = 0; catchNumber < 40 && fault.empty(); ++catchNumber) {
+        const Point at{540.0f + static_cast<float>(catchNumber * 37 % 90),
+                       280.0f + static_cast<float>(catchNumber * 23 % 70)};
+        m_hud->addScoreNum(ownSeat(), at, catchNumber % 3 == 0 ? 40 : 5, false, catchNumber % 3 == 0 ? 2000 : 60);
+        for (int frame = 0; frame < 3 && fault.empty(); ++frame) {
+            play("wait 0.034");
+            fault = overlapping();
+        }
+    }
+    EXPECT_EQ(fault, "");
+    play("shot sweep-numbers.png");
+}
+
 TEST_F(NoticesTest, ATimedTaskKeepsItsClockThroughUpdatesAndLeavesWhenItIsOver) {
     // The room's own task makes way for this one.
     FishSpace::Fishes_QX_ManageServer::share()->KillTimer(ServerTimerId::TimedTask);

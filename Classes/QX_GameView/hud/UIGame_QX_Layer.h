@@ -226,6 +226,9 @@ private:
     void placeWaitingColumns();
     void placeColumnsAfterStep();
     void landRScorePrize();
+    // Where a catch's number can stand near the point, clear of those that still show; the ones in its way at the
+    // last try end now.
+    engine::Point placeCatchFigure(engine::Node* figure, engine::Point point);
     // What the coin columns keep out of: the own seat's panel, the side panels and buttons beside the row, and the
     // big catches' plates at their settled size.
     std::vector<engine::Rect> columnKeepOut();
@@ -292,5 +295,10 @@ private:
         engine::Point offset;
     };
     std::deque<WaitingColumn> m_waitingColumns;
+    struct CatchFigure {
+        engine::WeakRef<engine::Node> node;
+        engine::Rect way;  // What it covers, from where it pops to where it fades.
+    };
+    std::vector<CatchFigure> m_catchFigures;  // The numbers over caught fish that still show.
     bool m_columnsStepping = false;
 };

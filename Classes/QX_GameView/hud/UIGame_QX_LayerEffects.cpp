@@ -24,8 +24,10 @@ namespace {
 constexpr int kPlateZ = 2;
 constexpr int kColumnZ = 3;  // The winnings on the coin columns show over the big catch's plate.
 constexpr int kScoreZ = 10;
+constexpr float kScoreRise = 50;  // A catch's number, as it fades.
 constexpr int kPrizeZ = 12;
 constexpr int kMiddlePrizeDepth = 50;  // On the table's scene, above its flying coins.
+constexpr int kCatchFigureDepth = 49;
 
 // Plus the seat: a new big catch replaces the seat's last one of the same size.
 constexpr int kLargeCatchTag = 474;
@@ -94,9 +96,13 @@ void UIGame_QX_Layer::addScoreNum(uint16_t seat, Point point, int worth, bool do
         number->setScale(scale);
     }
     const float scale = number->scale();
-    addAt(number, point, kScoreZ)
-        ->runAction(act::sequence({act::scaleTo(0.2f, scale * 1.5f), act::scaleTo(0.2f, scale),
-                                   act::spawn({act::moveBy(0.5f, {0, 50}), act::fadeOut(0.5f)}), act::removeSelf()}));
+    number->setName("CatchFigure");
+    // Over the coins that fly from the fish, which would hide it.
+    Node* layer = parent() ? parent() : this;
+    layer->addAt(number, placeCatchFigure(number, point), parent() ? kCatchFigureDepth : kScoreZ)
+        ->runAction(
+            act::sequence({act::scaleTo(0.2f, scale * 1.5f), act::scaleTo(0.2f, scale),
+                           act::spawn({act::moveBy(0.5f, {0, kScoreRise}), act::fadeOut(0.5f)}), act::removeSelf()}));
 }
 
 // A column that would stand under a panel or a plate waits, with those after it, until the row has moved on; the
@@ -216,6 +222,38 @@ void UIGame_QX_Layer::playBigCatchSound(bool small) {
     Sound_QX_Helper::share()->playEffectProtect(small ? SoundId::kSmallWin : SoundId::kLargeWin, small ? 2 : 3);
     playSound(RandElement(SoundId::kRandomCheers));
     scheduleOnce(&UIGame_QX_Layer::allowPlaySound, 1);
+}
+
+// Many catches together, as in a submarine's sweep, would heap their numbers into one unreadable stack: each stands
+// a little above or below the point instead, where the way of no other number goes, at its largest as it pops.
+Point UIGame_QX_Layer::placeCatchFigure(Node* figure, Point point) {
+    constexpr float kPopScale = 1.5f;
+    constexpr std::array kTries{0.0f, 1.0f, -1.0f};
+    // It stays over the water, clear of the seats' panels and the skill bar.
+    constexpr float kLowest = 110, kHighest = 540;
+    std::erase_if(m_catchFigures, [](const CatchFigure& shown) {
+        return !shown.node || !shown.node->parent() || shown.node->opacity() == 0;
+    });
+    const Size size{figure->size().width * figure->scale() * kPopScale,
+                    figure->size().height * figure->scale() * kPopScale};
+    // From where it pops to where it has risen to as it fades.
+    const auto wayFrom = [&size](Point at) {
+        return Rect{at.x - size.width / 2, at.y - size.height / 2, size.width, size.height + kScoreRise};
+    };
+    const auto inTheWay = [](const Rect& way, const CatchFigure& shown) {
+        return shown.node && shown.node->parent() && way.intersects(shown.way);
+    };
+    Rect way = wayFrom(point);
+    for (const float step : kTries) {
+        const float y = std::clamp(point.y + step * size.height, kLowest, kHighest - kScoreRise);
+        way = wayFrom({point.x, y});
+        if (std::ranges::none_of(m_catchFigures, [&](const CatchFigure& shown) { return inTheWay(way, shown); })) break;
+    }
+    for (const CatchFigure& shown : m_catchFigures) {
+        if (inTheWay(way, shown)) shown.node->removeFromParent();
+    }
+    m_catchFigures.push_back({WeakRef<Node>(figure), way});
+    return {way.x + size.width / 2, way.y + size.height / 2};
 }
 
 void UIGame_QX_Layer::flyPrize(int prize, uint16_t seat, Point from, int count) {
