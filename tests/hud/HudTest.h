@@ -11,9 +11,11 @@
 
 class HudTest : public ScreenTest {
 protected:
-    explicit HudTest(int level = 2) {
+    // The seed chooses the own seat among the two lower ones.
+    explicit HudTest(int level = 2, int seed = 0) {
         EveryTask_QX_Helper::share()->initCfg();
         setCoins(200'000);
+        if (seed != 0) play("given seed " + std::to_string(seed));
         play("enter table " + std::to_string(level));
         m_table = SingleGame_QX_Layer::current();
         m_hud = m_table->hud();

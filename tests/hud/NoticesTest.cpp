@@ -187,27 +187,42 @@ std::string columnOverlap(Driver& driver, UIGame_QX_Layer* hud) {
 }
 
 // From one digit to seven, and columns from a single coin to a full one, with a big catch's plate coming up among them.
-TEST_F(NoticesTest, CoinColumnsStandClearOfEachOtherThePlateAndThePanels) {
+void playCoinColumnsAmongAPlate(Driver& driver, UIGame_QX_Layer* hud, uint16_t seat) {
     constexpr std::array kCoins{62, 3, 40, 12, 62, 1, 30, 62, 20, 50};
     constexpr std::array kWinnings{1200, 9, 150000, 1200, 9999999, 60, 45000, 800, 1200, 200000};
-    const auto watch = [this](float seconds) {
+    const auto watch = [&driver, hud](float seconds) {
         std::string fault;
         for (float played = 0; played < seconds && fault.empty(); played += 0.05f) {
-            play("wait 0.05");
-            fault = columnOverlap(m_driver, m_hud);
+            driver.play("wait 0.05");
+            fault = columnOverlap(driver, hud);
         }
         return fault;
     };
     for (size_t i = 0; i < kCoins.size(); ++i) {
-        m_hud->addGold_QX_Superposition(ownSeat(), kCoins[i], kWinnings[i]);
+        hud->addGold_QX_Superposition(seat, kCoins[i], kWinnings[i]);
         // A plate comes up large and settles in 0.35 s.
-        if (i == 4) m_hud->addRoundEffect(ownSeat(), FishKind::Ordinary, 60, 1, false, 0);
-        if (i == 7) m_hud->addRoundEffect(ownSeat(), FishKind::Boss, 30'000, 100, false, 0);
-        if (i == 4 || i == 7) play("wait 0.4");
+        if (i == 4) hud->addRoundEffect(seat, FishKind::Ordinary, 60, 1, false, 0);
+        if (i == 7) hud->addRoundEffect(seat, FishKind::Boss, 30'000, 100, false, 0);
+        if (i == 4 || i == 7) driver.play("wait 0.4");
         ASSERT_EQ(watch(0.4f), "") << "after column " << i;
     }
     ASSERT_EQ(watch(20), "");
-    EXPECT_EQ(m_hud->childrenOfType<Gold_QX_Superposition>().size(), 0u);
+    EXPECT_EQ(hud->childrenOfType<Gold_QX_Superposition>().size(), 0u);
+}
+
+TEST_F(NoticesTest, CoinColumnsStandClearOfEachOtherThePlateAndThePanels) {
+    playCoinColumnsAmongAPlate(m_driver, m_hud, ownSeat());
+}
+
+// The own seat on the right, whose row grows the other way.
+class RightSeatTest : public HudTest {
+protected:
+    RightSeatTest() : HudTest(2, 4) {}
+};
+
+TEST_F(RightSeatTest, CoinColumnsStandClearOfEachOtherThePlateAndThePanels) {
+    ASSERT_EQ(ownSeat(), 1);
+    playCoinColumnsAmongAPlate(m_driver, m_hud, ownSeat());
 }
 
 // A sweep that catches a fish every few frames around the same place.
