@@ -12,10 +12,8 @@ namespace {
 
 constexpr int kMostCoins = 62;
 constexpr float kSecondsPerCoin = 0.035f;
-constexpr float kStep = 30;
-constexpr float kStepSeconds = 0.2f;
-constexpr float kRowEndFromCentre = 350;
-constexpr float kNumberWidth = 2 * kStep - 4;  // Over its own column and half of each neighbour's.
+constexpr float kNumberWidth =
+    2 * Gold_QX_Superposition::kStep - 4;  // Over its own column and half of each neighbour's.
 constexpr float kNumberGap = 2;
 constexpr const char* kStrips[]{"Singlewin1.png", "Singlewin0.png"};
 constexpr const char* kSpinningCoin = "super_coin_top_1.png";

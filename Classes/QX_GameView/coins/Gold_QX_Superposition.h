@@ -16,6 +16,10 @@ class DigitLabel;
 
 class Gold_QX_Superposition : public engine::Node {
 public:
+    static constexpr float kStep = 30;               // Between columns, and of each move of the row.
+    static constexpr float kRowEndFromCentre = 350;  // Where a column fades, from the middle of the screen.
+    static constexpr float kStepSeconds = 0.2f;
+
     // It joins the parent, at that depth, and the row.
     static Gold_QX_Superposition* create(Node* parent, int zOrder);
     void initInfo(uint16_t seat, int coins, int value, engine::Point foot);

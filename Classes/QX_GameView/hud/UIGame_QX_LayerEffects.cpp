@@ -22,7 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr int kPlateZ = 2;
-constexpr int kColumnZ = 3;  // The winnings on the coin columns show over the big catch's plate.
+constexpr int kColumnZ = 3;  // Over the big catch's plate as it comes up, until the columns in its way have gone.
 constexpr int kScoreZ = 10;
 constexpr float kScoreRise = 50;  // A catch's number, as it fades.
 constexpr int kPrizeZ = 12;
@@ -39,11 +39,8 @@ constexpr float kPlateDistance = 150;
 constexpr float kPlateFadeSeconds = 0.2f;
 constexpr Point kColumnFoot{470, 91};  // From the middle of the bottom edge.
 constexpr float kColumnSeconds = 3;
-constexpr float kColumnStep = 30;
-constexpr float kColumnStepSeconds = 0.2f;
 constexpr float kColumnRetrySeconds = 0.5f;
-constexpr float kColumnRowEnd = 350;  // From the middle of the screen.
-constexpr float kPlateScale = 0.8f;   // Once it has come up.
+constexpr float kPlateScale = 0.8f;  // Once it has come up.
 constexpr size_t kMostWaitingColumns = 12;
 constexpr float kPrizePopSeconds = 0.2f;
 constexpr float kPrizeShowSeconds = 2;  // Before it flies to the seat.
@@ -126,8 +123,9 @@ void UIGame_QX_Layer::placeWaitingColumns() {
         const float inwards = seat == 0 ? 1.0f : -1.0f;
         Point foot = first ? Point{offCenterX(offset.x - inwards * kColumnFoot.x), offBottom(offset.y + kColumnFoot.y)}
                            : Gold_QX_Superposition::GetLastPosition();
-        while (first && !clear(foot, value) && (kScreenCentre.x - foot.x) * inwards > kColumnRowEnd) {
-            foot.x += inwards * kColumnStep;
+        while (first && !clear(foot, value) &&
+               (kScreenCentre.x - foot.x) * inwards > Gold_QX_Superposition::kRowEndFromCentre) {
+            foot.x += inwards * Gold_QX_Superposition::kStep;
         }
         if (!clear(foot, value)) {
             // With no row to move on, it tries again in a while.
@@ -181,7 +179,7 @@ void UIGame_QX_Layer::removeGold() {
     Gold_QX_Superposition::moveAll(columnKeepOut());
     // A new column takes its place once the others have stepped on.
     m_columnsStepping = true;
-    scheduleOnce(&UIGame_QX_Layer::placeColumnsAfterStep, kColumnStepSeconds);
+    scheduleOnce(&UIGame_QX_Layer::placeColumnsAfterStep, Gold_QX_Superposition::kStepSeconds);
     const auto columns = static_cast<float>(Gold_QX_Superposition::Count());
     if (columns == 0) return;
     scheduleOnce(&UIGame_QX_Layer::removeGold, std::max(kColumnSeconds / std::sqrt(2.5f * columns), 0.1f));
