@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/PendingWork.h"
+#include "engine/storage/Files.h"
 #include "foundation/dialog/DialogPictures.h"
 
 using namespace engine;
@@ -59,6 +60,8 @@ void Driver::frame() {
     require(PendingWork::waitForAll(kLongestReply), "a network reply never came");
     m_pictureWaitMs += DialogPictures::finishDecoding();
     Director::instance().tick(1.0f / kFramesPerSecond);
+    // The game saves nothing once a save could not be read: what it plays on is not the player's.
+    require(Files::unreadableSave().empty(), Files::unreadableSave());
     if (m_frameHook) m_frameHook();
 }
 

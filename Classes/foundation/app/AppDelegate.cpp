@@ -16,6 +16,7 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
+#include "foundation/ui/TouchEffect_QX_Layer.h"
 #include "lobby/logo/GameLogo_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -46,6 +47,7 @@ constexpr std::array kSaveTroubles{
     SaveTrouble{EROFS, "存档所在的磁盘只读"},
 };
 constexpr const char* kOtherSaveTrouble = "存储设备读写出错";
+constexpr const char* kNotReadable = "没有读取权限";
 
 // Whether a message shown now would go with its screen before it could be read: during a change of scene, or on the
 // launch logo, which gives way by itself.
@@ -76,6 +78,18 @@ void tellThatSavesFail(const std::string& name, int error) {
     showOnAStayingScreen(text);
 }
 
+// Once, when a save that exists cannot be read: nothing is saved from then on, so the game ends once the player has
+// read why, rather than play on with what it holds in the save's place.
+void tellThatASaveCannotBeRead(const std::string& name, int error) {
+    log("the player is told that the game stops: ", Files::unreadableSave());
+    const std::string text = FileString::format(StringId::kCannotReadSave, name,
+                                                std::string(error == EACCES ? kNotReadable : kOtherSaveTrouble));
+    Director::instance().atEndOfFrame([text] {
+        Pop_QX_Dialog::RemovePopDialog();
+        Pop_QX_Dialog::createOk(Director::instance().runningScene(), text, TouchEffect_QX_Layer::EndGame);
+    });
+}
+
 }  // namespace
 
 void AppDelegate::setSearchPaths() {
@@ -92,6 +106,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setSearchPaths();
     Director::instance().setFrameInterval(1.0f / 60);
     Files::onCannotSave(tellThatSavesFail);
+    Files::onCannotRead(tellThatASaveCannotBeRead);
 
     Director::instance().replaceScene(GameScene::createScreen<GameLogo_QX_Layer>()->gameScene());
 

@@ -90,6 +90,7 @@ inline constexpr int kPurchaseNotSaved = 320;
 inline constexpr int kPurchaseNotRecorded = 321;
 inline constexpr int kCannotSave = 322;  // %s: why the saves fail.
 inline constexpr int kPurchaseRecordsFull = 323;
+inline constexpr int kCannotReadSave = 324;  // %s: the save, %s: why it cannot be read.
 
 // Activities.
 inline constexpr int kActivityPeriod = 205;  // first month and day, last month and day
