@@ -120,6 +120,9 @@ bool GiftCardClaim::ask(const std::string& code, WebclientCallback* receiver) {
         m_openCode = before;
         return false;
     }
+    // The service uses the card for good once asked, so the request is on the disk first: a start after a power cut
+    // asks again and applies the answer.
+    Files::syncSaves();
     send(receiver);
     return true;
 }
