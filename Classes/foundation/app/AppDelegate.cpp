@@ -1,6 +1,7 @@
 #include "foundation/app/AppDelegate.h"
 
 #include <cerrno>
+#include <functional>
 
 #include "engine/core/Log.h"
 
@@ -60,12 +61,12 @@ bool screenIsLeaving() {
     return logo;
 }
 
-// At the end of the first frame whose screen stays, so that saves failing at launch are not told to a screen that
+// At the end of the first frame whose screen stays, so that what saves tell at launch is not shown on a screen that
 // goes a moment later.
-void showOnAStayingScreen(std::string text) {
-    Director::instance().atEndOfFrame([text = std::move(text)]() mutable {
-        if (screenIsLeaving()) return showOnAStayingScreen(std::move(text));
-        Pop_QX_Dialog::QX_createSimpleMsg(text);
+void onAStayingScreen(std::function<void()> show) {
+    Director::instance().atEndOfFrame([show = std::move(show)]() mutable {
+        if (screenIsLeaving()) return onAStayingScreen(std::move(show));
+        show();
     });
 }
 
@@ -75,7 +76,7 @@ void tellThatSavesFail(const std::string& name, int error) {
     const auto known = std::ranges::find(kSaveTroubles, error, &SaveTrouble::error);
     const std::string text = FileString::format(
         StringId::kCannotSave, std::string(known != kSaveTroubles.end() ? known->reason : kOtherSaveTrouble));
-    showOnAStayingScreen(text);
+    onAStayingScreen([text] { Pop_QX_Dialog::QX_createSimpleMsg(text); });
 }
 
 // Once, when a save that exists cannot be read: nothing is saved from then on, so the game ends once the player has
@@ -84,7 +85,7 @@ void tellThatASaveCannotBeRead(const std::string& name, int error) {
     log("the player is told that the game stops: ", Files::unreadableSave());
     const std::string text = FileString::format(StringId::kCannotReadSave, name,
                                                 std::string(error == EACCES ? kNotReadable : kOtherSaveTrouble));
-    Director::instance().atEndOfFrame([text] {
+    onAStayingScreen([text] {
         Pop_QX_Dialog::RemovePopDialog();
         Pop_QX_Dialog::createOk(Director::instance().runningScene(), text, TouchEffect_QX_Layer::EndGame);
     });
