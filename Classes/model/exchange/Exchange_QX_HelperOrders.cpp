@@ -107,13 +107,12 @@ bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
     // On disk before it is sent: the service may book it at once, and a game that dies before the record's commit
     // would never take its R-score. A record that cannot be saved is no order.
     m_records.push_back(order);
-    if (!saveNow()) {
+    if (!saveSynced()) {
         m_records.pop_back();
         save();
         Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPurchaseNotSaved));
         return false;
     }
-    Files::syncSaves();
     if (order.ExchangeType != ExchangeKind::Purchase) postNotification("GetPrizeSuccess");
     sendOrder(order);
     PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticExchange, g_ExchangePrize[prizeId].iRScore);

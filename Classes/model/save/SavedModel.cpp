@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/SaveTogether.h"
 #include "model/save/SaveCheck.h"
 
 using namespace engine;
@@ -35,6 +36,14 @@ void SavedModel::save() {
 bool SavedModel::saveNow() {
     return saveFields(
         m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
+}
+
+bool SavedModel::saveSynced() {
+    {
+        const SaveTogether synced(true);
+        save();
+    }
+    return Files::isSaved(m_fileName);
 }
 
 // A commit that failed is held with everything it saved, and carried by the next one.
