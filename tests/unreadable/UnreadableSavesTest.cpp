@@ -120,7 +120,7 @@ struct Purse : SavedModel {
     LoadResult result = LoadResult::Missing;
 };
 
-// A save read only in the middle of play, after the start found it well, that fails then: its previous generation
+// A save read again in the middle of play, after the start found it well, that fails then: its previous generation
 // is not read in its place, the game is told once, and from then on nothing at all is committed, neither the
 // model's defaults over the file nor any other save.
 TEST_F(UnreadableSaveTest, AReadThatFailsInPlayStopsEveryCommit) {
@@ -134,6 +134,9 @@ TEST_F(UnreadableSaveTest, AReadThatFailsInPlayStopsEveryCommit) {
     ASSERT_TRUE(rich.saveNow());
     ASSERT_TRUE(Files::writeSave("Second.dat", "second"));
     ASSERT_EQ(Files::findUnreadableSave(), "");
+    // The start's own reading is what the game's first read of a save finds.
+    EXPECT_EQ(Purse().coins, 753000);
+    EXPECT_EQ(Files::readSave("Second.dat"), "second");
     const auto before = folder();
 
     failReads({"Purse.dat", "Second.dat"}, EIO);
@@ -151,6 +154,24 @@ TEST_F(UnreadableSaveTest, AReadThatFailsInPlayStopsEveryCommit) {
     EXPECT_FALSE(Files::finishSaves());
     Files::syncSaves();
     EXPECT_EQ(folder(), before);
+}
+
+// The start reads every save from the disk once: the game's first read of each finds what the start read, and a save
+// of it since is read as it was saved.
+TEST_F(UnreadableSaveTest, TheGameFindsWhatTheStartRead) {
+    Purse rich;
+    rich.coins = 753000;
+    ASSERT_TRUE(rich.saveNow());
+    ASSERT_EQ(Files::findUnreadableSave(), "");
+    failReads({"Purse.dat"}, EIO);
+    EXPECT_EQ(Purse().coins, 753000);
+    EXPECT_EQ(Files::unreadableSave(), "");
+
+    healDisk();
+    rich.coins = 5;
+    ASSERT_TRUE(rich.saveNow());
+    ASSERT_TRUE(Files::writeSave("Other.dat", "other"));
+    EXPECT_EQ(Purse().coins, 5);
 }
 
 }  // namespace

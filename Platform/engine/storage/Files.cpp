@@ -74,6 +74,9 @@ struct Folders {
     // place is not what the disk holds.
     std::string unreadable;
     std::function<void(const std::string&, int)> cannotRead;
+    // What the start read of each save before the game read any, until the game's first read of it takes it or a
+    // save of it changes the file: each save is read from the disk once.
+    std::map<std::string, std::string, std::less<>> readAtStart;
     bool told = false;       // The player knows that saves fail.
     bool toldApart = false;  // The same for saves that commit alone, which are told apart from the rest.
 };
@@ -292,6 +295,11 @@ void stopOnUnreadable(std::string_view name, int error) {
 
 // The file as it lies on disk; false when it exists and cannot be read.
 bool readOnDisk(std::string_view name, std::optional<std::string>& text) {
+    if (const auto read = folders().readAtStart.find(name); read != folders().readAtStart.end()) {
+        text = std::move(read->second);
+        folders().readAtStart.erase(read);
+        return true;
+    }
     const SaveFolder& folder = folders().disk->folder;
     SaveFolder::Reading reading = folder.read(name);
     text = std::move(reading.text);
@@ -370,6 +378,7 @@ std::string Files::findUnreadableSave() {
         if (isNoSaveName(name) || folder.kind(name) != SaveFolder::Kind::Regular) continue;
         std::optional<std::string> text;
         if (!readOnDisk(name, text)) return all.unreadable;
+        if (text) all.readAtStart.emplace(name, std::move(*text));
     }
     return "";
 }
@@ -478,6 +487,9 @@ void Files::removeSave(std::string_view name) {
 
 void Files::queueSave(std::string_view name, std::string data) {
     Folders& all = folders();
+    for (const std::string& changed : {std::string(name), std::string(name) + std::string(kPrevious)}) {
+        if (const auto read = all.readAtStart.find(changed); read != all.readAtStart.end()) all.readAtStart.erase(read);
+    }
     const uint64_t number = ++all.saveWrites;
     // Moved to the end, so that a removal just asked for is the last change.
     if (const auto earlier = std::ranges::find(all.pending, name, &Change::name); earlier != all.pending.end())
@@ -560,6 +572,8 @@ bool Files::setAsideBadSave(std::string_view name) {
     const std::string previous = std::string(name) + std::string(kPrevious);
     const std::string newest = folder.kind(name) == SaveFolder::Kind::Regular ? std::string(name) : previous;
     if (folder.kind(newest) != SaveFolder::Kind::Regular) return false;
+    if (const auto read = folders().readAtStart.find(newest); read != folders().readAtStart.end())
+        folders().readAtStart.erase(read);
     return folder.setAside(newest);
 }
 

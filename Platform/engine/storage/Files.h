@@ -25,7 +25,8 @@ public:
     // Reads every save of the folder once, after the last commit is finished and before the game reads any: a save
     // that exists and cannot be read (a failing disk, a file that the player's account may not read) stops the
     // start, as a start without it would write over it. Empty, or the one line that says which file and why; then
-    // nothing is committed. A folder, a link or a device in a save's place is no save and stops nothing.
+    // nothing is committed. A folder, a link or a device in a save's place is no save and stops nothing. What it read
+    // is what the game's first read of each save finds, so that a start reads every save from the disk once.
     static std::string findUnreadableSave();
     // The same for a save that the game reads later: from the read that fails on, nothing is committed at all, and
     // the line is logged and the save and the error number told once, on the game's thread. Empty while every save
