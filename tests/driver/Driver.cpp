@@ -41,6 +41,8 @@ void Driver::play(std::string_view line) {
     if (!isPremise) sandbox();
     (*step)(*this, words);
     require(words.empty(), "too many words");
+    // A step of its own may read a save, as a quantity's model does.
+    require(Files::unreadableSave().empty(), Files::unreadableSave());
 }
 
 Sandbox& Driver::sandbox() {
