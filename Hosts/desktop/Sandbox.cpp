@@ -65,7 +65,8 @@ std::string Sandbox::claimFolders(const std::string& dataFolder) {
     Files::setAssetRoot(assetRoot());
     if (std::string error = Files::openWritableFolder(dataFolder); !error.empty()) return error;
     if (std::string error = lockDataFolder(dataFolder); !error.empty()) return error;
-    return Files::finishLastCommit();
+    if (std::string error = Files::finishLastCommit(); !error.empty()) return error;
+    return Files::findUnreadableSave();
 }
 
 std::unique_ptr<Sandbox> Sandbox::start(const Options& options, std::string& error) {

@@ -18,7 +18,8 @@ public:
     };
 
     // Points the engine at the content beside the program and at the data folder, which it locks against a second copy
-    // before it finishes what the last run left of its saves. Gives the reason of a failure; empty for success.
+    // before it finishes what the last run left of its saves, and sees that every save can be read. Gives the reason
+    // of a failure; empty for success.
     static std::string claimFolders(const std::string& dataFolder);
 
     // Null, with the reason in `error`, when the services cannot be had. Needs the folders.

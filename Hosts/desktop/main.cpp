@@ -18,6 +18,13 @@ int refuse(const std::string& reason) {
     return EXIT_FAILURE;
 }
 
+// What is wrong with the data folder is also shown, for a player who started the game from a menu; without a display
+// the line alone says it.
+int refuseToThePlayer(const std::string& reason) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tidelorn", ("The game cannot start: " + reason).c_str(), nullptr);
+    return refuse(reason);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,7 +46,7 @@ int main(int argc, char** argv) {
 
     std::signal(SIGPIPE, SIG_IGN);
     std::string error = Sandbox::claimFolders(dataFolder);
-    if (!error.empty()) return refuse(error);
+    if (!error.empty()) return refuseToThePlayer(error);
     const auto sandbox = Sandbox::start(options, error);
     if (!sandbox) return refuse(error);
     error = engine::Display::openWindow("Tidelorn", fullScreen);

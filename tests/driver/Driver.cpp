@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/PendingWork.h"
+#include "engine/storage/Files.h"
 #include "foundation/dialog/DialogPictures.h"
 
 using namespace engine;
@@ -40,6 +41,8 @@ void Driver::play(std::string_view line) {
     if (!isPremise) sandbox();
     (*step)(*this, words);
     require(words.empty(), "too many words");
+    // A step of its own may read a save, as a quantity's model does.
+    require(Files::unreadableSave().empty(), Files::unreadableSave());
 }
 
 Sandbox& Driver::sandbox() {
@@ -59,6 +62,8 @@ void Driver::frame() {
     require(PendingWork::waitForAll(kLongestReply), "a network reply never came");
     m_pictureWaitMs += DialogPictures::finishDecoding();
     Director::instance().tick(1.0f / kFramesPerSecond);
+    // The game saves nothing once a save could not be read: what it plays on is not the player's.
+    require(Files::unreadableSave().empty(), Files::unreadableSave());
     if (m_frameHook) m_frameHook();
 }
 

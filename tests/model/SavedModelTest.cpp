@@ -1,6 +1,9 @@
 #include "model/save/SavedModel.h"
 
+#include <json/json.h>
+
 #include "ModelTest.h"
+#include "engine/storage/Json.h"
 #include "model/save/Saturating.h"
 #include "model/save/SaveCheck.h"
 #include "support/FullDisk.h"
@@ -63,10 +66,27 @@ TEST_F(SavedModelTest, WritesCompactJsonAndReadsItBack) {
 // NAME.bad and the previous generation is read.
 TEST_F(SavedModelTest, AValueThatDoesNotFitSetsTheFileAsideForItsPreviousGeneration) {
     const std::string good = R"({"big":12,"rows":[{"n":8}],"text":"six"})";
-    for (const std::string& damage : std::vector<std::string>{
-             R"({"big":1e30})", R"({"byte":256})", R"({"colour":2})", R"({"flag":"yes"})", R"({"rate":1.5})",
-             R"({"rows":[7]})", R"({"rows":[{"n":2.5}]})", R"({"rows":{"n":3}})", R"({"slot0":-1})", R"({"text":5})",
-             R"({"wrapped":[{"i":"60"}]})", R"({"big":"12"})", R"({"te)", "42", "", std::string(100000, '[')}) {
+    for (const std::string& damage : std::vector<std::string>{R"({"big":1e30})",
+                                                              R"({"byte":256})",
+                                                              R"({"colour":2})",
+                                                              R"({"flag":"yes"})",
+                                                              R"({"rate":1.5})",
+                                                              R"({"rows":[7]})",
+                                                              R"({"rows":[{"n":2.5}]})",
+                                                              R"({"rows":{"n":3}})",
+                                                              R"({"slot0":-1})",
+                                                              R"({"text":5})",
+                                                              R"({"wrapped":[{"i":"60"}]})",
+                                                              R"({"big":"12"})",
+                                                              R"({"big":true})",
+                                                              R"({"big":null})",
+                                                              R"({"rows":[{"n":false}]})",
+                                                              R"({"flag":null})",
+                                                              R"({"text":null})",
+                                                              R"({"te)",
+                                                              "42",
+                                                              "",
+                                                              std::string(100000, '[')}) {
         givenSave("Sample.dat", good);
         givenSave("Sample.dat", damage);
         const Sample sample;
@@ -76,6 +96,12 @@ TEST_F(SavedModelTest, AValueThatDoesNotFitSetsTheFileAsideForItsPreviousGenerat
         EXPECT_EQ(sample.text, "six");
         EXPECT_EQ(Files::readSave("Sample.dat.bad"), damage);
     }
+
+    // What the writer itself writes still loads: a flag as a number, a rate that was not a number as null.
+    givenSave("Sample.dat", R"({"flag":1,"rate":null,"rows":null})");
+    const Sample older;
+    EXPECT_TRUE(older.flag);
+    EXPECT_EQ(older.rate, 0.5f);
 
     // With no generation left, the defaults.
     givenSave("Sample.dat", "[[");
@@ -158,6 +184,11 @@ TEST_F(SavedModelTest, ACheckedFileThatParsesButNoLongerMatchesReadsThePreviousG
     EXPECT_EQ(previous, static_cast<int>((newer.size() - SaveCheck::kKey.size()) * 8));
     std::string removed = newer;
     EXPECT_EQ(read(removed.erase(removed.find(",\"B2\""), 5)), std::pair(int64_t{5000}, size_t{1}));
+    // Emptied, with or without a check that holds for the nothing left.
+    Json::Value empty(Json::objectValue);
+    EXPECT_EQ(read("{}"), std::pair(int64_t{5000}, size_t{1}));
+    SaveCheck::add(empty);
+    EXPECT_EQ(read(engine::compactJson(empty)), std::pair(int64_t{5000}, size_t{1}));
 
     givenSave("Checked.dat", R"({"coins":7,"orders":["C3"]})");
     Checked unchecked;

@@ -2,6 +2,8 @@
 #include "QX_GameView/QX_DrillGame/Drill_QX_Helper.h"
 #include "activity/starstime/Activity_QX_StarsTimeHelper.h"
 #include "activity/zhuanpan/Activity_QX_ZhuanPanHelper.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "model/inventory/Raffle_QX_Helper.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
@@ -152,4 +154,34 @@ TEST_F(Prizes, ADigCostsADrillOrCoinsAndCanDoubleAnyBalance) {
     }
     EXPECT_EQ(gainOf(LobbyRequest::DrillSettle), kFortune + 500);
     EXPECT_EQ(props(Prop_BoxBomb2), bombs + 2);
+    EXPECT_EQ(gainOf(LobbyRequest::DrillSettle), 0) << "a game is paid once";
+    EXPECT_EQ(props(Prop_BoxBomb2), bombs + 2);
+}
+
+// A game that ends before it found anything, as one that died before its first dig, gives back what it cost, once;
+// the game in progress is saved with its price and its finds, so that a start after a kill can settle it.
+TEST_F(Prizes, ADigSettledWithNothingFoundGivesItsPriceBack) {
+    setCoins(100'000);
+    SkillPropHelper::share()->SetProp(Prop_Drill2, 1);
+    EXPECT_EQ(gainOf(LobbyRequest::DrillStart, IndexRecord{2}), 0);
+    EXPECT_EQ(props(Prop_Drill2), 0);
+    EXPECT_EQ(gainOf(LobbyRequest::DrillSettle), 0);
+    EXPECT_EQ(props(Prop_Drill2), 1);
+    EXPECT_EQ(gainOf(LobbyRequest::DrillSettle), 0);
+    EXPECT_EQ(props(Prop_Drill2), 1);
+
+    const int price = Drill_QX_Helper::getDrillPrice(0);
+    EXPECT_EQ(gainOf(LobbyRequest::DrillStart, IndexRecord{0}), -price);
+    EXPECT_EQ(gainOf(LobbyRequest::DrillSettle), price);
+    EXPECT_EQ(gainOf(LobbyRequest::DrillSettle), 0);
+
+    EXPECT_EQ(gainOf(LobbyRequest::DrillStart, IndexRecord{0}), -price);
+    Drill_QX_Helper::share()->addReward({kDrillRewardCoins, 100});
+    engine::Files::finishSaves();
+    const Json::Value saved =
+        engine::parseJson(engine::Files::readSave("DrillGame.dat").value_or("")).value_or(Json::Value());
+    EXPECT_TRUE(saved["m_bPlaying"].asBool());
+    EXPECT_EQ(saved["m_lPaidCoins"].asInt64(), price);
+    EXPECT_EQ(saved["m_vecCollected"].size(), 1u);
+    EXPECT_EQ(gainOf(LobbyRequest::DrillSettle), 100);
 }

@@ -15,6 +15,7 @@ std::array<std::array<int, Drill_QX_Helper::kRewardKinds>, Drill_QX_Helper::kDri
 namespace {
 
 constexpr char kConfigFile[] = "DrillConfig.ini";
+constexpr char kSaveFile[] = "DrillGame.dat";
 
 struct DrillRules {
     int price = 0;
@@ -50,13 +51,40 @@ Drill_QX_Helper* Drill_QX_Helper::share() {
     return instance;
 }
 
-Drill_QX_Helper::Drill_QX_Helper() {
+Drill_QX_Helper::Drill_QX_Helper() : SavedModel(kSaveFile) {
     ClearConfInfo(kConfigFile);
     for (int type = 0; type < kDrillTypes; ++type) {
         for (int kind = 1; kind <= kRewardKinds; ++kind) {
             g_iTypeReward[type][kind - 1] = GetInt(formatText("Reward%d", kind), kConfigFile, std::to_string(type));
         }
     }
+    keepChecked();
+    load();
+}
+
+// Only the game in progress: a start after it died does not go on digging, it settles what was found.
+void Drill_QX_Helper::describe(SaveFields& f) {
+    f("m_bPlaying", m_playing);
+    f("m_iType", m_type, {0, kDrillTypes - 1});
+    f("m_lPaidCoins", m_paidCoins, kAmount);
+    f("m_bPaidWithDrill", m_paidWithDrill);
+    f("m_iGranted", m_granted, kNotNegative);
+    f.records("m_vecCollected", m_collected, [](SaveFields& row, DrillRewardInfo& find) {
+        row("type", find.type, {kDrillRewardNothing, kDrillRewardDoubleCoins});
+        row("value", find.value, kNotNegative);
+    });
+}
+
+void Drill_QX_Helper::setPaid(int64_t coins, bool withDrill) {
+    m_playing = true;
+    m_paidCoins = coins;
+    m_paidWithDrill = withDrill;
+    save();
+}
+
+void Drill_QX_Helper::setSettled() {
+    m_playing = false;
+    save();
 }
 
 void Drill_QX_Helper::setDrillType(int type) {
@@ -126,4 +154,5 @@ void Drill_QX_Helper::addReward(const DrillRewardInfo& info) {
     } else {
         m_collected.insert(entry, info);
     }
+    if (m_playing) save();
 }

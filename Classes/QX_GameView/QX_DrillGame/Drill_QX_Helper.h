@@ -1,10 +1,13 @@
 // The model of the digging game: hides the rewards of a game in a 32 by 16 grid, decides which of them a dig really
-// yields, so that a game pays about its price, and collects what was won.
+// yields, so that a game pays about its price, and collects what was won. A game in progress is saved with its price
+// and its finds, so that a start after the game died settles it: what it found is paid, or the price given back.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "model/save/SavedModel.h"
 
 enum DrillRewardKind : int32_t {
     kDrillRewardNothing = 0,
@@ -25,7 +28,7 @@ struct DrillRewardInfo {
     bool operator==(const DrillRewardInfo&) const = default;
 };
 
-class Drill_QX_Helper {
+class Drill_QX_Helper : public SavedModel {
 public:
     static constexpr int kDrillTypes = 4;  // Bronze, silver, gold, diamond.
     static constexpr int kRewardKinds = 8;
@@ -37,6 +40,13 @@ public:
 
     // Starts a game.
     void setDrillType(int type);
+    // The game started is paid for, with coins or with a drill of its type, and is in progress until it is settled.
+    void setPaid(int64_t coins, bool withDrill);
+    bool isPlaying() const { return m_playing; }
+    int64_t getPaidCoins() const { return m_paidCoins; }
+    bool isPaidWithDrill() const { return m_paidWithDrill; }
+    // Its finds are paid, or its price given back: it is over.
+    void setSettled();
     int getDrillType() const { return m_type; }
     // Digs in a game of the current type.
     int getHp() const { return getHp(m_type); }
@@ -55,6 +65,7 @@ public:
     const std::vector<DrillRewardInfo>& getAllReward() const { return m_collected; }
 
 private:
+    void describe(SaveFields& f) override;
     void hideRewards();
     int acceptancePerMille(const DrillRewardInfo& cell, int64_t score) const;
 
@@ -63,6 +74,9 @@ private:
     int m_budget = 0;
     int m_type = 0;
     std::vector<DrillRewardInfo> m_collected;
+    bool m_playing = false;
+    int64_t m_paidCoins = 0;
+    bool m_paidWithDrill = false;
 };
 
 // How many cells of kind k + 1 a game of each drill type hides; read from DrillConfig.ini.

@@ -116,7 +116,9 @@ bool GiftCardClaim::isRedeemed(const std::string& code) const {
 bool GiftCardClaim::ask(const std::string& code, WebclientCallback* receiver) {
     const std::string before = m_openCode;
     m_openCode = code;
-    if (!saveNow()) {
+    // The service uses the card for good once asked, so the request is on the disk first: a start after a power cut
+    // asks again and applies the answer.
+    if (!saveSynced()) {
         m_openCode = before;
         return false;
     }

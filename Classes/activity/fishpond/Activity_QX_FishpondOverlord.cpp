@@ -3,6 +3,7 @@
 #include "activity/fishpond/Acitvity_QX_FishpondOverlordRank.h"
 #include "activity/fishpond/Activity_QX_FishpondOverlordHelper.h"
 #include "activity/page/PageWidgets.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/Format.h"
 #include "lobby/prize/PrizeDisplay.h"
@@ -98,6 +99,7 @@ void Activity_QX_FishpondOverlord::invest() {
 }
 
 void Activity_QX_FishpondOverlord::collect() {
+    const engine::SaveTogether claim(true);
     if (const int coins = Ponds::share()->collectWinnings()) {
         flyOwnCoins(coins);
         FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(coins);

@@ -4,6 +4,7 @@
 #include "activity/luckyegg/Activity_QX_LuckyEggHelper.h"
 #include "activity/page/PageWidgets.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/text/Format.h"
 #include "server/core/Fishes_QX_ManageServer.h"
@@ -65,6 +66,7 @@ void Activity_QX_LuckyEgg::QX_SmashEgg(int egg) {
 }
 
 void Activity_QX_LuckyEgg::QX_onAniOver(int egg, Node* blocker) {
+    const engine::SaveTogether claim(true);
     const int coins = Eggs::share()->QX_SmashEgg(egg);
     QX_updateUI();
     // Midnight can take the egg from under the hammer.

@@ -1,5 +1,6 @@
 #include "activity/review/IOS_Review_QX_Dialog.h"
 
+#include "engine/storage/SaveTogether.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
@@ -32,6 +33,7 @@ void IOS_Review_QX_Dialog::destroy() {
 // A second answer, or one for a version that has been paid already from another dialog, pays nothing.
 void IOS_Review_QX_Dialog::ReviewCallback(int code, const std::string&) {
     if (code != HostResult::kReview) return;
+    const engine::SaveTogether claim(true);
     if (!isRewarded() && FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(kRewardCoins)) {
         flyOwnCoins(kRewardCoins);
         Socket_QX_Sink::updateActiveFreeFlag();

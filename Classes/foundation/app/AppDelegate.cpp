@@ -1,6 +1,7 @@
 #include "foundation/app/AppDelegate.h"
 
 #include <cerrno>
+#include <functional>
 
 #include "engine/core/Log.h"
 
@@ -16,6 +17,7 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
+#include "foundation/ui/TouchEffect_QX_Layer.h"
 #include "lobby/logo/GameLogo_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -46,6 +48,7 @@ constexpr std::array kSaveTroubles{
     SaveTrouble{EROFS, "存档所在的磁盘只读"},
 };
 constexpr const char* kOtherSaveTrouble = "存储设备读写出错";
+constexpr const char* kNotReadable = "没有读取权限";
 
 // Whether a message shown now would go with its screen before it could be read: during a change of scene, or on the
 // launch logo, which gives way by itself.
@@ -58,12 +61,12 @@ bool screenIsLeaving() {
     return logo;
 }
 
-// At the end of the first frame whose screen stays, so that saves failing at launch are not told to a screen that
+// At the end of the first frame whose screen stays, so that what saves tell at launch is not shown on a screen that
 // goes a moment later.
-void showOnAStayingScreen(std::string text) {
-    Director::instance().atEndOfFrame([text = std::move(text)]() mutable {
-        if (screenIsLeaving()) return showOnAStayingScreen(std::move(text));
-        Pop_QX_Dialog::QX_createSimpleMsg(text);
+void onAStayingScreen(std::function<void()> show) {
+    Director::instance().atEndOfFrame([show = std::move(show)]() mutable {
+        if (screenIsLeaving()) return onAStayingScreen(std::move(show));
+        show();
     });
 }
 
@@ -73,7 +76,19 @@ void tellThatSavesFail(const std::string& name, int error) {
     const auto known = std::ranges::find(kSaveTroubles, error, &SaveTrouble::error);
     const std::string text = FileString::format(
         StringId::kCannotSave, std::string(known != kSaveTroubles.end() ? known->reason : kOtherSaveTrouble));
-    showOnAStayingScreen(text);
+    onAStayingScreen([text] { Pop_QX_Dialog::QX_createSimpleMsg(text); });
+}
+
+// Once, when a save that exists cannot be read: nothing is saved from then on, so the game ends once the player has
+// read why, rather than play on with what it holds in the save's place.
+void tellThatASaveCannotBeRead(const std::string& name, int error) {
+    log("the player is told that the game stops: ", Files::unreadableSave());
+    const std::string text = FileString::format(StringId::kCannotReadSave, name,
+                                                std::string(error == EACCES ? kNotReadable : kOtherSaveTrouble));
+    onAStayingScreen([text] {
+        Pop_QX_Dialog::RemovePopDialog();
+        Pop_QX_Dialog::createOk(Director::instance().runningScene(), text, TouchEffect_QX_Layer::EndGame);
+    });
 }
 
 }  // namespace
@@ -92,6 +107,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setSearchPaths();
     Director::instance().setFrameInterval(1.0f / 60);
     Files::onCannotSave(tellThatSavesFail);
+    Files::onCannotRead(tellThatASaveCannotBeRead);
 
     Director::instance().replaceScene(GameScene::createScreen<GameLogo_QX_Layer>()->gameScene());
 

@@ -90,6 +90,9 @@ inline constexpr int kPurchaseNotSaved = 320;
 inline constexpr int kPurchaseNotRecorded = 321;
 inline constexpr int kCannotSave = 322;  // %s: why the saves fail.
 inline constexpr int kPurchaseRecordsFull = 323;
+inline constexpr int kCannotReadSave = 324;  // %s: the save, %s: why it cannot be read.
+inline constexpr int kDigSettled = 325;      // A dig that ended with the game has paid its finds.
+inline constexpr int kDigRefunded = 326;     // It ended before it found anything: its price is back.
 
 // Activities.
 inline constexpr int kActivityPeriod = 205;  // first month and day, last month and day

@@ -59,6 +59,7 @@ void SelectScene_QX_Layer::onEnter() {
     bindShopButtons();
     bindFeatureButtons();
     adaptToChannel();
+    settleInterruptedDig();
     UpdateUserInfo();
     UpdatePos();
     ui::setText(m_layout, "score", BaseView_QX_Layer::QX_getScore());

@@ -63,6 +63,8 @@ private:
     void bindModeButtons();
     void bindShopButtons();
     void bindFeatureButtons();
+    // A dig that ended with the game, unsettled, is settled as the lobby comes, and the player told.
+    void settleInterruptedDig();
     void showMorePanel(bool open);
     void openFreeGold();
     void PayCallback(int code, const std::string& text);

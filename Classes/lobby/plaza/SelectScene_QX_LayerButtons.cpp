@@ -1,4 +1,5 @@
 // Where each button of the lobby leads.
+#include "QX_GameView/QX_DrillGame/Drill_QX_Helper.h"
 #include "QX_GameView/QX_DrillGame/Drill_QX_Layer.h"
 #include "QX_GameView/levelmap/Toll_QX_Layer.h"
 #include "QX_GameView/ranks/HOF_QX_Dialog.h"
@@ -8,9 +9,12 @@
 #include "engine/Engine.h"
 #include "foundation/bridge/HostCommands.h"
 #include "foundation/bridge/JniSink.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/bag/UseProp_QX_Layer.h"
 #include "lobby/exchange/Exchange_QX_Dialog.h"
@@ -36,6 +40,7 @@ namespace {
 
 constexpr float kMorePanelSeconds = 0.15f;
 constexpr int kLobbyPayEntrance = 1;
+constexpr float kDigToldAfter = 1;
 
 void quickStart() {
     if (const auto room = rooms::bestFor(BaseView_QX_Layer::QX_getScore())) Plaza_QX_Layer::switchToll(false, *room);
@@ -134,4 +139,13 @@ void SelectScene_QX_Layer::PayCallback(int code, const std::string& text) {
     Sound_QX_Helper::share()->resumeGameEffects();
     Sound_QX_Helper::share()->changeBackMusic(SoundId::kMusicLobby);
     if (text == "1") QX_sendLobbyData(LobbyRequest::AdvertReward);
+}
+
+void SelectScene_QX_Layer::settleInterruptedDig() {
+    const Drill_QX_Helper& drill = *Drill_QX_Helper::share();
+    if (!drill.isPlaying()) return;
+    const int said = drill.getAllReward().empty() ? StringId::kDigRefunded : StringId::kDigSettled;
+    if (!QX_sendLobbyData(LobbyRequest::DrillSettle)) return;
+    // Once the lobby stands, over whatever opens with it.
+    after(kDigToldAfter, [said] { Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(said)); });
 }

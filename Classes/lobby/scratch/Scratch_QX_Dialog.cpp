@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/dialog/AutoFireHold.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
@@ -38,6 +39,7 @@ void Scratch_QX_Dialog::onEnter() {
 
 void Scratch_QX_Dialog::onExit() {
     if (std::exchange(m_revealPending, false) && m_prize > 0) {
+        const engine::SaveTogether claim(true);
         FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(m_prize);
     }
     DialogBase::onExit();
@@ -77,6 +79,7 @@ void Scratch_QX_Dialog::resolve() {
     // Its advice is done with, and it would show through the pop-up's band.
     show("Hint", false);
     if (m_prize > 0) {
+        const engine::SaveTogether claim(true);
         GetSeaPrize_QX_Layer::open({{kPrizeCoins3, m_prize}})->closeWith(this);
         FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(m_prize);
     } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/storage/SaveTogether.h"
 #include "foundation/Trace.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -89,6 +90,7 @@ void Share_QX_Dialog::shareCallback(int kind, bool ok) {
     }
 
     // Counted before it is paid, so that the server's own check sees this share.
+    const engine::SaveTogether claim(true);
     shares->saveShareInfo(kind);
     const int coins = Share_QX_Helper::getShareGold(kind);
     if (Socket_QX_Sink::g_pSocket_QX_Sink) {

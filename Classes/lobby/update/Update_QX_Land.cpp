@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/storage/SaveTogether.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/statistics/UpdateVersion_QX_Helper.h"
 #include "foundation/text/FileString.h"
@@ -73,6 +74,7 @@ void Update_QX_Land::GetPrize() {
     UpdateVersion_QX_Helper* version = UpdateVersion_QX_Helper::share();
     // Only an open reward is paid, whatever reaches the button.
     if (version->getUpdatePrizeState() != UpdateVersion_QX_Helper::kPrizeWaiting) return;
+    const engine::SaveTogether claim(true);
     version->GetPrize();
 
     const UpdatePrize prize = prizeOfSize(version->getUpdatePrizeType());

@@ -1,5 +1,6 @@
 // The prizes, and ordering them from the order service.
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/LoadDialog.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
@@ -106,13 +107,12 @@ bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
     // On disk before it is sent: the service may book it at once, and a game that dies before the record's commit
     // would never take its R-score. A record that cannot be saved is no order.
     m_records.push_back(order);
-    if (!saveNow()) {
+    if (!saveSynced()) {
         m_records.pop_back();
         save();
         Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPurchaseNotSaved));
         return false;
     }
-    Files::syncSaves();
     if (order.ExchangeType != ExchangeKind::Purchase) postNotification("GetPrizeSuccess");
     sendOrder(order);
     PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticExchange, g_ExchangePrize[prizeId].iRScore);
@@ -122,6 +122,8 @@ bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
 bool Exchange_QX_Helper::exchangeGoogle(int cannon) {
     if (!hasRow(g_ExchangeScorePrize, cannon)) return false;
     const ExchangePrizeInfo& prize = g_ExchangeScorePrize[cannon];
+    // The R-score, the pay money and the cannon land together, on the disk before the cannon shows as the player's.
+    const engine::SaveTogether exchanged(true);
     if (getRScore() < prize.iRScore || !subRScore(prize.iRScore)) return false;
 
     m_records.push_back(newRecord(cannon, {}, ExchangeState::Completed));

@@ -36,10 +36,11 @@ unsigned SaveFields::arrayLength() const {
     return m_node->size();
 }
 
+// A null where a value belongs is damage: the writer never writes one for a bool, a number or a text.
 void SaveFields::plain(bool& value) {
     if (!reading()) {
         *m_node = value;
-    } else if (!m_node || m_node->isNull()) {
+    } else if (!m_node) {
     } else if (!m_node->isBool() && !m_node->isIntegral()) {
         noteDamage();
     } else if (loading()) {
@@ -50,7 +51,7 @@ void SaveFields::plain(bool& value) {
 void SaveFields::plain(std::string& value) {
     if (!reading()) {
         *m_node = value;
-    } else if (!m_node || m_node->isNull()) {
+    } else if (!m_node) {
     } else if (!m_node->isString()) {
         noteDamage();
     } else if (loading()) {
@@ -63,8 +64,9 @@ int64_t SaveFields::integer(int64_t value, SaveRange range) {
         *m_node = Json::Int64{value};
         return value;
     }
-    if (!m_node || m_node->isNull()) return value;
-    if (m_node->isInt64() || m_node->isBool()) {
+    if (!m_node) return value;
+    // A flag stored where a number belongs is damage too: an order's state of `true` is no state.
+    if (m_node->isInt64()) {
         const int64_t stored = m_node->asInt64();
         if (stored >= range.low && stored <= range.high) return loading() ? stored : value;
     }
@@ -77,6 +79,7 @@ double SaveFields::real(double value, SaveRange range) {
         *m_node = value;
         return value;
     }
+    // The writer writes a number that is not one as null.
     if (!m_node || m_node->isNull()) return value;
     if (m_node->isNumeric()) {
         const double stored = m_node->asDouble();

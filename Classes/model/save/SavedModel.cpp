@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/SaveTogether.h"
 #include "model/save/SaveCheck.h"
 
 using namespace engine;
@@ -23,15 +24,26 @@ SavedModel::SavedModel(std::string fileName) : m_fileName(std::move(fileName)) {
 SavedModel::~SavedModel() = default;
 
 LoadResult SavedModel::load() {
-    return loadFields(m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
+    return loadFields(
+        m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
 }
 
 void SavedModel::save() {
-    queueFields(m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
+    queueFields(
+        m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
 }
 
 bool SavedModel::saveNow() {
-    return saveFields(m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
+    return saveFields(
+        m_fileName, [this](SaveFields& f) { describe(f); }, m_checked);
+}
+
+bool SavedModel::saveSynced() {
+    {
+        const SaveTogether synced(true);
+        save();
+    }
+    return Files::isSaved(m_fileName);
 }
 
 // A commit that failed is held with everything it saved, and carried by the next one.
@@ -49,6 +61,8 @@ LoadResult loadFields(const std::string& fileName, const std::function<void(Save
             auto root = parseJson(text);
             if (!root || !(root->isObject() || root->isArray())) return false;
             if (checked && !SaveCheck::holds(*root)) return false;
+            // Records of value are never written as nothing: an object that holds none of them was emptied.
+            if (checked && root->isObject() && root->empty()) return false;
             bool wrong = false;
             SaveFields fields(*root, SaveFields::Direction::Check, &wrong);
             describe(fields);

@@ -24,6 +24,9 @@ public:
     void save();
     // Commits the file, with everything saved before it, before it returns; whether it reached the disk.
     bool saveNow();
+    // The same as a synced commit: staged and synced before it is put in place, for a record of what a service is
+    // asked to change for good, so that a start after a power cut finds the request and settles it.
+    bool saveSynced();
 
     // Commits once more what a full disk refused, with everything saved since; whether it is on disk now.
     static bool saveAgain();

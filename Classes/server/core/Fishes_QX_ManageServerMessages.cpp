@@ -59,11 +59,25 @@ bool openDailyBox(Server& server) {
     return true;
 }
 
+// A request that pays or takes coins, props, VIP or a claim's mark: its commit reaches the disk before the game shows
+// it done, so that a power cut cannot take back what the player saw given. Shots and catches are not among them: play
+// is synced every few seconds, and a shot never waits for the disk.
+constexpr bool isClaim(GameRequest sub) {
+    using enum GameRequest;
+    return sub == PaySuccess || sub == Share || sub == CollectPurse || sub == UnlockCannon || sub == FreeUnlockCannon;
+}
+
+// Every lobby request is a claim, a purchase or a price paid, but those that only tell the table something.
+constexpr bool isClaim(LobbyRequest sub) {
+    using enum LobbyRequest;
+    return sub != LevelTasks && sub != StartTimedTask && sub != NewSkillHint && sub != BombAttack;
+}
+
 }  // namespace
 
 // Each request's saves commit as one: a prize with its claimed mark, a purchase with what it delivers.
 bool Server::QX_OnGameNetMessage(GameRequest sub, Payload data, uint16_t seat) {
-    const engine::SaveTogether together;
+    const engine::SaveTogether together(isClaim(sub));
     if (sub == GameRequest::Fire || sub == GameRequest::Impact) {
         if (Fish_QX_ManageMatch match(*this); match.isRunning()) return dispatchInMatch(match, sub, data);
         if (Fish_QX_ManageMatch_New match(*this); match.isRunning()) return dispatchInMatch(match, sub, data);
@@ -111,7 +125,7 @@ bool Server::dispatchGame(GameRequest sub, Payload data, uint16_t seat) {
 }
 
 bool Server::QX_OnLobbyNetMessage(LobbyRequest sub, Payload data, uint16_t seat) {
-    const engine::SaveTogether together;
+    const engine::SaveTogether together(isClaim(sub));
     PurchaseDesk purchases(*this);
     RewardDesk rewards(*this);
     ActivityDesk activities(*this);

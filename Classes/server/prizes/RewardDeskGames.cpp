@@ -74,14 +74,25 @@ bool RewardDesk::onDrillStart(const IndexRecord& request) {
     const bool fromBag = SkillPropHelper::share()->UseProp(static_cast<PropType>(Prop_Drill0 + type));
     const int coinChange = fromBag ? 0 : -Drill_QX_Helper::getDrillPrice(type);
     if (!fromBag) credit(coinChange);
+    // In the commit of its price, so that a game that dies while it digs is settled at the next start.
+    drill->setPaid(-coinChange, fromBag);
     reportUse(Usage::DrillStart + type, coinChange);
     reportMedal(MedalKind::Drill, type);
     return reply(LobbyReply::DrillStart, DrillStartReply{type, kDrillSeconds, coinChange, drill->getHp()});
 }
 
+// Once for each game: what it found is paid, or, when it found nothing before it ended (it died before its first
+// dig), its price is given back.
 bool RewardDesk::onDrillSettle() {
-    const Drill_QX_Helper& drill = *Drill_QX_Helper::share();
+    Drill_QX_Helper& drill = *Drill_QX_Helper::share();
+    if (!drill.isPlaying()) return false;
+    drill.setSettled();
     const std::vector<DrillRewardInfo>& rewards = drill.getAllReward();
+    if (rewards.empty()) {
+        if (drill.isPaidWithDrill()) grantProp(static_cast<PropType>(Prop_Drill0 + drill.getDrillType()), 1);
+        if (drill.getPaidCoins() > 0) credit(drill.getPaidCoins());
+        return true;
+    }
     const auto won = [&rewards](DrillRewardKind kind) {
         return std::ranges::count(rewards, kind, &DrillRewardInfo::type) > 0;
     };

@@ -15,7 +15,6 @@
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/net/KTHttpClient.h"
-#include "protocol/PayPoints.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -28,6 +27,7 @@
 #include "model/save/Saturating.h"
 #include "model/score/PurseRecord.h"
 #include "model/vip/VipLevel_QX_Helper.h"
+#include "protocol/PayPoints.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/protocol/LobbyRecords.h"
 #include "server/protocol/MessageIds.h"
@@ -86,7 +86,8 @@ std::string_view codeBookedAt(std::string_view code, int price) {
     if (price < 0 || (own != kPayPoints.end() && own->price == price)) return code;
     const auto distance = [code](std::string_view other) {
         int bits = static_cast<int>(std::max(code.size(), other.size()) - std::min(code.size(), other.size())) * 8;
-        for (size_t i = 0; i < std::min(code.size(), other.size()); ++i) bits += std::popcount(uint8_t(code[i] ^ other[i]));
+        for (size_t i = 0; i < std::min(code.size(), other.size()); ++i)
+            bits += std::popcount(uint8_t(code[i] ^ other[i]));
         return bits;
     };
     std::string_view nearest = code;
@@ -96,7 +97,8 @@ std::string_view codeBookedAt(std::string_view code, int price) {
         nearest = point.code;
         nearestBits = distance(point.code);
     }
-    if (nearest != code) engine::log("order booked at ", price, " yuan under the code ", code, ": credited as ", nearest);
+    if (nearest != code)
+        engine::log("order booked at ", price, " yuan under the code ", code, ": credited as ", nearest);
     return nearest;
 }
 
@@ -168,9 +170,7 @@ void IDFA_QX_Helper::describe(SaveFields& f) {
 }
 
 bool IDFA_QX_Helper::saveToDisk() {
-    const bool saved = saveNow();
-    Files::syncSaves();
-    return saved;
+    return saveSynced();
 }
 
 bool IDFA_QX_Helper::hasRoomFor(const std::string& order, const std::string& code) const {

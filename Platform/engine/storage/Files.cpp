@@ -70,6 +70,13 @@ struct Folders {
     std::set<std::string, std::less<>> bothGenerations;
     bool nextCommitKeepsBoth = false;
     std::function<void(const std::string&, int)> cannotSave;
+    // Why a save that exists could not be read: from then on nothing is committed, since what the game holds in its
+    // place is not what the disk holds.
+    std::string unreadable;
+    std::function<void(const std::string&, int)> cannotRead;
+    // What the start read of each save before the game read any, until the game's first read of it takes it or a
+    // save of it changes the file: each save is read from the disk once.
+    std::map<std::string, std::string, std::less<>> readAtStart;
     bool told = false;       // The player knows that saves fail.
     bool toldApart = false;  // The same for saves that commit alone, which are told apart from the rest.
 };
@@ -238,6 +245,7 @@ bool commitAtOnce(bool synced) {
         return true;
     }
     settleHeld();
+    if (!all.unreadable.empty()) return false;
     all.finishedWithinFrame |= !all.pending.empty();
     makeUpCommit();
     if (nothingToLand() || !all.disk) return true;
@@ -268,6 +276,47 @@ std::string troubleWith(const std::string& name, int error) {
         case EROFS: return "the data folder is read-only";
         default: return name + ": " + std::strerror(error);
     }
+}
+
+// Errors of something in a save's place that is no save: it is moved aside unread.
+bool isNoSave(int error) {
+    return error == EISDIR || error == ELOOP || error == ENODEV || error == EFBIG;
+}
+
+// A save that exists and cannot be read stops every commit from now on, and is told once.
+void stopOnUnreadable(std::string_view name, int error) {
+    Folders& all = folders();
+    if (!all.unreadable.empty()) return;
+    all.unreadable = "cannot read the save " + savePath(name) + ": " + std::strerror(error) +
+                     "; nothing is saved, so that nothing is written over it";
+    log(all.unreadable);
+    if (all.cannotRead) all.cannotRead(std::string(name), error);
+}
+
+// The file as it lies on disk; false when it exists and cannot be read.
+bool readOnDisk(std::string_view name, std::optional<std::string>& text) {
+    if (const auto read = folders().readAtStart.find(name); read != folders().readAtStart.end()) {
+        text = std::move(read->second);
+        folders().readAtStart.erase(read);
+        return true;
+    }
+    const SaveFolder& folder = folders().disk->folder;
+    SaveFolder::Reading reading = folder.read(name);
+    text = std::move(reading.text);
+    if (reading.error == 0 || reading.error == ENOENT) return true;
+    // Something in the save's place that is not a file, or an endless one, is moved aside unread.
+    if (isNoSave(reading.error)) {
+        folder.setAside(name);
+        return true;
+    }
+    stopOnUnreadable(name, reading.error);
+    return false;
+}
+
+// Names that the game never reads as saves: what was set aside, the journal, the probe's files.
+bool isNoSaveName(std::string_view name) {
+    return name.starts_with('.') || name.starts_with(Journal::kName) || name.ends_with(".bad") ||
+           name.find(".bad.") != std::string_view::npos;
 }
 
 }  // namespace
@@ -318,7 +367,28 @@ bool Files::setWritableFolder(const std::string& folder) {
         log(error);
         return false;
     }
-    return finishLastCommit().empty();
+    return finishLastCommit().empty() && findUnreadableSave().empty();
+}
+
+std::string Files::findUnreadableSave() {
+    Folders& all = folders();
+    if (!all.disk) return "no data folder";
+    const SaveFolder& folder = all.disk->folder;
+    for (const std::string& name : folder.names()) {
+        if (isNoSaveName(name) || folder.kind(name) != SaveFolder::Kind::Regular) continue;
+        std::optional<std::string> text;
+        if (!readOnDisk(name, text)) return all.unreadable;
+        if (text) all.readAtStart.emplace(name, std::move(*text));
+    }
+    return "";
+}
+
+const std::string& Files::unreadableSave() {
+    return folders().unreadable;
+}
+
+void Files::onCannotRead(std::function<void(const std::string& name, int error)> tell) {
+    folders().cannotRead = std::move(tell);
 }
 
 const std::string& Files::writableFolder() {
@@ -361,17 +431,9 @@ std::optional<std::string> Files::read(std::string_view name) {
 std::optional<std::string> Files::readSave(std::string_view name) {
     if (const Change* asked = askedFor(name)) return asked->data;
     if (!folders().disk) return std::nullopt;
-    const SaveFolder& folder = folders().disk->folder;
-    SaveFolder::Reading reading = folder.read(name);
-    // Something in the save's place that is not a file, or an endless one, is moved aside unread.
-    if (reading.error != 0 && reading.error != ENOENT) {
-        if (reading.error == EISDIR || reading.error == ELOOP || reading.error == ENODEV || reading.error == EFBIG) {
-            folder.setAside(name);
-        } else {
-            log("cannot read ", folder.pathOf(name), ": ", std::strerror(reading.error));
-        }
-    }
-    return std::move(reading.text);
+    std::optional<std::string> text;
+    readOnDisk(name, text);
+    return text;
 }
 
 std::optional<std::string> Files::readGoodSave(std::string_view name,
@@ -383,7 +445,9 @@ std::optional<std::string> Files::readGoodSave(std::string_view name,
     for (const std::string& generation : {std::string(name), std::string(name) + std::string(kPrevious)}) {
         const SaveFolder::Kind kind = folder.kind(generation);
         if (kind == SaveFolder::Kind::Absent) continue;
-        auto text = readSave(generation);
+        // A generation that cannot be read is no reason to read an older one: a commit on that would replace it.
+        std::optional<std::string> text;
+        if (!readOnDisk(generation, text)) return std::nullopt;
         if (text && !text->empty() && (!isGood || isGood(*text))) {
             // A save that an older build wrote once has no previous generation: it gets one of this good text.
             if (generation == name && folder.kind(generation + std::string(kPrevious)) == SaveFolder::Kind::Absent &&
@@ -423,6 +487,9 @@ void Files::removeSave(std::string_view name) {
 
 void Files::queueSave(std::string_view name, std::string data) {
     Folders& all = folders();
+    for (const std::string& changed : {std::string(name), std::string(name) + std::string(kPrevious)}) {
+        if (const auto read = all.readAtStart.find(changed); read != all.readAtStart.end()) all.readAtStart.erase(read);
+    }
     const uint64_t number = ++all.saveWrites;
     // Moved to the end, so that a removal just asked for is the last change.
     if (const auto earlier = std::ranges::find(all.pending, name, &Change::name); earlier != all.pending.end())
@@ -437,6 +504,7 @@ void Files::queueSave(std::string_view name, std::string data) {
 void Files::endFrame() {
     Folders& all = folders();
     settleHeld();
+    if (!all.unreadable.empty()) return;
     // A commit that failed is tried again with the next one, or alone now and then.
     const bool failing = all.heldFailed || !all.loose.empty();
     const bool retry = failing && ++all.framesSinceRetry >= kFramesBetweenRetries;
@@ -504,6 +572,8 @@ bool Files::setAsideBadSave(std::string_view name) {
     const std::string previous = std::string(name) + std::string(kPrevious);
     const std::string newest = folder.kind(name) == SaveFolder::Kind::Regular ? std::string(name) : previous;
     if (folder.kind(newest) != SaveFolder::Kind::Regular) return false;
+    if (const auto read = folders().readAtStart.find(newest); read != folders().readAtStart.end())
+        folders().readAtStart.erase(read);
     return folder.setAside(newest);
 }
 

@@ -22,7 +22,18 @@ public:
     // before any save is read: empty, or what is wrong in one line (the disk is full, NAME is a folder). Then no
     // commit is made over the files as they lie.
     static std::string finishLastCommit();
-    // Both; false when either failed, which is logged.
+    // Reads every save of the folder once, after the last commit is finished and before the game reads any: a save
+    // that exists and cannot be read (a failing disk, a file that the player's account may not read) stops the
+    // start, as a start without it would write over it. Empty, or the one line that says which file and why; then
+    // nothing is committed. A folder, a link or a device in a save's place is no save and stops nothing. What it read
+    // is what the game's first read of each save finds, so that a start reads every save from the disk once.
+    static std::string findUnreadableSave();
+    // The same for a save that the game reads later: from the read that fails on, nothing is committed at all, and
+    // the line is logged and the save and the error number told once, on the game's thread. Empty while every save
+    // read could be read.
+    static const std::string& unreadableSave();
+    static void onCannotRead(std::function<void(const std::string& name, int error)> tell);
+    // All three; false when any failed, which is logged.
     static bool setWritableFolder(const std::string& folder);
     // Ends with a slash.
     static const std::string& writableFolder();
@@ -53,11 +64,12 @@ public:
     // A save read good that has none (one that an older build wrote once) gets one of the text read, with the next
     // commit; one that is there is never replaced.
 
-    // What was last asked for of the save, or the file as it lies on disk.
+    // What was last asked for of the save, or the file as it lies on disk. Absent when it is not there; a save that
+    // cannot be read is absent too, and stops the commits (see unreadableSave).
     static std::optional<std::string> readSave(std::string_view name);
     // The newest good generation of the save: what was last asked for, else the file, else its previous generation.
     // One that is empty or that `isGood` rejects is kept as NAME.bad (NAME.prev.bad) and the next one is tried;
-    // `damaged` tells whether any was.
+    // `damaged` tells whether any was. One that cannot be read ends the search, with nothing.
     static std::optional<std::string> readGoodSave(std::string_view name,
                                                    const std::function<bool(std::string_view)>& isGood = {},
                                                    bool* damaged = nullptr);

@@ -1,0 +1,93 @@
+// Preloaded into the game by the tests of saves that cannot be read: the files named in TIDELORN_UNREADABLE (plain
+// names, separated by commas, looked up at every open) fail as a failing disk or a file mode makes them fail. With
+// TIDELORN_UNREADABLE_ERROR=EACCES an open for reading is refused, as for a file that the player's account may not
+// read; otherwise the open succeeds and every read of it fails with EIO. Opens for writing, links and renames are
+// left alone, as they are for such files.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "../stress/Interpose.h"
+
+namespace {
+
+constexpr int kMostFiles = 1 << 16;
+std::array<std::atomic<bool>, kMostFiles> failingReads{};
+
+bool isNamed(const char* path) {
+    const char* names = std::getenv("TIDELORN_UNREADABLE");
+    if (!names || !path) return false;
+    const char* slash = std::strrchr(path, '/');
+    const std::string_view name = slash ? slash + 1 : path;
+    for (std::string_view rest = names; !rest.empty();) {
+        const size_t comma = rest.find(',');
+        if (rest.substr(0, comma) == name) return true;
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+bool refusesOpens() {
+    const char* error = std::getenv("TIDELORN_UNREADABLE_ERROR");
+    return error && std::string_view(error) == "EACCES";
+}
+
+// A read-only open of a named file: refused, or marked so that its reads fail.
+template <typename Open>
+int openOf(const char* path, int flags, Open open) {
+    const bool named = (flags & O_ACCMODE) == O_RDONLY && isNamed(path);
+    if (named && refusesOpens()) {
+        errno = EACCES;
+        return -1;
+    }
+    const int file = open();
+    if (file >= 0 && file < kMostFiles) failingReads[file] = named;
+    return file;
+}
+
+}  // namespace
+
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+    static const auto real = shim::next<int (*)(const char*, int, ...)>("open");
+    SHIM_OPEN_MODE(flags);
+    return openOf(path, flags, [&] { return real(path, flags, mode); });
+}
+
+int open64(const char* path, int flags, ...) {
+    static const auto real = shim::next<int (*)(const char*, int, ...)>("open64");
+    SHIM_OPEN_MODE(flags);
+    return openOf(path, flags, [&] { return real(path, flags, mode); });
+}
+
+int openat(int folder, const char* path, int flags, ...) {
+    static const auto real = shim::next<int (*)(int, const char*, int, ...)>("openat");
+    SHIM_OPEN_MODE(flags);
+    return openOf(path, flags, [&] { return real(folder, path, flags, mode); });
+}
+
+// A number that goes may come back for a socket or a pipe.
+int close(int file) {
+    static const auto real = shim::next<int (*)(int)>("close");
+    if (file >= 0 && file < kMostFiles) failingReads[file] = false;
+    return real(file);
+}
+
+ssize_t read(int file, void* data, size_t size) {
+    static const auto real = shim::next<ssize_t (*)(int, void*, size_t)>("read");
+    if (file >= 0 && file < kMostFiles && failingReads[file]) {
+        errno = EIO;
+        return -1;
+    }
+    return real(file, data, size);
+}
+}

@@ -1,0 +1,177 @@
+// A save that exists and cannot be read is never taken for absent, since a commit on what the game took in its place
+// would write over it for good: the start refuses with the file's name and changes nothing, and a read that fails
+// later stops every commit. The disk's failures come from the shim beside this file, which the test program links.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/UserDefaults.h"
+#include "model/save/SavedModel.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+enum class Generation { Save, Previous, Both };
+
+// The file, the error, which of its generations fails.
+using Failure = std::tuple<std::string, int, Generation>;
+
+std::string nameOf(const testing::TestParamInfo<Failure>& info) {
+    const auto& [file, error, generation] = info.param;
+    constexpr std::array kGenerations{"save", "prev", "both"};
+    return file.substr(0, file.find('.')) + (error == EIO ? "_EIO_" : "_EACCES_") +
+           kGenerations[static_cast<int>(generation)];
+}
+
+class UnreadableSaveTest : public EngineTest {
+protected:
+    ~UnreadableSaveTest() override { unsetenv("TIDELORN_UNREADABLE"); }
+
+    // Every file of the data folder with its text, read past the shim's names.
+    static std::map<std::string, std::string> folder() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::writableFolder())) {
+            const std::string name = entry.path().filename();
+            if (entry.is_regular_file()) files[name] = Files::readPath(entry.path()).value_or("(unreadable)");
+        }
+        return files;
+    }
+
+    static void failReads(const std::vector<std::string>& names, int error) {
+        std::string list;
+        for (const std::string& name : names) list += (list.empty() ? "" : ",") + name;
+        setenv("TIDELORN_UNREADABLE", list.c_str(), 1);
+        setenv("TIDELORN_UNREADABLE_ERROR", error == EACCES ? "EACCES" : "EIO", 1);
+    }
+    static void healDisk() { unsetenv("TIDELORN_UNREADABLE"); }
+};
+
+class StartOnUnreadableSave : public UnreadableSaveTest, public testing::WithParamInterface<Failure> {};
+
+// The start reads every save once before the game reads any: the save, its previous generation or both failing
+// stop it with one line that names the file and the reason, and nothing of the folder changes, whatever the game
+// saves before it gives up; once the disk is well again, every file is as it was.
+TEST_P(StartOnUnreadableSave, RefusesWithTheFilesNameAndChangesNothing) {
+    const auto& [file, error, generation] = GetParam();
+    ASSERT_TRUE(Files::writeSave(file, R"({"v":1})"));
+    ASSERT_TRUE(Files::writeSave(file, R"({"v":2})"));
+    ASSERT_TRUE(Files::writeSave("Other.dat", "other"));
+    const auto before = folder();
+    ASSERT_TRUE(before.contains(file + ".prev"));
+
+    const std::string save = file, previous = file + ".prev";
+    const std::vector<std::string> unreadable = generation == Generation::Save       ? std::vector{save}
+                                                : generation == Generation::Previous ? std::vector{previous}
+                                                                                     : std::vector{save, previous};
+    failReads(unreadable, error);
+    const std::string line = Files::findUnreadableSave();
+    // Of both, whichever the folder lists first.
+    EXPECT_THAT(line, HasSubstr("cannot read the save " + Files::writableFolder() + file));
+    EXPECT_THAT(line, HasSubstr(std::string(": ") + std::strerror(error)));
+    if (unreadable.size() == 1) {
+        EXPECT_THAT(line, HasSubstr(Files::writableFolder() + unreadable.front() + ": "));
+    }
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(Files::unreadableSave(), line);
+
+    EXPECT_FALSE(Files::writeSave(file, "{}"));
+    Files::queueSave("Other.dat", "changed");
+    UserDefaults::setInt("coins", 1);
+    Files::endFrame();
+    Files::syncSaves();
+    EXPECT_FALSE(Files::finishSaves());
+
+    healDisk();
+    EXPECT_EQ(folder(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartOnUnreadableSave,
+                         testing::Combine(testing::Values("UserDefaults.json", "DailyLand.dat", "IDFA_1.dat",
+                                                          "SkillPropInfo.dat"),
+                                          testing::Values(EIO, EACCES),
+                                          testing::Values(Generation::Save, Generation::Previous, Generation::Both)),
+                         nameOf);
+
+// A folder or a link in a save's place is no save that cannot be read: it stops nothing and is moved aside when the
+// game reads there, as before; an absent save stays absent.
+TEST_F(UnreadableSaveTest, WhatIsNoSaveStopsNoStart) {
+    std::filesystem::create_directory(Files::writableFolder() + "Folder.dat");
+    std::filesystem::create_symlink("/dev/zero", Files::writableFolder() + "Link.dat");
+    ASSERT_TRUE(Files::writeSave("Kept.dat.bad", "set aside long ago"));
+    failReads({"Kept.dat.bad"}, EIO);
+    EXPECT_EQ(Files::findUnreadableSave(), "");
+    EXPECT_EQ(Files::readGoodSave("Folder.dat"), std::nullopt);
+    EXPECT_EQ(Files::readGoodSave("Absent.dat"), std::nullopt);
+    EXPECT_TRUE(Files::writeSave("Folder.dat", "a save at last"));
+    EXPECT_EQ(Files::unreadableSave(), "");
+}
+
+struct Purse : SavedModel {
+    Purse() : SavedModel("Purse.dat") { result = load(); }
+    void describe(SaveFields& f) override { f("coins", coins, kAmount); }
+    int64_t coins = 1000;
+    LoadResult result = LoadResult::Missing;
+};
+
+// A save read again in the middle of play, after the start found it well, that fails then: its previous generation
+// is not read in its place, the game is told once, and from then on nothing at all is committed, neither the
+// model's defaults over the file nor any other save.
+TEST_F(UnreadableSaveTest, AReadThatFailsInPlayStopsEveryCommit) {
+    std::vector<std::string> told;
+    Files::onCannotRead(
+        [&told](const std::string& name, int error) { told.push_back(name + " " + std::strerror(error)); });
+    Purse rich;
+    rich.coins = 5000;
+    ASSERT_TRUE(rich.saveNow());
+    rich.coins = 753000;
+    ASSERT_TRUE(rich.saveNow());
+    ASSERT_TRUE(Files::writeSave("Second.dat", "second"));
+    ASSERT_EQ(Files::findUnreadableSave(), "");
+    // The start's own reading is what the game's first read of a save finds.
+    EXPECT_EQ(Purse().coins, 753000);
+    EXPECT_EQ(Files::readSave("Second.dat"), "second");
+    const auto before = folder();
+
+    failReads({"Purse.dat", "Second.dat"}, EIO);
+    Purse read;
+    EXPECT_EQ(read.coins, 1000);
+    EXPECT_EQ(Files::readGoodSave("Second.dat"), std::nullopt);
+    EXPECT_THAT(told, testing::ElementsAre("Purse.dat " + std::string(std::strerror(EIO))));
+    EXPECT_THAT(Files::unreadableSave(), HasSubstr("Purse.dat"));
+
+    healDisk();
+    EXPECT_FALSE(read.saveNow());
+    UserDefaults::setInt("coins", 1);
+    Files::queueSave("Other.dat", "new");
+    Files::endFrame();
+    EXPECT_FALSE(Files::finishSaves());
+    Files::syncSaves();
+    EXPECT_EQ(folder(), before);
+}
+
+// The start reads every save from the disk once: the game's first read of each finds what the start read, and a save
+// of it since is read as it was saved.
+TEST_F(UnreadableSaveTest, TheGameFindsWhatTheStartRead) {
+    Purse rich;
+    rich.coins = 753000;
+    ASSERT_TRUE(rich.saveNow());
+    ASSERT_EQ(Files::findUnreadableSave(), "");
+    failReads({"Purse.dat"}, EIO);
+    EXPECT_EQ(Purse().coins, 753000);
+    EXPECT_EQ(Files::unreadableSave(), "");
+
+    healDisk();
+    rich.coins = 5;
+    ASSERT_TRUE(rich.saveNow());
+    ASSERT_TRUE(Files::writeSave("Other.dat", "other"));
+    EXPECT_EQ(Purse().coins, 5);
+}
+
+}  // namespace
