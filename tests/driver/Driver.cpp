@@ -58,6 +58,7 @@ void Driver::frame() {
     Clock::advance(kFrameTime);
     require(PendingWork::waitForAll(kLongestReply), "a network reply never came");
     m_pictureWaitMs += DialogPictures::finishDecoding();
+    if (m_beforeGameHook) m_beforeGameHook();
     Director::instance().tick(1.0f / kFramesPerSecond);
     if (m_frameHook) m_frameHook();
 }
