@@ -30,7 +30,7 @@ enum class Stage {
 struct Entry {
     WeakRef<Node> dialog;
     bool visible = true;  // As its creator made it.
-    bool veiled = true;   // A page stands in its dialog, which takes the touches for it.
+    bool veiled = true;   // Not a page, which stands in a dialog that takes the touches for it.
     Stage stage = Stage::Opened;
     PictureHold pictures;
     WeakRef<Node> shadow;
