@@ -4,13 +4,17 @@
 // thread more than one frame at 60 Hz. Each frame's drawing is recorded and drawn again from the record with SDL
 // alone into a window cleared to a colour that no frame has; the whole frame takes at most 1.1 times that replay,
 // which shows the rasteriser's work without the swings of the machine's load, and the replay matches the frame to
-// the pixel. With $TIDELORN_SHOTS it keeps a picture of the table.
+// the pixel. Every fish and shadow on the screen reaches the frame, as the fish themselves say. With $TIDELORN_SHOTS it
+// keeps a picture of the table.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
+#include "FishSeen.h"
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
@@ -152,7 +156,9 @@ void BusyTable(benchmark::State& state) {
     FrameRecord record;
     std::vector<double> submission, update, whole, wholeWork, replayed, replayedWork, ratios, workRatios, drawCalls,
         fish;
-    size_t compared = 0, differing = 0;
+    size_t compared = 0, differing = 0, fishShown = 0, fishMissing = 0;
+    int pixelWidth = 0, pixelHeight = 0;
+    SDL_GetRendererOutputSize(Display::context(), &pixelWidth, &pixelHeight);
     for (auto _ : state) {
         prepareFrame();
         Renderer::instance().recordNextFrame(&record);
@@ -166,6 +172,12 @@ void BusyTable(benchmark::State& state) {
         fish.push_back(static_cast<double>(table.fishLayer()->activeObjects().size()));
         const bool comparing = submission.size() % kComparedEvery == 1;
         const std::vector<Pixel> drawn = comparing ? readWindow() : std::vector<Pixel>{};
+        if (comparing) {
+            const FishSeen seen =
+                fishSeenIn(table, record, static_cast<float>(pixelHeight), Renderer::instance().pixelDensity());
+            fishShown += seen.shown;
+            fishMissing += seen.missing;
+        }
 
         clearToSentinel();
         finishDrawing();
@@ -201,6 +213,14 @@ void BusyTable(benchmark::State& state) {
     state.counters["replay_cpu_ratio"] = percentile(workRatios, 50);
     state.counters["replay_frames_compared"] = static_cast<double>(compared);
     state.counters["replay_pixels_differing"] = static_cast<double>(differing);
+    // Over the compared frames: the fish and shadows on the screen, and those whose picture the frame left out.
+    state.counters["fish_shown"] = static_cast<double>(fishShown);
+    state.counters["fish_missing"] = static_cast<double>(fishMissing);
+    if (fishMissing > 0) {
+        const std::string fault = std::to_string(fishMissing) + " of " + std::to_string(fishShown) +
+                                  " fish and shadows on the screen did not reach the frame";
+        state.SkipWithError(fault.c_str());
+    }
     state.counters["resident_mb"] = residentMegabytes();
 
     // The table as it looked, to hold beside the same frame after a change to the drawing.

@@ -61,6 +61,7 @@ void Driver::frame() {
     Clock::advance(kFrameTime);
     require(PendingWork::waitForAll(kLongestReply), "a network reply never came");
     m_pictureWaitMs += DialogPictures::finishDecoding();
+    if (m_beforeGameHook) m_beforeGameHook();
     Director::instance().tick(1.0f / kFramesPerSecond);
     // The game saves nothing once a save could not be read: what it plays on is not the player's.
     require(Files::unreadableSave().empty(), Files::unreadableSave());

@@ -37,8 +37,11 @@ public:
     bool waitFor(const std::function<bool()>& condition, double seconds);
     // The finger goes down, moves evenly and lifts.
     void stroke(engine::Point from, engine::Point to, double seconds);
-    // Runs after every frame from now on; an empty one stops that.
-    void setFrameHook(std::function<void()> hook) { m_frameHook = std::move(hook); }
+    // Runs after every frame from now on, and the second just before the game's part of it; empty ones stop that.
+    void setFrameHook(std::function<void()> hook, std::function<void()> beforeGame = {}) {
+        m_frameHook = std::move(hook);
+        m_beforeGameHook = std::move(beforeGame);
+    }
     // Numbers that a scenario has noted, to compare with later, after a restart too.
     std::map<std::string, int64_t>& notes() { return m_notes; }
 
@@ -54,6 +57,7 @@ private:
     Options m_options;
     std::unique_ptr<Sandbox> m_sandbox;
     std::function<void()> m_frameHook;
+    std::function<void()> m_beforeGameHook;
     std::map<std::string, int64_t> m_notes;
     double m_pictureWaitMs = 0;
 };

@@ -75,6 +75,9 @@ TEST_F(PictureHoldTest, AHeldPictureIsNeverFreedToKeepWithinTheBudget) {
     EXPECT_TRUE(textureOf(names[0]).isLoaded()) << "the held picture, drawn longest ago, was freed";
     EXPECT_FALSE(textureOf(names[1]).isLoaded()) << "the longest undrawn of the others was kept";
     EXPECT_TRUE(textureOf(names.back()).isLoaded());
+    Pictures::unloadAllNotHeld();
+    EXPECT_TRUE(textureOf(names[0]).isLoaded()) << "a held picture was freed with the rest";
+    EXPECT_FALSE(textureOf(names.back()).isLoaded()) << "a picture that no hold keeps stayed loaded";
 }
 
 // Once the loaded ones outgrow the budget, what only the screen before drew goes first, however lately it was drawn.

@@ -28,6 +28,17 @@ struct PictureDialog : Base {
 using Modal = PictureDialog<DialogBase>;
 using Page = PictureDialog<Vaskel::Studio_QX_Layer>;
 
+// Shows one picture, and makes its first page as it enters, as a dialog of tabs does.
+struct PagedDialog : DialogBase {
+    void onEnter() override {
+        DialogBase::onEnter();
+        if (!QX_setJsonFile("")) return;
+        addAt(Sprite::create("shown.png"), {568, 320});
+        DialogPictures::pageOpened(addAt(Sprite::create("page.png"), {568, 320}));
+        QX_display(true);
+    }
+};
+
 // A button that covers the screen and opens a dialog with each tap.
 template <class Dialog>
 struct Opener : Layer {
@@ -41,7 +52,7 @@ struct Opener : Layer {
 class DialogPicturesTest : public StageTest {
 protected:
     DialogPicturesTest() {
-        for (const char* name : {"shown.png", "page.png"}) {
+        for (const char* name : {"shown.png", "page.png", "later.png"}) {
             Bitmap bitmap(256, 256);
             std::ranges::fill(bitmap.pixels, Pixel{90, 160, 30, 255});
             writeContent(name, "");
@@ -179,6 +190,39 @@ TEST_F(DialogPicturesTest, AWaitEndsCleanlyWhenItsDialogClosesOrItsScreenGoes) {
         tap(kAnywhere);
         EXPECT_EQ(counting->touches, touches + 1) << "something still stands in front of the screen";
     }
+}
+
+// A page put in place of another waits for its own pictures while its dialog stays, at a table or in the lobby; the
+// page that a dialog makes as it enters waits with the dialog and shows with it.
+TEST_F(DialogPicturesTest, APageWaitsForItsOwnPicturesAndTheGameDecodesNone) {
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "at a screen that asks" : "where no screen asks");
+        DialogPictures::setActive(active);
+        Pictures::unload("later.png");
+        const Ref<Modal> dialog = openDialog<Modal>();
+        ASSERT_TRUE(frameUntilShown());
+        const size_t decodedBefore = Texture::filesDecodedByCaller();
+        Node* page = dialog->addAt(Sprite::create("later.png"), {568, 320});
+        DialogPictures::pageOpened(page);
+        frame();
+        EXPECT_TRUE(dialog->isShowing()) << "the dialog went while its page waited";
+        EXPECT_FALSE(page->isShowing()) << "shown before its pictures were loaded";
+        ASSERT_TRUE(frameUntilShown());
+        EXPECT_TRUE(page->isShowing());
+        EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded a picture itself";
+        dialog->removeFromParent();
+        frame();
+    }
+    DialogPictures::setActive(true);
+    unloadAll();
+    const Ref<PagedDialog> dialog = openDialog<PagedDialog>();
+    frame();
+    EXPECT_EQ(DialogPictures::waiting(), 1u) << "the first page waits apart from its dialog";
+    ASSERT_TRUE(frameUntilShown());
+    EXPECT_TRUE(dialog->isShowing());
+    EXPECT_TRUE(dialog->children().back()->isShowing()) << "the first page stayed hidden";
+    dialog->removeFromParent();
+    frame();
 }
 
 TEST_F(DialogPicturesTest, AnOpenDialogKeepsItsPicturesUntilItCloses) {

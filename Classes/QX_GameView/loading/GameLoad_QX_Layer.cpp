@@ -112,6 +112,9 @@ void GameLoad_QX_Layer::listSheets() {
     all.insert(all.end(), kTableEffects.begin(), kTableEffects.end());
     // What the table's dialogs show is held by each of them while it is open (DialogPictures).
     m_pictures = Pictures::hold(all);
+    // What the lobby drew goes now rather than a sheet a frame once the table's are in: with both loaded, and the
+    // worker's decoded sheets waiting beside them, the process would hold 30 to 50 MB more while the table loads.
+    Pictures::unloadAllNotHeld();
 }
 
 void GameLoad_QX_Layer::sendCheckNetRequest() {

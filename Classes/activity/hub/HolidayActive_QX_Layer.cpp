@@ -23,6 +23,7 @@
 #include "activity/welfare/Activity_QX_WelFare.h"
 #include "activity/zhuanpan/Activity_QX_ZhuanPan.h"
 #include "engine/Engine.h"
+#include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
@@ -149,7 +150,7 @@ void HolidayActive_QX_Layer::UpdateHolidayActive_QX_Layer(int index) {
     panel->removeChildByTag(kPageTag);
     m_showIndex = index;
     const auto page = std::ranges::find(kPages, index, &PagePlace::activity);
-    if (page != kPages.end()) panel->addAt(page->create(), page->position, 1, kPageTag);
+    if (page != kPages.end()) DialogPictures::pageOpened(panel->addAt(page->create(), page->position, 1, kPageTag));
 }
 
 void HolidayActive_QX_Layer::onUpdateHolidayHint() {

@@ -30,6 +30,7 @@ enum class Stage {
 struct Entry {
     WeakRef<Node> dialog;
     bool visible = true;  // As its creator made it.
+    bool veiled = true;   // Not a page, which stands in a dialog that takes the touches for it.
     Stage stage = Stage::Opened;
     PictureHold pictures;
     WeakRef<Node> shadow;
@@ -90,7 +91,7 @@ void hold(Entry& entry, Node* dialog) {
         shadow->pause();
     }
     // A modal dialog takes every touch already; a lighter one would let a second tap through to what opened it.
-    if (!dynamic_cast<DialogBase*>(dialog) && dialog->parent()) {
+    if (entry.veiled && !dynamic_cast<DialogBase*>(dialog) && dialog->parent()) {
         NoTouch_QX_Layer* veil = NoTouch_QX_Layer::create();
         dialog->parent()->addChild(veil);
         entry.veil = veil;
@@ -159,14 +160,36 @@ void askForStep() {
     if (!std::exchange(state().stepAsked, true)) Director::instance().atEndOfFrame(step);
 }
 
+bool isWithin(const Node* node, const Node* tree) {
+    for (; node; node = node->parent()) {
+        if (node == tree) return true;
+    }
+    return false;
+}
+
+void wait(Node* dialog, bool veiled) {
+    // Without a window nothing is drawn, and so nothing is decoded either.
+    if (!dialog || !Display::window()) return;
+    // A page that its dialog made as it entered waits with the dialog, whose pictures take in the page's.
+    std::erase_if(state().entries, [dialog](const Entry& entry) {
+        Node* page = entry.dialog.get();
+        if (entry.stage != Stage::Opened || page == dialog || !isWithin(page, dialog)) return false;
+        page->setVisible(entry.visible);
+        return true;
+    });
+    state().entries.push_back({.dialog = dialog, .visible = dialog->isVisible(), .veiled = veiled});
+    dialog->setVisible(false);
+    askForStep();
+}
+
 }  // namespace
 
 void DialogPictures::opened(Node* dialog) {
-    // Without a window nothing is drawn, and so nothing is decoded either.
-    if (!dialog || !state().active || !Display::window()) return;
-    state().entries.push_back({.dialog = dialog, .visible = dialog->isVisible()});
-    dialog->setVisible(false);
-    askForStep();
+    if (state().active) wait(dialog, true);
+}
+
+void DialogPictures::pageOpened(Node* page) {
+    wait(page, false);
 }
 
 void DialogPictures::setActive(bool active) {

@@ -20,6 +20,9 @@ public:
     // Called for each dialog when it has been opened, before its creator fills it further. It stays hidden until
     // the end of the frame, when its pictures are asked for.
     static void opened(engine::Node* dialog);
+    // The same for a page that a dialog shows in place of another (an activity's, a tab's), wherever a window is:
+    // its dialog stays, and the page waits hidden for its own pictures. The dialog takes the touches meanwhile.
+    static void pageOpened(engine::Node* page);
 
     // Whether dialogs wait for their pictures: from a screen's entering to its leaving.
     static void setActive(bool active);

@@ -6,6 +6,7 @@
 #include "activity/card/Gift_QX_Dialog.h"
 #include "engine/Engine.h"
 #include "foundation/config/Server_QX_Config.h"
+#include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -104,7 +105,9 @@ void FreeGold_QX_Dialog::QX_ShowWigdet(int tab) {
     // Counted from where the layout stands in the hub at rest, so that a page added while the hub pops in or
     // shrinks away still lands in its place.
     const Point layoutOrigin = getTouchGroup()->position() + root()->position();
-    if (Node* page = createPage(tab)) root()->addAt(page, kPageOffset - layoutOrigin, 0, kPageTag);
+    if (Node* page = createPage(tab)) {
+        DialogPictures::pageOpened(root()->addAt(page, kPageOffset - layoutOrigin, 0, kPageTag));
+    }
     UpdateBtnStatus(tab);
 }
 

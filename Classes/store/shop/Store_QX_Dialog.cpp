@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/dialog/DialogPictures.h"
 #include "foundation/text/Format.h"
 #include "model/offers/Store_QX_Helper.h"
 #include "store/shop/BagStorePage.h"
@@ -54,7 +55,7 @@ void Store_QX_Dialog::showBtn(StoreTab tab) {
     m_tab = tab;
     const Tab& chosen = kTabs[static_cast<size_t>(tab)];
     removeChildByTag(kPageTag);
-    addAt(chosen.makePage(), kPageOffset, 0, kPageTag);
+    DialogPictures::pageOpened(addAt(chosen.makePage(), kPageOffset, 0, kPageTag));
 
     // A visit settles a hint for the day; that of the limited-time tab stays until its free bag is taken.
     if (tab != StoreTab::Limited && hasHint(chosen)) {

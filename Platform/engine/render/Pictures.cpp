@@ -254,4 +254,8 @@ void Pictures::unloadAll() {
     Texture::unloadAllFiles();
 }
 
+void Pictures::unloadAllNotHeld() {
+    Texture::unloadFilesNotHeld();
+}
+
 }  // namespace engine

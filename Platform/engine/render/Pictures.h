@@ -69,6 +69,9 @@ public:
     // Frees the pixels, unless a hold keeps them; they come back when they are drawn again.
     static void unload(std::string_view name);
     static void unloadAll();
+    // Frees the pixels of every file that no hold keeps: what the screens before drew, before a screen that loads
+    // much of its own.
+    static void unloadAllNotHeld();
 };
 
 }  // namespace engine

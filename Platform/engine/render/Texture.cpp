@@ -27,6 +27,7 @@ uint64_t g_frame = 0;
 uint64_t g_screenFrame = 0;  // The first of the screen now shown.
 size_t g_loadedBytes = 0;
 size_t g_decodedByCaller = 0;
+std::string g_lastDecodedByCaller;
 
 std::map<std::string, std::unique_ptr<Texture>>& fileTextures() {
     static auto* textures = new std::map<std::string, std::unique_ptr<Texture>>;
@@ -99,6 +100,7 @@ SDL_Texture* Texture::handle() {
     if (!bitmap && !m_path.empty()) {
         bitmap = Bitmap::load(m_path);
         ++g_decodedByCaller;
+        g_lastDecodedByCaller = m_path;
         if (bitmap && m_isGrey) bitmap->makeGrey();
     }
     if (bitmap) create(*bitmap);
@@ -242,8 +244,18 @@ void Texture::unloadAllFiles() {
     for (const auto& [name, texture] : fileTextures()) texture->unload();
 }
 
+void Texture::unloadFilesNotHeld() {
+    for (const auto& [name, texture] : fileTextures()) {
+        if (!texture->isHeld()) texture->unload();
+    }
+}
+
 size_t Texture::filesDecodedByCaller() {
     return g_decodedByCaller;
+}
+
+const std::string& Texture::lastFileDecodedByCaller() {
+    return g_lastDecodedByCaller;
 }
 
 void Texture::screenChanged() {

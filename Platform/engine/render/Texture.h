@@ -20,12 +20,15 @@ public:
     // Reads only the size. Null, after a report, when the file is missing or no picture. Lives as long as the process.
     static Texture* ofFile(const std::string& name);
     static void unloadAllFiles();
+    static void unloadFilesNotHeld();
     static void endFrame();
     // The screen now shown is alone from this frame on: what only the screens before it drew is no longer counted as
     // drawn lately.
     static void screenChanged();
     // How many files the game's thread has decoded itself so far, since the worker had not.
     static size_t filesDecodedByCaller();
+    // The path of the last of them, for a report.
+    static const std::string& lastFileDecodedByCaller();
 
     // A clear one, to be filled by update().
     Texture(int width, int height) : m_width(width), m_height(height) {}

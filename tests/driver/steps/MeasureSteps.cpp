@@ -7,17 +7,26 @@
 //     print worst frame cpu us   the most processor time of the game's own thread on one frame since then
 //                            either may name what was measured, which is printed with it: print worst frame us store
 //     print speed            game time over wall time since then, in whole times
-//     print resident mb      the memory that the process holds
+//     print resident mb      the memory that the process holds; print peak resident mb: the most it held since then
 //     print decodes          the picture files that the game's thread decoded itself since then
 //     print dialog wait frames   the frames drawn since then while a dialog that was asked for waited for its
 //                            pictures; print dialog wait ms: how long a player saw them, at 60 frames a second
+//     print table frames     the frames since then at a table, its loading and its leaving aside, and of those:
+//     print table worst frame cpu us   the most processor time of the game's thread on one, the driver's own aside
+//     print table slow stretches   the stretches of ten seconds (600 frames) that held one over 16.7 ms
+//     print table decodes    the picture files that the game's thread decoded itself in them
+//     print table slow frames   each of them over 16.7 ms, the slowest ten: when, how long, and the files it decoded
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "QX_GameView/table/Table_QX_Layer.h"
 #include "driver/Driver.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -40,6 +49,30 @@ double threadMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+constexpr double kSlowFrameMs = kFrameMs;
+constexpr long kStretchFrames = 600;
+
+struct SlowFrame {
+    long frame = 0;  // Since the watch started.
+    double ms = 0;
+    size_t decodes = 0;
+    std::string lastDecoded;
+    std::string onTop;  // The running scene's last children.
+};
+
+// The frames that began and ended at the same table.
+struct AtTable {
+    const Table_QX_Layer* table = nullptr;  // At the start of the frame under way.
+    double startCpuMs = 0;
+    size_t startDecodes = 0;
+    long frames = 0;
+    double worstCpuMs = 0;
+    size_t decodes = 0;
+    long slowStretches = 0;
+    long lastSlowStretch = -1;
+    std::vector<SlowFrame> slowFrames;
+};
+
 struct Watch {
     Wall::time_point start = Wall::now();
     Wall::time_point lastFrame = start;
@@ -52,6 +85,7 @@ struct Watch {
     size_t decodesBefore = Texture::filesDecodedByCaller();
     long dialogWaitFrames = 0;
     double dialogWaitMs = 0;
+    AtTable atTable;
 };
 Watch g_watch;
 
@@ -59,27 +93,58 @@ double millisecondsBetween(Wall::time_point from, Wall::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+void countAtTable(AtTable& atTable, long frame, double cpuMs) {
+    if (!atTable.table || atTable.table != Table_QX_Layer::current()) return;
+    const double ms = cpuMs - atTable.startCpuMs;
+    const size_t decodes = Texture::filesDecodedByCaller() - atTable.startDecodes;
+    atTable.worstCpuMs = std::max(atTable.worstCpuMs, ms);
+    atTable.decodes += decodes;
+    if (ms > kSlowFrameMs || decodes > 0) {
+        std::string onTop;
+        const auto& children = runningScene()->children();
+        for (size_t at = children.size() > 3 ? children.size() - 3 : 0; at < children.size(); ++at) {
+            onTop += " " + children[at]->className();
+        }
+        atTable.slowFrames.push_back({frame, ms, decodes, Texture::lastFileDecodedByCaller(), onTop});
+    }
+    if (const long stretch = atTable.frames / kStretchFrames; ms > kSlowFrameMs && stretch != atTable.lastSlowStretch) {
+        atTable.lastSlowStretch = stretch;
+        ++atTable.slowStretches;
+    }
+    ++atTable.frames;
+}
+
 void startWatch(Driver& driver, Watch watch) {
     g_watch = watch;
-    driver.setFrameHook([&driver, pictureWaitMs = driver.pictureWaitMs()]() mutable {
-        if (g_watch.draws) {
-            Director::instance().draw();
-            Renderer::instance().finish();
-        }
-        const Wall::time_point now = Wall::now();
-        const double frameMs = millisecondsBetween(std::exchange(g_watch.lastFrame, now), now);
-        // A frame of the driver waits for the worker, where the game's frames would have gone on meanwhile.
-        const double waitedMs = driver.pictureWaitMs() - std::exchange(pictureWaitMs, driver.pictureWaitMs());
-        g_watch.worstMs = std::max(g_watch.worstMs, frameMs - waitedMs);
-        const double cpuMs = threadMilliseconds();
-        g_watch.worstCpuMs = std::max(g_watch.worstCpuMs, cpuMs - std::exchange(g_watch.lastFrameCpuMs, cpuMs));
-        g_watch.playerMs += std::max(frameMs, kFrameMs);
-        ++g_watch.frames;
-        if (DialogPictures::waiting() > 0) {
-            ++g_watch.dialogWaitFrames;
-            g_watch.dialogWaitMs += std::max(frameMs, kFrameMs);
-        }
-    });
+    // The kernel's peak of resident memory starts again from what is held now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    driver.setFrameHook(
+        [&driver, pictureWaitMs = driver.pictureWaitMs()]() mutable {
+            if (g_watch.draws) {
+                Director::instance().draw();
+                Renderer::instance().finish();
+            }
+            const Wall::time_point now = Wall::now();
+            const double frameMs = millisecondsBetween(std::exchange(g_watch.lastFrame, now), now);
+            // A frame of the driver waits for the worker, where the game's frames would have gone on meanwhile.
+            const double waitedMs = driver.pictureWaitMs() - std::exchange(pictureWaitMs, driver.pictureWaitMs());
+            g_watch.worstMs = std::max(g_watch.worstMs, frameMs - waitedMs);
+            const double cpuMs = threadMilliseconds();
+            g_watch.worstCpuMs = std::max(g_watch.worstCpuMs, cpuMs - std::exchange(g_watch.lastFrameCpuMs, cpuMs));
+            g_watch.playerMs += std::max(frameMs, kFrameMs);
+            ++g_watch.frames;
+            if (DialogPictures::waiting() > 0) {
+                ++g_watch.dialogWaitFrames;
+                g_watch.dialogWaitMs += std::max(frameMs, kFrameMs);
+            }
+            countAtTable(g_watch.atTable, g_watch.frames, cpuMs);
+        },
+        [] {
+            AtTable& atTable = g_watch.atTable;
+            atTable.table = Table_QX_Layer::current();
+            atTable.startCpuMs = threadMilliseconds();
+            atTable.startDecodes = Texture::filesDecodedByCaller();
+        });
 }
 
 // Before the launch, so the process's own start counts too.
@@ -117,11 +182,38 @@ const Quantity kDialogWaitMs("dialog wait ms", [](Driver&, Words& words) {
     takeName(words);
     return std::llround(g_watch.dialogWaitMs);
 });
+const Quantity kTableFrames("table frames", [](Driver&, Words&) { return g_watch.atTable.frames; });
+const Quantity kTableWorstFrameCpu("table worst frame cpu us",
+                                   [](Driver&, Words&) { return std::llround(g_watch.atTable.worstCpuMs * 1000); });
+const Quantity kTableSlowStretches("table slow stretches",
+                                   [](Driver&, Words&) { return g_watch.atTable.slowStretches; });
+const Quantity kTableDecodes("table decodes",
+                             [](Driver&, Words&) { return static_cast<int64_t>(g_watch.atTable.decodes); });
+const StepKind kTableSlowFrames("print table slow frames", [](Driver&, Words&) {
+    std::vector<SlowFrame> frames = g_watch.atTable.slowFrames;
+    std::ranges::sort(frames, std::ranges::greater{}, &SlowFrame::ms);
+    frames.resize(std::min<size_t>(frames.size(), 10));
+    for (const SlowFrame& frame : frames) {
+        std::cout << "table slow frame " << frame.frame << " at " << static_cast<double>(frame.frame) / 60
+                  << " s: " << std::llround(frame.ms * 1000) << " us, " << frame.decodes << " decodes"
+                  << (frame.decodes ? ", the last " + frame.lastDecoded : "") << "; on top:" << frame.onTop
+                  << std::endl;
+    }
+});
 const Quantity kSpeed("speed", [](Driver&, Words&) {
     const double wallMs = millisecondsBetween(g_watch.start, Wall::now());
     return std::llround(static_cast<double>(g_watch.frames) * kFrameMs / std::max(wallMs, 1e-3));
 });
-const Quantity kResident("resident mb", [](Driver&, Words&) {
+const Quantity kPeakResident("peak resident mb", [](Driver&, Words& words) {
+    takeName(words);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return static_cast<int64_t>(std::stoll(line.substr(6)) >> 10);
+    }
+    return int64_t{0};
+});
+const Quantity kResident("resident mb", [](Driver&, Words& words) {
+    takeName(words);
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<int64_t>(resident) * sysconf(_SC_PAGESIZE) >> 20;
