@@ -13,9 +13,11 @@ A cut falls before each call in turn. What reaches the disk before the cut is wh
     renames   as ordered, but every rename carries the data of the file renamed
 
 For each cut the states are, for the names not yet on the disk: none of them, all of them, each prefix (in the order
-they were made) and, under posix, every subset of up to five of them and else all of them but each one; and for the
+they were made) and, under posix, every subset of up to five of them and else all of them but each one made since the
+last cut at which no commit was under way; and for the
 data not yet on the disk: all of it, none of it (both with each choice of names), and with all the names, each file's
-alone left out or cut at each of its writes. States alike are one.
+alone left out or cut at each of its writes, for the files written since the last cut at which no commit was under
+way (one written before stays as it is in all the others). States alike are one.
 
 The order service's files (services/) stand for a service elsewhere, whose disk keeps what it was told: they are
 whole at every cut. Folders whose files are written by streams that the recorder cannot follow (a download cache) are
@@ -314,7 +316,8 @@ def sweep(history, model, first=0, last=None):
             if quiescent(full):
                 settled.append((k, dict(full), dict(full_counts)))
             cut.floor = floor_of(history, settled, pending, full_counts, durable_counts)
-            cut.states = states_at(history, model, k, durable, durable_counts, pending, full_counts, carried)
+            cut.states = states_at(history, model, k, durable, durable_counts, pending, full_counts, carried,
+                                   settled[-1][0])
             cuts.append(cut)
         if k == len(ops):
             break
@@ -360,8 +363,9 @@ def floor_of(history, settled, pending, full_counts, durable_counts):
     return 0
 
 
-def states_at(history, model, k, durable, durable_counts, pending, full_counts, carried):
-    """The distinct states of a cut before call K."""
+def states_at(history, model, k, durable, durable_counts, pending, full_counts, carried, since):
+    """The distinct states of a cut before call K; a file alone is left out or cut when it was written after SINCE,
+    where no commit was under way."""
     choices = []
     n = len(pending)
     if model == "posix" and n <= MOST_SUBSETS:
@@ -370,7 +374,7 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
     else:
         choices.extend(tuple(range(p)) for p in range(n + 1))
         if model == "posix":
-            choices.extend(tuple(j for j in range(n) if j != i) for i in range(n))
+            choices.extend(tuple(j for j in range(n) if j != i) for i in range(n) if pending[i].index >= since)
     pending_data = [ino for ino, count in full_counts.items() if count > durable_counts.get(ino, 0)]
     states, seen = [], set()
 
@@ -395,6 +399,8 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
             add(names, dict(least), names_how + "; data: none not synced")
         if len(choice) == n and pending_data:
             for ino in pending_data:
+                if history.data_ops[ino][full_counts[ino] - 1].index < since:
+                    continue
                 low = least.get(ino, 0)
                 for count in range(low, full_counts[ino]):
                     counts = dict(full_counts)

@@ -10,7 +10,7 @@ credited orders, the props, the medals and the order records, with the members t
 has lost a booked order or doubled one, given a claim in part, or fallen below the last synced commit.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
-             [--work FOLDER] [--keep] [--list]
+             [--work FOLDER] [--keep] [--list] [--count]
 
 --every N starts the game on every N-th state only, as the short form does; the failures name the state, what lay
 on the disk and what the start found.
@@ -20,6 +20,7 @@ import base64
 import concurrent.futures
 import json
 import os
+import pickle
 import shutil
 import subprocess
 import sys
@@ -185,6 +186,8 @@ def record(options, runner, name):
         except FileNotFoundError:
             pass
     names, contents = states.snapshot(folder)
+    with open(os.path.join(runner.work, name, "snapshot"), "wb") as kept:
+        pickle.dump((names, contents), kept)
     log = os.path.join(runner.work, name, "calls")
     env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log, "LD_PRELOAD": options.recorder}
     status, output = runner.drive(folder, piece, env, log=folder + "-life.log")
@@ -232,6 +235,9 @@ def judge(options, runner, name, history):
                     keys.append((index, key))
             wanted[cut.index] = keys
         chosen = sorted(distinct)[:: options.every] if options.every > 1 else sorted(distinct)
+        if options.count:
+            print(f"  {name} {model}: {len(distinct)} states of {len(cuts)} cuts, {len(references)} whole commits")
+            continue
         todo = {key: distinct[key] for key in chosen}
         todo.update(references)
         results = {}
@@ -324,6 +330,7 @@ def main():
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
+    parser.add_argument("--count", action="store_true", help="count the states, start on none")
     options = parser.parse_args()
     if options.list:
         print(" ".join(SCENARIOS))
