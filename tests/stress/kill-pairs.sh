@@ -12,9 +12,10 @@
 # kill_pairs_start DATA LOG KILL: a start killed before its KILL-th rename (none for 0); its renames in LOG.renames.
 kill_pairs_start() {
     rm -f "$1/lock" "$2.renames"
-    (ulimit -v "$storage_memory" && env TIDELORN_KILL_AT_RENAME="$3" TIDELORN_RENAME_LOG="$2.renames" \
+    # The shell's own word of the kill goes nowhere.
+    { (ulimit -v "$storage_memory" && env TIDELORN_KILL_AT_RENAME="$3" TIDELORN_RENAME_LOG="$2.renames" \
         LD_PRELOAD="$(storage_shim KillAtRename)" "$optimised" --data-dir "$1" --clock "$claims_clock" \
-        "$here/claims/damaged-start.inc") >"$2" 2>&1
+        "$here/claims/damaged-start.inc") >"$2" 2>&1; } 2>/dev/null
 }
 
 # kill_pairs_case NAME PROFILE I J: the two kills and the start after them. Writes NAME.result.

@@ -282,7 +282,7 @@ class Cut:
 def sweep(history, model, first=0, last=None):
     """The cuts before every call from FIRST to LAST (the last included: a cut after every call), each with its
     states, and for judging: the state as the calls left it (full) and the last cut whose state is all on the disk
-    (floor)."""
+    (floor). What the calls before FIRST did is on the disk, as a session before this one that ended well left it."""
     assert model in MODELS
     ops = history.ops
     last = len(ops) if last is None else last
@@ -310,6 +310,13 @@ def sweep(history, model, first=0, last=None):
         return model == "renames" or bool(op.replaces)
 
     for k in range(0, last + 1):
+        if k == first and first > 0:
+            durable.clear()
+            durable.update(full)
+            durable_counts.clear()
+            durable_counts.update(full_counts)
+            pending.clear()
+            settled = [(k, dict(full), dict(full_counts))] if quiescent(full) else settled[-1:]
         if k >= first:
             cut = Cut(k)
             cut.full = State(dict(full), dict(full_counts), k, "as the calls left it")

@@ -10,9 +10,10 @@ credited orders, the props, the medals and the order records, with the members t
 has lost a booked order or doubled one, given a claim in part, or fallen below the last synced commit.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
-             [--work FOLDER] [--keep] [--list] [--count]
+             [--focus SAVE]... [--work FOLDER] [--keep] [--list] [--count]
 
---every N starts the game on every N-th state only, as the short form does; the failures name the state, what lay
+--every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
+commit that stages a SAVE given with --focus; --count only counts the states. The failures name the state, what lay
 on the disk and what the start found.
 """
 import argparse
@@ -35,7 +36,8 @@ CLOCK = "2027-03-01 12:00:00"
 START = os.path.join(STRESS, "claims", "damaged-start.inc")
 MEMORY = 2 << 30
 
-# Each scenario: the piece that makes the player (not recorded), and the piece of the recorded life.
+# Each scenario: the piece that makes the player (not recorded), and the piece of the recorded life. A piece that makes
+# its player itself stands for the sessions before: the cuts begin at its first print, with all before it on the disk.
 SCENARIOS = {
     "open-order": (os.path.join(STRESS, "open-order.inc"), START),
     "purchase": (None, os.path.join(STRESS, "claims", "purchase-ok.inc")),
@@ -215,7 +217,8 @@ def judge(options, runner, name, history):
     selectors = MONEY + claimed(SCENARIOS[name][1])
     faults = 0
     for model in options.model:
-        cuts = states.sweep(history, model)
+        marks = history.marks()
+        cuts = states.sweep(history, model, first=marks[0] if marks and not SCENARIOS[name][0] else 0)
         # The distinct states, each with the cuts it lies at; the references, at one whole commit each.
         distinct, where = {}, {}
         for cut in cuts:
@@ -234,9 +237,12 @@ def judge(options, runner, name, history):
                     references.setdefault(key, state)
                     keys.append((index, key))
             wanted[cut.index] = keys
-        chosen = sorted(distinct)[:: options.every] if options.every > 1 else sorted(distinct)
+        focused = focus_cuts(history, options.focus)
+        chosen = sorted(key for i, key in enumerate(sorted(distinct))
+                        if i % options.every == 0 or any(cut.index in focused for cut in where[key]))
         if options.count:
-            print(f"  {name} {model}: {len(distinct)} states of {len(cuts)} cuts, {len(references)} whole commits")
+            print(f"  {name} {model}: {len(distinct)} states of {len(cuts)} cuts, {len(chosen)} chosen, "
+                  f"{len(references)} whole commits")
             continue
         todo = {key: distinct[key] for key in chosen}
         todo.update(references)
@@ -274,6 +280,18 @@ def judge(options, runner, name, history):
         sys.stdout.flush()
         faults += bad
     return faults
+
+
+def focus_cuts(history, saves):
+    """The cuts within the commits that stage one of SAVES: from its staged file's making to the journal's removal."""
+    cuts, start = set(), None
+    for op in history.ops:
+        if op.call == "create" and any(op.paths[0] == save + ".tmp" for save in saves):
+            start = op.index if start is None else start
+        elif start is not None and op.call == "unlink" and op.paths[0] == "saves.journal":
+            cuts.update(range(start, op.index + 2))
+            start = None
+    return cuts
 
 
 def with_remote(full, at_cut):
@@ -327,6 +345,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 2))
     parser.add_argument("--every", type=int, default=1)
     parser.add_argument("--show", type=int, default=3)
+    parser.add_argument("--focus", action="append", default=[],
+                        help="with --every, start on every state within the commits that stage this save")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
