@@ -287,6 +287,22 @@ int unlinkThrough(int at, const char* path, bool folderToo, const std::function<
     return result;
 }
 
+int syncThrough(const char* kind, int (*real)(int), int descriptor) {
+    const std::lock_guard guard(lock());
+    const int result = real(descriptor);
+    if (result == 0) logSync(kind, descriptor);
+    return result;
+}
+
+// An open of a path from the working folder, as open and open64 make it.
+int openHere(const char* path, int flags, mode_t mode, int (*real)(const char*, int, ...)) {
+    const std::lock_guard guard(lock());
+    const bool existed = inodeAt(AT_FDCWD, path) != 0;
+    const int descriptor = real(path, flags, mode);
+    afterOpen(AT_FDCWD, path, flags, descriptor, existed);
+    return descriptor;
+}
+
 int madeThrough(const char* kind, int at, const char* path, const std::function<int()>& real) {
     const std::lock_guard guard(lock());
     const int result = real();
@@ -303,21 +319,13 @@ extern "C" {
 int open(const char* path, int flags, ...) {
     static const auto real = next<int (*)(const char*, int, ...)>("open");
     SHIM_OPEN_MODE(flags);
-    const std::lock_guard guard(lock());
-    const bool existed = inodeAt(AT_FDCWD, path) != 0;
-    const int descriptor = real(path, flags, mode);
-    afterOpen(AT_FDCWD, path, flags, descriptor, existed);
-    return descriptor;
+    return openHere(path, flags, mode, real);
 }
 
 int open64(const char* path, int flags, ...) {
     static const auto real = next<int (*)(const char*, int, ...)>("open64");
     SHIM_OPEN_MODE(flags);
-    const std::lock_guard guard(lock());
-    const bool existed = inodeAt(AT_FDCWD, path) != 0;
-    const int descriptor = real(path, flags, mode);
-    afterOpen(AT_FDCWD, path, flags, descriptor, existed);
-    return descriptor;
+    return openHere(path, flags, mode, real);
 }
 
 int openat(int at, const char* path, int flags, ...) {
@@ -418,18 +426,12 @@ int truncate(const char* path, off_t length) {
 
 int fsync(int descriptor) {
     static const auto real = next<int (*)(int)>("fsync");
-    const std::lock_guard guard(lock());
-    const int result = real(descriptor);
-    if (result == 0) logSync("fsync", descriptor);
-    return result;
+    return syncThrough("fsync", real, descriptor);
 }
 
 int fdatasync(int descriptor) {
     static const auto real = next<int (*)(int)>("fdatasync");
-    const std::lock_guard guard(lock());
-    const int result = real(descriptor);
-    if (result == 0) logSync("fdatasync", descriptor);
-    return result;
+    return syncThrough("fdatasync", real, descriptor);
 }
 
 int syncfs(int descriptor) {

@@ -44,8 +44,12 @@ unreadable_case() {
             failed=$what
             chown root:root "$data/$what" && chmod 600 "$data/$what"
             [[ $how == mode-both && -f $data/$what.prev ]] && chown root:root "$data/$what.prev" && chmod 600 "$data/$what.prev"
-            through=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
-            healthy=("${through[@]}")
+            healthy=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+            # The shim fails nothing here; it tells whether the start tried to read the file, in a list that the
+            # other account may write.
+            : >"$case/calls" && chmod 666 "$case/calls"
+            through=("${healthy[@]}" env TIDELORN_EIO_FOLDER="$data" TIDELORN_EIO_LOG="$case/calls"
+                LD_PRELOAD="$(storage_shim FailingReads)")
             ;;
     esac
     before=$(unreadable_look "$data")
@@ -54,17 +58,22 @@ unreadable_case() {
         failed=$(awk '$1 == "failed" { print $3; exit }' "$case/calls" 2>/dev/null)
         # Past the last read of the start: nothing failed.
         [[ -z $failed ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
+    elif ! grep -q -x -e "open $what" -e "open $what.prev" "$case/calls" 2>/dev/null; then
+        # A save that this start does not read: it must be left as it is, and found by the next start.
+        failed=""
     fi
     if storage_aborted "$status" "$case/first.log"; then
         fault+=" the start aborted ($status);"
+    elif [[ -z $failed ]]; then
+        cmp -s "$storage_dir/$profile/$what" "$data/$what" || fault+=" the start, which did not read $what, changed it;"
     elif ((status == 0)); then
         fault+=" the start went on without $failed: $(grep -m1 -F "$failed" "$case/first.log" || echo 'and said nothing');"
     else
         grep -q -F "$failed" <(tail -n 3 "$case/first.log") ||
             fault+=" the start stopped without naming $failed: $(tail -n 1 "$case/first.log");"
     fi
-    local changed
-    changed=$(diff <(echo "$before") <(unreadable_look "$data") | sed -n 's/^[<>] [0-9a-f]*  //p' | sort -u | head -n 4 | tr '\n' ' ')
+    local changed=""
+    [[ -n $failed ]] && changed=$(diff <(echo "$before") <(unreadable_look "$data") | sed -n 's/^[<>] [0-9a-f]*  //p' | sort -u | head -n 4 | tr '\n' ' ')
     [[ -z $changed ]] || fault+=" it changed $changed;"
     if [[ $how == mode* ]]; then
         chown nobody:nogroup "$data/$what" "$data/$what.prev" 2>/dev/null
