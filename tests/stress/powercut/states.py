@@ -35,7 +35,7 @@ MOST_SUBSETS = 5
 def unquote(text):
     out, i = [], 0
     while i < len(text):
-        if text[i] == "%" and i + 2 < len(text) + 1:
+        if text[i] == "%" and i + 2 < len(text):
             out.append(chr(int(text[i + 1:i + 3], 16)))
             i += 3
         else:
@@ -125,8 +125,6 @@ def read_log(path):
                 ops.append(Op(n, "name", "unlink", file(int(words[0])), [unquote(words[1])]))
             elif call in ("mkdir", "rmdir", "symlink"):
                 ops.append(Op(n, "name", call, paths=[unquote(words[0])]))
-    for op in ops:
-        op.remote = op.remote or (op.kind in ("data", "fsync") and remote(op.paths[0] if op.paths else ""))
     return ops, left_out
 
 
@@ -182,13 +180,11 @@ class History:
         self.initial_contents = contents
         with open(data_path, "rb") as data:
             self.data = data.read()
-        # Each inode's data calls, in order, and where each call falls among them.
+        # Each inode's data calls, in order.
         self.data_ops = {}
-        self.data_rank = {}
         for op in ops:
             if op.kind == "data":
-                self.data_rank[op.index] = len(self.data_ops.setdefault(op.ino, []))
-                self.data_ops[op.ino].append(op)
+                self.data_ops.setdefault(op.ino, []).append(op)
         self.content_cache = {}
 
     def out(self, path):

@@ -143,7 +143,6 @@ def findings(folder, output, selectors):
 class Runner:
     def __init__(self, options, work):
         self.options, self.work = options, work
-        self.count = 0
 
     def drive(self, folder, piece, env=None, log=None):
         limit = f"ulimit -v {MEMORY // 1024} && "
