@@ -4,7 +4,8 @@ down (libtidelorn-power-cut-log.so), then the game is started on every state tha
 at each of those calls (states.py), under each model.
 
 A start on a state must end well, and find what a start finds on a folder at one whole commit: one made at or after
-the last commit that was all on the disk at the cut, and before the cut. What it finds is the purse, VIP paid, the
+the last commit that was all on the disk at the cut, and before the cut or the one under way at the cut, which a start
+may finish. What it finds is the purse, VIP paid, the
 credited orders, the props, the medals and the order records, with the members that the scenario's piece names
 (`# claim FILE MEMBER`) and the bookings of the order, card and exchange services. A state that finds anything else
 has lost a booked order or doubled one, given a claim in part, or fallen below the last synced commit.
@@ -229,8 +230,10 @@ def judge(options, runner, name, history):
         references, wanted = {}, {}
         for cut in cuts:
             keys = []
+            # The commit under way at the cut, which a start may finish, is whole too.
+            under_way = min((index for index in settled if index >= cut.index), default=cut.index)
             for index, full in settled.items():
-                if cut.floor <= index <= cut.index:
+                if cut.floor <= index <= max(cut.index, under_way):
                     state = with_remote(full, cut.full)
                     key = state.digest(history)
                     references.setdefault(key, state)
