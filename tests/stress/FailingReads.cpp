@@ -2,7 +2,8 @@
 // be read, as a bad block of the disk does: the TIDELORN_EIO_AT-th open for reading or read of a file at the top of the
 // folder fails with EIO, and from then on every open and read of that same file (and of its previous generation, or
 // the save of a previous generation, with TIDELORN_EIO_WITH_PREV=1). TIDELORN_EIO_LOG=FILE lists each
-// such call as "open NAME" or "read NAME", and the one failed as "failed open NAME", for the run that counts them.
+// such call as "open NAME" or "read NAME", and the one failed as "failed open NAME", for the run that counts them,
+// with "close NAME" where a file opened for reading is closed.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -173,6 +174,7 @@ int close(int descriptor) {
     static const auto real = next<int (*)(int)>("close");
     if (descriptor >= 0 && descriptor < kMostDescriptors) {
         const std::lock_guard guard(lock());
+        if (!names()[descriptor].empty()) logLine("close " + names()[descriptor]);
         names()[descriptor].clear();
     }
     return real(descriptor);

@@ -3,14 +3,18 @@
 # file of the data folder in turn fails with EIO, and from then on every one of that file (FailingReads, preloaded;
 # with its previous generation too in `eio-both`), or one save, alone or with its previous generation, may not be read
 # by the player's account (the start runs as nobody, the file is root's). The start must stop with one line that
-# names the file, and leave the folder as it was, byte for byte (but for the lock and the services' own files); the
-# next start on the healthy disk must find what a start finds that met no fault.
+# names the file, and leave the folder as it was, byte for byte (but for the lock, the services' own files and the
+# cache of downloads); the next start on the healthy disk must find what a start finds that met no fault. A file that
+# the start read whole and that fails later (a sync opens it again) is a failing disk for the saves that follow, and
+# the start may go on.
 
 unreadable_saves="$storage_money_saves DailyLand.dat"
 
-# What lies in a folder, by name and the hash of its text, but for the lock and the services' files.
+# What lies in a folder, by name and the hash of its text, but for the lock, the services' files and the cache of
+# downloads, which hold nothing of the player's.
 unreadable_look() {
-    (cd "$1" && find . \( -path ./services -o -name lock \) -prune -o -type f -printf '%P\n' | sort | xargs -r sha1sum)
+    (cd "$1" && find . \( -path ./services -o -path ./FishDownload -o -name lock \) -prune -o -type f -printf '%P\n' |
+        sort | xargs -r sha1sum)
 }
 
 # unreadable_start DATA LOG [COMMAND...]: a start of the damaged-start piece, through COMMAND (an environment or
@@ -54,10 +58,16 @@ unreadable_case() {
     esac
     before=$(unreadable_look "$data")
     read -r status _ <<<"$(unreadable_start "$data" "$case/first.log" "${through[@]}")"
+    local read_whole=0
     if [[ $how == eio* ]]; then
         failed=$(awk '$1 == "failed" { print $3; exit }' "$case/calls" 2>/dev/null)
         # Past the last read of the start: nothing failed.
         [[ -z $failed ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
+        # A file read whole before (opened, read and closed) that fails later, as its sync opens it, is a failing
+        # disk for the saves that follow, not a save that cannot be read: the start may go on.
+        read_whole=$(awk -v name="$failed" '$1 == "failed" { exit } $2 != name { next }
+            $1 == "open" { reading = 0 } $1 == "read" { reading = 1 } $1 == "close" && reading { whole = 1 }
+            END { print whole + 0 }' "$case/calls")
     elif ! grep -q -x -e "open $what" -e "open $what.prev" "$case/calls" 2>/dev/null; then
         # A save that this start does not read: it must be left as it is, and found by the next start.
         failed=""
@@ -66,6 +76,8 @@ unreadable_case() {
         fault+=" the start aborted ($status);"
     elif [[ -z $failed ]]; then
         cmp -s "$storage_dir/$profile/$what" "$data/$what" || fault+=" the start, which did not read $what, changed it;"
+    elif ((status == 0 && read_whole)); then
+        :
     elif ((status == 0)); then
         fault+=" the start went on without $failed: $(grep -m1 -F "$failed" "$case/first.log" || echo 'and said nothing');"
     else
@@ -98,12 +110,13 @@ unreadable_calls() {
 
 # EIO at every open and read of a start, each file failing from then on; with its previous generation too.
 sweep_eio() {
-    local profile n name reference
+    local profile n kind name reference
     for profile in settled open; do
         reference=$(unreadable_reference "$profile")
         [[ $reference == "0 "* ]] || { echo "eio $profile-eio|echo 'a start fails: $(tail -n 1 "$storage_dir/reference-$profile-root.log")' >$storage_dir/cases/$profile-eio.result"; continue; }
         n=0
-        while read -r _ name; do
+        while read -r kind name; do
+            [[ $kind == close ]] && continue
             ((++n))
             ((short)) && [[ " $unreadable_saves " != *" $name "* ]] && continue
             echo "eio $profile-eio-$n|unreadable_case $profile-eio-$n $profile eio $n '$reference'"
