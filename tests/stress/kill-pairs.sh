@@ -6,8 +6,8 @@
 # saves.journal.bad, no NAME.bad), no staged file may be left, and that start must find what a start finds on one
 # whole commit (an undamaged start, or one on the previous generations).
 # left-over: the saves that commit alone (the statistics report and the statistics waiting to be sent) fail as a
-# failing disk fails them, their staged files unremovable (FailingRemoval), while the purchase is credited and killed
-# just before each rename of it; the start after it must credit it once.
+# failing disk fails them, their staged files unremovable (FailingRemoval), until the purchase begins; then it is
+# credited and killed just before each rename of it; the start after it must credit it once.
 
 # kill_pairs_start DATA LOG KILL: a start killed before its KILL-th rename (none for 0); its renames in LOG.renames.
 kill_pairs_start() {
@@ -73,11 +73,11 @@ sweep_kills_in_a_row() {
     done
 }
 
-# The saves apart fail and leave their staged files while the purchase is credited, killed before each of its renames.
+# The saves apart fail and leave their staged files before the purchase is credited, killed before each of its renames.
 sweep_left_over() {
     local shim
     shim=$(storage_shim FailingRemoval)
-    echo "left-over left-over-purchase|storage_claim left-over-purchase $here/left-over.inc inside $( ((short)) && echo 0 || echo -1) claim_hooks_all=1 claim_preload=$shim claim_env=TIDELORN_FAILING_SAVES=${storage_apart_saves// /,} claim_tolerant=1"
+    echo "left-over left-over-purchase|storage_claim left-over-purchase $here/left-over.inc inside $( ((short)) && echo 0 || echo -1) claim_hooks_all=1 claim_preload=$shim 'claim_env=TIDELORN_FAILING_SAVES=${storage_apart_saves// /,} TIDELORN_FAILING_UNTIL_PRINT=1' claim_tolerant=1"
 }
 
 test_kill_pairs() {

@@ -186,6 +186,8 @@ class History:
             if op.kind == "data":
                 self.data_ops.setdefault(op.ino, []).append(op)
         self.content_cache = {}
+        self.hash_cache = {}
+        self.known = {}  # Digest: the state, for every state made so far.
 
     def out(self, path):
         return path.split("/")[0] in self.left_out
@@ -213,6 +215,12 @@ class History:
         self.content_cache[key] = text
         return text
 
+    def hash(self, ino, count):
+        key = (ino, count)
+        if key not in self.hash_cache:
+            self.hash_cache[key] = hashlib.sha1(self.content(ino, count)).hexdigest()
+        return self.hash_cache[key]
+
     def marks(self):
         """The indices of the calls that the driver's prints fall before."""
         return [op.index for op in self.ops if op.kind == "print"]
@@ -234,8 +242,7 @@ class State:
                 entry = self.names[path]
                 if entry[0] == "f":
                     ino = entry[1]
-                    text = history.content(ino, self.counts.get(ino, 0))
-                    parts.append((path, "f", group.setdefault(ino, len(group)), hashlib.sha1(text).hexdigest()))
+                    parts.append((path, "f", group.setdefault(ino, len(group)), history.hash(ino, self.counts.get(ino, 0))))
                 else:
                     parts.append((path,) + tuple(entry))
             self.key = hashlib.sha1(repr(parts).encode()).hexdigest()
@@ -280,6 +287,7 @@ def sweep(history, model, first=0, last=None):
     states, and for judging: the state as the calls left it (full) and the last cut whose state is all on the disk
     (floor). What the calls before FIRST did is on the disk, as a session before this one that ended well left it."""
     assert model in MODELS
+    history.known = {}
     ops = history.ops
     last = len(ops) if last is None else last
     full = dict(history.initial_names)
@@ -383,9 +391,11 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
 
     def add(names, counts, how):
         state = State(names, counts, k, how)
-        if state.digest(history) not in seen:
-            seen.add(state.key)
-            states.append(state)
+        key = state.digest(history)
+        if key not in seen:
+            seen.add(key)
+            # One state met at many cuts is kept once.
+            states.append(history.known.setdefault(key, state))
 
     for choice in choices:
         names = dict(durable)
