@@ -6,8 +6,8 @@
 # saves.journal.bad, no NAME.bad), no staged file may be left, and that start must find what a start finds on one
 # whole commit (an undamaged start, or one on the previous generations).
 # left-over: the saves that commit alone (the statistics report and the statistics waiting to be sent) fail as a
-# failing disk fails them, their staged files unremovable (FailingRemoval), until the purchase begins; then it is
-# credited and killed just before each rename of it; the start after it must credit it once.
+# failing disk fails them, their staged files unremovable (FailingRemoval), while a purchase is credited and killed
+# just before each rename of it; the start after it must credit it once.
 
 # kill_pairs_start DATA LOG KILL: a start killed before its KILL-th rename (none for 0); its renames in LOG.renames.
 kill_pairs_start() {
@@ -73,11 +73,49 @@ sweep_kills_in_a_row() {
     done
 }
 
-# The saves apart fail and leave their staged files before the purchase is credited, killed before each of its renames.
+# The saves apart fail and leave their staged files while the purchase is credited, killed before each of its renames
+# (the short form: after each rename of a file that the piece names, four at most). Every file that counts the money
+# paid must hold the yuan that the order service booked, once, after the start that follows; a game that makes no
+# commit beside a staged file that it cannot remove credits the purchase at that start.
+left_over_case() {
+    local name=$1 case=$storage_dir/cases/$1 piece=$here/left-over.inc life n first last fault="" lives=0
+    local claim_judged=1 claim_preload claim_env="TIDELORN_FAILING_SAVES=${storage_apart_saves// /,}" claim_tolerant=1
+    local claim_settle=$here/settle-kept.inc claim_disk="" claim_setup="" claim_between="" claim_settle_preload="" claim_undo=""
+    claim_preload=$(storage_shim FailingRemoval)
+    mkdir -p "$case"
+    life=$(claim_life "$piece" inside 0 "$case/life") || { echo "the life failed: $life" >"$case.result"; return; }
+    fault+=$(left_over_judge "$life" "the life that was not killed")
+    read -r first last _ < <(claim_marks "$case/life.renames")
+    local -a places=()
+    if ((short)); then
+        mapfile -t places < <(awk -v first="$first" -v last="$last" 'NR == FNR { sub(/.*\//, "", $3); named[$3] = 1; next }
+            $1 == "rename" && ++renames > first && renames < last && named[$2] { print renames + 1 }' \
+            <(grep '^# claim ' "$piece") "$case/life.renames" | head -n 4)
+    else
+        for ((n = first + 1; n <= last; ++n)); do places+=("$n"); done
+    fi
+    for n in "${places[@]}"; do
+        life=$(claim_life "$piece" inside "$n" "$case/life") || { fault+=" the kill before rename $n: $life;"; continue; }
+        fault+=$(left_over_judge "$life" "the kill before rename $n")
+        ((++lives))
+    done
+    [[ -z $fault ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
+    echo "${fault# }" | cut -c1-600 >"$case.result"
+}
+
+# left_over_judge LIFE WHEN: a fault when a file that counts the money paid does not hold the yuan booked.
+left_over_judge() {
+    local yuan
+    yuan=$(head -n 1 <<<"$1")
+    awk -v yuan="$yuan" -v when="$2" '
+        ($1 == "VipLevel.dat" || $1 == "ExchangeInfo.dat") && $2 == "m_iPayMoney" ||
+        $1 == "UserClass.dat" && $2 == "iPayMoney" || $1 == "FishControlHelper_2.dat" && $2 == "m_iMoney" {
+            if ($3 != yuan) printf " after %s %s holds %s %s, the order service booked %s yuan;", when, $1, $2, $3, yuan }' \
+        <<<"$(sed 1d <<<"$1")"
+}
+
 sweep_left_over() {
-    local shim
-    shim=$(storage_shim FailingRemoval)
-    echo "left-over left-over-purchase|storage_claim left-over-purchase $here/left-over.inc inside $( ((short)) && echo 0 || echo -1) claim_hooks_all=1 claim_preload=$shim 'claim_env=TIDELORN_FAILING_SAVES=${storage_apart_saves// /,} TIDELORN_FAILING_UNTIL_PRINT=1' claim_tolerant=1"
+    echo "left-over left-over-purchase|left_over_case left-over-purchase"
 }
 
 test_kill_pairs() {
