@@ -51,6 +51,10 @@ SCENARIOS = {
     "play": (None, os.path.join(HERE, "play.inc")),
 }
 
+# Played only when named: a stretch of play makes a commit a frame and syncs none of them, so that its states, which
+# take in every prefix of the names not synced, grow with the square of its calls.
+NAMED_ONLY = ("play",)
+
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
 MONEY = [
     ("UserDefaults.json", "__DATA_SIGN_USERSCORESTATUS__"),
@@ -361,7 +365,7 @@ def main():
     options.recorder = os.path.abspath(
         options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
     options.model = options.model or list(states.MODELS)
-    options.scenario = options.scenario or list(SCENARIOS)
+    options.scenario = options.scenario or [name for name in SCENARIOS if name not in NAMED_ONLY]
     for name in options.scenario + options.model:
         if name not in SCENARIOS and name not in states.MODELS:
             print(f"powercut: no scenario or model {name}", file=sys.stderr)
