@@ -1,16 +1,12 @@
 // Preloaded into the game by tools/stress (kill-pairs), it makes the staged files of the saves named in
 // TIDELORN_FAILING_SAVES (NAME,NAME,...) fail as a failing disk does: a write to NAME.tmp or NAME.prev.tmp fails with
-// EIO once the file is made, and so does removing it, so that a failed commit leaves its staged file behind. With
-// TIDELORN_FAILING_UNTIL_PRINT=1 the disk fails only until the first line that the driver prints: the piece's claim
-// then meets what the failure left.
+// EIO once the file is made, and so does removing it, so that a failed commit leaves its staged file behind.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -27,12 +23,8 @@ std::mutex& lock() {
     return *mutex;
 }
 
-std::atomic<bool> printed{false};
-
-// Whether a path names a staged file of a failing save, while the disk fails.
+// Whether a path names a staged file of a failing save.
 bool failing(const char* path) {
-    static const bool untilPrint = std::getenv("TIDELORN_FAILING_UNTIL_PRINT") != nullptr;
-    if (untilPrint && printed) return false;
     static const std::string names = [] {
         const char* text = std::getenv("TIDELORN_FAILING_SAVES");
         return "," + std::string(text ? text : "") + ",";
@@ -105,12 +97,6 @@ ssize_t write(int descriptor, const void* bytes, size_t size) {
 ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset) {
     static const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
     return writeFails(descriptor) ? fail() : real(descriptor, bytes, size, offset);
-}
-
-size_t fwrite(const void* data, size_t size, size_t count, FILE* stream) {
-    static const auto real = next<size_t (*)(const void*, size_t, size_t, FILE*)>("fwrite");
-    if (stream == stdout && size * count > 1) printed = true;
-    return real(data, size, count, stream);
 }
 
 int close(int descriptor) {
