@@ -13,11 +13,11 @@ storage_money_saves="UserDefaults.json VipLevel.dat IDFA_1.dat SkillPropInfo.dat
 # The saves that commit alone, apart from every frame's commit: reports and statistics.
 storage_apart_saves="IDFA.json PanStatistics.dat"
 
-# storage_shim NAME: the preloaded library of tests/stress/NAME.cpp, beside the driver.
+# storage_shim NAME: the preloaded library of tests/stress/NAME.cpp, in the shims' folder (beside the driver).
 storage_shim() {
     local name
     name=$(sed 's/\([a-z]\)\([A-Z]\)/\1-\2/g' <<<"$1" | tr '[:upper:]' '[:lower:]')
-    printf '%s' "$(dirname "$optimised")/libtidelorn-$name.so"
+    printf '%s' "$shims/libtidelorn-$name.so"
 }
 
 # storage_start DATA TAG [ENV...]: a start that prints what it read; prints "STATUS COINS PAID PROPS". Its log is
@@ -355,13 +355,14 @@ test_storage_sweeps() {
     return $failed
 }
 
-# storage_claim NAME PIECE WHERE LIVES [HOOK=VALUE...]: the claims part's lives of a piece (tests/stress/claims/),
-# those it judges with the hooks of claim_life; LIVES as claim_kind takes it, -1 for a kill before each rename of the
-# claim. Writes NAME.result.
+# storage_claim NAME PIECE WHERE LIVES [HOOK=VALUE...]: the claims part's lives of a piece (tests/stress/claims/, or
+# a path), those it judges with the hooks of claim_life; LIVES as claim_kind takes it, -1 for a kill before each
+# rename of the claim. Writes NAME.result.
 storage_claim() {
     local name=$1 piece=$here/claims/$2.inc where=$3 lives=$4 report status tag=${1#"$2-$3-"}
+    [[ $2 == */* ]] && piece=$2 tag=${1#"$(basename "$2" .inc)-$3-"}
     shift 4
-    local claim_tag=$tag claim_hooks=1 claim_settle="" claim_disk="" claim_setup="" claim_between="" claim_preload="" \
+    local claim_tag=$tag claim_hooks=1 claim_hooks_all=0 claim_settle="" claim_disk="" claim_setup="" claim_between="" claim_preload="" \
         claim_settle_preload="" claim_undo="" claim_tolerant=0 claim_places="" claim_want="" claim_env="" hook
     for hook in "$@"; do local "$hook"; done
     report=$(claim_kind "$piece" "$where" "$lives" 2>&1)
@@ -374,9 +375,11 @@ storage_claim() {
     fi
 }
 
-# The files that a piece renames, by their names as saves: between its prints, or in all its life with `all`.
+# The files that a piece (of tests/stress/claims/, or a path) renames, by their names as saves: between its prints, or
+# in all its life with `all`.
 storage_claim_files() {
     local piece=$here/claims/$1.inc copy=$storage_dir/files-$1
+    [[ $1 == */* ]] && piece=$1 copy=$storage_dir/files-$(basename "$1" .inc)
     rm -rf "$copy" "$copy.renames" && mkdir -p "$copy"
     TIDELORN_RENAME_LOG="$copy.renames" LD_PRELOAD="$(storage_shim KillAtRename)" \
         "$optimised" --data-dir "$copy" --clock "$claims_clock" "$piece" >"$copy.log" 2>&1

@@ -1,0 +1,130 @@
+# The kill-pairs part of tools/stress (docs/stress.md), sourced by it after storage.sh: kills that follow one another
+# before a start can clean up after the first.
+#
+# kills-in-a-row: on a copy of each of the storage sweeps' players, a start killed just before its rename I, then the
+# next start killed just before its rename J, then a start that is let be: nothing may be set aside (no
+# saves.journal.bad, no NAME.bad), no staged file may be left, and that start must find what a start finds on one
+# whole commit (an undamaged start, or one on the previous generations).
+# left-over: the saves that commit alone (the statistics report and the statistics waiting to be sent) fail as a
+# failing disk fails them, their staged files unremovable (FailingRemoval), while a purchase is credited and killed
+# just before each rename of it; the start after it must credit it once.
+
+# kill_pairs_start DATA LOG KILL: a start killed before its KILL-th rename (none for 0); its renames in LOG.renames.
+kill_pairs_start() {
+    rm -f "$1/lock" "$2.renames"
+    # The shell's own word of the kill goes nowhere.
+    { (ulimit -v "$storage_memory" && env TIDELORN_KILL_AT_RENAME="$3" TIDELORN_RENAME_LOG="$2.renames" \
+        LD_PRELOAD="$(storage_shim KillAtRename)" "$optimised" --data-dir "$1" --clock "$claims_clock" \
+        "$here/claims/damaged-start.inc") >"$2" 2>&1; } 2>/dev/null
+}
+
+# kill_pairs_case NAME PROFILE I J: the two kills and the start after them. Writes NAME.result.
+kill_pairs_case() {
+    local name=$1 profile=$2 first=$3 second=$4 case=$storage_dir/cases/$1 data status line fault="" left
+    rm -rf "$case" && mkdir -p "$case" && cp -a "$storage_dir/$profile" "$case/data"
+    data=$case/data
+    kill_pairs_start "$data" "$case/first.log" "$first"
+    status=$?
+    storage_aborted "$status" "$case/first.log" 1 && fault+=" the first start aborted ($status);"
+    kill_pairs_start "$data" "$case/second.log" "$second"
+    status=$?
+    storage_aborted "$status" "$case/second.log" 1 && fault+=" the second start aborted ($status);"
+    rm -f "$data/lock"
+    line=$(storage_start "$data" last)
+    [[ ${line%% *} == 0 ]] || fault+=" the start after them failed: $(tail -n 1 "$data.last.log");"
+    [[ " ${storage_allowed[$profile]} " == *" $(cut -d' ' -f2- <<<"$line" | tr ' ' /) "* ]] ||
+        fault+=" the start after them found (status coins paid props) $line (may be: ${storage_allowed[$profile]});"
+    left=$(cd "$data" && find . -maxdepth 1 \( -name '*.bad*' -o -name '*.tmp' -o -name '*.new' \) -printf '%P ' | head -c 300)
+    [[ -z $left ]] || fault+=" left in the folder: $left;"
+    [[ -z $fault ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
+    echo "${fault# }" >"$case.result"
+}
+
+# Before every rename I of a start, then before every rename J (--stride N: every N-th) of the start after it; the
+# short form kills the first start at the renames of the saves that commit alone, and the second just after each of
+# its journals, four of each.
+sweep_kills_in_a_row() {
+    local profile renames first count copy stride=${storage_stride:-1}
+    for profile in settled open; do
+        copy=$storage_dir/pairs-$profile
+        rm -rf "$copy" && cp -a "$storage_dir/$profile" "$copy"
+        kill_pairs_start "$copy" "$copy.log" 0
+        if ((short)); then
+            renames=$(awk '$1 == "rename" { ++n } $1 == "rename" && ($2 == "IDFA.json" || $2 == "PanStatistics.dat") { print n }' \
+                "$copy.log.renames" | head -n 4)
+        else
+            renames=$(seq 1 "$(grep -c '^rename ' "$copy.log.renames")")
+        fi
+        for first in $renames; do
+            # The renames of the start after the first kill.
+            rm -rf "$copy.$first" && cp -a "$storage_dir/$profile" "$copy.$first"
+            kill_pairs_start "$copy.$first" "$copy.$first.log" "$first"
+            kill_pairs_start "$copy.$first" "$copy.$first.second.log" 0
+            if ((short)); then
+                count=$(awk '$1 == "rename" { ++n } $1 == "rename" && $2 == "saves.journal" { print n + 1 }' \
+                    "$copy.$first.second.log.renames" | head -n 4)
+            else
+                count=$(seq 1 "$stride" "$(grep -c '^rename ' "$copy.$first.second.log.renames")")
+            fi
+            for second in $count; do
+                echo "kills-in-a-row $profile-kills-$first-$second|kill_pairs_case $profile-kills-$first-$second $profile $first $second"
+            done
+        done
+    done
+}
+
+# The saves apart fail and leave their staged files while the purchase is credited, killed before each of its renames
+# (the short form: after each rename of a file that the piece names, four at most). Every file that counts the money
+# paid must hold the yuan that the order service booked, once, after the start that follows; a game that makes no
+# commit beside a staged file that it cannot remove credits the purchase at that start.
+left_over_case() {
+    local name=$1 case=$storage_dir/cases/$1 piece=$here/left-over.inc life n first last fault="" lives=0
+    local claim_judged=1 claim_preload claim_env="TIDELORN_FAILING_SAVES=${storage_apart_saves// /,}" claim_tolerant=1
+    local claim_settle=$here/settle-kept.inc claim_disk="" claim_setup="" claim_between="" claim_settle_preload="" claim_undo=""
+    claim_preload=$(storage_shim FailingRemoval)
+    mkdir -p "$case"
+    life=$(claim_life "$piece" inside 0 "$case/life") || { echo "the life failed: $life" >"$case.result"; return; }
+    fault+=$(left_over_judge "$life" "the life that was not killed")
+    read -r first last _ < <(claim_marks "$case/life.renames")
+    local -a places=()
+    if ((short)); then
+        mapfile -t places < <(awk -v first="$first" -v last="$last" 'NR == FNR { sub(/.*\//, "", $3); named[$3] = 1; next }
+            $1 == "rename" && ++renames > first && renames < last && named[$2] { print renames + 1 }' \
+            <(grep '^# claim ' "$piece") "$case/life.renames" | head -n 4)
+    else
+        for ((n = first + 1; n <= last; ++n)); do places+=("$n"); done
+    fi
+    for n in "${places[@]}"; do
+        life=$(claim_life "$piece" inside "$n" "$case/life") || { fault+=" the kill before rename $n: $life;"; continue; }
+        fault+=$(left_over_judge "$life" "the kill before rename $n")
+        ((++lives))
+    done
+    [[ -z $fault ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
+    echo "${fault# }" | cut -c1-600 >"$case.result"
+}
+
+# left_over_judge LIFE WHEN: a fault when a file that counts the money paid does not hold the yuan booked.
+left_over_judge() {
+    local yuan
+    yuan=$(head -n 1 <<<"$1")
+    awk -v yuan="$yuan" -v when="$2" '
+        ($1 == "VipLevel.dat" || $1 == "ExchangeInfo.dat") && $2 == "m_iPayMoney" ||
+        $1 == "UserClass.dat" && $2 == "iPayMoney" || $1 == "FishControlHelper_2.dat" && $2 == "m_iMoney" {
+            if ($3 != yuan) printf " after %s %s holds %s %s, the order service booked %s yuan;", when, $1, $2, $3, yuan }' \
+        <<<"$(sed 1d <<<"$1")"
+}
+
+sweep_left_over() {
+    echo "left-over left-over-purchase|left_over_case left-over-purchase"
+}
+
+test_kill_pairs() {
+    local failed=0 sweep
+    say "kill-pairs: kills in a row at the renames of two starts, and kills after a commit whose staged files stayed"
+    storage_profiles || return 1
+    for sweep in kills_in_a_row left_over; do
+        ((${#storage_sweeps[@]})) && [[ " ${storage_sweeps[*]} " != *" ${sweep//_/-} "* ]] && continue
+        "sweep_$sweep" | storage_run || failed=1
+    done
+    return $failed
+}

@@ -1,0 +1,394 @@
+#!/usr/bin/env python3
+"""The power-cut sweep of tools/stress: one life of a scenario is played with every call on its data folder written
+down (libtidelorn-power-cut-log.so), then the game is started on every state that a file system may keep after a cut
+at each of those calls (states.py), under each model.
+
+A start on a state must end well, and find what a start finds on a folder at one whole commit: one made at or after
+the last commit that was all on the disk at the cut, and before the cut or the one under way at the cut, which a start
+may finish. What it finds is the purse, VIP paid, the
+credited orders, the props, the medals and the order records, with the members that the scenario's piece names
+(`# claim FILE MEMBER`) and the bookings of the order, card and exchange services. A state that finds anything else
+has lost a booked order or doubled one, given a claim in part, or fallen below the last synced commit.
+
+    sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
+             [--focus SAVE]... [--work FOLDER] [--keep] [--list] [--count]
+
+--every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
+commit that stages a SAVE given with --focus; --count only counts the states. The failures name the state, what lay
+on the disk and what the start found.
+"""
+import argparse
+import base64
+import concurrent.futures
+import json
+import os
+import pickle
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import states  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+STRESS = os.path.dirname(HERE)
+CLOCK = "2027-03-01 12:00:00"
+START = os.path.join(STRESS, "claims", "damaged-start.inc")
+MEMORY = 2 << 30
+
+# Each scenario: the piece that makes the player (not recorded), and the piece of the recorded life. A piece that makes
+# its player itself stands for the sessions before: the cuts begin at its first print, with all before it on the disk.
+SCENARIOS = {
+    "open-order": (os.path.join(STRESS, "open-order.inc"), START),
+    "purchase": (None, os.path.join(STRESS, "claims", "purchase-ok.inc")),
+    "sign-in": (None, os.path.join(STRESS, "claims", "sign-in.inc")),
+    "vip-gift": (None, os.path.join(STRESS, "claims", "vip-gift.inc")),
+    "lottery": (None, os.path.join(STRESS, "claims", "lottery.inc")),
+    "gift-card": (None, os.path.join(STRESS, "claims", "gift-card.inc")),
+    "exchange": (None, os.path.join(STRESS, "claims", "exchange.inc")),
+    "dig": (None, os.path.join(HERE, "dig.inc")),
+    "play": (None, os.path.join(HERE, "play.inc")),
+}
+
+# Played only when named: a stretch of play makes a commit a frame and syncs none of them, so that its states, which
+# take in every prefix of the names not synced, grow with the square of its calls.
+NAMED_ONLY = ("play",)
+
+# What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
+MONEY = [
+    ("UserDefaults.json", "__DATA_SIGN_USERSCORESTATUS__"),
+    ("UserDefaults.json", "__DATA_SIGN_CREDITED_ORDERS__"),
+    ("VipLevel.dat", "m_iPayMoney"),
+    ("SkillPropInfo.dat", "g_PropInfo"),
+    ("MedalLevel.dat", ""),
+    ("IDFA_1.dat", "m_vecPayRecord"),
+    ("services/orders.json", ""),
+    ("services/cards.json", ""),
+    ("services/exchanges.json", ""),
+]
+# Counters of an order record that follow the service's answers, not what was paid or credited.
+NOT_MONEY = (".iCount", ".iAsked")
+
+
+def claimed(piece):
+    found = []
+    with open(piece) as text:
+        for line in text:
+            if line.startswith("# claim "):
+                words = line.split()
+                found.append((words[2], words[3] if len(words) > 3 else ""))
+    return found
+
+
+def flatten(value, prefix=""):
+    if isinstance(value, dict):
+        for key in sorted(value):
+            yield from flatten(value[key], f"{prefix}.{key}" if prefix else str(key))
+    elif isinstance(value, list):
+        for i, item in enumerate(value):
+            yield from flatten(item, f"{prefix}.{i}" if prefix else str(i))
+    else:
+        yield prefix, value
+
+
+def service_state(path):
+    """A services' state file as they read it: the file written whole, with the changes in its log since."""
+    merged = {}
+    for part in (path, path + ".log"):
+        if not os.path.isfile(part):
+            continue
+        with open(part, encoding="utf-8", errors="replace") as text:
+            for line in text:
+                line = line.strip()
+                if not line:
+                    continue
+                try:
+                    value = json.loads(line)
+                except ValueError:
+                    continue
+                if isinstance(value, dict):
+                    merged.update(value)
+    return merged
+
+
+def members(folder, name):
+    path = os.path.join(folder, name)
+    if name.startswith("services/"):
+        return [(k, v) for k, v in flatten(service_state(path)) if not k.endswith(".time")]
+    if not os.path.isfile(path):
+        return []
+    try:
+        with open(path, encoding="utf-8") as text:
+            value = json.load(text)
+    except (ValueError, UnicodeDecodeError, OSError):
+        return [("", "unreadable")]
+    if name == "UserDefaults.json" and isinstance(value, dict):
+        decoded = {}
+        for key, text in value.items():
+            try:
+                decoded[key] = base64.b64decode(text, validate=True).decode("utf-8", "replace")
+            except (ValueError, TypeError):
+                decoded[key] = text
+        value = decoded
+    return [(k, v) for k, v in flatten(value) if k != "m_checksum"]
+
+
+def findings(folder, output, selectors):
+    """What a start found: the printed coins and VIP paid, then FILE MEMBER VALUE of the saves it left."""
+    lines = [line for line in output.splitlines() if line.split(" ")[0] in ("coins", "paid")]
+    for name in sorted({name for name, _ in selectors}):
+        prefixes = [prefix for file, prefix in selectors if file == name]
+        for key, value in members(folder, name):
+            if any(key.startswith(prefix) for prefix in prefixes) and not key.endswith(NOT_MONEY):
+                lines.append(f"{name} {key} {json.dumps(value)}")
+    return "\n".join(lines)
+
+
+class Runner:
+    def __init__(self, options, work):
+        self.options, self.work = options, work
+
+    def drive(self, folder, piece, env=None, log=None):
+        limit = f"ulimit -v {MEMORY // 1024} && "
+        command = limit + " ".join(
+            ["exec", quote(self.options.drive), "--data-dir", quote(folder), "--clock", quote(CLOCK), quote(piece)])
+        run = subprocess.run(["bash", "-c", command], env={**os.environ, **(env or {})}, capture_output=True,
+                             text=True, errors="replace", timeout=600)
+        if log:
+            with open(log, "w") as out:
+                out.write(run.stdout + run.stderr)
+        return run.returncode, run.stdout + run.stderr
+
+    def start_on(self, history, state, selectors, tag):
+        folder = os.path.join(self.work, "starts", tag)
+        shutil.rmtree(folder, ignore_errors=True)
+        state.write(history, folder)
+        status, output = self.drive(folder, START)
+        found = findings(folder, output, selectors)
+        aside = sorted(name for name in os.listdir(folder) if ".bad" in name)
+        if not self.options.keep:
+            shutil.rmtree(folder, ignore_errors=True)
+        last = output.strip().splitlines()[-1] if output.strip() else ""
+        return status, found, aside, last
+
+
+def quote(text):
+    return "'" + text.replace("'", "'\\''") + "'"
+
+
+def record(options, runner, name):
+    """Plays the scenario's life with its calls written down: the history, or a reason."""
+    setup, piece = SCENARIOS[name]
+    folder = os.path.join(runner.work, name, "data")
+    shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
+    os.makedirs(folder)
+    if setup:
+        status, output = runner.drive(folder, setup, log=folder + "-setup.log")
+        if status != 0:
+            return None, f"the player was not made: {output.strip().splitlines()[-1:]}"
+        try:
+            os.unlink(os.path.join(folder, "lock"))
+        except FileNotFoundError:
+            pass
+    names, contents = states.snapshot(folder)
+    with open(os.path.join(runner.work, name, "snapshot"), "wb") as kept:
+        pickle.dump((names, contents), kept)
+    log = os.path.join(runner.work, name, "calls")
+    env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log, "LD_PRELOAD": options.recorder}
+    status, output = runner.drive(folder, piece, env, log=folder + "-life.log")
+    if status != 0:
+        return None, f"the life failed ({status}): {output.strip().splitlines()[-1:]}"
+    ops, left_out = states.read_log(log)
+    history = states.History(ops, names, contents, log + ".data", left_out)
+    # The calls must make the folder as it lies: else the recorder missed one.
+    end = states.sweep(history, "posix", len(ops), len(ops))[0].full
+    actual_names, actual_contents = states.snapshot(folder)
+    made = {p: (e[0], history.content(e[1], end.counts.get(e[1], 0)) if e[0] == "f" else None)
+            for p, e in end.names.items()}
+    lies = {p: (e[0], actual_contents[e[1]] if e[0] == "f" else None)
+            for p, e in actual_names.items() if not history.out(p)}
+    for path in sorted(set(made) | set(lies)):
+        if path == "lock" or (made.get(path, ("",))[0] == "l"):
+            continue
+        if made.get(path) != lies.get(path):
+            return None, f"the recorded calls do not make the folder as it lies: {path}"
+    return history, None
+
+
+def judge(options, runner, name, history):
+    """Every model's states of the scenario, started on: prints the counts, returns the faults."""
+    selectors = MONEY + claimed(SCENARIOS[name][1])
+    faults = 0
+    for model in options.model:
+        marks = history.marks()
+        cuts = states.sweep(history, model, first=marks[0] if marks and not SCENARIOS[name][0] else 0)
+        # The distinct states, each with the cuts it lies at; the references, at one whole commit each.
+        distinct, where = {}, {}
+        for cut in cuts:
+            for state in cut.states:
+                key = state.digest(history)
+                distinct.setdefault(key, state)
+                where.setdefault(key, []).append(cut)
+        settled = {cut.index: cut.full for cut in cuts if states.quiescent(cut.full.names)}
+        references, wanted = {}, {}
+        for cut in cuts:
+            keys = []
+            # The commit under way at the cut, which a start may finish, is whole too.
+            under_way = min((index for index in settled if index >= cut.index), default=cut.index)
+            for index, full in settled.items():
+                if cut.floor <= index <= max(cut.index, under_way):
+                    state = with_remote(full, cut.full)
+                    key = state.digest(history)
+                    references.setdefault(key, state)
+                    keys.append((index, key))
+            wanted[cut.index] = keys
+        focused = focus_cuts(history, options.focus)
+        chosen = sorted(key for i, key in enumerate(sorted(distinct))
+                        if i % options.every == 0 or any(cut.index in focused for cut in where[key]))
+        if options.count:
+            print(f"  {name} {model}: {len(distinct)} states of {len(cuts)} cuts, {len(chosen)} chosen, "
+                  f"{len(references)} whole commits")
+            continue
+        todo = {key: distinct[key] for key in chosen}
+        todo.update(references)
+        results = {}
+        with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+            futures = {pool.submit(runner.start_on, history, state, selectors, f"{name}-{model}-{key[:12]}"): key
+                       for key, state in todo.items()}
+            for future in concurrent.futures.as_completed(futures):
+                results[futures[future]] = future.result()
+        bad, aside, shown = 0, 0, 0
+        for key in chosen:
+            status, found, set_aside, last = results[key]
+            aside += bool(set_aside)
+            reason = None
+            if status != 0:
+                reason = f"the start failed ({status}): {last}"
+            else:
+                for cut in where[key]:
+                    if not any(results[ref][0] == 0 and results[ref][1] == found for _, ref in wanted[cut.index]):
+                        reason = describe_miss(history, cut, wanted[cut.index], results, found)
+                        break
+            if reason:
+                bad += 1
+                if shown < options.show:
+                    shown += 1
+                    state = distinct[key]
+                    cut = where[key][0]
+                    call = history.ops[cut.index].describe() if cut.index < len(history.ops) else "the end"
+                    print(f"    {name} {model}: cut before call {cut.index} ({call}), {state.how}:")
+                    print(f"      on the disk: {on_disk(history, state, cut)}")
+                    print("      " + reason.replace("\n", "\n      "))
+        print(f"  {name} {model}: {len(chosen)} states of {len(cuts)} cuts, {bad} at fault"
+              f"{f', {aside} with a save set aside' if aside else ''}"
+              f" ({len(references)} whole commits to compare)")
+        sys.stdout.flush()
+        faults += bad
+    return faults
+
+
+def focus_cuts(history, saves):
+    """The cuts within the commits that stage one of SAVES: from its staged file's making to the journal's removal."""
+    cuts, start = set(), None
+    for op in history.ops:
+        if op.call == "create" and any(op.paths[0] == save + ".tmp" for save in saves):
+            start = op.index if start is None else start
+        elif start is not None and op.call == "unlink" and op.paths[0] == "saves.journal":
+            cuts.update(range(start, op.index + 2))
+            start = None
+    return cuts
+
+
+def with_remote(full, at_cut):
+    """The folder at one whole commit, with the services as they stand at the cut."""
+    names = {p: e for p, e in full.names.items() if not states.remote(p)}
+    counts = dict(full.counts)
+    for path, entry in at_cut.names.items():
+        if states.remote(path):
+            names[path] = entry
+            if entry[0] == "f":
+                counts[entry[1]] = at_cut.counts.get(entry[1], 0)
+    return states.State(names, counts, at_cut.cut, "one whole commit")
+
+
+def describe_miss(history, cut, wanted, results, found):
+    """What the start found beside what a start on the newest and the oldest whole commit allowed finds."""
+    lines = []
+    for label, pick in (("the newest whole commit", -1), ("the last synced commit", 0)):
+        if not wanted:
+            break
+        index, ref = wanted[pick]
+        want = results[ref][1].splitlines()
+        got = found.splitlines()
+        differ = [f"found {g}" for g in got if g not in want][:3] + [f"not {w}" for w in want if w not in got][:3]
+        lines.append(f"against {label} (cut {index}): " + ("; ".join(differ) or "the same"))
+        if len(wanted) == 1:
+            break
+    return "\n".join(lines) if lines else "no whole commit to compare with"
+
+
+def on_disk(history, state, cut):
+    """The staged files and the journal of the state, with their lengths beside what the calls gave them."""
+    parts = []
+    for path in sorted(state.names):
+        entry = state.names[path]
+        if entry[0] != "f" or states.remote(path):
+            continue
+        size = len(history.content(entry[1], state.counts.get(entry[1], 0)))
+        whole = len(history.content(entry[1], cut.full.counts.get(entry[1], 0)))
+        if path.endswith((".tmp", ".new", "journal")) or size != whole:
+            parts.append(f"{path} {size}" + (f" of {whole} bytes" if size != whole else " bytes"))
+    return ", ".join(parts) or "the saves, no commit under way"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--drive", required=True)
+    parser.add_argument("--recorder")
+    parser.add_argument("--model", action="append")
+    parser.add_argument("--scenario", action="append")
+    parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 2))
+    parser.add_argument("--every", type=int, default=1)
+    parser.add_argument("--show", type=int, default=3)
+    parser.add_argument("--focus", action="append", default=[],
+                        help="with --every, start on every state within the commits that stage this save")
+    parser.add_argument("--work")
+    parser.add_argument("--keep", action="store_true")
+    parser.add_argument("--list", action="store_true")
+    parser.add_argument("--count", action="store_true", help="count the states, start on none")
+    options = parser.parse_args()
+    if options.list:
+        print(" ".join(SCENARIOS))
+        return 0
+    options.drive = os.path.abspath(options.drive)
+    options.recorder = os.path.abspath(
+        options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
+    options.model = options.model or list(states.MODELS)
+    options.scenario = options.scenario or [name for name in SCENARIOS if name not in NAMED_ONLY]
+    for name in options.scenario + options.model:
+        if name not in SCENARIOS and name not in states.MODELS:
+            print(f"powercut: no scenario or model {name}", file=sys.stderr)
+            return 2
+    if not os.path.isfile(options.recorder):
+        print(f"powercut: no recorder at {options.recorder}", file=sys.stderr)
+        return 1
+    work = options.work or tempfile.mkdtemp(prefix="tidelorn-powercut-")
+    os.makedirs(work, exist_ok=True)
+    runner = Runner(options, work)
+    failed = 0
+    for name in options.scenario:
+        history, reason = record(options, runner, name)
+        if reason:
+            print(f"  FAILED {name}: {reason}")
+            failed = 1
+            continue
+        if judge(options, runner, name, history):
+            failed = 1
+    if not options.work and not options.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    return failed
+
+
+if __name__ == "__main__":
+    sys.exit(main())

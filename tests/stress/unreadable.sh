@@ -1,0 +1,182 @@
+# The unreadable part of tools/stress (docs/stress.md), sourced by it after storage.sh: saves that exist and cannot be
+# read. On a copy of each of the storage sweeps' players, a start meets one file that fails: every open and read of a
+# file of the data folder in turn fails with EIO, and from then on every one of that file (FailingReads, preloaded;
+# with its previous generation too in `eio-both`), or one save, alone or with its previous generation, may not be read
+# by the player's account (the start runs as nobody, the file is root's). The start must stop with one line that
+# names the file, and leave the folder as it was, byte for byte (but for the lock, the services' own files and the
+# cache of downloads); the next start on the healthy disk must find what a start finds that met no fault. A file that
+# the start read whole and that fails later (a sync opens it again) is a failing disk for the saves that follow, and
+# the start may go on.
+
+unreadable_saves="$storage_money_saves DailyLand.dat"
+
+# What lies in a folder, by name and the hash of its text, but for the lock, the services' files and the cache of
+# downloads, which hold nothing of the player's.
+unreadable_look() {
+    (cd "$1" && find . \( -path ./services -o -path ./FishDownload -o -name lock \) -prune -o -type f -printf '%P\n' |
+        sort | xargs -r sha1sum)
+}
+
+# unreadable_start DATA LOG [COMMAND...]: a start of the damaged-start piece, through COMMAND (an environment or
+# another account); prints "STATUS COINS PAID PROPS".
+unreadable_start() {
+    local data=$1 log=$2 status
+    shift 2
+    (ulimit -v "$storage_memory" && "$@" "$optimised" --data-dir "$data" --clock "$claims_clock" \
+        "$here/claims/damaged-start.inc") >"$log" 2>&1
+    status=$?
+    awk -v status="$status" '$1 == "coins" { c = $2 } $1 == "paid" { p = $2 } $1 == "prop" { r = $3 }
+        END { print status, (c == "" ? "-" : c), (p == "" ? "-" : p), (r == "" ? "-" : r) }' "$log"
+}
+
+# unreadable_case NAME PROFILE HOW WHAT REFERENCE: HOW is eio or eio-both (WHAT: the number of the open or read that
+# fails first), mode or mode-both (WHAT: the save that nobody may read). Writes NAME.result.
+unreadable_case() {
+    local name=$1 profile=$2 how=$3 what=$4 reference=$5 case=$storage_dir/cases/$1 data failed before line fault=""
+    local -a through=() healthy=()
+    rm -rf "$case" && mkdir -p "$case" && cp -a "$storage_dir/$profile" "$case/data"
+    data=$case/data
+    rm -f "$data/lock"
+    case $how in
+        eio*)
+            through=(env TIDELORN_EIO_FOLDER="$data" TIDELORN_EIO_AT="$what" TIDELORN_EIO_LOG="$case/calls"
+                LD_PRELOAD="$(storage_shim FailingReads)")
+            [[ $how == eio-both ]] && through=("${through[@]:0:1}" TIDELORN_EIO_WITH_PREV=1 "${through[@]:1}")
+            ;;
+        mode*)
+            chown -R nobody:nogroup "$data"
+            failed=$what
+            chown root:root "$data/$what" && chmod 600 "$data/$what"
+            [[ $how == mode-both && -f $data/$what.prev ]] && chown root:root "$data/$what.prev" && chmod 600 "$data/$what.prev"
+            healthy=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+            # The shim fails nothing here; it tells whether the start tried to read the file, in a list that the
+            # other account may write.
+            : >"$case/calls" && chmod 666 "$case/calls"
+            through=("${healthy[@]}" env TIDELORN_EIO_FOLDER="$data" TIDELORN_EIO_LOG="$case/calls"
+                LD_PRELOAD="$(storage_shim FailingReads)")
+            ;;
+    esac
+    before=$(unreadable_look "$data")
+    read -r status _ <<<"$(unreadable_start "$data" "$case/first.log" "${through[@]}")"
+    local read_whole=0
+    if [[ $how == eio* ]]; then
+        failed=$(awk '$1 == "failed" { print $3; exit }' "$case/calls" 2>/dev/null)
+        # Past the last read of the start: nothing failed.
+        [[ -z $failed ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
+        # A file read whole before (opened, read and closed) that fails later, as its sync opens it, is a failing
+        # disk for the saves that follow, not a save that cannot be read: the start may go on.
+        read_whole=$(awk -v name="$failed" '$1 == "failed" { exit } $2 != name { next }
+            $1 == "open" { reading = 0 } $1 == "read" { reading = 1 } $1 == "close" && reading { whole = 1 }
+            END { print whole + 0 }' "$case/calls")
+    elif ! grep -q -x -e "open $what" -e "open $what.prev" "$case/calls" 2>/dev/null; then
+        # A save that this start does not read: it must be left as it is, and found by the next start.
+        failed=""
+    fi
+    if storage_aborted "$status" "$case/first.log"; then
+        fault+=" the start aborted ($status);"
+    elif [[ -z $failed ]]; then
+        cmp -s "$storage_dir/$profile/$what" "$data/$what" || fault+=" the start, which did not read $what, changed it;"
+    elif ((status == 0 && read_whole)); then
+        :
+    elif ((status == 0)); then
+        fault+=" the start went on without $failed: $(grep -m1 -F "$failed" "$case/first.log" || echo 'and said nothing');"
+    else
+        grep -q -F "$failed" <(tail -n 3 "$case/first.log") ||
+            fault+=" the start stopped without naming $failed: $(tail -n 1 "$case/first.log");"
+    fi
+    local changed=""
+    [[ -n $failed ]] && changed=$(diff <(echo "$before") <(unreadable_look "$data") | sed -n 's/^[<>] [0-9a-f]*  //p' | sort -u | head -n 4 | tr '\n' ' ')
+    [[ -z $changed ]] || fault+=" it changed $changed;"
+    if [[ $how == mode* ]]; then
+        chown nobody:nogroup "$data/$what" "$data/$what.prev" 2>/dev/null
+        chmod 644 "$data/$what" "$data/$what.prev" 2>/dev/null
+    fi
+    rm -f "$data/lock"
+    line=$(unreadable_start "$data" "$case/healthy.log" "${healthy[@]}")
+    [[ $line == "$reference" ]] ||
+        fault+=" the next healthy start found (status coins paid props) $line, a start that met no fault $reference;"
+    [[ -z $fault ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
+    echo "${fault# }" >"$case.result"
+}
+
+# The opens and reads of a start on the profile, one a line as "open NAME" or "read NAME".
+unreadable_calls() {
+    local copy=$storage_dir/calls-$1
+    rm -rf "$copy" "$copy.calls" && cp -a "$storage_dir/$1" "$copy" && rm -f "$copy/lock"
+    unreadable_start "$copy" "$copy.log" env TIDELORN_EIO_FOLDER="$copy" TIDELORN_EIO_LOG="$copy.calls" \
+        LD_PRELOAD="$(storage_shim FailingReads)" >/dev/null
+    cat "$copy.calls"
+}
+
+# EIO at every open and read of a start, each file failing from then on; with its previous generation too.
+sweep_eio() {
+    local profile n kind name reference
+    for profile in settled open; do
+        reference=$(unreadable_reference "$profile")
+        [[ $reference == "0 "* ]] || { echo "eio $profile-eio|echo 'a start fails: $(tail -n 1 "$storage_dir/reference-$profile-root.log")' >$storage_dir/cases/$profile-eio.result"; continue; }
+        n=0
+        while read -r kind name; do
+            [[ $kind == close ]] && continue
+            ((++n))
+            ((short)) && [[ " $unreadable_saves " != *" $name "* ]] && continue
+            echo "eio $profile-eio-$n|unreadable_case $profile-eio-$n $profile eio $n '$reference'"
+            [[ -f $storage_dir/$profile/$name.prev ]] || continue
+            echo "eio-both $profile-eio-both-$n|unreadable_case $profile-eio-both-$n $profile eio-both $n '$reference'"
+        done < <(unreadable_calls "$profile")
+    done
+}
+
+# Each save that the player's account may not read, alone and with its previous generation. The cases are numbered,
+# so that no path but the file's own names it.
+sweep_file_mode() {
+    local profile file name reference n
+    # The other account finds its way to the folders.
+    chmod o+x "$work" "$storage_dir" "$storage_dir/cases"
+    for profile in settled open; do
+        reference=$(unreadable_reference "$profile" nobody)
+        [[ $reference == "0 "* ]] || { echo "file-mode $profile-mode|echo 'a start as nobody fails: $(tail -n 1 "$storage_dir/reference-$profile-nobody.log")' >$storage_dir/cases/$profile-mode.result"; continue; }
+        n=0
+        for file in "$storage_dir/$profile"/*.dat "$storage_dir/$profile"/*.json; do
+            name=${file##*/}
+            ((++n))
+            ((short)) && [[ " $unreadable_saves " != *" $name "* ]] && continue
+            echo "file-mode $profile-mode-$n|unreadable_case $profile-mode-$n $profile mode $name '$reference'"
+            [[ -f $file.prev ]] &&
+                echo "file-mode-both $profile-mode-both-$n|unreadable_case $profile-mode-both-$n $profile mode-both $name '$reference'"
+        done
+    done
+}
+
+# What a start on a copy of the profile finds with no fault, as root or as nobody.
+unreadable_reference() {
+    local copy=$storage_dir/reference-$1-${2:-root}
+    rm -rf "$copy" && cp -a "$storage_dir/$1" "$copy" && rm -f "$copy/lock"
+    if [[ -n ${2:-} ]]; then
+        chown -R nobody:nogroup "$copy"
+        unreadable_start "$copy" "$copy.log" setpriv --reuid=nobody --regid=nogroup --clear-groups --
+    else
+        unreadable_start "$copy" "$copy.log"
+    fi
+}
+
+# Whether a start can run as another account: root, setpriv, and a driver that nobody may run.
+unreadable_other_account() {
+    ((EUID == 0)) && command -v setpriv >/dev/null &&
+        setpriv --reuid=nobody --regid=nogroup --clear-groups -- test -x "$optimised"
+}
+
+test_unreadable() {
+    local failed=0 sweep
+    say "unreadable: a save that fails to be read (EIO) or that the player's account may not read, at a start"
+    storage_profiles || return 1
+    for sweep in eio file_mode; do
+        ((${#storage_sweeps[@]})) && [[ " ${storage_sweeps[*]} " != *" ${sweep//_/-} "* ]] && continue
+        if [[ $sweep == file_mode ]] && ! unreadable_other_account; then
+            say "  file-mode: skipped, a start as another account needs root, setpriv and a driver that nobody may run"
+            ((${#storage_sweeps[@]} == 1)) && return 77
+            continue
+        fi
+        "sweep_$sweep" | storage_run || failed=1
+    done
+    return $failed
+}
