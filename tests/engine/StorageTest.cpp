@@ -158,8 +158,9 @@ TEST_F(StorageTest, AJournalOfTheOlderFormIsFinished) {
     const std::string body = "tidelorn saves\nwrite 5 5 0\na.datnew a\nwrite 5 5 1\nb.datnew b\nremove 5\nc.dat\n";
     Files::writePath(path("saves.journal"), body + endOfJournal(body));
     restartSaves();
+    // Replayed as a synced commit, which keeps both generations alike.
     EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev", "c.dat", "saves.journal"}),
-              (std::vector<std::string>{"new a", "old a", "new b", "new b", "-", "-"}));
+              (std::vector<std::string>{"new a", "new a", "new b", "new b", "-", "-"}));
 }
 
 // A start finishes the last commit before anything is read: past a folder put in a save's way, or not at all, with
@@ -345,12 +346,13 @@ TEST_F(StorageTest, AJournalThatIsNotWhatItsWriterWritesIsSetAsideUnapplied) {
         Files::writePath(outside, "outside");
         ASSERT_TRUE(Files::writeSave("a.dat", "a1"));
         ASSERT_TRUE(Files::writeSave("a.dat", "a2"));
+        const auto before = disk({"a.dat", "a.dat.prev"});
         Files::writePath(path("a.dat.tmp"), "staged");
         const std::string journal = body + endOfJournal(body);
         Files::writePath(path("saves.journal"), journal);
         restartSaves();
         EXPECT_EQ(disk({"a.dat", "a.dat.prev", "saves.journal", "saves.journal.bad"}),
-                  (std::vector<std::string>{"a2", "a1", "-", journal}))
+                  (std::vector<std::string>{before[0], before[1], "-", journal}))
             << body;
         EXPECT_EQ(Files::readPath(outside), "outside") << body;
     }

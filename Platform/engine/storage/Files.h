@@ -105,9 +105,12 @@ public:
     // Keeps the newest generation on disk of a save that cannot be right as NAME.bad (NAME.prev.bad), unless a
     // newer text was asked for since; whether it did.
     static bool setAsideBadSave(std::string_view name);
-    // Commits at once and waits for the disk: the journal before the files are replaced, the files and the folder
-    // after, and everything committed since the last call.
+    // Commits at once and waits for the disk: everything committed unsynced since the last sync first, the journal
+    // before the files are replaced, the files and the folder after, and the journal's removal. A synced commit keeps
+    // both generations of its saves alike. Play is synced so on the writer's thread at least every 5 seconds too.
     static void syncSaves();
+    // A name of the data folder that holds no save (the lock): no journal may touch it.
+    static void keepOutOfSaves(std::string_view name);
     // For SaveTogether: commits at once wait until as many releases as holds; the last release commits, if a
     // commit at once was asked for meanwhile or a release is synced, and tells whether it reached the disk. Queued
     // saves alone wait for the frame's end.
