@@ -68,6 +68,17 @@ bool readsBackWhole(const SaveFolder& folder, const Journal& journal) {
     });
 }
 
+// Whether a save of the commit has been placed: its text staged no more, and the save is that text, or empty, as a cut
+// leaves a text placed before it reached the disk. A save with a text of its own and nothing staged was never
+// placed: the staged file's name did not reach the disk.
+bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged& staged) {
+    return std::ranges::any_of(journal.entries, [&](const Journal::Entry& entry) {
+        if (entry.removal || !entry.check || hasAny(staged, entry.name, "")) return false;
+        const SaveFolder::Reading reading = folder.read(entry.name);
+        return reading.text && (reading.text->empty() || Journal::checkOf(*reading.text) == *entry.check);
+    });
+}
+
 }  // namespace
 
 DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
@@ -147,14 +158,16 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
         !distrust("leaves out a save staged beside it"))
         return failure(EIO, journalName);
 
-    // A journal that decided nothing goes once its staged files are dealt with.
-    const auto forget = [&](const std::optional<Journal>& dropped) {
-        if (!dropped) return outcome;
-        if (const int error = folder.sync()) return failure(error, folder.path());
-        if (const int error = folder.remove(journalName)) return failure(error, journalName);
-        if (const int error = folder.sync()) return failure(error, folder.path());
-        return outcome;
-    };
+    // A save of which nothing is staged or in place was never staged by its writer (or the name of its staged text
+    // never reached the disk): what is staged decides.
+    if (journal && journal->checked &&
+        std::ranges::any_of(journal->entries,
+                            [&](const Journal::Entry& entry) {
+                                return !entry.removal && !hasAny(staged, entry.name, "") &&
+                                       folder.kind(entry.name) == SaveFolder::Kind::Absent;
+                            }) &&
+        !distrust("names a save of which nothing is staged or in place"))
+        return failure(EIO, journalName);
     std::vector<Change> changes;
     Steps steps;
     if (journal && journal->olderForm) {
@@ -166,16 +179,29 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
         replayed.journalDamaged = outcome.journalDamaged;
         return replayed;
     }
+    // A journal that decided nothing goes once its staged files are dealt with.
+    const auto forget = [&](const std::optional<Journal>& dropped) {
+        if (!dropped) return outcome;
+        if (const int error = folder.sync()) return failure(error, folder.path());
+        if (const int error = folder.remove(journalName)) return failure(error, journalName);
+        if (const int error = folder.sync()) return failure(error, folder.path());
+        return outcome;
+    };
     // A journal whose texts do not all read back whole (a power cut before they reached the disk, or a journal that
-    // is not its writer's) decides nothing: the staged files do, and of those it names, one that does not read back
-    // as it says is dropped rather than placed.
+    // is not its writer's) is finished by none of its renames. While none of its saves has been placed, nothing of
+    // them has changed, and it is dropped whole; once its renames had begun, the staged files decide,
+    // and of those it names, one that does not read back as it says is dropped rather than placed.
     std::optional<Journal> torn;
     if (journal && !readsBackWhole(folder, *journal)) {
-        log(folder.pathOf(journalName),
-            ": the texts of the last commit did not all read back whole; the staged files "
-            "decide");
         outcome.torn = true;
         torn = std::exchange(journal, std::nullopt);
+        const bool untouched = !renamesBegun(folder, *torn, staged);
+        log(folder.pathOf(journalName), ": the texts of the last commit did not all read back whole; ",
+            untouched ? "it is dropped" : "its renames had begun: the staged files decide");
+        if (untouched) {
+            dropAll();
+            return forget(torn);
+        }
     }
     const auto readsBadly = [&](const std::string& name, const std::string& save) {
         const SaveFolder::Reading reading = folder.read(name);

@@ -73,6 +73,7 @@ struct Folders {
     bool syncWhenReleased = false;
     std::vector<std::function<void()>> hooks;
     std::set<std::string, std::less<>> bothGenerations;
+    std::set<std::string, std::less<>> keptOut;  // Names of the data folder that hold no save.
     bool nextCommitKeepsBoth = false;
     std::function<void(const std::string&, int)> cannotSave;
     bool told = false;       // The player knows that saves fail.
@@ -295,6 +296,7 @@ std::string Files::openWritableFolder(const std::string& folder) {
     Folders& all = folders();
     all.writable = withSlash(std::filesystem::absolute(folder, error));
     all.disk = std::make_unique<SaveDisk>(all.writable);
+    for (const std::string& name : all.keptOut) all.disk->folder.keepOut(name);
     return "";
 }
 
@@ -544,6 +546,7 @@ void Files::syncSaves() {
 }
 
 void Files::keepOutOfSaves(std::string_view name) {
+    folders().keptOut.emplace(name);
     if (folders().disk) folders().disk->folder.keepOut(std::string(name));
 }
 
