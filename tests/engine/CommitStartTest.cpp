@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/storage/Files.h"
@@ -250,6 +251,19 @@ TEST_F(CommitStartTest, ACommitLeavesNothingStagedBehind) {
     put("c.dat.tmp", "left over");
     put("saves.journal.tmp", "left over");
     ASSERT_TRUE(Files::writeSave("x.dat", "newer"));
+    EXPECT_THAT(stagedLeft(), testing::IsEmpty());
+
+    // One that cannot be moved away (every name it would be kept under is taken by a folder) stops the commit before
+    // it stages anything, so that it never lies beside the staged files of one.
+    mkdir(path("c.dat.new").c_str(), 0755);
+    for (int kept = 1; kept <= 9; ++kept)
+        mkdir(path("c.dat.new.bad" + (kept > 1 ? "." + std::to_string(kept) : std::string())).c_str(), 0755);
+    EXPECT_FALSE(Files::writeSave("x.dat", "newest"));
+    EXPECT_EQ(disk({"x.dat", "saves.journal"}), (std::vector<std::string>{"newer", "-"}));
+    EXPECT_THAT(stagedLeft(), testing::ElementsAre("c.dat.new"));
+    std::filesystem::remove_all(path("c.dat.new.bad"));
+    ASSERT_TRUE(Files::writeSave("x.dat", "newest"));
+    EXPECT_EQ(disk({"x.dat"}), (std::vector<std::string>{"newest"}));
     EXPECT_THAT(stagedLeft(), testing::IsEmpty());
 
     const std::string tooLong(247, 'n');
