@@ -231,7 +231,7 @@ TEST_F(CommitStartTest, APreviousGenerationIsAlwaysOneThatReachedTheDisk) {
     skip(6);
     Files::queueSave("x.dat", "8");
     Files::endFrame();
-    Files::endFrame();
+    ASSERT_TRUE(Files::finishSaves());
     EXPECT_EQ(generations(), (Texts{"8", "8"}));
 }
 

@@ -64,7 +64,8 @@ struct Folders {
     Commit loose;
     // Saves read good that have no previous generation yet, with their text: the next commit gives them one.
     Commit withoutPrevious;
-    bool handedOver = false;  // The writer has the held commit.
+    bool handedOver = false;    // The writer has the held commit.
+    bool handedSynced = false;  // And syncs it.
     bool syncFailed = false;
     bool lastLanded = true;  // Whether the last commit at once put its own saves on disk.
     unsigned framesSinceRetry = 0;
@@ -453,6 +454,8 @@ void Files::queueSave(std::string_view name, std::string data) {
 
 void Files::endFrame() {
     Folders& all = folders();
+    // A synced commit takes the disk's time: the frames go on meanwhile, and their saves wait for a later frame's end.
+    if (all.handedOver && all.handedSynced && !SaveWriter::instance().isDone()) return;
     settleHeld();
     // A commit that failed is tried again with the next one, or alone now and then.
     const bool failing = all.heldFailed || !all.loose.empty();
@@ -467,6 +470,7 @@ void Files::endFrame() {
     all.framesSinceRetry = 0;
     SaveWriter::instance().hand(jobOf(due));
     all.handedOver = true;
+    all.handedSynced = due;
     // A frame that had to commit at once has left a state from within itself on disk: it ends with its own.
     if (std::exchange(all.finishedWithinFrame, false)) settleHeld();
 }

@@ -74,6 +74,11 @@ SaveWriter::Landing SaveWriter::wait() {
     return *m_landing;
 }
 
+bool SaveWriter::isDone() {
+    const std::lock_guard lock(m_mutex);
+    return m_landing.has_value();
+}
+
 void SaveWriter::run() {
     for (;;) {
         std::unique_lock lock(m_mutex);
