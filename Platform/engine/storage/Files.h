@@ -72,7 +72,9 @@ public:
     // frame does not wait for the file system; the end of the next frame waits for it, and from then on whether it
     // reached the disk is known.
     static void queueSave(std::string_view name, std::string data);
-    // Waits for the commit of the frame before, hands over this frame's and starts the next.
+    // Waits for the commit of the frame before, hands over this frame's and starts the next. Every 5 seconds of
+    // play the commit handed over is synced; while the writer syncs it, a frame's end waits for nothing and leaves
+    // its saves to a later one.
     static void endFrame();
     // Commits everything saved so far before it returns; whether it reached the disk.
     static bool finishSaves();
