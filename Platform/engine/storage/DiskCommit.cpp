@@ -138,7 +138,7 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
 
     // 1. Staging.
     for (const Change& change : changes) {
-        if (!Journal::isStageableName(change.name)) return fail(ENAMETOOLONG, change.name);
+        if (!Journal::fitsStagedNames(change.name)) return fail(ENAMETOOLONG, change.name);
         const std::string previous = change.name + std::string(kPrevious);
         for (const std::string& name : {change.name, previous}) {
             if (const int error = clearPlace(folder, name)) return fail(error, name);
@@ -210,7 +210,7 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
 }
 
 DiskCommit::Outcome DiskCommit::applyAlone(SaveFolder& folder, const Change& change, bool synced) {
-    if (!Journal::isStageableName(change.name)) return failure(ENAMETOOLONG, change.name);
+    if (!Journal::fitsStagedNames(change.name)) return failure(ENAMETOOLONG, change.name);
     const std::string previous = change.name + std::string(kPrevious);
     for (const std::string& name : {change.name, previous}) {
         if (const int error = clearPlace(folder, name)) return failure(error, name);

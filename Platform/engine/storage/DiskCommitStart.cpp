@@ -130,16 +130,15 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     if (journal && journal->olderForm) {
         // An older build wrote the texts into the journal itself, and its saves were files: one that names anything
         // else (a folder of the services, the lock) is not its.
-        const bool onlySaves = std::ranges::all_of(journal->entries, [&](const Journal::Entry& entry) {
+        const bool onlyFiles = std::ranges::all_of(journal->entries, [&](const Journal::Entry& entry) {
             const SaveFolder::Kind kind = folder.kind(entry.name);
-            return !folder.isKeptOut(entry.name) &&
-                   (kind == SaveFolder::Kind::Absent || kind == SaveFolder::Kind::Regular);
+            return kind == SaveFolder::Kind::Absent || kind == SaveFolder::Kind::Regular;
         });
-        if (!onlySaves && !distrust("names files that are not saves")) return failure(EIO, journalName);
+        if (!onlyFiles && !distrust("names a folder or a link, not a save")) return failure(EIO, journalName);
     }
     if (journal &&
         std::ranges::any_of(journal->entries, [&](const auto& entry) { return folder.isKeptOut(entry.name); }) &&
-        !distrust("names files that are not saves"))
+        !distrust("names a file that holds no save"))
         return failure(EIO, journalName);
     if (journal && !journal->olderForm && contradicts(*journal, staged) &&
         !distrust("does not match the files staged beside it"))

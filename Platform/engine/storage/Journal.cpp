@@ -116,8 +116,10 @@ bool Journal::isPlainName(std::string_view name) {
     return std::ranges::none_of(kStagedEndings, [name](std::string_view ending) { return name.ends_with(ending); });
 }
 
-bool Journal::isStageableName(std::string_view name) {
-    return isPlainName(name) && name.size() + kLongestStagedEnding <= kLongestName;
+bool Journal::fitsStagedNames(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    return file.size() + kLongestStagedEnding <= kLongestName;
 }
 
 Journal::Check Journal::checkOf(std::string_view text) {

@@ -57,8 +57,10 @@ public:
     static std::optional<Journal> read(std::string_view text);
     // A name that a journal may hold: a file of the data folder itself, never the journal or a staged file.
     static bool isPlainName(std::string_view name);
-    // A plain name whose staged names (NAME.prev.tmp, NAME.removed.tmp) the file system can still hold.
-    static bool isStageableName(std::string_view name);
+    // Whether the file system can hold a save's staged names (NAME.prev.tmp, NAME.removed.tmp).
+    static bool fitsStagedNames(std::string_view name);
+    // A plain name that does.
+    static bool isStageableName(std::string_view name) { return isPlainName(name) && fitsStagedNames(name); }
 };
 
 }  // namespace engine
