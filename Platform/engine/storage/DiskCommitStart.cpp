@@ -68,14 +68,14 @@ bool readsBackWhole(const SaveFolder& folder, const Journal& journal) {
     });
 }
 
-// Whether a save of the commit has been placed: its text staged no more, and the save is that text, or empty, as a cut
-// leaves a text placed before it reached the disk. A save with a text of its own and nothing staged was never
-// placed: the staged file's name did not reach the disk.
+// Whether a save of the commit has been placed whole: its text staged no more, and the save that text. One placed
+// before its text reached the disk (empty, as a cut leaves it) is read from its previous generation, which is the one
+// from before the commit, so dropping the rest still leaves the commit before.
 bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged& staged) {
     return std::ranges::any_of(journal.entries, [&](const Journal::Entry& entry) {
         if (entry.removal || !entry.check || hasAny(staged, entry.name, "")) return false;
         const SaveFolder::Reading reading = folder.read(entry.name);
-        return reading.text && (reading.text->empty() || Journal::checkOf(*reading.text) == *entry.check);
+        return reading.text && !reading.text->empty() && Journal::checkOf(*reading.text) == *entry.check;
     });
 }
 
@@ -157,14 +157,16 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
         !distrust("leaves out a save staged beside it"))
         return failure(EIO, journalName);
 
-    // A save of which nothing is staged or in place was never staged by its writer (or the name of its staged text
-    // never reached the disk): what is staged decides.
+    // A save of which nothing is staged or in place, named in place of one that is staged and that the journal leaves
+    // out, is a forgery: what is staged decides. (Nothing at all of a save is also what a cut leaves when the name of
+    // its staged text had not reached the disk; then everything staged is named, and the texts' checks decide.)
     if (journal && journal->checked &&
         std::ranges::any_of(journal->entries,
                             [&](const Journal::Entry& entry) {
                                 return !entry.removal && !hasAny(staged, entry.name, "") &&
                                        folder.kind(entry.name) == SaveFolder::Kind::Absent;
                             }) &&
+        std::ranges::any_of(staged, [&](const auto& entry) { return !named(entry.first); }) &&
         !distrust("names a save of which nothing is staged or in place"))
         return failure(EIO, journalName);
     std::vector<Change> changes;
