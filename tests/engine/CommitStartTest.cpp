@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Journal.h"
@@ -228,7 +229,9 @@ TEST_F(CommitStartTest, APreviousGenerationIsAlwaysOneThatReachedTheDisk) {
     Files::endFrame();
     Files::endFrame();
     EXPECT_EQ(generations(), (Texts{"7", "6"}));
+    // Five seconds of play, and as many of the disk's.
     skip(6);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5100));
     Files::queueSave("x.dat", "8");
     Files::endFrame();
     ASSERT_TRUE(Files::finishSaves());

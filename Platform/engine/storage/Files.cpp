@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -46,6 +47,7 @@ struct Folders {
     // Commits have landed unsynced since the last sync, which was at this moment of play.
     bool unsynced = false;
     int64_t lastSync = 0;
+    std::chrono::steady_clock::time_point lastSyncOnDisk;
     // The saves whose latest commit failed, by the number of their latest save. A commit that succeeds takes its
     // saves off.
     std::map<std::string, uint64_t, std::less<>> failing;
@@ -84,6 +86,19 @@ struct Folders {
 Folders& folders() {
     static auto* instance = new Folders;
     return *instance;
+}
+
+// A sync is a matter of the disk's time as well as of play's: where play runs faster than the clock on the wall (the
+// driver), syncs come no more often than the disk's 5 seconds.
+void noteSynced() {
+    folders().lastSync = Clock::monotonicMillis();
+    folders().lastSyncOnDisk = std::chrono::steady_clock::now();
+}
+
+bool syncIsDue() {
+    const Folders& all = folders();
+    return all.unsynced && Clock::monotonicMillis() - all.lastSync >= kMostMillisUnsynced &&
+           std::chrono::steady_clock::now() - all.lastSyncOnDisk >= std::chrono::milliseconds(kMostMillisUnsynced);
 }
 
 std::string withSlash(std::string folder) {
@@ -192,7 +207,7 @@ SaveWriter::Job jobOf(bool synced) {
     Folders& all = folders();
     if (synced) {
         all.unsynced = false;
-        all.lastSync = Clock::monotonicMillis();
+        noteSynced();
     } else {
         all.unsynced = true;
     }
@@ -327,7 +342,7 @@ std::string Files::finishLastCommit() {
     if (const int error = all.disk->folder.syncEverything())
         log("cannot sync ", all.writable, ": ", std::strerror(error));
     all.unsynced = false;
-    all.lastSync = Clock::monotonicMillis();
+    noteSynced();
     return "";
 }
 
@@ -462,7 +477,7 @@ void Files::endFrame() {
     const bool retry = failing && ++all.framesSinceRetry >= kFramesBetweenRetries;
     const bool saved = makeUpCommit();
     // Play that has gone on unsynced long enough is synced on the writer's thread, with this frame's commit or alone.
-    const bool due = all.unsynced && Clock::monotonicMillis() - all.lastSync >= kMostMillisUnsynced;
+    const bool due = syncIsDue();
     if (!all.disk || (!due && (nothingToLand() || (failing && !saved && !retry)))) {
         all.finishedWithinFrame = false;
         return;
@@ -541,7 +556,7 @@ void Files::syncSaves() {
     const bool landed = commitAtOnce(true);
     if (!landed || !all.disk || !std::exchange(all.unsynced, false)) return;
     // What earlier commits left unsynced, when this one had nothing to land that would have synced it first.
-    all.lastSync = Clock::monotonicMillis();
+    noteSynced();
     const SaveFolder& folder = all.disk->folder;
     if (const int error = folder.syncUnsynced()) {
         log("cannot sync ", folder.path(), ": ", std::strerror(error));
