@@ -24,6 +24,9 @@ using services::LocalServices;
 
 namespace {
 
+// The data folder's lock file, which holds no save.
+constexpr std::string_view kLockName = "lock";
+
 // Beside the executable in the build folder; where the installation put it, relative to the executable, elsewhere.
 std::string assetRoot() {
     const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
@@ -47,7 +50,7 @@ bool useRemoteServices(const std::string& address) {
 
 // Held until the process ends. Whatever is wrong with the lock is said as what it is.
 std::string Sandbox::lockDataFolder(const std::string& dataFolder) {
-    const std::string path = Files::writableFolder() + "lock";
+    const std::string path = Files::writableFolder() + std::string(kLockName);
     struct stat status {};
     if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
         return "the lock file " + path + " is " + (S_ISDIR(status.st_mode) ? "a folder" : "not a regular file") +
@@ -64,6 +67,7 @@ std::string Sandbox::lockDataFolder(const std::string& dataFolder) {
 std::string Sandbox::claimFolders(const std::string& dataFolder) {
     Files::setAssetRoot(assetRoot());
     if (std::string error = Files::openWritableFolder(dataFolder); !error.empty()) return error;
+    Files::keepOutOfSaves(kLockName);
     if (std::string error = lockDataFolder(dataFolder); !error.empty()) return error;
     if (std::string error = Files::finishLastCommit(); !error.empty()) return error;
     return Files::findUnreadableSave();

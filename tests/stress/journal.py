@@ -15,10 +15,12 @@ game writes the newest; a start still finishes a journal that an older build lef
 import random
 import sys
 
-# Each format: its heading, and whether a write carries its text (the older) or only renames what is staged.
+# Each format: its heading, whether a write carries its text (the oldest) or only renames what is staged, and whether
+# it carries the staged text's length and checksum (the newest).
 FORMATS = [
-    {"heading": b"tidelorn saves\n", "texts": True},
-    {"heading": b"tidelorn saves 2\ncommit %d\n", "texts": False},
+    {"heading": b"tidelorn saves\n", "texts": True, "checked": False},
+    {"heading": b"tidelorn saves 2\ncommit %d\n", "texts": False, "checked": False},
+    {"heading": b"tidelorn saves 3\ncommit %d\n", "texts": False, "checked": True},
 ]
 
 
@@ -33,11 +35,12 @@ FORMAT = FORMATS[-1]
 
 
 def change_fields(kind, name, data, both):
-    """The words of a change's line as the writer writes them: write NAME_LENGTH [DATA_LENGTH] BOTH, remove
-    NAME_LENGTH."""
+    """The words of a change's line as the writer writes them: write NAME_LENGTH [DATA_LENGTH] BOTH [DATA_LENGTH
+    DATA_CHECKSUM], remove NAME_LENGTH."""
     if kind == "write":
         lengths = [str(len(name)).encode()] + ([str(len(data)).encode()] if FORMAT["texts"] else [])
-        return [b"write"] + lengths + [str(both).encode()]
+        check = [str(len(data)).encode(), b"%016x" % checksum(data)] if FORMAT["checked"] else []
+        return [b"write"] + lengths + [str(both).encode()] + check
     return [b"remove", str(len(name)).encode()]
 
 
@@ -98,7 +101,7 @@ def forged(rng):
         written = fields[i]
         fields[i] = rng.choice([b"+" + fields[i], b"0" + fields[i], b"-" + fields[i], fields[i] + b" ", b"0x2",
                                 b"2", b"7", b"18446744073709551617", b" " + fields[i]])
-        if fields[i] == written:
+        if fields[i] == written or (FORMAT["checked"] and i == 2 and fields[i] == b"2"):
             fields[i] = b"+" + written
         return fields, name, data
     if how == 5:  # An unknown kind of change.

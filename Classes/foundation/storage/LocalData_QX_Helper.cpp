@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -150,7 +151,10 @@ bool LocalData_QX_Helper::writeFile(const std::string& path, std::string_view da
 }
 
 bool LocalData_QX_Helper::writeBuyRecord(const BuyRecord& record) {
-    return writeFileByName(kBuyRecordFile, {record.data(), record.size()}, false);
+    // A record of a payment reaches the disk before it counts.
+    SaveTogether payment(true);
+    writeFileByName(kBuyRecordFile, {record.data(), record.size()}, false);
+    return payment.commit();
 }
 
 std::vector<LocalData_QX_Helper::BuyRecord> LocalData_QX_Helper::readFileBuyRecord() {

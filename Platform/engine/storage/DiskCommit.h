@@ -2,23 +2,31 @@
 // at the next start, the one that a kill or a power cut stopped, so that the saves always lie at one whole commit.
 //
 // A commit goes in four steps:
-//  1. Staging: each save's new text is written whole to a new file, NAME.tmp, and so is its previous generation,
-//     NAME.prev.tmp (a hard link to the save as it is, or a copy where the folder has no hard links, or the new text
-//     when the save is new or keeps both generations alike); a removal stages an empty NAME.removed.tmp. Whatever
-//     lies in a save's place and is not a regular file is moved aside first; a save that refuses changes stops the
-//     commit here. Nothing of the saves has changed yet, so any failure only removes what was staged.
-//  2. The journal (see Journal), written whole and renamed into place: from here the commit is decided.
+//  1. Staging: each save's new text is written whole to a new file, NAME.tmp, and, where its previous generation
+//     changes, that too as NAME.prev.tmp: the new text when the save is new, keeps both generations alike or the
+//     commit is synced, else a hard link to the save as it is (a copy where the folder has no hard links). A save whose
+//     text has not reached the disk yet is no previous generation: the one there, the last that did, stays. A removal
+//     stages an empty NAME.removed.tmp. Whatever lies in a save's place and is not a regular file is moved aside
+//     first; a save that refuses changes stops the commit here, and so does a staged file of a failed commit that
+//     cannot be removed. Nothing of the saves has changed yet, so any failure only removes what was staged.
+//  2. The journal (see Journal), with each new text's length and checksum, written whole and renamed into place: from
+//     here the commit is decided.
 //  3. Each staged file is renamed from .tmp to .new, then each .new over its save (the previous generation first),
 //     and each removal made.
 //  4. The journal is removed.
-// Synced, the staged files and the journal reach the disk before the journal is in place, and the folder after it
-// and after the renames.
+// Synced (every commit that keeps both generations alike is), the unsynced saves of earlier commits reach the disk
+// first, the staged files and the journal before the journal is in place, and the folder after it, after the renames
+// and after the journal's removal.
 //
-// At a start, a whole journal is finished by its renames. One that is damaged, cut or missing, or that leaves out a
-// save staged beside it, is not trusted: the staged files decide. A .tmp left means that no staged file had reached
-// .new yet, so nothing of the saves had changed: everything staged is dropped (the .new files first, so that a kill
-// while dropping drops again). Only .new files left means the commit was decided and its renames had begun: they are
-// finished. Either way the saves lie at one whole commit, the one before or this one.
+// At a start, a whole journal is finished by its renames once every text it names reads back whole, staged or already
+// in place; when one does not (a power cut before it reached the disk) the commit is dropped whole. A staged file of
+// no entry is a left-over of a failed commit and is dropped. A journal that is damaged, cut or missing, whose kinds
+// contradict the staged files, or that names a file too long to stage or one that is no save, is not trusted: the
+// staged files decide. A .tmp left means that no staged file had reached .new yet, so nothing of the saves had
+// changed: everything staged is dropped (the .new files first, so that a kill while dropping drops again). Only .new
+// files left means the commit was decided and its renames had begun: they are finished, but for an empty .new, which
+// is what a cut leaves of a text that never reached the disk. Either way the saves lie at one whole commit, the one
+// before or this one.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +56,8 @@ public:
         // What a start found: files finished or dropped.
         size_t finished = 0, dropped = 0;
         bool journalDamaged = false;
+        // The last commit's texts did not all read back whole: it was dropped.
+        bool torn = false;
     };
 
     static Outcome apply(SaveFolder& folder, const std::vector<Change>& changes, uint64_t number, bool synced);

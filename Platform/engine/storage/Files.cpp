@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -13,6 +14,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DiskCommit.h"
@@ -31,6 +33,8 @@ using Commit = std::vector<Change>;
 
 constexpr std::string_view kPrevious = ".prev";
 constexpr unsigned kFramesBetweenRetries = 60;
+// Ordinary play reaches the disk at least this often, so that a power cut costs no more of it.
+constexpr int64_t kMostMillisUnsynced = 5000;
 // Content files are read whole too, but never a device or an endless file.
 constexpr size_t kLargestContentFile = size_t{256} << 20;
 
@@ -40,7 +44,10 @@ struct Folders {
     std::vector<std::string> searchPaths;
     // The disk's side, which only the writer touches while it has a commit.
     std::unique_ptr<SaveDisk> disk;
-    std::set<std::string> unsynced;
+    // Commits have landed unsynced since the last sync, which was at this moment of play.
+    bool unsynced = false;
+    int64_t lastSync = 0;
+    std::chrono::steady_clock::time_point lastSyncOnDisk;
     // The saves whose latest commit failed, by the number of their latest save. A commit that succeeds takes its
     // saves off.
     std::map<std::string, uint64_t, std::less<>> failing;
@@ -59,7 +66,8 @@ struct Folders {
     Commit loose;
     // Saves read good that have no previous generation yet, with their text: the next commit gives them one.
     Commit withoutPrevious;
-    bool handedOver = false;  // The writer has the held commit.
+    bool handedOver = false;    // The writer has the held commit.
+    bool handedSynced = false;  // And syncs it.
     bool syncFailed = false;
     bool lastLanded = true;  // Whether the last commit at once put its own saves on disk.
     unsigned framesSinceRetry = 0;
@@ -68,6 +76,7 @@ struct Folders {
     bool syncWhenReleased = false;
     std::vector<std::function<void()>> hooks;
     std::set<std::string, std::less<>> bothGenerations;
+    std::set<std::string, std::less<>> keptOut;  // Names of the data folder that hold no save.
     bool nextCommitKeepsBoth = false;
     std::function<void(const std::string&, int)> cannotSave;
     // Why a save that exists could not be read: from then on nothing is committed, since what the game holds in its
@@ -84,6 +93,19 @@ struct Folders {
 Folders& folders() {
     static auto* instance = new Folders;
     return *instance;
+}
+
+// A sync is a matter of the disk's time as well as of play's: where play runs faster than the clock on the wall (the
+// driver), syncs come no more often than the disk's 5 seconds.
+void noteSynced() {
+    folders().lastSync = Clock::monotonicMillis();
+    folders().lastSyncOnDisk = std::chrono::steady_clock::now();
+}
+
+bool syncIsDue() {
+    const Folders& all = folders();
+    return all.unsynced && Clock::monotonicMillis() - all.lastSync >= kMostMillisUnsynced &&
+           std::chrono::steady_clock::now() - all.lastSyncOnDisk >= std::chrono::milliseconds(kMostMillisUnsynced);
 }
 
 std::string withSlash(std::string folder) {
@@ -190,6 +212,12 @@ bool noteCommit(const SaveWriter::Landing& landing) {
 
 SaveWriter::Job jobOf(bool synced) {
     Folders& all = folders();
+    if (synced) {
+        all.unsynced = false;
+        noteSynced();
+    } else {
+        all.unsynced = true;
+    }
     return {.disk = all.disk.get(),
             .whole = onDisk(all.held),
             .fresh = onDisk(all.fresh),
@@ -218,7 +246,6 @@ bool makeUpCommit() {
     for (const auto& hook : std::vector(all.hooks)) hook();
     for (Change& change : all.pending) {
         change.bothGenerations = all.nextCommitKeepsBoth || all.bothGenerations.contains(change.name);
-        all.unsynced.insert(change.name);
     }
     if (!all.pending.empty()) all.nextCommitKeepsBoth = false;
     if (!all.heldFailed) all.held.clear();
@@ -334,6 +361,7 @@ std::string Files::openWritableFolder(const std::string& folder) {
     Folders& all = folders();
     all.writable = withSlash(std::filesystem::absolute(folder, error));
     all.disk = std::make_unique<SaveDisk>(all.writable);
+    for (const std::string& name : all.keptOut) all.disk->folder.keepOut(name);
     return "";
 }
 
@@ -351,7 +379,6 @@ std::string Files::finishLastCommit() {
         return all.disk->broken;
     }
     const DiskCommit::Outcome outcome = DiskCommit::finishLast(all.disk->folder);
-    if (outcome.journalDamaged) log("the journal of the last run is damaged; kept as ", Journal::kName, ".bad");
     if (outcome.error != 0) {
         all.disk->broken = "cannot finish the saves of the last run: " + troubleWith(outcome.name, outcome.error);
         log(all.disk->broken);
@@ -359,6 +386,12 @@ std::string Files::finishLastCommit() {
     }
     if (outcome.finished > 0) log("finished the saves of the last run: ", outcome.finished, " files");
     if (outcome.dropped > 0) log("dropped the unfinished saves of the last run: ", outcome.dropped, " staged files");
+    // A run that was killed left its last commits in the system's cache: they reach the disk before any commit takes
+    // one of them for a previous generation.
+    if (const int error = all.disk->folder.syncEverything())
+        log("cannot sync ", all.writable, ": ", std::strerror(error));
+    all.unsynced = false;
+    noteSynced();
     return "";
 }
 
@@ -503,19 +536,24 @@ void Files::queueSave(std::string_view name, std::string data) {
 
 void Files::endFrame() {
     Folders& all = folders();
+    // A synced commit takes the disk's time: the frames go on meanwhile, and their saves wait for a later frame's end.
+    if (all.handedOver && all.handedSynced && !SaveWriter::instance().isDone()) return;
     settleHeld();
     if (!all.unreadable.empty()) return;
     // A commit that failed is tried again with the next one, or alone now and then.
     const bool failing = all.heldFailed || !all.loose.empty();
     const bool retry = failing && ++all.framesSinceRetry >= kFramesBetweenRetries;
     const bool saved = makeUpCommit();
-    if (nothingToLand() || !all.disk || (failing && !saved && !retry)) {
+    // Play that has gone on unsynced long enough is synced on the writer's thread, with this frame's commit or alone.
+    const bool due = syncIsDue();
+    if (!all.disk || (!due && (nothingToLand() || (failing && !saved && !retry)))) {
         all.finishedWithinFrame = false;
         return;
     }
     all.framesSinceRetry = 0;
-    SaveWriter::instance().hand(jobOf(false));
+    SaveWriter::instance().hand(jobOf(due));
     all.handedOver = true;
+    all.handedSynced = due;
     // A frame that had to commit at once has left a state from within itself on disk: it ends with its own.
     if (std::exchange(all.finishedWithinFrame, false)) settleHeld();
 }
@@ -585,19 +623,20 @@ void Files::syncSaves() {
     }
     all.syncFailed = false;
     all.lastLanded = true;
-    if (!commitAtOnce(true) || all.unsynced.empty() || !all.disk) return;
-    // What earlier commits left unsynced.
+    const bool landed = commitAtOnce(true);
+    if (!landed || !all.disk || !std::exchange(all.unsynced, false)) return;
+    // What earlier commits left unsynced, when this one had nothing to land that would have synced it first.
+    noteSynced();
     const SaveFolder& folder = all.disk->folder;
-    for (const std::string& name : std::exchange(all.unsynced, {})) {
-        if (const int error = folder.syncFile(name); error != 0 && error != ENOENT) {
-            log("cannot sync ", folder.pathOf(name), ": ", std::strerror(error));
-            all.syncFailed = true;
-        }
-    }
-    if (const int error = folder.sync()) {
+    if (const int error = folder.syncUnsynced()) {
         log("cannot sync ", folder.path(), ": ", std::strerror(error));
         all.syncFailed = true;
     }
+}
+
+void Files::keepOutOfSaves(std::string_view name) {
+    folders().keptOut.emplace(name);
+    if (folders().disk) folders().disk->folder.keepOut(std::string(name));
 }
 
 void Files::holdCommits() {

@@ -84,7 +84,9 @@ public:
     // frame does not wait for the file system; the end of the next frame waits for it, and from then on whether it
     // reached the disk is known.
     static void queueSave(std::string_view name, std::string data);
-    // Waits for the commit of the frame before, hands over this frame's and starts the next.
+    // Waits for the commit of the frame before, hands over this frame's and starts the next. Every 5 seconds of
+    // play the commit handed over is synced; while the writer syncs it, a frame's end waits for nothing and leaves
+    // its saves to a later one.
     static void endFrame();
     // Commits everything saved so far before it returns; whether it reached the disk.
     static bool finishSaves();
@@ -117,9 +119,12 @@ public:
     // Keeps the newest generation on disk of a save that cannot be right as NAME.bad (NAME.prev.bad), unless a
     // newer text was asked for since; whether it did.
     static bool setAsideBadSave(std::string_view name);
-    // Commits at once and waits for the disk: the journal before the files are replaced, the files and the folder
-    // after, and everything committed since the last call.
+    // Commits at once and waits for the disk: everything committed unsynced since the last sync first, the journal
+    // before the files are replaced, the files and the folder after, and the journal's removal. A synced commit keeps
+    // both generations of its saves alike. Play is synced so on the writer's thread at least every 5 seconds too.
     static void syncSaves();
+    // A name of the data folder that holds no save (the lock): no journal may touch it.
+    static void keepOutOfSaves(std::string_view name);
     // For SaveTogether: commits at once wait until as many releases as holds; the last release commits, if a
     // commit at once was asked for meanwhile or a release is synced, and tells whether it reached the disk. Queued
     // saves alone wait for the frame's end.

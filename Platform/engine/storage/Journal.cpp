@@ -10,8 +10,11 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeading = "tidelorn saves 2\n";
+constexpr std::string_view kHeading = "tidelorn saves 3\n";
+constexpr std::string_view kSecondHeading = "tidelorn saves 2\n";
 constexpr std::string_view kOlderHeading = "tidelorn saves\n";
+// The longest ending that staging adds to a save's name.
+constexpr size_t kLongestStagedEnding = std::string_view(".removed.tmp").size();
 constexpr size_t kLongestName = 255;
 constexpr int kChecksumDigits = 16;
 // What staged files end with; a save's own name never does.
@@ -64,23 +67,34 @@ private:
     std::string_view m_text;
 };
 
-// "write NAME_LENGTH BOTH\n" or "remove NAME_LENGTH\n", then the name and a line end; the older form has the text's
-// length after the name's and the text before the line end.
-std::optional<Journal::Entry> readEntry(Scan& scan, bool olderForm) {
+// "write NAME_LENGTH PREVIOUS TEXT_LENGTH TEXT_CHECKSUM\n" or "remove NAME_LENGTH\n", then the name and a line end;
+// the second form has "write NAME_LENGTH BOTH\n", and the oldest the text's length after the name's and the text
+// before the line end.
+std::optional<Journal::Entry> readEntry(Scan& scan, bool olderForm, bool checked) {
     Journal::Entry entry;
     std::optional<uint64_t> nameLength, textLength, both;
     if (scan.word("write ")) {
         nameLength = scan.number();
         if (olderForm) textLength = nameLength && scan.word(" ") ? scan.number() : std::nullopt;
         if (nameLength && (!olderForm || textLength) && scan.word(" ")) both = scan.number();
-        if (!both || *both > 1) return std::nullopt;
+        if (!both || *both > (checked ? 2 : 1)) return std::nullopt;
+        if (checked) {
+            const auto length = scan.word(" ") ? scan.number() : std::nullopt;
+            const auto sum = length && scan.word(" ") ? scan.checksum() : std::nullopt;
+            if (!sum) return std::nullopt;
+            entry.check = Journal::Check{*length, *sum};
+            entry.previous = static_cast<Journal::Previous>(*both);
+            both = entry.previous == Journal::Previous::NewText ? 1 : 0;
+        } else {
+            entry.previous = *both == 1 ? Journal::Previous::NewText : Journal::Previous::OldText;
+        }
     } else if (scan.word("remove ")) {
         nameLength = scan.number();
         entry.removal = true;
     }
     if (!nameLength || *nameLength > kLongestName || !scan.word("\n")) return std::nullopt;
     const auto name = scan.bytes(*nameLength);
-    if (!name || !Journal::isPlainName(*name)) return std::nullopt;
+    if (!name || !Journal::isStageableName(*name)) return std::nullopt;
     entry.name = std::string(*name);
     entry.bothGenerations = both.value_or(0) == 1;
     if (textLength) {
@@ -102,19 +116,35 @@ bool Journal::isPlainName(std::string_view name) {
     return std::ranges::none_of(kStagedEndings, [name](std::string_view ending) { return name.ends_with(ending); });
 }
 
+bool Journal::fitsStagedNames(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    return file.size() + kLongestStagedEnding <= kLongestName;
+}
+
+Journal::Check Journal::checkOf(std::string_view text) {
+    return {text.size(), checksum(text)};
+}
+
 std::string Journal::text() const {
     std::string body(kHeading);
     body += "commit " + std::to_string(commit) + "\n";
+    char line[96];
     for (const Entry& entry : entries) {
-        body += entry.removal
-                    ? "remove " + std::to_string(entry.name.size()) + "\n"
-                    : "write " + std::to_string(entry.name.size()) + (entry.bothGenerations ? " 1\n" : " 0\n");
+        if (entry.removal) {
+            body += "remove " + std::to_string(entry.name.size()) + "\n";
+        } else {
+            const Check check = entry.check.value_or(Check{});
+            std::snprintf(line, sizeof line, "write %zu %d %llu %016llx\n", entry.name.size(),
+                          static_cast<int>(entry.previous), static_cast<unsigned long long>(check.length),
+                          static_cast<unsigned long long>(check.sum));
+            body += line;
+        }
         body += entry.name;
         body += '\n';
     }
-    char end[64];
-    std::snprintf(end, sizeof end, "end %zu %016llx\n", body.size(), static_cast<unsigned long long>(checksum(body)));
-    return body + end;
+    std::snprintf(line, sizeof line, "end %zu %016llx\n", body.size(), static_cast<unsigned long long>(checksum(body)));
+    return body + line;
 }
 
 std::optional<Journal> Journal::read(std::string_view text) {
@@ -134,13 +164,15 @@ std::optional<Journal> Journal::read(std::string_view text) {
     if (scan.word(kOlderHeading)) {
         journal.olderForm = true;
     } else {
-        const auto number = scan.word(kHeading) && scan.word("commit ") ? scan.number() : std::nullopt;
+        journal.checked = scan.word(kHeading);
+        const bool headed = journal.checked || scan.word(kSecondHeading);
+        const auto number = headed && scan.word("commit ") ? scan.number() : std::nullopt;
         if (!number || !scan.word("\n")) return std::nullopt;
         journal.commit = *number;
     }
     std::set<std::string, std::less<>> names;
     while (!scan.atEnd()) {
-        auto entry = readEntry(scan, journal.olderForm);
+        auto entry = readEntry(scan, journal.olderForm, journal.checked);
         // The writer names each save once.
         if (!entry || !names.insert(entry->name).second) return std::nullopt;
         journal.entries.push_back(std::move(*entry));

@@ -1,10 +1,13 @@
 // The data folder as the saves see it, by plain system calls on names within it: every error is kept as its number,
 // nothing is read without a bound, a new file is always created anew (never opened through a link), and whatever
-// lies in a file's place and is not a regular file is moved aside, never removed.
+// lies in a file's place and is not a regular file is moved aside, never removed. It knows which of its files hold
+// data that has not been synced since it wrote them, so that a commit never makes those the only generation.
 #pragma once
 
 #include <cstddef>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +49,26 @@ public:
     int rename(std::string_view from, std::string_view to) const;
     // An absent file is no error.
     int remove(std::string_view name) const;
-    // Moved aside as NAME.bad (NAME.bad.2, ... when that is taken); whether it went.
-    bool setAside(std::string_view name) const;
+    // Moved aside as NAME.bad (NAME.bad.2, ... when that is taken); whether it went. The log says why: "cannot read"
+    // unless told otherwise ("is damaged", "does not match the staged files").
+    bool setAside(std::string_view name, std::string_view why = {}) const;
     // EPERM for a file that refuses changes (immutable or append-only), else 0.
     int refusesChanges(std::string_view name) const;
     int syncFile(std::string_view name) const;
     // The folder itself, so that its names reach the disk.
     int sync() const;
+    // Whether the file's data is known to be on the disk: written synced, or synced since, or there before this
+    // folder was opened and synced by syncEverything.
+    bool isSynced(std::string_view name) const;
+    // Every file written unsynced since, then the folder.
+    int syncUnsynced() const;
+    // Every regular file of the folder, then the folder: what a run that was killed left in the system's cache.
+    int syncEverything() const;
+    // Whether both names are one file (hard links).
+    bool sameFile(std::string_view first, std::string_view second) const;
+    // Names of the folder that hold no save (the lock): no commit and no journal touches them.
+    void keepOut(std::string name);
+    bool isKeptOut(std::string_view name) const;
     std::vector<std::string> names() const;
 
     // Tries what saving needs: a new file, its data, its sync, a second name, a rename, a removal. Also learns
@@ -63,8 +79,13 @@ private:
     // Makes room for a new file: a file is removed, anything else moved aside.
     int clear(std::string_view name) const;
 
+    void markSynced(std::string_view name, bool synced) const;
+
     std::string m_folder;
     bool m_linksWork = true;
+    mutable std::mutex m_mutex;
+    mutable std::set<std::string, std::less<>> m_unsynced;
+    std::set<std::string, std::less<>> m_keptOut;
 };
 
 }  // namespace engine

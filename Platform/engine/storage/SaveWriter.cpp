@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -31,6 +33,11 @@ SaveWriter::Landing SaveWriter::land(const Job& job) {
         if (disk.unfinished || !disk.broken.empty()) break;
         // A previous generation that cannot be made now is tried again at the next start.
         DiskCommit::keepPrevious(disk.folder, change, job.synced);
+    }
+    // A synced commit syncs what came before it; one with nothing of its own, or that failed, syncs it here.
+    if (job.synced && disk.broken.empty() && (job.whole.empty() || landing.outcome.error != 0)) {
+        if (const int error = disk.folder.syncUnsynced())
+            log("cannot sync ", disk.folder.path(), ": ", std::strerror(error));
     }
     return landing;
 }
@@ -65,6 +72,11 @@ SaveWriter::Landing SaveWriter::wait() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_landing.has_value(); });
     return *m_landing;
+}
+
+bool SaveWriter::isDone() {
+    const std::lock_guard lock(m_mutex);
+    return m_landing.has_value();
 }
 
 void SaveWriter::run() {

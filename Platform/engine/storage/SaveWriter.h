@@ -50,6 +50,8 @@ public:
     void hand(Job job);
     // Once the commit handed over is done.
     Landing wait();
+    // Whether it is done, without waiting.
+    bool isDone();
 
 private:
     SaveWriter();

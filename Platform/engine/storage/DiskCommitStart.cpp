@@ -1,0 +1,256 @@
+// The start's side of DiskCommit: what a run that ended in the middle of a commit left, finished or dropped.
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DiskCommit.h"
+#include "engine/storage/Journal.h"
+#include "engine/storage/StagedFiles.h"
+
+namespace engine {
+
+using namespace staged;
+
+namespace {
+
+// What is staged, by save: its staged names with their endings.
+using Staged = std::map<std::string, std::set<std::string>>;
+
+bool hasAny(const Staged& staged, const std::string& save, std::string_view kind) {
+    const auto found = staged.find(save);
+    if (found == staged.end()) return false;
+    return std::ranges::any_of(found->second, [&](const std::string& name) {
+        return name == save + std::string(kind) + std::string(kStaged) ||
+               name == save + std::string(kind) + std::string(kDecided);
+    });
+}
+
+// A journal whose kinds contradict what is staged beside it: a removal with a text staged, a write with a removal
+// staged, or a previous generation staged where it says none was. Not its writer's.
+bool contradicts(const Journal& journal, const Staged& staged) {
+    return std::ranges::any_of(journal.entries, [&](const Journal::Entry& entry) {
+        if (entry.removal) return hasAny(staged, entry.name, "") || hasAny(staged, entry.name, kPrevious);
+        if (hasAny(staged, entry.name, kRemoved)) return true;
+        return journal.checked && entry.previous == Journal::Previous::None && hasAny(staged, entry.name, kPrevious);
+    });
+}
+
+// A file staged for a save of no entry that is one file with the save or its previous generation holds nothing new: a
+// rename between two names of one file, by a build that left the first name behind.
+bool isLinkLeftOver(const SaveFolder& folder, const std::string& save, const std::string& name) {
+    return folder.sameFile(name, save) || folder.sameFile(name, save + std::string(kPrevious));
+}
+
+// Whether the text staged under `generation` (NAME or NAME.prev), or else in its place, is the one the journal says.
+bool readsBack(const SaveFolder& folder, const std::string& generation, const Journal::Check& check,
+               bool placedCounts) {
+    for (const std::string_view ending : {kDecided, kStaged}) {
+        const std::string name = generation + std::string(ending);
+        if (folder.kind(name) == SaveFolder::Kind::Absent) continue;
+        const SaveFolder::Reading reading = folder.read(name);
+        return reading.text && Journal::checkOf(*reading.text) == check;
+    }
+    if (!placedCounts) return true;
+    const SaveFolder::Reading reading = folder.read(generation);
+    return reading.text && Journal::checkOf(*reading.text) == check;
+}
+
+// Every staged text of the commit reads back whole: each save's own, staged or already in place, and a previous
+// generation of the new text where one is still staged.
+bool readsBackWhole(const SaveFolder& folder, const Journal& journal) {
+    return std::ranges::all_of(journal.entries, [&](const Journal::Entry& entry) {
+        if (entry.removal || !entry.check) return true;
+        if (!readsBack(folder, entry.name, *entry.check, true)) return false;
+        return entry.previous != Journal::Previous::NewText ||
+               readsBack(folder, entry.name + std::string(kPrevious), *entry.check, false);
+    });
+}
+
+// Whether a save of the commit has been placed whole: its text staged no more, and the save that text. One placed
+// before its text reached the disk (empty, as a cut leaves it) is read from its previous generation, which is the one
+// from before the commit, so dropping the rest still leaves the commit before.
+bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged& staged) {
+    return std::ranges::any_of(journal.entries, [&](const Journal::Entry& entry) {
+        if (entry.removal || !entry.check || hasAny(staged, entry.name, "")) return false;
+        const SaveFolder::Reading reading = folder.read(entry.name);
+        return reading.text && !reading.text->empty() && Journal::checkOf(*reading.text) == *entry.check;
+    });
+}
+
+}  // namespace
+
+DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
+    Outcome outcome;
+    const std::string journalName(Journal::kName);
+    std::optional<Journal> journal;
+    const auto distrust = [&](std::string_view why) {
+        journal.reset();
+        outcome.journalDamaged = true;
+        return folder.setAside(journalName, why);
+    };
+    if (const SaveFolder::Kind kind = folder.kind(journalName); kind != SaveFolder::Kind::Absent) {
+        const SaveFolder::Reading reading = folder.read(journalName, SaveFolder::kLargestSave * 4);
+        // A journal that cannot be read for a fault of the disk is neither trusted nor dropped.
+        if (!reading.text && kind == SaveFolder::Kind::Regular && reading.error != EFBIG)
+            return failure(reading.error, journalName);
+        if (reading.text) journal = Journal::read(*reading.text);
+        if (!journal && !distrust("is damaged, cut or not a journal")) return failure(EIO, journalName);
+    }
+    if (folder.kind(std::string(kJournalStaged)) != SaveFolder::Kind::Absent &&
+        folder.remove(std::string(kJournalStaged)) != 0 && !folder.setAside(std::string(kJournalStaged)))
+        return failure(EIO, std::string(kJournalStaged));
+
+    Staged staged;
+    bool undecided = false, decided = false;
+    for (const std::string& name : folder.names()) {
+        const auto found = nameOf(name);
+        if (!found) continue;
+        if (folder.kind(name) != SaveFolder::Kind::Regular) {
+            folder.setAside(name);  // A link or a folder planted at a staged name is not ours.
+            continue;
+        }
+        staged[found->save].insert(name);
+        (found->ending == kStaged ? undecided : decided) = true;
+    }
+    const auto named = [&journal](const std::string& save) {
+        return std::ranges::find(journal->entries, save, &Journal::Entry::name) != journal->entries.end();
+    };
+    const auto dropAll = [&] {
+        for (const std::string_view ending : {kDecided, kStaged}) {
+            for (const auto& [save, names] : staged) {
+                for (const std::string& name : names) {
+                    if (name.ends_with(ending) && folder.remove(name) == 0) ++outcome.dropped;
+                }
+            }
+        }
+    };
+
+    if (journal && journal->olderForm) {
+        // An older build wrote the texts into the journal itself, and its saves were files: one that names anything
+        // else (a folder of the services, the lock) is not its.
+        const bool onlyFiles = std::ranges::all_of(journal->entries, [&](const Journal::Entry& entry) {
+            const SaveFolder::Kind kind = folder.kind(entry.name);
+            return kind == SaveFolder::Kind::Absent || kind == SaveFolder::Kind::Regular;
+        });
+        if (!onlyFiles && !distrust("names a folder or a link, not a save")) return failure(EIO, journalName);
+    }
+    if (journal &&
+        std::ranges::any_of(journal->entries, [&](const auto& entry) { return folder.isKeptOut(entry.name); }) &&
+        !distrust("names a file that holds no save"))
+        return failure(EIO, journalName);
+    if (journal && !journal->olderForm && contradicts(*journal, staged) &&
+        !distrust("does not match the files staged beside it"))
+        return failure(EIO, journalName);
+    // The second form carries no check of its texts: there, a staged save that it leaves out (but for a link left by
+    // a rename that did nothing) means that it is not its writer's, and the staged files decide. The current form's
+    // texts are read back, and a staged file of no entry is a left-over of a commit that failed: it is dropped.
+    if (journal && !journal->olderForm && !journal->checked &&
+        std::ranges::any_of(staged,
+                            [&](const auto& entry) {
+                                return !named(entry.first) &&
+                                       std::ranges::any_of(entry.second, [&](const std::string& name) {
+                                           return !isLinkLeftOver(folder, entry.first, name);
+                                       });
+                            }) &&
+        !distrust("leaves out a save staged beside it"))
+        return failure(EIO, journalName);
+
+    // A save of which nothing is staged or in place, named in place of one that is staged and that the journal leaves
+    // out, is a forgery: what is staged decides. (Nothing at all of a save is also what a cut leaves when the name of
+    // its staged text had not reached the disk; then everything staged is named, and the texts' checks decide.)
+    if (journal && journal->checked &&
+        std::ranges::any_of(journal->entries,
+                            [&](const Journal::Entry& entry) {
+                                return !entry.removal && !hasAny(staged, entry.name, "") &&
+                                       folder.kind(entry.name) == SaveFolder::Kind::Absent;
+                            }) &&
+        std::ranges::any_of(staged, [&](const auto& entry) { return !named(entry.first); }) &&
+        !distrust("names a save of which nothing is staged or in place"))
+        return failure(EIO, journalName);
+    std::vector<Change> changes;
+    Steps steps;
+    if (journal && journal->olderForm) {
+        dropAll();  // Its own staged files are not whole.
+        for (const Journal::Entry& entry : journal->entries)
+            changes.push_back({.name = entry.name, .data = entry.text, .bothGenerations = entry.bothGenerations});
+        Outcome replayed = apply(folder, changes, 0, true);
+        replayed.finished = changes.size();
+        replayed.journalDamaged = outcome.journalDamaged;
+        return replayed;
+    }
+    // A journal that decided nothing goes once its staged files are dealt with.
+    const auto forget = [&](const std::optional<Journal>& dropped) {
+        if (!dropped) return outcome;
+        if (const int error = folder.sync()) return failure(error, folder.path());
+        if (const int error = folder.remove(journalName)) return failure(error, journalName);
+        if (const int error = folder.sync()) return failure(error, folder.path());
+        return outcome;
+    };
+    // A journal whose texts do not all read back whole (a power cut before they reached the disk, or a journal that
+    // is not its writer's) is finished by none of its renames. While none of its saves has been placed, nothing of
+    // them has changed, and it is dropped whole; once its renames had begun, the staged files decide,
+    // and of those it names, one that does not read back as it says is dropped rather than placed.
+    std::optional<Journal> torn;
+    if (journal && !readsBackWhole(folder, *journal)) {
+        outcome.torn = true;
+        torn = std::exchange(journal, std::nullopt);
+        const bool untouched = !renamesBegun(folder, *torn, staged);
+        log(folder.pathOf(journalName), ": the texts of the last commit did not all read back whole; ",
+            untouched ? "it is dropped" : "its renames had begun: the staged files decide");
+        if (untouched) {
+            dropAll();
+            return forget(torn);
+        }
+    }
+    const auto readsBadly = [&](const std::string& name, const std::string& save) {
+        const SaveFolder::Reading reading = folder.read(name);
+        if (reading.text && reading.text->empty()) return true;
+        if (!torn || !reading.text) return false;
+        const auto entry = std::ranges::find(torn->entries, save, &Journal::Entry::name);
+        return entry != torn->entries.end() && entry->check && !name.starts_with(save + std::string(kPrevious)) &&
+               Journal::checkOf(*reading.text) != *entry->check;
+    };
+    if (journal) {
+        for (const Journal::Entry& entry : journal->entries) {
+            Change change{.name = entry.name, .bothGenerations = entry.bothGenerations};
+            if (!entry.removal) change.data = "";
+            for (const std::string& name : stagedOf(change)) {
+                steps.next();
+                const int error = folder.rename(name + std::string(kStaged), name + std::string(kDecided));
+                if (error != 0 && error != ENOENT) return failure(error, name, true);
+            }
+            staged.erase(entry.name);
+            changes.push_back(std::move(change));
+        }
+        dropAll();  // Anything staged that the journal does not name.
+    } else if (undecided) {
+        dropAll();
+        return forget(torn);
+    } else if (decided) {
+        // Without a journal a .new is no proof of its text: an empty one is what a cut leaves of a text that never
+        // reached the disk, and is dropped rather than placed over the save.
+        for (const auto& [save, names] : staged) {
+            Change change{.name = save};
+            if (!names.contains(save + std::string(kRemoved) + std::string(kDecided))) change.data = "";
+            for (const std::string& name : names) {
+                if (change.data && readsBadly(name, save) && folder.remove(name) == 0) ++outcome.dropped;
+            }
+            changes.push_back(std::move(change));
+        }
+    }
+    if (changes.empty()) return forget(torn);
+    if (Outcome placed = place(folder, changes, steps); placed.error != 0) return placed;
+    if (const int error = folder.sync()) return failure(error, folder.path(), true);
+    outcome.finished = changes.size();
+    if (torn) return forget(torn);
+    if (journal) {
+        steps.next();
+        if (const int error = folder.remove(journalName)) return failure(error, journalName, true);
+        if (const int error = folder.sync()) return failure(error, folder.path());
+    }
+    return outcome;
+}
+
+}  // namespace engine

@@ -1,0 +1,278 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Journal.h"
+#include "engine/storage/SaveFolder.h"
+#include "engine/storage/SaveTogether.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class CommitStartTest : public EngineTest {
+public:
+    std::string path(std::string_view name) const { return Files::writableFolder() + std::string(name); }
+    void put(std::string_view name, std::string_view text) const { ASSERT_TRUE(Files::writePath(path(name), text)); }
+    void link(std::string_view from, std::string_view to) const {
+        unlink(path(to).c_str());
+        ASSERT_EQ(::link(path(from).c_str(), path(to).c_str()), 0);
+    }
+    std::vector<std::string> disk(const std::vector<std::string>& names) const {
+        std::vector<std::string> texts;
+        for (const std::string& name : names) texts.push_back(Files::readPath(path(name)).value_or("-"));
+        return texts;
+    }
+    std::vector<std::string> stagedLeft() const {
+        std::vector<std::string> left;
+        for (const std::string& name : SaveFolder(Files::writableFolder()).names()) {
+            if (name.ends_with(".tmp") || name.ends_with(".new") || name == "saves.journal") left.push_back(name);
+        }
+        return left;
+    }
+    // What the start says when it cannot finish; empty when it goes on.
+    std::string start() const {
+        EXPECT_TRUE(Files::openWritableFolder(Files::writableFolder()).empty());
+        return Files::finishLastCommit();
+    }
+};
+
+Journal::Entry written(std::string name, std::string_view text) {
+    return {.name = std::move(name), .previous = Journal::Previous::OldText, .check = Journal::checkOf(text)};
+}
+
+std::string journalOf(std::vector<Journal::Entry> entries) {
+    return Journal{.commit = 7, .entries = std::move(entries), .checked = true}.text();
+}
+
+// A journal of this body, ended as its writer ends it: the body's checksum is the one of a staged text.
+std::string ended(const std::string& body) {
+    char end[64];
+    std::snprintf(end, sizeof end, "end %zu %016llx\n", body.size(),
+                  static_cast<unsigned long long>(Journal::checkOf(body).sum));
+    return body + end;
+}
+
+// What a start finds of a commit of a.dat a1 -> a2 and b.dat b1 -> b2 that a kill or a power cut stopped, and what
+// it must leave: both saves and their previous generations, and whether the journal was kept as saves.journal.bad.
+TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
+    struct Found {
+        std::string what;
+        std::function<void(const CommitStartTest&)> lay;
+        std::vector<std::string> after;  // a.dat, a.dat.prev, b.dat, b.dat.prev
+        bool setAside = false;
+    };
+    const std::vector<std::string> before{"a1", "a0", "b1", "b0"}, whole{"a2", "a1", "b2", "b1"};
+    const std::string journal = journalOf({written("a.dat", "a2"), written("b.dat", "b2")});
+    // Both staged as decided: the new texts and a link to each save as its previous generation.
+    const auto decided = [](const CommitStartTest& test, std::string_view a, std::string_view b) {
+        test.put("a.dat.new", a);
+        test.link("a.dat", "a.dat.prev.new");
+        test.put("b.dat.new", b);
+        test.link("b.dat", "b.dat.prev.new");
+    };
+    const std::vector<Found> table{
+        {"journal whole, both decided",
+         [&](const auto& test) {
+             test.put("saves.journal", journal);
+             decided(test, "a2", "b2");
+         },
+         whole},
+        {"journal whole, a text cut while staged",
+         [&](const auto& test) {
+             test.put("saves.journal", journal);
+             test.put("a.dat.tmp", "a");
+             test.put("b.dat.tmp", "b2");
+         },
+         before},
+        {"journal whole, a decided text empty: nothing placed yet",
+         [&](const auto& test) {
+             test.put("saves.journal", journal);
+             decided(test, "", "b2");
+         },
+         before},
+        {"journal whole, a text missing",
+         [&](const auto& test) {
+             test.put("saves.journal", journal);
+             test.put("b.dat.new", "b2");
+         },
+         before},
+        {"journal whole, renames begun, the other text empty: placed only what reads back",
+         [&](const auto& test) {
+             test.put("saves.journal", journal);
+             decided(test, "a2", "");
+             ASSERT_EQ(rename(test.path("a.dat.prev.new").c_str(), test.path("a.dat.prev").c_str()), 0);
+             ASSERT_EQ(rename(test.path("a.dat.new").c_str(), test.path("a.dat").c_str()), 0);
+         },
+         {"a2", "a1", "b1", "b1"}},
+        {"journal cut, both decided",
+         [&](const auto& test) {
+             test.put("saves.journal", journal.substr(0, journal.size() / 2));
+             decided(test, "a2", "b2");
+         },
+         whole, true},
+        {"journal emptied, one text staged",
+         [&](const auto& test) {
+             test.put("saves.journal", "");
+             test.put("a.dat.tmp", "a2");
+         },
+         before, true},
+        {"no journal, both decided, one empty",
+         [&](const auto& test) { decided(test, "a2", ""); },
+         {"a2", "a1", "b1", "b1"}},
+        {"journal whole, a left-over of a failed commit beside it",
+         [&](const auto& test) {
+             test.put("saves.journal", journal);
+             decided(test, "a2", "b2");
+             test.put("c.dat.tmp", "left over");
+             test.put("c.dat.prev.new", "left over");
+         },
+         whole},
+        {"second form, a link left by a rename between two names of one file",
+         [&](const auto& test) {
+             const std::string body = "tidelorn saves 2\ncommit 3\nwrite 5 0\na.dat\nwrite 5 0\nb.dat\n";
+             test.put("saves.journal", ended(body));
+             decided(test, "a2", "b2");
+             test.put("c.dat", "c");
+             test.link("c.dat", "c.dat.prev");
+             test.link("c.dat", "c.dat.prev.tmp");
+         },
+         whole},
+        {"journal says a is removed, but a's text is staged",
+         [&](const auto& test) {
+             test.put("saves.journal", journalOf({{.name = "a.dat", .removal = true}, written("b.dat", "b2")}));
+             decided(test, "a2", "b2");
+         },
+         whole, true},
+        {"journal names a save too long to stage",
+         [&](const auto& test) {
+             test.put("saves.journal",
+                      journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}));
+             decided(test, "a2", "b2");
+         },
+         whole, true},
+        {"journal of a commit in place, beside a later commit cut while staged",
+         [&](const auto& test) {
+             test.put("saves.journal", journal);
+             test.put("a.dat", "a2");
+             test.put("b.dat", "b2");
+             test.put("a.dat.tmp", "a3");
+         },
+         {"a2", "a0", "b2", "b0"}},
+    };
+    for (const Found& found : table) {
+        for (const std::string& name : SaveFolder(Files::writableFolder()).names()) unlink(path(name).c_str());
+        put("a.dat.prev", "a0");
+        put("a.dat", "a1");
+        put("b.dat.prev", "b0");
+        put("b.dat", "b1");
+        found.lay(*this);
+        EXPECT_EQ(start(), "") << found.what;
+        EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"}), found.after) << found.what;
+        EXPECT_THAT(stagedLeft(), testing::IsEmpty()) << found.what;
+        EXPECT_EQ(SaveFolder(Files::writableFolder()).kind("saves.journal.bad") == SaveFolder::Kind::Regular,
+                  found.setAside)
+            << found.what;
+        EXPECT_EQ(start(), "") << found.what << ", again";
+        EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"}), found.after) << found.what << ", again";
+    }
+}
+
+// A journal of the oldest form replays texts onto names: never onto one that holds no save (the lock) or that is not
+// a file (the services' folder). Such a journal is set aside and the folder left as it is.
+TEST_F(CommitStartTest, AJournalOfTheOldestFormTouchesOnlySaves) {
+    Files::keepOutOfSaves("lock");
+    mkdir(path("services").c_str(), 0755);
+    put("services/booking.key", "key");
+    put("lock", "");
+    for (const std::string name : {"lock", "services"}) {
+        const std::string body = "tidelorn saves\nwrite " + std::to_string(name.size()) + " 6 0\n" + name + "forged\n";
+        put("saves.journal", ended(body));
+        EXPECT_EQ(start(), "") << name;
+        EXPECT_EQ(disk({"lock", "services/booking.key", "saves.journal"}), (std::vector<std::string>{"", "key", "-"}))
+            << name;
+        EXPECT_EQ(SaveFolder(Files::writableFolder()).kind("saves.journal.bad"), SaveFolder::Kind::Regular) << name;
+        unlink(path("saves.journal.bad").c_str());
+    }
+}
+
+// The previous generation is always one that reached the disk: an unsynced commit never links it to a text that has
+// not; a synced commit, and play synced every 5 seconds, keep both generations alike; a start syncs what the last run
+// left.
+TEST_F(CommitStartTest, APreviousGenerationIsAlwaysOneThatReachedTheDisk) {
+    const auto generations = [&] { return disk({"x.dat", "x.dat.prev"}); };
+    using Texts = std::vector<std::string>;
+    ASSERT_TRUE(Files::writeSave("x.dat", "1"));
+    ASSERT_TRUE(Files::writeSave("x.dat", "2"));
+    EXPECT_EQ(generations(), (Texts{"2", "1"}));
+    EXPECT_EQ(start(), "");
+    ASSERT_TRUE(Files::writeSave("x.dat", "3"));
+    EXPECT_EQ(generations(), (Texts{"3", "2"}));
+    ASSERT_TRUE(Files::writeSave("x.dat", "4"));
+    EXPECT_EQ(generations(), (Texts{"4", "2"}));
+    Files::syncSaves();
+    ASSERT_TRUE(Files::writeSave("x.dat", "5"));
+    EXPECT_EQ(generations(), (Texts{"5", "4"}));
+    {
+        SaveTogether claim(true);
+        Files::writeSave("x.dat", "6");
+        EXPECT_TRUE(claim.commit());
+    }
+    EXPECT_EQ(generations(), (Texts{"6", "6"}));
+    Files::queueSave("x.dat", "7");
+    Files::endFrame();
+    Files::endFrame();
+    EXPECT_EQ(generations(), (Texts{"7", "6"}));
+    // Five seconds of play, and as many of the disk's.
+    skip(6);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5100));
+    Files::queueSave("x.dat", "8");
+    Files::endFrame();
+    ASSERT_TRUE(Files::finishSaves());
+    EXPECT_EQ(generations(), (Texts{"8", "8"}));
+}
+
+// What a commit stages it leaves nothing of: a previous generation that is already the save (two kills in a row), a
+// left-over of a failed commit, a name too long to stage.
+TEST_F(CommitStartTest, ACommitLeavesNothingStagedBehind) {
+    Files::commitApart("report.json");
+    for (const std::string name : {"x.dat", "report.json"}) {
+        ASSERT_TRUE(Files::writeSave(name, "old"));
+        EXPECT_EQ(start(), "");
+        link(name, name + ".prev");
+        ASSERT_TRUE(Files::writeSave(name, "new")) << name;
+        EXPECT_EQ(disk({name, name + ".prev"}), (std::vector<std::string>{"new", "old"})) << name;
+        EXPECT_THAT(stagedLeft(), testing::IsEmpty()) << name;
+    }
+
+    put("c.dat.tmp", "left over");
+    put("saves.journal.tmp", "left over");
+    ASSERT_TRUE(Files::writeSave("x.dat", "newer"));
+    EXPECT_THAT(stagedLeft(), testing::IsEmpty());
+
+    // One that cannot be moved away (every name it would be kept under is taken by a folder) stops the commit before
+    // it stages anything, so that it never lies beside the staged files of one.
+    mkdir(path("c.dat.new").c_str(), 0755);
+    for (int kept = 1; kept <= 9; ++kept)
+        mkdir(path("c.dat.new.bad" + (kept > 1 ? "." + std::to_string(kept) : std::string())).c_str(), 0755);
+    EXPECT_FALSE(Files::writeSave("x.dat", "newest"));
+    EXPECT_EQ(disk({"x.dat", "saves.journal"}), (std::vector<std::string>{"newer", "-"}));
+    EXPECT_THAT(stagedLeft(), testing::ElementsAre("c.dat.new"));
+    std::filesystem::remove_all(path("c.dat.new.bad"));
+    ASSERT_TRUE(Files::writeSave("x.dat", "newest"));
+    EXPECT_EQ(disk({"x.dat"}), (std::vector<std::string>{"newest"}));
+    EXPECT_THAT(stagedLeft(), testing::IsEmpty());
+
+    const std::string tooLong(247, 'n');
+    EXPECT_FALSE(Files::writeSave(tooLong, "n"));
+    EXPECT_THAT(stagedLeft(), testing::IsEmpty());
+    EXPECT_EQ(start(), "");
+}
+
+}  // namespace
