@@ -1,10 +1,9 @@
 #include "Services/LocalServices.h"
 
-#include <iostream>
-
 #include "Services/core/BookingKey.h"
 #include "Services/core/HttpServer.h"
 #include "Services/core/LobbyServer.h"
+#include "Services/core/RefusalLog.h"
 #include "Services/handlers/Handlers.h"
 
 namespace services {
@@ -33,9 +32,15 @@ LocalServices::~LocalServices() = default;
 
 std::unique_ptr<LocalServices> LocalServices::start(Options options) {
     std::error_code error;
+    if (std::filesystem::is_symlink(options.dataFolder, error)) {
+        // What is written there would land in another folder, which the game's data folder never reaches.
+        RefusalLog::instance().line("services: " + options.dataFolder.string() +
+                                    " is a link; the services keep nothing through a link");
+        return nullptr;
+    }
     std::filesystem::create_directories(options.dataFolder / kDownloadFolder, error);
     if (error) {
-        std::cerr << "services: cannot make " << options.dataFolder << ": " << error.message() << '\n';
+        RefusalLog::instance().line("services: cannot make " + options.dataFolder.string() + ": " + error.message());
         return nullptr;
     }
 
@@ -44,11 +49,11 @@ std::unique_ptr<LocalServices> LocalServices::start(Options options) {
 
     std::unique_ptr<LocalServices> services(new LocalServices(options, std::move(bookingKey)));
     if (!services->m_parts->lobby.start(kHost, options.tcpPort)) {
-        std::cerr << "services: cannot listen on TCP port " << options.tcpPort << '\n';
+        RefusalLog::instance().line("services: cannot listen on TCP port " + std::to_string(options.tcpPort));
         return nullptr;
     }
     if (!services->m_parts->http.start(kHost, options.httpPort)) {
-        std::cerr << "services: cannot listen on HTTP port " << options.httpPort << '\n';
+        RefusalLog::instance().line("services: cannot listen on HTTP port " + std::to_string(options.httpPort));
         return nullptr;
     }
     return services;

@@ -1,4 +1,5 @@
 // Serves the files that lie directly in the data folder's "downloads"; the game prefers them to its packaged ones.
+#include "Services/core/StateText.h"
 #include "Services/handlers/Handlers.h"
 
 namespace services {
@@ -14,12 +15,12 @@ void addDownloadService(Routes& routes, const Context& context) {
         const auto file = context.dataFolder / kDownloadFolder / std::filesystem::path(request.path).filename();
         std::error_code error;
         if (const auto size = std::filesystem::file_size(file, error); !error && size > kMostDownloadSize) {
-            return Reply::refusal(kStatusFailed, "the file is larger than " + std::to_string(kMostDownloadSize) +
-                                                     " bytes");
+            return Reply::refusal(kStatusFailed,
+                                  "the file is larger than " + std::to_string(kMostDownloadSize) + " bytes");
         }
-        auto data = readFile(file);
-        if (!data) return Reply::error(kStatusNotFound);
-        return Reply{kStatusOk, std::move(*data), "application/octet-stream"};
+        FileText data = readBounded(file, kMostDownloadSize);
+        if (data.state != FileText::State::Whole) return Reply::error(kStatusNotFound);
+        return Reply{kStatusOk, std::move(data.text), "application/octet-stream"};
     });
 }
 

@@ -6,6 +6,7 @@
 #include "Services/LocalServices.h"
 #include "Services/core/BookingKey.h"
 #include "Services/core/Bounds.h"
+#include "Services/core/TwinFile.h"
 #include "Services/handlers/Handlers.h"
 #include "protocol/PayPoints.h"
 
@@ -41,7 +42,7 @@ std::optional<Reply> refusalOfHostRequest(const Context& context, const Request&
 }
 
 // The pay sheet shows: the game asked to pay this order. Opening it again at the same price changes nothing.
-Reply open(JsonFile& opened, const JsonFile& paid, const Request& request, std::time_t now) {
+Reply open(TwinFile& opened, const TwinFile& paid, const Request& request, std::time_t now) {
     const std::string orderText = request.text("orderid");
     const int price = *request.number("price");
     if (!paid[orderText].isNull())
@@ -50,14 +51,14 @@ Reply open(JsonFile& opened, const JsonFile& paid, const Request& request, std::
         if (known["price"].asInt() == price) return Reply::stored(true);
         return Reply::refusal(kStatusConflict, "the order " + orderText + " was opened at another price");
     }
-    if (auto refusal = checkRoom(opened, orderText)) return *refusal;
+    if (auto refusal = checkRoom(opened.records(), orderText)) return *refusal;
     Json::Value order;
     order["price"] = price;
     order["time"] = now;
     return Reply::stored(opened.put(orderText, order));
 }
 
-Reply book(JsonFile& paid, const JsonFile& opened, const Request& request, std::time_t now) {
+Reply book(TwinFile& paid, const TwinFile& opened, const Request& request, std::time_t now) {
     const std::string orderText = request.text("orderid");
     const int price = *request.number("price");
     const Json::Value& asked = opened[orderText];
@@ -76,7 +77,7 @@ Reply book(JsonFile& paid, const JsonFile& opened, const Request& request, std::
 
 // The paid ones of a comma-separated list, each followed by a blank and the price it was booked at: the game credits
 // what was paid, whatever its own record of the purchase says.
-Reply paidAmong(const JsonFile& orders, const std::string& list) {
+Reply paidAmong(const TwinFile& orders, const std::string& list) {
     if (list.size() > kMostOrdersAsked * (kMostOrderTextLength + 1)) {
         return Reply::refusal(kStatusBadRequest, "at most " + std::to_string(kMostOrdersAsked) + " orders at once");
     }
@@ -85,13 +86,14 @@ Reply paidAmong(const JsonFile& orders, const std::string& list) {
     for (std::string orderText; std::getline(asked, orderText, ',');) {
         if (orderText.empty() || orders[orderText].isNull()) continue;
         paid += (paid.empty() ? "" : ",") + orderText;
-        if (const Json::Value& price = orders[orderText]["price"]; price.isInt()) paid += ' ' + std::to_string(price.asInt());
+        if (const Json::Value& price = orders[orderText]["price"]; price.isInt())
+            paid += ' ' + std::to_string(price.asInt());
     }
     return Reply::text(paid);
 }
 
 // Of the orders booked at an offer's price: a file from before the prices were checked may hold others.
-int64_t averagePrice(const JsonFile& orders) {
+int64_t averagePrice(const TwinFile& orders) {
     int64_t total = 0, count = 0;
     for (const Json::Value& order : orders.records()) {
         if (!order["price"].isInt() || !isOfferPrice(order["price"].asInt())) continue;
@@ -104,8 +106,9 @@ int64_t averagePrice(const JsonFile& orders) {
 }  // namespace
 
 void addOrderService(Routes& routes, const Context& context) {
-    const auto paid = context.open("orders.json");
-    const auto opened = context.open("opened-orders.json");
+    // A paid order lost would never be credited, and one opened lost could never be booked: each is kept twice.
+    const auto paid = std::make_shared<TwinFile>(context.dataFolder / "orders.json");
+    const auto opened = std::make_shared<TwinFile>(context.dataFolder / "opened-orders.json");
     routes.post(LocalServices::kOpenOrderPath, [paid, opened, &context](const Request& request) {
         if (auto refusal = refusalOfHostRequest(context, request)) return *refusal;
         return open(*opened, *paid, request, context.now());

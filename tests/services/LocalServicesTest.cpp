@@ -1,12 +1,13 @@
 #include <arpa/inet.h>
-#include <gmock/gmock.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <poll.h>
 
 #include <set>
 #include <sstream>
 
 #include "Services/core/BookingKey.h"
+#include "Services/core/RefusalLog.h"
 #include "engine/net/Http.h"
 #include "protocol/LobbyCommands.h"
 #include "protocol/PacketSocket.h"
@@ -176,6 +177,7 @@ TEST_F(LocalServicesTest, OnlyTheHostBooksAnOrderThatTheGameAskedToPayAtItsPrice
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(call(booking + "12", "").status, 403) << "another process, without the key";
+    ASSERT_TRUE(services::RefusalLog::instance().flush(std::chrono::seconds(30)));
     const std::string logged = testing::internal::GetCapturedStderr();
     EXPECT_THAT(logged, testing::HasSubstr("only the host that took the payment"));
     EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
@@ -408,6 +410,7 @@ TEST_F(LocalServicesTest, WhatTheGameNeverSendsIsRefusedWithItsReason) {
         refusals.insert("services: refused " + path.substr(0, path.find('?')) + ": " + answer.body);
     }
     // Each refusal is written once, and one that repeats is not written again.
+    ASSERT_TRUE(services::RefusalLog::instance().flush(std::chrono::seconds(30)));
     std::istringstream logged(testing::internal::GetCapturedStderr());
     std::multiset<std::string> lines;
     for (std::string line; std::getline(logged, line);) lines.insert(line);
