@@ -84,6 +84,8 @@ bool HttpServer::start(const std::string& address, uint16_t port) {
     if (!listener) return false;
     m_acceptor.emplace(std::move(listener));
     m_port = port;
+    m_serviceBusy.assign(m_routes.serviceCount(), false);
+    m_waitingFor.assign(m_routes.serviceCount(), 0);
     m_server = std::thread([this] { serve(); });
     for (size_t i = 0; i < kWorkerCount; ++i) m_workers.emplace_back([this] { answerRequests(); });
     return true;
@@ -218,18 +220,20 @@ bool HttpServer::readFrom(Connection& connection) {
     }
 
     head.request.body = connection.received.substr(bodyStart, head.bodyLength);
+    const size_t service = m_routes.serviceOf(head.request);
     {
         const std::lock_guard lock(m_mutex);
-        if (m_jobs.size() < kMostWaiting) {
+        if (m_waitingFor[service] < kMostWaiting) {
             ++m_answering;
-            m_jobs.push_back({std::move(connection.socket), steady_clock::now(), std::move(head.request)});
+            ++m_waitingFor[service];
+            m_jobs.push_back({std::move(connection.socket), steady_clock::now(), std::move(head.request), service});
         }
     }
     if (connection.socket) {
-        refuse(connection, kStatusBusy, "too many requests wait for an answer");
+        refuse(connection, kStatusBusy, "too many requests for its service wait for an answer");
         return true;
     }
-    m_ready.notify_one();
+    m_ready.notify_all();
     return false;
 }
 
@@ -263,13 +267,20 @@ void HttpServer::refuse(Connection& connection, int status, const std::string& r
     startWriting(connection, messageOf(Reply::refusal(status, reason)));
 }
 
+std::deque<HttpServer::Job>::iterator HttpServer::nextJob() {
+    return std::ranges::find_if(m_jobs, [this](const Job& job) { return !m_serviceBusy[job.service]; });
+}
+
 void HttpServer::answerRequests() {
     while (true) {
         std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+        m_ready.wait(lock, [this] { return m_stopping || nextJob() != m_jobs.end(); });
         if (m_stopping) return;
-        Job job = std::move(m_jobs.front());
-        m_jobs.pop_front();
+        const auto next = nextJob();
+        Job job = std::move(*next);
+        m_jobs.erase(next);
+        --m_waitingFor[job.service];
+        m_serviceBusy[job.service] = true;
         lock.unlock();
 
         std::string message;
@@ -292,8 +303,11 @@ void HttpServer::answerRequests() {
         if (whole) shutdown(job.socket.get(), SHUT_WR);
         lock.lock();
         --m_answering;
+        m_serviceBusy[job.service] = false;
         if (sent >= 0 && !whole) m_finished.push_back({std::move(job.socket), std::move(message), size_t(sent)});
         lock.unlock();
+        // Another worker may take the service's next request.
+        m_ready.notify_all();
         if (sent >= 0 && !whole) m_wake.raise();
     }
 }

@@ -1,7 +1,7 @@
 // Listens for HTTP requests and has the routes answer them. One thread reads every connection's request and writes
 // every answer that cannot go out at once, each within a deadline, so that a client who stalls or never reads holds
-// nobody up; a few workers answer the whole requests. When all places are taken, the connection that has sent nothing for the longest makes
-// room for a new one.
+// nobody up; a few workers answer the whole requests. When all places are taken, the connection that has sent nothing
+// for the longest makes room for a new one.
 #pragma once
 
 #include <chrono>
@@ -32,7 +32,7 @@ public:
     static constexpr std::chrono::milliseconds kWriteDeadline{10'000};
     // Connections at once, in every state.
     static constexpr size_t kMostConnections = 256;
-    // Whole requests that wait for a worker, at most; another is answered that the services are busy.
+    // Whole requests for one service that wait for a worker, at most; another is answered that the service is busy.
     static constexpr size_t kMostWaiting = 64;
     // Bytes of one answer, and of all answers, that may wait to be sent; beyond them the answer is that the services
     // are busy.
@@ -64,6 +64,7 @@ private:
         protocol::Descriptor socket;
         std::chrono::steady_clock::time_point queued;
         Request request;
+        size_t service;
     };
     // An answer of which some is still to be sent, back from a worker.
     struct Finished {
@@ -85,18 +86,24 @@ private:
     Connections::iterator close(Connections::iterator connection);
     void refuse(Connection& connection, int status, const std::string& reason);
     void answerRequests();
+    // The oldest job of a service that no worker answers, or the end; under m_mutex.
+    std::deque<Job>::iterator nextJob();
 
     Routes& m_routes;
     std::optional<Acceptor> m_acceptor;
     uint16_t m_port = 0;
     protocol::WakeSignal m_wake;
     Connections m_connections;  // The serving thread's alone.
-    size_t m_unsentBytes = 0;  // Of the answers being written, all told.
+    size_t m_unsentBytes = 0;   // Of the answers being written, all told.
 
     std::mutex m_mutex;
     bool m_stopping = false;
     std::condition_variable m_ready;
     std::deque<Job> m_jobs;
+    // Of each service: whether a worker answers one of its requests, and how many wait. A service's handlers run one
+    // at a time, so a worker that took another of its requests would only wait for the first, holding up the others.
+    std::vector<char> m_serviceBusy;
+    std::vector<size_t> m_waitingFor;
     size_t m_answering = 0;  // Connections with the workers, waiting or being answered.
     std::vector<Finished> m_finished;
     std::thread m_server;

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <thread>
 
@@ -113,6 +114,42 @@ TEST_F(SlowClientsTest, StalledClientsDelayNobodyAndAreCutOffAtTheDeadline) {
         EXPECT_THAT(answerOn(link, milliseconds(1000)), testing::StartsWith("HTTP/1.1 408"));
 }
 
+// A service whose handler is held answers nothing until it is let go, and every other service answers meanwhile,
+// however many of the held one's requests wait.
+TEST(SlowServiceTest, AHeldServiceHoldsOnlyItsOwnRequests) {
+    services::Routes routes;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool letGo = false;
+    routes.beginService();
+    routes.get("/slow", [&](const services::Request&) {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return letGo; });
+        return services::Reply::text("late");
+    });
+    routes.beginService();
+    routes.get("/ping", [](const services::Request&) { return services::Reply::text("ok"); });
+    HttpServer server(routes);
+    ASSERT_TRUE(server.start("127.0.0.1", 0));
+
+    std::vector<Descriptor> held;
+    for (int i = 0; i < 16; ++i) {
+        held.push_back(connectTo(server.port()));
+        sendText(held.back(), "GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    for (int i = 0; i < 8; ++i) {
+        const Descriptor ping = connectTo(server.port());
+        sendText(ping, kPing);
+        EXPECT_THAT(answerOn(ping), testing::EndsWith("\r\n\r\nok")) << "while the slow service is held";
+    }
+    {
+        const std::lock_guard lock(mutex);
+        letGo = true;
+    }
+    released.notify_all();
+    for (const Descriptor& link : held) EXPECT_THAT(answerOn(link), testing::EndsWith("\r\n\r\nlate"));
+}
+
 TEST_F(SlowClientsTest, SixtyFourConnectionsAtOnceAllGetTheirAnswers) {
     for (int round = 0; round < 3; ++round) {
         std::vector<Descriptor> links;
@@ -138,8 +175,7 @@ TEST_F(SlowClientsTest, OversizedMalformedAndAmbiguousRequestsAreRefusedWithARea
         {"POST /ping HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 2\r\n\r\nok", "HTTP/1.1 400"},
         {"POST /ping HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nok", "HTTP/1.1 400"},
         {"GET /ping HTTP/1.1\r\nHost : 127.0.0.1\r\n\r\n", "HTTP/1.1 400"},
-        {open + "X-Booking-Key:\r\n " + BookingKey::read(LocalServices::bookingKeyFile(servicesFolder())) +
-             "\r\n\r\n",
+        {open + "X-Booking-Key:\r\n " + BookingKey::read(LocalServices::bookingKeyFile(servicesFolder())) + "\r\n\r\n",
          "HTTP/1.1 400"},
         {"GET /reef2OnlineQX/ScoreConfig.ini%00.png HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
         {"GET /ping?a=%00 HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
@@ -260,15 +296,16 @@ TEST_F(SlowClientsTest, OutOfDescriptorsTheServicesRestAndAnswerSoonAfterSomeFre
     lowered.rlim_cur = open + 8;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
     for (size_t i = 0; i < held.size(); ++i) {
-        const sockaddr_in endpoint{AF_INET, htons(i % 2 ? httpPort() : m_services->tcpPort()), {htonl(INADDR_LOOPBACK)}};
+        const sockaddr_in endpoint{
+            AF_INET, htons(i % 2 ? httpPort() : m_services->tcpPort()), {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(held[i].get(), reinterpret_cast<const sockaddr*>(&endpoint), sizeof(endpoint)), 0);
     }
 
     const auto cpuTime = [] {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        return milliseconds(usage.ru_utime.tv_sec * 1000 + usage.ru_utime.tv_usec / 1000 + usage.ru_stime.tv_sec * 1000 +
-                            usage.ru_stime.tv_usec / 1000);
+        return milliseconds(usage.ru_utime.tv_sec * 1000 + usage.ru_utime.tv_usec / 1000 +
+                            usage.ru_stime.tv_sec * 1000 + usage.ru_stime.tv_usec / 1000);
     };
     std::this_thread::sleep_for(milliseconds(100));
     const milliseconds before = cpuTime();

@@ -261,8 +261,7 @@ void fileLimit(const Server& server, size_t count, rlim_t files) {
     std::this_thread::sleep_for(seconds(3) - during.took);
     const double used = cpuSeconds(server.pid) - before;
     std::cout << count << " held lobby connections under a limit of " << files << " files:\n  " << int(used / 3 * 100)
-              << " % of a core; a ping while they are held: " << (during.status ? "answered" : "not answered")
-              << '\n';
+              << " % of a core; a ping while they are held: " << (during.status ? "answered" : "not answered") << '\n';
 
     held.clear();
     const auto freed = steady_clock::now();
@@ -383,10 +382,10 @@ void leniencies(const Server& server) {
     }
     const auto stored = [&server](const char* name) {
         return fs::exists(server.folder / name) || fs::exists(server.folder / (std::string(name) + ".log")) ? "yes"
-                                                                                                          : "no";
+                                                                                                            : "no";
     };
-    std::cout << "  an order opened: " << stored("opened-orders.json") << "; a rank stored: " << stored("feat-ranks.json")
-              << '\n';
+    std::cout << "  an order opened: " << stored("opened-orders.json")
+              << "; a rank stored: " << stored("feat-ranks.json") << '\n';
 }
 
 // 10,000 devices on the day's board, as a file written before the start.
@@ -449,7 +448,9 @@ struct Costs {
     }
     std::string line(const char* what) {
         std::ranges::sort(micros);
-        const auto at = [this](double share) { return micros[std::min(micros.size() - 1, size_t(share * micros.size()))]; };
+        const auto at = [this](double share) {
+            return micros[std::min(micros.size() - 1, size_t(share * micros.size()))];
+        };
         std::ostringstream text;
         text.precision(2);
         text << std::fixed << what << ": " << answered << " of " << micros.size() << " answered 200; p50 "
@@ -464,8 +465,8 @@ void stateWrites(const Server& server) {
     std::cout << "rank reports on a board of 10,000 devices, bookings among 9,800 orders:\n";
     Costs reports, bookings;
     for (int i = 0; i < 200; ++i) {
-        reports.ask(server, get("/rankQianScore/daysApi2?type=1&strIDFA=DEV" + std::to_string(i) + "&feat=" +
-                                std::to_string(100'000 + i) + "&name=n&head=1"));
+        reports.ask(server, get("/rankQianScore/daysApi2?type=1&strIDFA=DEV" + std::to_string(i) +
+                                "&feat=" + std::to_string(100'000 + i) + "&name=n&head=1"));
     }
     for (int i = 0; i < 200; ++i) {
         const std::string order = "?orderid=NEW" + std::to_string(i) + "&price=6";
@@ -541,12 +542,34 @@ void busyBoard(const Server& server) {
               << " a second\n";
 }
 
+// Clients that each report a score and then fetch the board, again and again, while another pings.
+void reportingBoard(const Server& server, int clients) {
+    std::atomic<bool> done = false;
+    std::vector<std::thread> askers;
+    for (int i = 0; i < clients; ++i) {
+        askers.emplace_back([&, i] {
+            const std::string device = "DEV" + std::to_string(i);
+            for (int feat = 1; !done; ++feat) {
+                ask(server.http,
+                    get("/rankQianScore/daysApi2?type=1&strIDFA=" + device + "&feat=" + std::to_string(feat)),
+                    milliseconds(10'000));
+                ask(server.http, get("/rankQianScore/daysApi2?type=2&strIDFA=" + device), milliseconds(10'000));
+            }
+        });
+    }
+    std::cout << clients << " clients alternating a report and a fetch of a board of 10,000 devices:\n";
+    measure(server, seconds(5), false);
+    done = true;
+    for (std::thread& asker : askers) asker.join();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit filelimit200 deaf floods "
-                     "leniencies board writes kills ports)\n";
+        std::cerr
+            << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit filelimit200 deaf floods "
+               "leniencies board reports16 reports64 writes kills ports)\n";
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -558,7 +581,9 @@ int main(int argc, char** argv) {
     const std::string binary = argv[1], scenario = argv[3];
     const fs::path folder = fs::path(argv[2]) / scenario;
     fs::remove_all(folder);
-    if (scenario == "board" || scenario == "ports" || scenario == "writes") seedBoard(folder);
+    if (scenario == "board" || scenario == "ports" || scenario == "writes" || scenario.starts_with("reports")) {
+        seedBoard(folder);
+    }
     if (scenario == "writes") seedOrders(folder);
     if (scenario == "kills") {
         bookingKills(binary, folder);
@@ -580,6 +605,8 @@ int main(int argc, char** argv) {
     if (scenario == "floods") floods(server);
     if (scenario == "leniencies") leniencies(server);
     if (scenario == "board") busyBoard(server);
+    if (scenario == "reports16") reportingBoard(server, 16);
+    if (scenario == "reports64") reportingBoard(server, 64);
     if (scenario == "writes") stateWrites(server);
     if (scenario == "ports") {
         // For a load generator of its own; ends when it is told to.
