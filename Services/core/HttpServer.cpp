@@ -48,11 +48,12 @@ std::string_view reasonPhrase(int status) {
     }
 }
 
-// Without the body, the answer to a HEAD request.
+// Without the body, the answer to a HEAD request; an answer from a file is sent from it after this.
 std::string messageOf(const Reply& reply, bool withBody = true) {
+    const size_t length = reply.file ? reply.fileBytes : reply.body.size();
     std::string message = "HTTP/1.1 " + std::to_string(reply.status) + ' ' + std::string(reasonPhrase(reply.status)) +
-                          "\r\nContent-Type: " + reply.contentType +
-                          "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+                          "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + std::to_string(length) +
+                          "\r\nConnection: close\r\n\r\n";
     if (withBody) message += reply.body;
     return message;
 }
@@ -64,9 +65,35 @@ ssize_t sendSome(int socket, std::string_view bytes) {
     return errno == EAGAIN || errno == EINTR ? 0 : -1;
 }
 
+// A file's part goes through a buffer of this size at a time, never more.
+constexpr size_t kFilePart = 64 << 10;
+
 }  // namespace
 
-HttpServer::HttpServer(Routes& routes) : m_routes(routes) {}
+bool HttpServer::sendWhatGoes(int socket, std::string_view unsent, size_t& sentFrom, const protocol::Descriptor* file,
+                              uint64_t& fileOffset, size_t& fileLeft) {
+    if (sentFrom < unsent.size()) {
+        const ssize_t sent = sendSome(socket, unsent.substr(sentFrom));
+        if (sent < 0) return false;
+        sentFrom += sent;
+        if (sentFrom < unsent.size()) return true;
+    }
+    thread_local std::array<char, kFilePart> part;
+    while (file && fileLeft > 0) {
+        const ssize_t read = pread(file->get(), part.data(), std::min(fileLeft, part.size()), off_t(fileOffset));
+        // A file cut short since it was opened ends the answer short of its length, which the client tells.
+        if (read <= 0) return false;
+        const ssize_t sent = sendSome(socket, std::string_view(part.data(), size_t(read)));
+        if (sent < 0) return false;
+        fileOffset += sent;
+        fileLeft -= sent;
+        if (sent < read) return true;
+    }
+    return true;
+}
+
+HttpServer::HttpServer(Routes& routes)
+    : m_routes(routes), m_mostConnections(Acceptor::connectionsAtOnce(kMostConnections)) {}
 
 HttpServer::~HttpServer() {
     {
@@ -134,10 +161,10 @@ void HttpServer::serve() {
 void HttpServer::acceptConnections() {
     // A few at a time, so that those accepted are read before a flood of newer ones could push them out.
     for (size_t accepted = 0; accepted < kMostAcceptedAtOnce; ++accepted) {
-        protocol::Descriptor socket = m_acceptor->accept();
+        protocol::Descriptor socket = m_acceptor->accept([this] { return makeRoom(); });
         if (!socket) return;
-        if (connectionCount() >= kMostConnections) makeRoom();
-        if (connectionCount() >= kMostConnections) {
+        if (connectionCount() >= m_mostConnections) makeRoom();
+        if (connectionCount() >= m_mostConnections) {
             const std::string reason = "every connection is busy with an answer";
             RefusalLog::instance().refused("an HTTP request", reason);
             sendSome(socket.get(), messageOf(Reply::refusal(kStatusBusy, reason)));
@@ -150,16 +177,19 @@ void HttpServer::acceptConnections() {
     }
 }
 
-// Of those still sending their requests, the one that has sent nothing for the longest is closed.
-void HttpServer::makeRoom() {
+// One that has sent part of its request is told why it is closed.
+bool HttpServer::makeRoom() {
     auto slowest = m_connections.end();
     for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
         if (connection->stage != Stage::Reading) continue;
         if (slowest == m_connections.end() || connection->lastHeard < slowest->lastHeard) slowest = connection;
     }
-    if (slowest == m_connections.end()) return;
-    RefusalLog::instance().refused("a connection", "it made room for a new one, having sent nothing for the longest");
+    if (slowest == m_connections.end()) return false;
+    const std::string reason = "it made room for a new one, having sent nothing for the longest";
+    RefusalLog::instance().refused("a connection", reason);
+    if (!slowest->received.empty()) sendSome(slowest->socket.get(), messageOf(Reply::refusal(kStatusBusy, reason)));
     close(slowest);
+    return true;
 }
 
 size_t HttpServer::connectionCount() {
@@ -180,6 +210,9 @@ void HttpServer::takeFinished() {
         }
         m_connections.push_back({std::move(answer.socket)});
         startWriting(m_connections.back(), std::move(answer.message), answer.sentFrom);
+        m_connections.back().file = std::move(answer.file);
+        m_connections.back().fileOffset = answer.fileOffset;
+        m_connections.back().fileLeft = answer.fileLeft;
     }
 }
 
@@ -238,11 +271,11 @@ bool HttpServer::readFrom(Connection& connection) {
 }
 
 bool HttpServer::writeTo(Connection& connection) {
-    const std::string_view left = std::string_view(connection.unsent).substr(connection.sentFrom);
-    const ssize_t sent = sendSome(connection.socket.get(), left);
-    if (sent < 0) return false;
-    connection.sentFrom += sent;
-    if (connection.sentFrom < connection.unsent.size()) return true;
+    if (!sendWhatGoes(connection.socket.get(), connection.unsent, connection.sentFrom, connection.file.get(),
+                      connection.fileOffset, connection.fileLeft)) {
+        return false;
+    }
+    if (connection.sentFrom < connection.unsent.size() || connection.fileLeft > 0) return true;
     shutdown(connection.socket.get(), SHUT_WR);
     return false;
 }
@@ -284,31 +317,41 @@ void HttpServer::answerRequests() {
         lock.unlock();
 
         std::string message;
+        Reply reply;
         if (steady_clock::now() - job.queued > kQueueDeadline) {
             const std::string reason = "the request waited too long for an answer";
             RefusalLog::instance().refused("an HTTP request", reason);
             message = messageOf(Reply::refusal(kStatusBusy, reason));
         } else {
-            message = messageOf(m_routes.answer(job.request), job.request.method != Method::Head);
+            reply = m_routes.answer(job.request);
+            if (job.request.method == Method::Head) reply.file.reset();
+            message = messageOf(reply, job.request.method != Method::Head);
         }
         if (message.size() > kMostAnswerBytes) {
             const std::string reason = "the answer is larger than " + std::to_string(kMostAnswerBytes) + " bytes";
             RefusalLog::instance().refused("an HTTP answer", reason);
             message = messageOf(Reply::refusal(kStatusBusy, reason));
+            reply.file.reset();
         }
 
         // Most answers go out whole at once; the rest of one is left to the serving thread.
-        const ssize_t sent = sendSome(job.socket.get(), message);
-        const bool whole = sent == std::ssize(message);
+        size_t sentFrom = 0;
+        uint64_t fileOffset = 0;
+        size_t fileLeft = reply.file ? reply.fileBytes : 0;
+        const bool open = sendWhatGoes(job.socket.get(), message, sentFrom, reply.file.get(), fileOffset, fileLeft);
+        const bool whole = open && sentFrom == message.size() && fileLeft == 0;
         if (whole) shutdown(job.socket.get(), SHUT_WR);
         lock.lock();
         --m_answering;
         m_serviceBusy[job.service] = false;
-        if (sent >= 0 && !whole) m_finished.push_back({std::move(job.socket), std::move(message), size_t(sent)});
+        if (open && !whole) {
+            m_finished.push_back(
+                {std::move(job.socket), std::move(message), sentFrom, std::move(reply.file), fileOffset, fileLeft});
+        }
         lock.unlock();
         // Another worker may take the service's next request.
         m_ready.notify_all();
-        if (sent >= 0 && !whole) m_wake.raise();
+        if (open && !whole) m_wake.raise();
     }
 }
 

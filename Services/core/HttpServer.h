@@ -30,7 +30,7 @@ public:
     static constexpr std::chrono::milliseconds kQueueDeadline{2000};
     // An answer must have gone out this long after it was ready; the connection is closed otherwise.
     static constexpr std::chrono::milliseconds kWriteDeadline{10'000};
-    // Connections at once, in every state.
+    // Connections at once, in every state, when the file limit allows (Acceptor::connectionsAtOnce).
     static constexpr size_t kMostConnections = 256;
     // Whole requests for one service that wait for a worker, at most; another is answered that the service is busy.
     static constexpr size_t kMostWaiting = 64;
@@ -57,6 +57,10 @@ private:
         bool continueSent = false;
         std::string unsent;
         size_t sentFrom = 0;
+        // The part of the answer that is sent from a file, after the rest.
+        std::shared_ptr<protocol::Descriptor> file;
+        uint64_t fileOffset = 0;
+        size_t fileLeft = 0;
     };
     using Connections = std::list<Connection>;
     // A whole request, with its connection, for a worker; the worker sends what it can of the answer at once.
@@ -71,11 +75,15 @@ private:
         protocol::Descriptor socket;
         std::string message;
         size_t sentFrom;
+        std::shared_ptr<protocol::Descriptor> file;
+        uint64_t fileOffset = 0;
+        size_t fileLeft = 0;
     };
 
     void serve();
     void acceptConnections();
-    void makeRoom();
+    // Closes the connection still sending its request that has sent nothing for the longest; false when there is none.
+    bool makeRoom();
     void takeFinished();
     size_t connectionCount();
     // Reads what came; false when the connection is done with here: handed to a worker, or the peer gone.
@@ -83,6 +91,9 @@ private:
     // Writes what it can; false when the connection is done with.
     bool writeTo(Connection& connection);
     void startWriting(Connection& connection, std::string message, size_t sentFrom = 0);
+    // Sends what the socket takes of the answer; false when the peer is gone.
+    static bool sendWhatGoes(int socket, std::string_view unsent, size_t& sentFrom, const protocol::Descriptor* file,
+                             uint64_t& fileOffset, size_t& fileLeft);
     Connections::iterator close(Connections::iterator connection);
     void refuse(Connection& connection, int status, const std::string& reason);
     void answerRequests();
@@ -90,6 +101,7 @@ private:
     std::deque<Job>::iterator nextJob();
 
     Routes& m_routes;
+    const size_t m_mostConnections;
     std::optional<Acceptor> m_acceptor;
     uint16_t m_port = 0;
     protocol::WakeSignal m_wake;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/Descriptor.h"
 #include "protocol/PacketCodec.h"
 
 namespace services {
@@ -55,6 +56,9 @@ struct Reply {
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
     bool refused = false;  // The body says why; the routes log it.
+    // An answer sent from a file, as it goes out, in place of the body: never held whole in memory.
+    std::shared_ptr<protocol::Descriptor> file;
+    size_t fileBytes = 0;
 
     static Reply text(std::string body) { return {kStatusOk, std::move(body)}; }
     static Reply json(const Json::Value& value);

@@ -257,11 +257,11 @@ void fileLimit(const Server& server, size_t count, rlim_t files) {
     for (size_t i = 0; i < count; ++i) held.push_back(connectTo(server.tcp, false));
     std::this_thread::sleep_for(seconds(1));
     const double before = cpuSeconds(server.pid);
-    const Answer during = ask(server.http, get("/ping"), milliseconds(1000));
-    std::this_thread::sleep_for(seconds(3) - during.took);
+    std::cout << count << " held lobby connections under a limit of " << files << " files:\n";
+    const auto start = steady_clock::now();
+    measure(server, seconds(3));
     const double used = cpuSeconds(server.pid) - before;
-    std::cout << count << " held lobby connections under a limit of " << files << " files:\n  " << int(used / 3 * 100)
-              << " % of a core; a ping while they are held: " << (during.status ? "answered" : "not answered") << '\n';
+    std::cout << "  " << int(used / duration<double>(steady_clock::now() - start).count() * 100) << " % of a core\n";
 
     held.clear();
     const auto freed = steady_clock::now();
@@ -312,6 +312,32 @@ void deaf(const Server& server) {
     measure(server, seconds(6));
     done = true;
     askers.join();
+}
+
+// The peak of resident memory that the services have had, in MB.
+long peakMegabytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6) / 1024;
+    }
+    return -1;
+}
+
+// Many clients that ask for a download of 16 MiB and never read it.
+void deafCrowd(const Server& server, int count) {
+    {
+        std::ofstream file(server.folder / "downloads" / "large.bin", std::ios::binary);
+        file << std::string(16 << 20, 'x');
+    }
+    std::vector<Descriptor> readers;
+    for (int i = 0; i < count; ++i) {
+        readers.push_back(connectTo(server.http, true, 4096));
+        const std::string request = get("/reef2OnlineQX/large.bin");
+        send(readers.back().get(), request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    std::cout << count << " clients that never read a 16 MiB download:\n";
+    measure(server, seconds(6), false);
+    std::cout << "  resident memory at its peak: " << peakMegabytes(server.pid) << " MB\n";
 }
 
 void floods(const Server& server) {
@@ -567,9 +593,9 @@ void reportingBoard(const Server& server, int clients) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr
-            << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit filelimit200 deaf floods "
-               "leniencies board reports16 reports64 writes kills ports)\n";
+        std::cerr << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit filelimit200 deaf "
+                     "deaf300 floods "
+                     "leniencies board reports16 reports64 writes kills ports)\n";
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -602,6 +628,7 @@ int main(int argc, char** argv) {
     if (scenario == "stalled1000") stalled(server, 1000);
     if (files) fileLimit(server, 1100, files);
     if (scenario == "deaf") deaf(server);
+    if (scenario == "deaf300") deafCrowd(server, 300);
     if (scenario == "floods") floods(server);
     if (scenario == "leniencies") leniencies(server);
     if (scenario == "board") busyBoard(server);
