@@ -71,16 +71,18 @@ std::filesystem::path LocalServices::bookingKeyFile(const std::filesystem::path&
     return dataFolder / BookingKey::kFileName;
 }
 
-bool LocalServices::openOrder(const std::string& orderText, int price) {
-    return askOrderService(kOpenOrderPath, orderText, price);
+bool LocalServices::openOrder(const std::string& orderText, int price, const std::string& code) {
+    return askOrderService(kOpenOrderPath, orderText, price, code);
 }
 
-bool LocalServices::bookPaidOrder(const std::string& orderText, int price) {
-    return askOrderService(kBookOrderPath, orderText, price);
+bool LocalServices::bookPaidOrder(const std::string& orderText, int price, const std::string& code) {
+    return askOrderService(kBookOrderPath, orderText, price, code);
 }
 
-bool LocalServices::askOrderService(const char* path, const std::string& orderText, int price) {
+bool LocalServices::askOrderService(const char* path, const std::string& orderText, int price,
+                                    const std::string& code) {
     Request request{Method::Post, path, {{"orderid", orderText}, {"price", std::to_string(price)}}};
+    if (!code.empty()) request.query["code"] = code;
     request.headers[lowerCase(BookingKey::kHeader)] = m_parts->context.bookingKey;
     return m_parts->routes.answer(request).status == kStatusOk;
 }

@@ -169,6 +169,20 @@ TEST_F(LocalServicesTest, OnlyBookedOrdersAreConfirmedAlsoAfterARestart) {
     EXPECT_EQ(call("/payapp/servlet/FishPayServlet", "{}").body, "18");
 }
 
+// The offer bought is booked with its price and told with it, so that a damaged record of the purchase is credited
+// as what was paid; an offer at another price, or another than the one opened, is refused.
+TEST_F(LocalServicesTest, AnOrderIsBookedAsTheOfferBought) {
+    ASSERT_TRUE(m_services->openOrder("P1", 12, "kt004"));
+    EXPECT_FALSE(m_services->openOrder("P2", 12, "kt001")) << "kt001 costs 25";
+    EXPECT_FALSE(m_services->openOrder("P1", 12, "kt013")) << "opened for another offer";
+    EXPECT_FALSE(m_services->bookPaidOrder("P1", 12, "kt013"));
+    ASSERT_TRUE(m_services->bookPaidOrder("P1", 12));
+    ASSERT_TRUE(m_services->openOrder("P3", 6));
+    ASSERT_TRUE(m_services->bookPaidOrder("P3", 6, "kt002"));
+    startServices();
+    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=P1,P3,").body, "P1 12 kt004,P3 6 kt002");
+}
+
 TEST_F(LocalServicesTest, OnlyTheHostBooksAnOrderThatTheGameAskedToPayAtItsPriceAndOnce) {
     // A purchase that was cancelled: its order was opened and never booked.
     const std::string order = "3F9A1CT1803974400N7";
