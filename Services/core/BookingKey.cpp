@@ -46,6 +46,8 @@ std::string BookingKey::read(const std::filesystem::path& file) {
 std::string BookingKey::loadOrMake(const std::filesystem::path& file) {
     if (std::string key = read(file); !key.empty()) return key;
 
+    // A folder or anything else in the key's place would keep a new key from taking its name.
+    if (struct stat status {}; lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) setAside(file);
     const std::string key = randomKey();
     if (key.empty() || !replaceFile(file, key)) {
         RefusalLog::instance().line("services: cannot make the booking key " + file.string());

@@ -65,6 +65,15 @@ ssize_t sendSome(int socket, std::string_view bytes) {
     return errno == EAGAIN || errno == EINTR ? 0 : -1;
 }
 
+// A line end that is a bare LF: a reader that takes it as a line's end and one that does not would read the request
+// otherwise, so it is refused at once rather than waited on.
+bool endsALineWithoutReturn(std::string_view head) {
+    for (size_t at = head.find('\n'); at != std::string_view::npos; at = head.find('\n', at + 1)) {
+        if (at == 0 || head[at - 1] != '\r') return true;
+    }
+    return false;
+}
+
 // A file's part goes through a buffer of this size at a time, never more.
 constexpr size_t kFilePart = 64 << 10;
 
@@ -227,6 +236,10 @@ bool HttpServer::readFrom(Connection& connection) {
     }
 
     const size_t headEnd = connection.received.find(kHeadEnd);
+    if (endsALineWithoutReturn(std::string_view(connection.received).substr(0, headEnd))) {
+        refuse(connection, kStatusBadRequest, "a line of the head ends without a carriage return");
+        return true;
+    }
     if ((headEnd == std::string::npos && connection.received.size() > kMaxHeadSize) ||
         (headEnd != std::string::npos && headEnd > kMaxHeadSize)) {
         refuse(connection, kStatusHeadTooLarge, "the request line and headers are too long");

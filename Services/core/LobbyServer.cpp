@@ -118,7 +118,10 @@ void LobbyServer::serve(Client& client) {
         if (request.mainId != protocol::kMainLink) client.lastAsked = steady_clock::now();
         if (const auto reply = m_routes.answer(request)) send(client, *reply);
     }
-    if (client.codec.broken()) client.socket = protocol::Descriptor();
+    if (client.codec.broken()) {
+        RefusalLog::instance().refused("a lobby connection", std::string(client.codec.whyBroken()));
+        client.socket = protocol::Descriptor();
+    }
 }
 
 void LobbyServer::send(Client& client, const protocol::Packet& packet) {

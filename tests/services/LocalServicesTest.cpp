@@ -244,6 +244,32 @@ TEST_F(LocalServicesTest, TheBookingKeyIsTheOwnersAloneAndLastsAcrossRestarts) {
         startServices();
         EXPECT_EQ(BookingKey::read(file).size(), 64u);
     }
+    // A huge file, whose size is no reason to read it.
+    stopServices();
+    std::filesystem::resize_file(file, uintmax_t(3) << 30);
+    startServices();
+    EXPECT_EQ(BookingKey::read(file).size(), 64u);
+}
+
+// A link out of the data folder, as the services' own folder or their devices', takes nothing written.
+TEST_F(LocalServicesTest, NothingIsWrittenThroughALinkOutOfTheDataFolder) {
+    stopServices();
+    const std::filesystem::path folder = std::filesystem::path(servicesFolder()).parent_path();
+    const std::filesystem::path elsewhere = folder.parent_path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path kept = folder.parent_path() / "services-kept";
+    std::filesystem::rename(folder, kept);
+    std::filesystem::create_directory_symlink(elsewhere, folder);
+    EXPECT_EQ(services::LocalServices::start({.dataFolder = folder}), nullptr);
+    std::filesystem::remove(folder);
+    std::filesystem::rename(kept, folder);
+
+    std::filesystem::remove_all(folder / "devices");
+    std::filesystem::create_directory_symlink(elsewhere, folder / "devices");
+    startServices();
+    EXPECT_EQ(call("/payapp/servlet/IdfaServlet", R"({"imei":"D","Type":"a","Log":"x"})").body, "success");
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_TRUE(serviceState("devices/D.json")["a"].isObject());
 }
 
 // Whoever made the temporary file, or a link in its place, before the services start learns nothing of the new key;
@@ -273,10 +299,10 @@ TEST_F(LocalServicesTest, TheBookingKeyIsWrittenThroughAFileOfItsOwn) {
     stopServices();
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "occupied");
-    EXPECT_FALSE(LocalServices::start({.dataFolder = servicesFolder()}));
-    EXPECT_FALSE(std::filesystem::exists(temporary));
-    std::filesystem::remove_all(file);
     startServices();
+    EXPECT_EQ(BookingKey::read(file).size(), 64u) << "the folder in its place set aside";
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad/occupied"));
+    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 TEST_F(LocalServicesTest, ADamagedFileIsSetAsideAndAFailedWriteIsNoSuccess) {

@@ -165,8 +165,12 @@ TEST_F(SlowClientsTest, OversizedMalformedAndAmbiguousRequestsAreRefusedWithARea
     const std::string open = "POST /vomupay/sandbox/OpenOrder?orderid=A&price=6 HTTP/1.1\r\n";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"GET /ping HTTP/1.1\r\nX-Long: " + std::string(20'000, 'x') + "\r\n\r\n", "HTTP/1.1 431"},
-        {"POST /ping HTTP/1.1\r\nContent-Length: 2000000\r\n\r\n", "HTTP/1.1 413"},
-        {"POST /ping HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411"},
+        {"POST /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2000000\r\n\r\n", "HTTP/1.1 413"},
+        {"POST /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 411"},
+        {"POST /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 411"},
+        {"GET /ping HTTP/1.1\r\n\r\n", "HTTP/1.1 400"},
+        {"GET /ping HTTP/1.1\nHost: 127.0.0.1\n\n", "HTTP/1.1 400"},
+        {"GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Early: 1\n", "HTTP/1.1 400"},
         {"DELETE /ping HTTP/1.1\r\n\r\n", "HTTP/1.1 405"},
         {"GET /ping HTTP/9.9\r\n\r\n", "HTTP/1.1 505"},
         // What one reader takes one way and another the other is refused.
@@ -194,14 +198,14 @@ TEST_F(SlowClientsTest, OversizedMalformedAndAmbiguousRequestsAreRefusedWithARea
 
 TEST_F(SlowClientsTest, HeadAnswersWithoutABodyAndStoresNothing) {
     const Descriptor ping = connectTo(httpPort());
-    sendText(ping, "HEAD /ping HTTP/1.1\r\n\r\n");
+    sendText(ping, "HEAD /ping HTTP/1.0\r\n\r\n");
     EXPECT_THAT(answerOn(ping), testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("\r\n\r\n")));
 
     for (const char* path : {"/rankQianScore/daysApi1?type=1&strIDFA=D&feat=5",
                              "/vomupay/servlet/ExchangeQXQXServlet?orderid=E&prizeid=0&Rscore=3000",
                              "/fishPool/api?type=insertData&userId=D&poolId=1&ticketNum=1"}) {
         const Descriptor link = connectTo(httpPort());
-        sendText(link, "HEAD " + std::string(path) + " HTTP/1.1\r\n\r\n");
+        sendText(link, "HEAD " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         EXPECT_THAT(answerOn(link), testing::StartsWith("HTTP/1.1 405")) << path;
     }
     for (const char* name : {"feat-ranks.json", "exchanges.json", "fish-ponds.json"}) {
@@ -235,7 +239,7 @@ TEST_F(SlowClientsTest, ClientsThatNeverReadDelayNobody) {
     std::vector<Descriptor> deaf;
     for (int i = 0; i < 4; ++i) {
         deaf.push_back(connectTo(httpPort(), kSmallBuffer));
-        sendText(deaf.back(), "GET /reef2OnlineQX/large.bin HTTP/1.1\r\n\r\n");
+        sendText(deaf.back(), "GET /reef2OnlineQX/large.bin HTTP/1.0\r\n\r\n");
 
         PacketSocket lobby(connectTo(m_services->tcpPort(), kSmallBuffer), PacketCodec::forClient({}, 7));
         for (int request = 0; request < 20'000 && lobby.isOpen(); ++request) lobby.send({kMainLobby, kSubServerTime});
@@ -255,7 +259,7 @@ TEST_F(SlowClientsTest, ClientsThatNeverReadDelayNobody) {
     deaf.clear();
     for (int i = 0; i < 20; ++i) {
         const Descriptor link = connectTo(httpPort());
-        sendText(link, "GET /reef2OnlineQX/large.bin HTTP/1.1\r\n\r\n");
+        sendText(link, "GET /reef2OnlineQX/large.bin HTTP/1.0\r\n\r\n");
         EXPECT_THAT(answerOn(link), testing::StartsWith("HTTP/1.1 200")) << i;
     }
 }
