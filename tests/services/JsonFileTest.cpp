@@ -12,6 +12,7 @@
 #include <random>
 
 #include "Services/core/JsonFile.h"
+#include "Services/core/TwinFile.h"
 
 namespace fs = std::filesystem;
 using services::JsonFile;
@@ -213,6 +214,38 @@ TEST_F(JsonFileTest, AnyOneDamagedFileLosesAtMostTheDamagedLinesChange) {
         if (JsonFile::read(file()) != kept) faults.push_back(which + "read otherwise once stopped");
     }
     EXPECT_THAT(faults, testing::IsEmpty()) << "of " << damages.size() << " damaged files";
+}
+
+// Whatever becomes of one of the two files of a twin state, the other holds its records, and the next start writes
+// them into it again.
+TEST_F(JsonFileTest, ATwinStateKeepsWhatEitherFileHolds) {
+    const auto makeState = [this] {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        services::TwinFile(file()).put("A", record(6));
+        const pid_t child = fork();
+        if (child == 0) {
+            (new services::TwinFile(file()))->put("B", record(12));
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+    };
+    for (const std::string twin : {"", ".copy"}) {
+        makeState();
+        // All of one twin's files, its generations and logs, gone.
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("orders.json" + twin) && (twin == ".copy") == name.starts_with("orders.json.copy")) {
+                fs::remove(entry.path());
+            }
+        }
+        {
+            const services::TwinFile state(file());
+            EXPECT_EQ(state["A"], record(6)) << twin;
+            EXPECT_EQ(state["B"], record(12)) << twin;
+        }
+        EXPECT_EQ(JsonFile::read(file().string() + twin).size(), 2u) << "written again into " << twin;
+    }
 }
 
 // Kills at random moments of a stream of changes: each one that was stored is there at the next start.

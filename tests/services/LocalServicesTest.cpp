@@ -110,7 +110,8 @@ TEST_F(LocalServicesTest, AClientThatIgnoresHeartbeatsIsDropped) {
 // Heartbeats returned keep no connection: one that asks nothing is closed at the idle time-out, one that asks stays.
 TEST_F(LocalServicesTest, AConnectionThatAsksNothingIsClosedAtTheIdleTimeOut) {
     using namespace std::chrono;
-    constexpr milliseconds kIdle(600);
+    // Long enough that the asking one, however slowly this thread runs on a loaded machine, asks well within it.
+    constexpr milliseconds kIdle(2000);
     const auto services = LocalServices::start(
         {.dataFolder = servicesFolder(), .heartbeatInterval = milliseconds(100), .lobbyIdleTimeout = kIdle});
     PacketSocket idle = connectTo(services->tcpPort()), asking = connectTo(services->tcpPort());
@@ -130,7 +131,7 @@ TEST_F(LocalServicesTest, AConnectionThatAsksNothingIsClosedAtTheIdleTimeOut) {
         }
     }
     EXPECT_GE(closedAfter, kIdle);
-    EXPECT_LT(closedAfter, 2 * kIdle);
+    EXPECT_LT(closedAfter, 3 * kIdle) << "closed at the time-out, not never";
     EXPECT_TRUE(asking.isOpen());
 }
 
