@@ -346,6 +346,11 @@ void HttpServer::answerRequests() {
             message = messageOf(Reply::refusal(kStatusBusy, reason));
             reply.file.reset();
         }
+        // The service is free for another worker while this one sends the answer.
+        lock.lock();
+        m_serviceBusy[job.service] = false;
+        lock.unlock();
+        m_ready.notify_all();
 
         // Most answers go out whole at once; the rest of one is left to the serving thread.
         size_t sentFrom = 0;
@@ -356,14 +361,11 @@ void HttpServer::answerRequests() {
         if (whole) shutdown(job.socket.get(), SHUT_WR);
         lock.lock();
         --m_answering;
-        m_serviceBusy[job.service] = false;
         if (open && !whole) {
             m_finished.push_back(
                 {std::move(job.socket), std::move(message), sentFrom, std::move(reply.file), fileOffset, fileLeft});
         }
         lock.unlock();
-        // Another worker may take the service's next request.
-        m_ready.notify_all();
         if (open && !whole) m_wake.raise();
     }
 }
