@@ -1,10 +1,9 @@
 #include "Services/LocalServices.h"
 
-#include <iostream>
-
 #include "Services/core/BookingKey.h"
 #include "Services/core/HttpServer.h"
 #include "Services/core/LobbyServer.h"
+#include "Services/core/RefusalLog.h"
 #include "Services/handlers/Handlers.h"
 
 namespace services {
@@ -35,7 +34,7 @@ std::unique_ptr<LocalServices> LocalServices::start(Options options) {
     std::error_code error;
     std::filesystem::create_directories(options.dataFolder / kDownloadFolder, error);
     if (error) {
-        std::cerr << "services: cannot make " << options.dataFolder << ": " << error.message() << '\n';
+        RefusalLog::instance().line("services: cannot make " + options.dataFolder.string() + ": " + error.message());
         return nullptr;
     }
 
@@ -44,11 +43,11 @@ std::unique_ptr<LocalServices> LocalServices::start(Options options) {
 
     std::unique_ptr<LocalServices> services(new LocalServices(options, std::move(bookingKey)));
     if (!services->m_parts->lobby.start(kHost, options.tcpPort)) {
-        std::cerr << "services: cannot listen on TCP port " << options.tcpPort << '\n';
+        RefusalLog::instance().line("services: cannot listen on TCP port " + std::to_string(options.tcpPort));
         return nullptr;
     }
     if (!services->m_parts->http.start(kHost, options.httpPort)) {
-        std::cerr << "services: cannot listen on HTTP port " << options.httpPort << '\n';
+        RefusalLog::instance().line("services: cannot listen on HTTP port " + std::to_string(options.httpPort));
         return nullptr;
     }
     return services;
@@ -66,16 +65,18 @@ std::filesystem::path LocalServices::bookingKeyFile(const std::filesystem::path&
     return dataFolder / BookingKey::kFileName;
 }
 
-bool LocalServices::openOrder(const std::string& orderText, int price) {
-    return askOrderService(kOpenOrderPath, orderText, price);
+bool LocalServices::openOrder(const std::string& orderText, int price, const std::string& code) {
+    return askOrderService(kOpenOrderPath, orderText, price, code);
 }
 
-bool LocalServices::bookPaidOrder(const std::string& orderText, int price) {
-    return askOrderService(kBookOrderPath, orderText, price);
+bool LocalServices::bookPaidOrder(const std::string& orderText, int price, const std::string& code) {
+    return askOrderService(kBookOrderPath, orderText, price, code);
 }
 
-bool LocalServices::askOrderService(const char* path, const std::string& orderText, int price) {
+bool LocalServices::askOrderService(const char* path, const std::string& orderText, int price,
+                                    const std::string& code) {
     Request request{Method::Post, path, {{"orderid", orderText}, {"price", std::to_string(price)}}};
+    if (!code.empty()) request.query["code"] = code;
     request.headers[lowerCase(BookingKey::kHeader)] = m_parts->context.bookingKey;
     return m_parts->routes.answer(request).status == kStatusOk;
 }

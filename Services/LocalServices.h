@@ -46,16 +46,16 @@ public:
     static std::filesystem::path bookingKeyFile(const std::filesystem::path& dataFolder);
 
     // Tells the order service of an order that the game asked to pay, at a price in whole currency units, and then
-    // that it was paid. Each is true once it is on disk; a booking of an order never opened, at another price or a
-    // second time is refused.
-    bool openOrder(const std::string& orderText, int price);
-    bool bookPaidOrder(const std::string& orderText, int price);
+    // that it was paid, with the code of the offer bought when the host knows it. Each is true once it is on disk; a
+    // booking of an order never opened, at another price or for another offer, or a second time is refused.
+    bool openOrder(const std::string& orderText, int price, const std::string& code = "");
+    bool bookPaidOrder(const std::string& orderText, int price, const std::string& code = "");
 
 private:
     struct Parts;
 
     LocalServices(Options options, std::string bookingKey);
-    bool askOrderService(const char* path, const std::string& orderText, int price);
+    bool askOrderService(const char* path, const std::string& orderText, int price, const std::string& code);
 
     std::unique_ptr<Parts> m_parts;
 };

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Services/LocalServices.h"
+#include "Services/core/RefusalLog.h"
 #include "protocol/LobbyCommands.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     app.add_option("--http-port", options.httpPort, "Port of the others; 0 takes a free one")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
+    // A standard error that nobody reads must cost only the log's lines, never the process.
+    std::signal(SIGPIPE, SIG_IGN);
     // Blocked before any thread starts, so that only sigwait() below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -26,8 +29,11 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const auto running = services::LocalServices::start(options);
-    if (!running) return 1;
+    auto running = services::LocalServices::start(options);
+    if (!running) {
+        services::RefusalLog::instance().flush(std::chrono::seconds(1));
+        return 1;
+    }
     std::cout << "Play with: tidelorn --services " << services::LocalServices::kHost << ':' << running->tcpPort() << ':'
               << running->httpPort() << " --booking-key "
               << std::filesystem::absolute(services::LocalServices::bookingKeyFile(options.dataFolder)).string()
@@ -35,5 +41,8 @@ int main(int argc, char** argv) {
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    running.reset();
+    // What the stop logged, unless nobody takes it.
+    services::RefusalLog::instance().flush(std::chrono::seconds(1));
     return 0;
 }

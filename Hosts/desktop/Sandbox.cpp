@@ -110,24 +110,24 @@ std::string Sandbox::connect(const Options& options) {
     return "";
 }
 
-void Sandbox::open(const std::string& order, int priceInYuan) {
+void Sandbox::open(const std::string& order, int priceInYuan, const std::string& code) {
     if (m_services) {
-        m_services->openOrder(order, priceInYuan);
+        m_services->openOrder(order, priceInYuan, code);
     } else if (!Settings::get().orderService.empty()) {
-        askOrderService(LocalServices::kOpenOrderPath, order, priceInYuan, [](bool) {});
+        askOrderService(LocalServices::kOpenOrderPath, order, priceInYuan, code, [](bool) {});
     }
 }
 
-void Sandbox::book(const std::string& order, int priceInYuan, std::function<void(bool)> done) {
-    if (m_services) return done(m_services->bookPaidOrder(order, priceInYuan));
-    askOrderService(LocalServices::kBookOrderPath, order, priceInYuan, std::move(done));
+void Sandbox::book(const std::string& order, int priceInYuan, const std::string& code, std::function<void(bool)> done) {
+    if (m_services) return done(m_services->bookPaidOrder(order, priceInYuan, code));
+    askOrderService(LocalServices::kBookOrderPath, order, priceInYuan, code, std::move(done));
 }
 
 // Requests go out one after the other, so that an order is open before it is booked.
-void Sandbox::askOrderService(const char* path, const std::string& order, int priceInYuan,
+void Sandbox::askOrderService(const char* path, const std::string& order, int priceInYuan, const std::string& code,
                               std::function<void(bool)> done) {
-    const std::string query =
-        "?orderid=" + KTHttpClient::percentEncode(order) + "&price=" + std::to_string(priceInYuan);
+    std::string query = "?orderid=" + KTHttpClient::percentEncode(order) + "&price=" + std::to_string(priceInYuan);
+    if (!code.empty()) query += "&code=" + KTHttpClient::percentEncode(code);
     HttpRequest request{Settings::get().orderService + path + query, ""};
     request.headers.push_back(std::string(services::BookingKey::kHeader) + ": " + m_bookingKey);
     sendHttpRequest(std::move(request),

@@ -37,10 +37,11 @@ private:
     static std::string lockDataFolder(const std::string& dataFolder);
 
     std::string connect(const Options& options);
-    void open(const std::string& order, int priceInYuan);
-    void book(const std::string& order, int priceInYuan, std::function<void(bool)> done);
+    void open(const std::string& order, int priceInYuan, const std::string& code);
+    void book(const std::string& order, int priceInYuan, const std::string& code, std::function<void(bool)> done);
     // Sends a request of the host to the order service that runs elsewhere.
-    void askOrderService(const char* path, const std::string& order, int priceInYuan, std::function<void(bool)> done);
+    void askOrderService(const char* path, const std::string& order, int priceInYuan, const std::string& code,
+                         std::function<void(bool)> done);
 
     std::unique_ptr<services::LocalServices> m_services;
     std::unique_ptr<SandboxHost> m_host;

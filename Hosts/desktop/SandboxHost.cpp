@@ -18,6 +18,8 @@ constexpr size_t kDeviceIdLength = 16;
 // The fields of a pay request.
 constexpr size_t kPriceField = 1;
 constexpr size_t kOrderField = 5;
+// The offer's code, followed by '_' and the pay method for some.
+constexpr size_t kCodeField = 4;
 constexpr int kFenPerYuan = 100;
 
 constexpr const char* kNotBooked = "无法连接支付服务";
@@ -101,16 +103,17 @@ void SandboxHost::pay(const std::string& request) {
     const std::vector<std::string> fields = fieldsOf(request);
     if (fields.size() <= kOrderField) return m_courier.send(HostResult::kPayFailed, "订单有误");
     const int price = std::atoi(fields[kPriceField].c_str());
-    m_orders.open(fields[kOrderField], price / kFenPerYuan);
-    const auto answer = [this, price, order = fields[kOrderField]](bool accepted) {
-        accepted ? completePayment(order, price) : m_courier.send(HostResult::kPayFailed, "支付已取消");
+    const std::string code = fields[kCodeField].substr(0, fields[kCodeField].find('_'));
+    m_orders.open(fields[kOrderField], price / kFenPerYuan, code);
+    const auto answer = [this, price, code, order = fields[kOrderField]](bool accepted) {
+        accepted ? completePayment(order, price, code) : m_courier.send(HostResult::kPayFailed, "支付已取消");
     };
     if (m_payReply == Reply::AskThePlayer) return m_overlay.askToPay(price, answer);
     answer(m_payReply != Reply::Cancel);
 }
 
-void SandboxHost::completePayment(const std::string& order, int priceInFen) {
-    m_orders.book(order, priceInFen / kFenPerYuan, [this, order, reply = m_payReply](bool booked) {
+void SandboxHost::completePayment(const std::string& order, int priceInFen, const std::string& code) {
+    m_orders.book(order, priceInFen / kFenPerYuan, code, [this, order, reply = m_payReply](bool booked) {
         if (!booked) {
             // The game leaves a failure to the host to explain, as a phone's payment service would.
             m_courier.send(HostResult::kPayMessage, kNotBooked);

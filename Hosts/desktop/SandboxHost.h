@@ -30,8 +30,11 @@ public:
     // What the host tells the services of an order: that the pay sheet shows it, and, once it is paid, that it is to
     // be booked, after which `done` says whether that worked.
     struct OrderDesk {
-        std::function<void(const std::string& order, int priceInYuan)> open;
-        std::function<void(const std::string& order, int priceInYuan, std::function<void(bool)> done)> book;
+        // The code is that of the offer bought, which the order service books with the price.
+        std::function<void(const std::string& order, int priceInYuan, const std::string& code)> open;
+        std::function<void(const std::string& order, int priceInYuan, const std::string& code,
+                           std::function<void(bool)> done)>
+            book;
     };
 
     SandboxHost(OrderDesk orders, bool online);
@@ -47,7 +50,7 @@ public:
 
 private:
     void pay(const std::string& request);
-    void completePayment(const std::string& order, int priceInFen);
+    void completePayment(const std::string& order, int priceInFen, const std::string& code);
     void playAdvert();
     void review();
     void share(int command, const std::string& text);

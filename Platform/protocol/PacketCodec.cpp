@@ -66,13 +66,21 @@ std::vector<Packet> PacketCodec::decode(std::span<const uint8_t> bytes) {
     m_received.insert(m_received.end(), bytes.begin(), bytes.end());
     while (m_received.size() >= kHeaderSize) {
         const size_t size = *readValue<uint16_t>(m_received, kSizeOffset);
-        m_broken = m_received.front() != kMarker || size < kHeaderSize || size > kMaxPacketSize;
+        if (m_received.front() != kMarker) {
+            m_whyBroken = "a packet starts with no marker";
+        } else if (size < kHeaderSize || size > kMaxPacketSize) {
+            m_whyBroken = "a packet's size is not 8 to 8200";
+        }
+        m_broken = !m_whyBroken.empty();
         if (m_broken || m_received.size() < size) break;
 
         Bytes packet(m_received.begin(), m_received.begin() + size);
         m_received.erase(m_received.begin(), m_received.begin() + size);
         m_broken = !CrevasseBuffer(packet);
-        if (m_broken) break;
+        if (m_broken) {
+            m_whyBroken = m_keyShared ? "a packet's check code does not hold" : "the first packet holds no word key";
+            break;
+        }
 
         packets.push_back({*readValue<uint16_t>(packet, kMainIdOffset), *readValue<uint16_t>(packet, kSubIdOffset),
                            Bytes(packet.begin() + kHeaderSize, packet.end())});

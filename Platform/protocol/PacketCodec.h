@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "protocol/CipherSettings.h"
@@ -60,6 +61,8 @@ public:
 
     // True after a malformed packet; nothing that follows it can be read.
     bool broken() const { return m_broken; }
+    // Why, once broken.
+    std::string_view whyBroken() const { return m_whyBroken; }
 
 private:
     struct Keys {
@@ -78,6 +81,7 @@ private:
     bool m_isClient;
     bool m_keyShared = false;
     bool m_broken = false;
+    std::string_view m_whyBroken;
     Keys m_sendKeys;
     Keys m_receiveKeys;
     Bytes m_received;

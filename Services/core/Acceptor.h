@@ -4,6 +4,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 
 #include "protocol/Descriptor.h"
 
@@ -20,8 +22,14 @@ public:
     std::chrono::steady_clock::time_point restUntil() const { return m_restUntil; }
     int descriptor() const { return m_listener.get(); }
 
-    // The next waiting connection, non-blocking, or none.
-    protocol::Descriptor accept();
+    // Connections at once that one listener may hold, at most `most`: a share of the process's file limit, so that the
+    // two listeners together, with a file for each answer sent from one, leave descriptors for the state files and
+    // for the rest of the process.
+    static size_t connectionsAtOnce(size_t most);
+
+    // The next waiting connection, non-blocking, or none. Out of descriptors, `makeRoom` is asked to close the idlest
+    // connection so that the waiting one takes its place; when it cannot, the waiting one is closed.
+    protocol::Descriptor accept(const std::function<bool()>& makeRoom = {});
 
 private:
     protocol::Descriptor m_listener;

@@ -9,6 +9,7 @@
 #include "Services/core/FileReplace.h"
 #include "Services/core/JsonFile.h"
 #include "Services/core/RefusalLog.h"
+#include "Services/core/StateText.h"
 
 namespace services {
 namespace {
@@ -36,7 +37,8 @@ std::string BookingKey::read(const std::filesystem::path& file) {
     if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || (status.st_mode & (S_IRWXG | S_IRWXO))) {
         return "";
     }
-    std::string text = readFile(file).value_or("");
+    // However large the file is, only a key's length and a line end are read.
+    std::string text = readBounded(file, 4 * kRandomBytes).text;
     while (!text.empty() && text.back() == '\n') text.pop_back();
     return isKey(text) ? text : "";
 }
@@ -44,6 +46,8 @@ std::string BookingKey::read(const std::filesystem::path& file) {
 std::string BookingKey::loadOrMake(const std::filesystem::path& file) {
     if (std::string key = read(file); !key.empty()) return key;
 
+    // A folder or anything else in the key's place would keep a new key from taking its name.
+    if (struct stat status {}; lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) setAside(file);
     const std::string key = randomKey();
     if (key.empty() || !replaceFile(file, key)) {
         RefusalLog::instance().line("services: cannot make the booking key " + file.string());

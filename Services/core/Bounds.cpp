@@ -43,8 +43,8 @@ Refusal checkText(const Json::Value& body, const std::string& name, size_t most,
     return checkLength(name, member.isString() ? std::optional(member.asString()) : std::nullopt, most, need);
 }
 
-Refusal checkRoom(const JsonFile& file, const std::string& key, size_t most) {
-    if (!file[key].isNull() || file.records().size() < most) return std::nullopt;
+Refusal checkRoom(const Json::Value& records, const std::string& key, size_t most) {
+    if (records.isMember(key) || records.size() < most) return std::nullopt;
     return Reply::refusal(kStatusBadRequest, "no room for more than " + std::to_string(most) + " records");
 }
 

@@ -30,7 +30,7 @@ Refusal checkNumber(const Request& request, const std::string& name, int64_t lea
 // A text member of a JSON object, as checkText.
 Refusal checkText(const Json::Value& body, const std::string& name, size_t most, Need need = Need::Required);
 // Room in a file for a record under this key: one that it holds already always has room.
-Refusal checkRoom(const JsonFile& file, const std::string& key, size_t most = kMostRecords);
+Refusal checkRoom(const Json::Value& records, const std::string& key, size_t most = kMostRecords);
 
 // The first of several checks' refusals.
 Refusal firstRefusal(std::initializer_list<Refusal> checks);

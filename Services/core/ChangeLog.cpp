@@ -7,44 +7,53 @@
 #include <cerrno>
 
 #include "Services/core/JsonFile.h"
+#include "Services/core/StateText.h"
 
 namespace services {
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
+constexpr char kGenerationName[] = "#generation";
 
 }  // namespace
 
+size_t ChangeLog::mostBytes() {
+    return 4 * kMostStateFileBytes + (1 << 20);
+}
+
 ChangeLog::Contents ChangeLog::read(const std::filesystem::path& path) {
     Contents contents;
-    const std::string text = readFile(path).value_or("");
+    const FileText file = readBounded(path, mostBytes());
+    contents.refused = file.state == FileText::State::Refused;
+    const std::string& text = file.text;
     contents.bytes = text.size();
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        Json::Value change = parseJson(text.substr(start, end - start));
-        if (change.isObject()) {
-            contents.changes.push_back(std::move(change));
-        } else {
-            contents.damaged = true;
-        }
+        const Unsealed line = unsealed(std::string_view(text).substr(start, end - start));
+        Json::Value change = line.state == Unsealed::State::Damaged ? Json::Value() : parseJson(line.text);
         contents.wholeBytes = end + 1;
+        if (!change.isObject()) {
+            contents.damaged = true;
+        } else if (const Json::Value* const generation = memberOf(change, kGenerationName);
+                   start == 0 && change.size() == 1 && generation && generation->isUInt64()) {
+            contents.generation = generation->asUInt64();
+        } else {
+            contents.changes.push_back(std::move(change));
+        }
     }
     return contents;
 }
 
 bool ChangeLog::openFile() {
     if (m_file) return true;
-    m_file = protocol::Descriptor(
-        open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
+    m_file =
+        protocol::Descriptor(open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
     if (m_file && fchmod(m_file.get(), kOwnerOnly) != 0) m_file = protocol::Descriptor();
     // A log that was not there must keep its name, or the changes in it would be lost with it.
     if (m_file && m_bytes == 0 && !syncFolder(m_path.parent_path())) m_file = protocol::Descriptor();
     return static_cast<bool>(m_file);
 }
 
-bool ChangeLog::append(std::string_view line) {
-    if (!openFile()) return false;
-    std::string text(line);
-    text += '\n';
+bool ChangeLog::appendText(std::string_view text) {
     std::string_view left = text;
     while (!left.empty()) {
         const ssize_t written = ::write(m_file.get(), left.data(), left.size());
@@ -52,7 +61,20 @@ bool ChangeLog::append(std::string_view line) {
         if (written <= 0) break;
         left.remove_prefix(written);
     }
-    if (left.empty() && fdatasync(m_file.get()) == 0) {
+    return left.empty();
+}
+
+bool ChangeLog::append(std::string_view line) {
+    if (!openFile()) return false;
+    std::string text;
+    if (m_bytes == 0) {
+        Json::Value header;
+        header[kGenerationName] = Json::UInt64(m_generation);
+        text = sealed(compactJson(header)) + '\n';
+    }
+    text += sealed(line);
+    text += '\n';
+    if (appendText(text) && fdatasync(m_file.get()) == 0) {
         m_bytes += text.size();
         return true;
     }
@@ -68,19 +90,11 @@ bool ChangeLog::cutTo(size_t bytes) {
     return true;
 }
 
-bool ChangeLog::clear() {
+bool ChangeLog::moveTo(const std::filesystem::path& name) {
     m_file = protocol::Descriptor();
     m_bytes = 0;
     std::error_code error;
-    std::filesystem::remove(m_path, error);
-    return !error;
-}
-
-bool ChangeLog::setAside() {
-    m_file = protocol::Descriptor();
-    m_bytes = 0;
-    std::error_code error;
-    std::filesystem::rename(m_path, m_path.string() + ".bad", error);
+    std::filesystem::rename(m_path, name, error);
     return !error;
 }
 

@@ -1,10 +1,13 @@
 // The changes made to a state file since it was last written whole: one line of compact JSON for each, appended and
-// flushed to the disk before the change is answered, so that storing a change costs what the change does.
+// flushed to the disk before the change is answered, so that storing a change costs what the change does. Its first
+// line names the generation of the file written whole that its changes apply over, and every line carries its check.
 #pragma once
 
 #include <json/json.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,17 +18,23 @@ namespace services {
 class ChangeLog {
 public:
     struct Contents {
-        std::vector<Json::Value> changes;  // Objects, in the order they were made.
-        size_t wholeBytes = 0;             // Up to the end of the last whole line.
-        size_t bytes = 0;                  // All of the file.
-        bool damaged = false;              // A whole line holds no object.
+        std::vector<Json::Value> changes;    // Objects of records, in the order they were made.
+        std::optional<uint64_t> generation;  // Nothing for a log of before the generations.
+        size_t wholeBytes = 0;               // Up to the end of the last whole line.
+        size_t bytes = 0;                    // All of the file.
+        bool damaged = false;                // A whole line holds no object, or its check does not hold.
+        bool refused = false;                // Something else than a file, or larger than a log can grow.
     };
+
+    // The largest log that is read: twice what a state file folded at its largest lets it grow to.
+    static size_t mostBytes();
 
     // What a log holds. A last line cut short, by a kill or a full disk, is a change that was never answered and is
     // left out.
     static Contents read(const std::filesystem::path& path);
 
-    ChangeLog(std::filesystem::path path, size_t bytes) : m_path(std::move(path)), m_bytes(bytes) {}
+    ChangeLog(std::filesystem::path path, size_t bytes, uint64_t generation)
+        : m_path(std::move(path)), m_bytes(bytes), m_generation(generation) {}
 
     size_t bytes() const { return m_bytes; }
 
@@ -33,16 +42,18 @@ public:
     bool append(std::string_view line);
     // Cuts off what follows the whole lines, so that the next change starts a line of its own.
     bool cutTo(size_t bytes);
-    // Once the state is written whole, with all of the changes in it: the log is removed, or set aside as NAME.bad.
-    bool clear();
-    bool setAside();
+    // Once the state is written whole, with all of the changes in it: the log takes another name, as NAME.prev
+    // beside the generation it applies over, or NAME.bad, and closes.
+    bool moveTo(const std::filesystem::path& name);
 
 private:
     bool openFile();
+    bool appendText(std::string_view text);
 
     std::filesystem::path m_path;
     protocol::Descriptor m_file;
     size_t m_bytes;
+    uint64_t m_generation;
 };
 
 // Makes a folder's new, renamed and removed names last, as its files' contents do once flushed.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "Services/core/ChangeLog.h"
 #include "protocol/Descriptor.h"
 
 namespace services {
@@ -25,7 +26,7 @@ bool writeWhole(int file, std::string_view text) {
 
 }  // namespace
 
-bool replaceFile(const std::filesystem::path& path, std::string_view text) {
+bool replaceFile(const std::filesystem::path& path, std::string_view text, const std::function<void()>& beforeRename) {
     const std::string temporary = path.string() + ".tmp";
     // One left by a write that was cut short, or put there by someone else, who may hold it open: never reused.
     ::unlink(temporary.c_str());
@@ -33,10 +34,16 @@ bool replaceFile(const std::filesystem::path& path, std::string_view text) {
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
     if (!file) return false;
     // The mode given to open() could have been narrowed by the umask, never widened.
-    const bool replaced = fchmod(file.get(), kOwnerOnly) == 0 && writeWhole(file.get(), text) &&
-                          fsync(file.get()) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!replaced) ::unlink(temporary.c_str());
-    return replaced;
+    if (fchmod(file.get(), kOwnerOnly) != 0 || !writeWhole(file.get(), text) || fsync(file.get()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (beforeRename) beforeRename();
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return syncFolder(path.parent_path());
 }
 
 }  // namespace services

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace services {
 
-// False, with nothing left behind and the old file as it was, when it cannot be done.
-bool replaceFile(const std::filesystem::path& path, std::string_view text);
+// False, with nothing left behind and the old file as it was, when it cannot be done. The new file's data is on the
+// disk before it takes the name; `beforeRename` runs then (to keep the old file under another name), and the name
+// lasts (the folder synced) before it returns true.
+bool replaceFile(const std::filesystem::path& path, std::string_view text,
+                 const std::function<void()>& beforeRename = {});
 
 }  // namespace services

@@ -88,7 +88,7 @@ HttpHead HttpHead::parse(std::string_view text) {
     }
     if (holdsNul) return refusal(kStatusBadRequest, "the path or the query holds a NUL");
 
-    bool lengthGiven = false;
+    bool lengthGiven = false, hostGiven = false;
     size_t lineEnd = line.size();
     while (lineEnd < text.size()) {
         const size_t start = lineEnd + kLineEnd.size();
@@ -116,14 +116,20 @@ HttpHead HttpHead::parse(std::string_view text) {
             if (lengthGiven) return refusal(kStatusBadRequest, "the body's length is given twice");
             lengthGiven = true;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), head.bodyLength);
-            if (value.empty() || !std::isdigit(static_cast<unsigned char>(value.front())) ||
-                error != std::errc() || end != value.data() + value.size()) {
+            if (value.empty() || !std::isdigit(static_cast<unsigned char>(value.front())) || error != std::errc() ||
+                end != value.data() + value.size()) {
                 return refusal(kStatusBadRequest, "the body's length is no number");
             }
         }
+        hostGiven = hostGiven || lowerName == "host";
         if (lowerName == "expect" && lowerCase(value) == "100-continue") head.expectsContinue = true;
         // The first of a repeated header counts.
         request.headers.emplace(lowerName, value);
+    }
+    if (version == "HTTP/1.1" && !hostGiven) return refusal(kStatusBadRequest, "an HTTP/1.1 request names its Host");
+    // A body whose end nobody could tell: the game's client gives the length of every body, if only 0.
+    if (request.method == Method::Post && !lengthGiven) {
+        return refusal(kStatusLengthRequired, "a POST must give the length of its body");
     }
     return head;
 }

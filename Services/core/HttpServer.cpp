@@ -48,11 +48,12 @@ std::string_view reasonPhrase(int status) {
     }
 }
 
-// Without the body, the answer to a HEAD request.
+// Without the body, the answer to a HEAD request; an answer from a file is sent from it after this.
 std::string messageOf(const Reply& reply, bool withBody = true) {
+    const size_t length = reply.file ? reply.fileBytes : reply.body.size();
     std::string message = "HTTP/1.1 " + std::to_string(reply.status) + ' ' + std::string(reasonPhrase(reply.status)) +
-                          "\r\nContent-Type: " + reply.contentType +
-                          "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+                          "\r\nContent-Type: " + reply.contentType + "\r\nContent-Length: " + std::to_string(length) +
+                          "\r\nConnection: close\r\n\r\n";
     if (withBody) message += reply.body;
     return message;
 }
@@ -64,9 +65,44 @@ ssize_t sendSome(int socket, std::string_view bytes) {
     return errno == EAGAIN || errno == EINTR ? 0 : -1;
 }
 
+// A line end that is a bare LF: a reader that takes it as a line's end and one that does not would read the request
+// otherwise, so it is refused at once rather than waited on.
+bool endsALineWithoutReturn(std::string_view head) {
+    for (size_t at = head.find('\n'); at != std::string_view::npos; at = head.find('\n', at + 1)) {
+        if (at == 0 || head[at - 1] != '\r') return true;
+    }
+    return false;
+}
+
+// A file's part goes through a buffer of this size at a time, never more.
+constexpr size_t kFilePart = 64 << 10;
+
 }  // namespace
 
-HttpServer::HttpServer(Routes& routes) : m_routes(routes) {}
+bool HttpServer::sendWhatGoes(int socket, std::string_view unsent, size_t& sentFrom, const protocol::Descriptor* file,
+                              uint64_t& fileOffset, size_t& fileLeft) {
+    if (sentFrom < unsent.size()) {
+        const ssize_t sent = sendSome(socket, unsent.substr(sentFrom));
+        if (sent < 0) return false;
+        sentFrom += sent;
+        if (sentFrom < unsent.size()) return true;
+    }
+    thread_local std::array<char, kFilePart> part;
+    while (file && fileLeft > 0) {
+        const ssize_t read = pread(file->get(), part.data(), std::min(fileLeft, part.size()), off_t(fileOffset));
+        // A file cut short since it was opened ends the answer short of its length, which the client tells.
+        if (read <= 0) return false;
+        const ssize_t sent = sendSome(socket, std::string_view(part.data(), size_t(read)));
+        if (sent < 0) return false;
+        fileOffset += sent;
+        fileLeft -= sent;
+        if (sent < read) return true;
+    }
+    return true;
+}
+
+HttpServer::HttpServer(Routes& routes)
+    : m_routes(routes), m_mostConnections(Acceptor::connectionsAtOnce(kMostConnections)) {}
 
 HttpServer::~HttpServer() {
     {
@@ -84,6 +120,8 @@ bool HttpServer::start(const std::string& address, uint16_t port) {
     if (!listener) return false;
     m_acceptor.emplace(std::move(listener));
     m_port = port;
+    m_serviceBusy.assign(m_routes.serviceCount(), false);
+    m_waitingFor.assign(m_routes.serviceCount(), 0);
     m_server = std::thread([this] { serve(); });
     for (size_t i = 0; i < kWorkerCount; ++i) m_workers.emplace_back([this] { answerRequests(); });
     return true;
@@ -132,10 +170,10 @@ void HttpServer::serve() {
 void HttpServer::acceptConnections() {
     // A few at a time, so that those accepted are read before a flood of newer ones could push them out.
     for (size_t accepted = 0; accepted < kMostAcceptedAtOnce; ++accepted) {
-        protocol::Descriptor socket = m_acceptor->accept();
+        protocol::Descriptor socket = m_acceptor->accept([this] { return makeRoom(); });
         if (!socket) return;
-        if (connectionCount() >= kMostConnections) makeRoom();
-        if (connectionCount() >= kMostConnections) {
+        if (connectionCount() >= m_mostConnections) makeRoom();
+        if (connectionCount() >= m_mostConnections) {
             const std::string reason = "every connection is busy with an answer";
             RefusalLog::instance().refused("an HTTP request", reason);
             sendSome(socket.get(), messageOf(Reply::refusal(kStatusBusy, reason)));
@@ -148,16 +186,19 @@ void HttpServer::acceptConnections() {
     }
 }
 
-// Of those still sending their requests, the one that has sent nothing for the longest is closed.
-void HttpServer::makeRoom() {
+// One that has sent part of its request is told why it is closed.
+bool HttpServer::makeRoom() {
     auto slowest = m_connections.end();
     for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
         if (connection->stage != Stage::Reading) continue;
         if (slowest == m_connections.end() || connection->lastHeard < slowest->lastHeard) slowest = connection;
     }
-    if (slowest == m_connections.end()) return;
-    RefusalLog::instance().refused("a connection", "it made room for a new one, having sent nothing for the longest");
+    if (slowest == m_connections.end()) return false;
+    const std::string reason = "it made room for a new one, having sent nothing for the longest";
+    RefusalLog::instance().refused("a connection", reason);
+    if (!slowest->received.empty()) sendSome(slowest->socket.get(), messageOf(Reply::refusal(kStatusBusy, reason)));
     close(slowest);
+    return true;
 }
 
 size_t HttpServer::connectionCount() {
@@ -178,6 +219,9 @@ void HttpServer::takeFinished() {
         }
         m_connections.push_back({std::move(answer.socket)});
         startWriting(m_connections.back(), std::move(answer.message), answer.sentFrom);
+        m_connections.back().file = std::move(answer.file);
+        m_connections.back().fileOffset = answer.fileOffset;
+        m_connections.back().fileLeft = answer.fileLeft;
     }
 }
 
@@ -192,6 +236,10 @@ bool HttpServer::readFrom(Connection& connection) {
     }
 
     const size_t headEnd = connection.received.find(kHeadEnd);
+    if (endsALineWithoutReturn(std::string_view(connection.received).substr(0, headEnd))) {
+        refuse(connection, kStatusBadRequest, "a line of the head ends without a carriage return");
+        return true;
+    }
     if ((headEnd == std::string::npos && connection.received.size() > kMaxHeadSize) ||
         (headEnd != std::string::npos && headEnd > kMaxHeadSize)) {
         refuse(connection, kStatusHeadTooLarge, "the request line and headers are too long");
@@ -218,27 +266,29 @@ bool HttpServer::readFrom(Connection& connection) {
     }
 
     head.request.body = connection.received.substr(bodyStart, head.bodyLength);
+    const size_t service = m_routes.serviceOf(head.request);
     {
         const std::lock_guard lock(m_mutex);
-        if (m_jobs.size() < kMostWaiting) {
+        if (m_waitingFor[service] < kMostWaiting) {
             ++m_answering;
-            m_jobs.push_back({std::move(connection.socket), steady_clock::now(), std::move(head.request)});
+            ++m_waitingFor[service];
+            m_jobs.push_back({std::move(connection.socket), steady_clock::now(), std::move(head.request), service});
         }
     }
     if (connection.socket) {
-        refuse(connection, kStatusBusy, "too many requests wait for an answer");
+        refuse(connection, kStatusBusy, "too many requests for its service wait for an answer");
         return true;
     }
-    m_ready.notify_one();
+    m_ready.notify_all();
     return false;
 }
 
 bool HttpServer::writeTo(Connection& connection) {
-    const std::string_view left = std::string_view(connection.unsent).substr(connection.sentFrom);
-    const ssize_t sent = sendSome(connection.socket.get(), left);
-    if (sent < 0) return false;
-    connection.sentFrom += sent;
-    if (connection.sentFrom < connection.unsent.size()) return true;
+    if (!sendWhatGoes(connection.socket.get(), connection.unsent, connection.sentFrom, connection.file.get(),
+                      connection.fileOffset, connection.fileLeft)) {
+        return false;
+    }
+    if (connection.sentFrom < connection.unsent.size() || connection.fileLeft > 0) return true;
     shutdown(connection.socket.get(), SHUT_WR);
     return false;
 }
@@ -263,38 +313,60 @@ void HttpServer::refuse(Connection& connection, int status, const std::string& r
     startWriting(connection, messageOf(Reply::refusal(status, reason)));
 }
 
+std::deque<HttpServer::Job>::iterator HttpServer::nextJob() {
+    return std::ranges::find_if(m_jobs, [this](const Job& job) { return !m_serviceBusy[job.service]; });
+}
+
 void HttpServer::answerRequests() {
     while (true) {
         std::unique_lock lock(m_mutex);
-        m_ready.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+        m_ready.wait(lock, [this] { return m_stopping || nextJob() != m_jobs.end(); });
         if (m_stopping) return;
-        Job job = std::move(m_jobs.front());
-        m_jobs.pop_front();
+        const auto next = nextJob();
+        Job job = std::move(*next);
+        m_jobs.erase(next);
+        --m_waitingFor[job.service];
+        m_serviceBusy[job.service] = true;
         lock.unlock();
 
         std::string message;
+        Reply reply;
         if (steady_clock::now() - job.queued > kQueueDeadline) {
             const std::string reason = "the request waited too long for an answer";
             RefusalLog::instance().refused("an HTTP request", reason);
             message = messageOf(Reply::refusal(kStatusBusy, reason));
         } else {
-            message = messageOf(m_routes.answer(job.request), job.request.method != Method::Head);
+            reply = m_routes.answer(job.request);
+            if (job.request.method == Method::Head) reply.file.reset();
+            message = messageOf(reply, job.request.method != Method::Head);
         }
         if (message.size() > kMostAnswerBytes) {
             const std::string reason = "the answer is larger than " + std::to_string(kMostAnswerBytes) + " bytes";
             RefusalLog::instance().refused("an HTTP answer", reason);
             message = messageOf(Reply::refusal(kStatusBusy, reason));
+            reply.file.reset();
         }
+        // The service is free for another worker while this one sends the answer.
+        lock.lock();
+        m_serviceBusy[job.service] = false;
+        lock.unlock();
+        m_ready.notify_all();
 
         // Most answers go out whole at once; the rest of one is left to the serving thread.
-        const ssize_t sent = sendSome(job.socket.get(), message);
-        const bool whole = sent == std::ssize(message);
+        size_t sentFrom = 0;
+        uint64_t fileOffset = 0;
+        size_t fileLeft = reply.file ? reply.fileBytes : 0;
+        const bool open = sendWhatGoes(job.socket.get(), message, sentFrom, reply.file.get(), fileOffset, fileLeft);
+        const bool whole = open && sentFrom == message.size() && fileLeft == 0;
         if (whole) shutdown(job.socket.get(), SHUT_WR);
         lock.lock();
         --m_answering;
-        if (sent >= 0 && !whole) m_finished.push_back({std::move(job.socket), std::move(message), size_t(sent)});
+        if (open && !whole) {
+            m_finished.push_back(
+                {std::move(job.socket), std::move(message), sentFrom, std::move(reply.file), fileOffset, fileLeft});
+        }
         lock.unlock();
-        if (sent >= 0 && !whole) m_wake.raise();
+        if (open && !whole) m_wake.raise();
     }
 }
 

@@ -1,10 +1,12 @@
 #include "Services/core/JsonFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <fstream>
 
 #include "Services/core/FileReplace.h"
 #include "Services/core/RefusalLog.h"
+#include "Services/core/StateText.h"
 
 namespace services {
 namespace {
@@ -15,13 +17,22 @@ namespace {
 constexpr size_t kLogMultiple = 2;
 constexpr size_t kLeastWholeBytes = 64 << 10;
 constexpr size_t kMostLogMultiple = 2 * kLogMultiple;
+constexpr char kGenerationName[] = "#generation";
+// What a line's check, its end and the log's first line add to a change, at most.
+constexpr size_t kLineOverhead = 96;
 
-std::filesystem::path logOf(const std::filesystem::path& path) {
-    return path.string() + ".log";
+std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
+    return path.string() + suffix;
 }
 
-bool isRecords(const Json::Value& value) {
-    return value.isObject() && std::all_of(value.begin(), value.end(), std::mem_fn(&Json::Value::isObject));
+std::filesystem::path logOf(const std::filesystem::path& path) {
+    return withSuffix(path, ".log");
+}
+
+// What lies under a name of the state and is something else than a file (a folder, a link, a device).
+bool isForeign(const std::filesystem::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 // The records of a change; a change that holds others is damaged, and only its records are taken.
@@ -37,14 +48,78 @@ bool apply(Json::Value& records, const Json::Value& change) {
     return whole;
 }
 
+struct Whole {
+    enum class State { Missing, Sound, Damaged };
+    State state = State::Missing;
+    Json::Value records{Json::objectValue};
+    uint64_t generation = 0;
+    size_t bytes = 0;
+};
+
+Whole readWhole(const std::filesystem::path& path) {
+    const FileText file = readBounded(path, kMostStateFileBytes);
+    if (file.state == FileText::State::Missing) return {};
+    Whole whole{Whole::State::Damaged};
+    if (file.state == FileText::State::Refused) return whole;
+    const Unsealed text = unsealed(file.text);
+    if (text.state == Unsealed::State::Damaged) return whole;
+    Json::Value records = parseJson(text.text);
+    if (const Json::Value* const generation = records.isObject() ? memberOf(records, kGenerationName) : nullptr;
+        generation && generation->isUInt64()) {
+        whole.generation = generation->asUInt64();
+        records.removeMember(kGenerationName);
+    }
+    if (!records.isObject() || !std::all_of(records.begin(), records.end(), std::mem_fn(&Json::Value::isObject))) {
+        return whole;
+    }
+    whole.state = Whole::State::Sound;
+    whole.records = std::move(records);
+    whole.bytes = file.text.size();
+    return whole;
+}
+
+// The state as a start finds it: the file written whole, or the one before it when it is damaged or missing, with the
+// logs that apply over it. A log of an older generation than the file's was folded into it already.
+struct Found {
+    Whole whole;
+    bool wholeDamaged = false;
+    bool wholeMissing = false;  // With a generation of before that it was made from.
+    ChangeLog::Contents log;
+    bool logApplies = true;
+    bool logDamaged = false;
+};
+
+Found find(const std::filesystem::path& path) {
+    Found found;
+    found.whole = readWhole(path);
+    found.wholeDamaged = found.whole.state == Whole::State::Damaged;
+    if (found.whole.state != Whole::State::Sound) {
+        Whole previous = readWhole(withSuffix(path, ".prev"));
+        if (previous.state == Whole::State::Sound) {
+            found.wholeMissing = found.whole.state == Whole::State::Missing;
+            found.whole = std::move(previous);
+        }
+    }
+    const ChangeLog::Contents previousLog = ChangeLog::read(withSuffix(logOf(path), ".prev"));
+    if (previousLog.generation && *previousLog.generation >= found.whole.generation) {
+        for (const Json::Value& change : previousLog.changes) apply(found.whole.records, change);
+    }
+    found.log = ChangeLog::read(logOf(path));
+    found.logDamaged = found.log.damaged || found.log.refused;
+    // A log of before the generations applies over whatever file there is.
+    found.logApplies = !found.log.generation || *found.log.generation >= found.whole.generation;
+    if (found.logApplies) {
+        for (const Json::Value& change : found.log.changes) found.logDamaged |= !apply(found.whole.records, change);
+    }
+    return found;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    FileText file = readBounded(path, kMostStateFileBytes);
+    if (file.state != FileText::State::Whole) return std::nullopt;
+    return std::move(file.text);
 }
 
 Json::Value parseJson(const std::string& text) {
@@ -65,28 +140,33 @@ std::string compactJson(const Json::Value& value) {
     return Json::writeString(writer, value);
 }
 
-JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(logOf(m_path), 0) {
-    if (const auto text = readFile(m_path)) {
-        Json::Value stored = parseJson(*text);
-        if (isRecords(stored)) {
-            m_records = std::move(stored);
-            m_wholeBytes = text->size();
-        } else {
-            RefusalLog::instance().line("services: " + m_path.string() + " is damaged");
-            std::error_code ignored;
-            std::filesystem::rename(m_path, m_path.string() + ".bad", ignored);
-        }
+JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(logOf(m_path), 0, 0) {
+    for (const auto& name : {m_path, logOf(m_path)}) {
+        if (!isForeign(name)) continue;
+        RefusalLog::instance().line("services: " + name.string() + " is no file; it is set aside");
+        setAside(name);
+        m_foundDamage = true;
     }
 
-    ChangeLog::Contents log = ChangeLog::read(logOf(m_path));
-    for (const Json::Value& change : log.changes) log.damaged |= !apply(m_records, change);
-    m_log = ChangeLog(logOf(m_path), log.bytes);
-    if (log.damaged) {
-        // The changes that could be read are kept, and the log set aside once they are in the file.
-        RefusalLog::instance().line("services: " + logOf(m_path).string() + " is damaged");
-        if (writeFile()) m_log.setAside();
-    } else if (log.wholeBytes < log.bytes) {
-        m_log.cutTo(log.wholeBytes);
+    Found found = find(m_path);
+    m_records = std::move(found.whole.records);
+    m_wholeBytes = found.whole.bytes;
+    m_generation = found.whole.generation;
+    m_log = ChangeLog(logOf(m_path), found.log.bytes, m_generation);
+    if (found.wholeDamaged) {
+        RefusalLog::instance().line("services: " + m_path.string() + " is damaged; made again from " +
+                                    (m_generation > 0 ? "the generation before and the logs since" : "its log"));
+        setAside(m_path);
+    }
+    if (found.logDamaged) RefusalLog::instance().line("services: " + logOf(m_path).string() + " is damaged");
+    m_foundDamage |= found.wholeDamaged || found.logDamaged;
+
+    if (found.wholeDamaged || found.wholeMissing || found.logDamaged || !found.logApplies) {
+        // What could be read is written whole at once, so that the next damage finds a sound generation.
+        if (!found.logApplies) m_log.cutTo(0);
+        writeWhole(found.logDamaged);
+    } else if (found.log.wholeBytes < found.log.bytes) {
+        m_log.cutTo(found.log.wholeBytes);
     }
 }
 
@@ -95,12 +175,9 @@ JsonFile::~JsonFile() {
 }
 
 Json::Value JsonFile::read(const std::filesystem::path& path) {
-    const auto text = readFile(path);
-    Json::Value records = parseJson(text.value_or(""));
-    if (!isRecords(records)) records = Json::objectValue;
-    const ChangeLog::Contents log = ChangeLog::read(logOf(path));
-    for (const Json::Value& change : log.changes) apply(records, change);
-    return text || log.bytes > 0 ? records : Json::Value();
+    Found found = find(path);
+    const bool any = found.whole.state != Whole::State::Missing || found.wholeDamaged || found.log.bytes > 0;
+    return any ? std::move(found.whole.records) : Json::Value();
 }
 
 bool JsonFile::put(const std::string& key, const Json::Value& record) {
@@ -138,7 +215,7 @@ size_t JsonFile::logBytesBeforeWritingWhole() const {
 // last change of each record is the one in the file.
 bool JsonFile::store(const Json::Value& change) {
     const std::string line = compactJson(change);
-    if (m_log.bytes() + line.size() + 1 > kMostLogMultiple * std::max(m_wholeBytes, kLeastWholeBytes)) {
+    if (m_log.bytes() + line.size() + kLineOverhead > kMostLogMultiple * std::max(m_wholeBytes, kLeastWholeBytes)) {
         return writeWhole();
     }
     if (!m_log.append(line)) return false;
@@ -147,18 +224,27 @@ bool JsonFile::store(const Json::Value& change) {
     return true;
 }
 
-// The file takes every record, and its name lasts, before the log goes: a kill between the two finds the same
-// changes again in the log, which leave the records as they are but for a change not yet answered.
-bool JsonFile::writeWhole() {
-    if (!writeFile()) return false;
-    m_log.clear();
-    return true;
-}
-
-bool JsonFile::writeFile() {
-    const std::string text = compactJson(m_records);
-    if (!replaceFile(m_path, text) || !syncFolder(m_path.parent_path())) return false;
+// The file of the next generation takes every record, and its data lasts, before the log and the file before it
+// take the names of the previous generation. A kill at any moment finds either this file, or the one before with the
+// logs since, which leave the records as they are but for a change not yet answered.
+bool JsonFile::writeWhole(bool logDamaged) {
+    const uint64_t generation = m_generation + 1;
+    const std::string records = compactJson(m_records);
+    std::string text = "{\"" + std::string(kGenerationName) + "\":" + std::to_string(generation);
+    text += records.size() > 2 ? "," + records.substr(1) : "}";
+    text = sealed(text);
+    if (text.size() > kMostStateFileBytes) return false;
+    const bool written = replaceFile(m_path, text, [&] {
+        if (m_log.bytes() > 0) m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(m_path, ignored)) {
+            std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), ignored);
+        }
+    });
+    if (!written) return false;
+    m_generation = generation;
     m_wholeBytes = text.size();
+    m_log = ChangeLog(logOf(m_path), 0, m_generation);
     return true;
 }
 

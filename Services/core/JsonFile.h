@@ -1,5 +1,7 @@
 // A service's state: one JSON object of records by key. It is kept as a file written whole now and then, NAME, and
 // the changes made since, appended to NAME.log, so that a change costs what it changes, not what the file holds.
+// Each time the file is written whole, the one before is kept as NAME.prev with its log as NAME.log.prev, so that a
+// file found damaged is made again from the generation before it and the logs since.
 #pragma once
 
 #include <json/json.h>
@@ -12,6 +14,7 @@
 
 namespace services {
 
+// A file's text, when it is a file of at most kMostStateFileBytes, not reached through a link.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
 // Null when the text does not parse.
@@ -20,22 +23,25 @@ std::string compactJson(const Json::Value& value);
 
 class JsonFile {
 public:
-    // A file written whole that does not hold an object of objects is set aside as NAME.bad, a log of which a whole
-    // line is damaged as NAME.log.bad once the rest is written whole. A file of before, which had no log, is read as
-    // it is.
+    // A file written whole that is damaged (no object of objects, or its check does not hold) is set aside as
+    // NAME.bad and the state made from the generation before; a log of which a whole line is damaged is set aside as
+    // NAME.log.bad once the rest is written whole. Anything else than a file under either name is set aside too. A
+    // file of before, which had no log nor check, is read as it is.
     explicit JsonFile(std::filesystem::path path);
     // Leaves the file whole, with no log, for an operator to read or change by hand while the services are stopped.
     ~JsonFile();
     JsonFile(const JsonFile&) = delete;
     JsonFile& operator=(const JsonFile&) = delete;
 
-    // The records as the services would find them at a start, read without changing anything; null when neither
-    // file is there. For those who look at a state from outside.
+    // The records as the services would find them at a start, read without changing anything; null when no file of
+    // the state is there. For those who look at a state from outside.
     static Json::Value read(const std::filesystem::path& path);
 
     // The record under a key, or null.
     const Json::Value& operator[](const std::string& key) const { return m_records[key]; }
     const Json::Value& records() const { return m_records; }
+    // Whether the start found damage, and made the records from what was left.
+    bool foundDamage() const { return m_foundDamage; }
 
     // Adds or replaces one record, or all of an object's, on the disk before they return true. When they cannot be
     // written, nothing changes.
@@ -44,13 +50,14 @@ public:
 
 private:
     bool store(const Json::Value& change);
-    bool writeWhole();
-    bool writeFile();
+    bool writeWhole(bool logDamaged = false);
     size_t logBytesBeforeWritingWhole() const;
 
     std::filesystem::path m_path;
     ChangeLog m_log;
     size_t m_wholeBytes = 0;
+    uint64_t m_generation = 0;  // Of the file written whole, which the log's changes apply over.
+    bool m_foundDamage = false;
     Json::Value m_records{Json::objectValue};
 };
 

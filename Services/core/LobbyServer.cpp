@@ -88,19 +88,22 @@ void LobbyServer::waitForActivity(steady_clock::time_point until) {
 void LobbyServer::acceptClients() {
     // A few at a time, so that those accepted are heard before a flood of newer ones could push them out.
     for (size_t accepted = 0; accepted < kMostAcceptedAtOnce; ++accepted) {
-        protocol::Descriptor socket = m_acceptor->accept();
+        protocol::Descriptor socket = m_acceptor->accept([this] { return makeRoom(); });
         if (!socket) return;
-        if (m_clients.size() >= kMostClients) {
-            const auto quietest = std::ranges::min_element(m_clients, {}, &Client::lastAsked);
-            RefusalLog::instance().refused("a lobby connection", "it made room for a new one, having asked nothing "
-                                                                 "for the longest");
-            m_clients.erase(quietest);
-        }
+        if (m_clients.size() >= m_mostClients) makeRoom();
         const int on = 1;
         setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-        m_clients.push_back(
-            {std::move(socket), protocol::PacketCodec::forService(m_cipher), steady_clock::now()});
+        m_clients.push_back({std::move(socket), protocol::PacketCodec::forService(m_cipher), steady_clock::now()});
     }
+}
+
+bool LobbyServer::makeRoom() {
+    if (m_clients.empty()) return false;
+    const auto quietest = std::ranges::min_element(m_clients, {}, &Client::lastAsked);
+    RefusalLog::instance().refused("a lobby connection",
+                                   "it made room for a new one, having asked nothing for the longest");
+    m_clients.erase(quietest);
+    return true;
 }
 
 void LobbyServer::serve(Client& client) {
@@ -115,7 +118,10 @@ void LobbyServer::serve(Client& client) {
         if (request.mainId != protocol::kMainLink) client.lastAsked = steady_clock::now();
         if (const auto reply = m_routes.answer(request)) send(client, *reply);
     }
-    if (client.codec.broken()) client.socket = protocol::Descriptor();
+    if (client.codec.broken()) {
+        RefusalLog::instance().refused("a lobby connection", std::string(client.codec.whyBroken()));
+        client.socket = protocol::Descriptor();
+    }
 }
 
 void LobbyServer::send(Client& client, const protocol::Packet& packet) {

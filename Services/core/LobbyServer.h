@@ -22,7 +22,8 @@ class Routes;
 
 class LobbyServer {
 public:
-    // Connections at once; a new one beyond them takes the place of the one that has asked nothing for the longest.
+    // Connections at once, when the file limit allows (Acceptor::connectionsAtOnce); a new one beyond them takes the
+    // place of the one that has asked nothing for the longest.
     static constexpr size_t kMostClients = 256;
     // Bytes that may wait to be sent on one connection, and for how long; the connection is closed beyond either.
     static constexpr size_t kMostUnsent = 64 << 10;
@@ -50,12 +51,15 @@ private:
     void run();
     void waitForActivity(std::chrono::steady_clock::time_point until);
     void acceptClients();
+    // Closes the connection that has asked nothing for the longest; false when there is none.
+    bool makeRoom();
     void serve(Client& client);
     void send(Client& client, const protocol::Packet& packet);
     void flush(Client& client);
     void sendHeartbeats();
 
     Routes& m_routes;
+    const size_t m_mostClients = Acceptor::connectionsAtOnce(kMostClients);
     const protocol::CipherSettings m_cipher;
     const std::chrono::milliseconds m_heartbeatInterval;
     const std::chrono::milliseconds m_idleTimeout;

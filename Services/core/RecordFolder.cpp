@@ -6,6 +6,7 @@
 #include "Services/core/FileReplace.h"
 #include "Services/core/JsonFile.h"
 #include "Services/core/RefusalLog.h"
+#include "Services/core/StateText.h"
 
 namespace services {
 namespace {
@@ -53,8 +54,14 @@ std::string RecordFolder::fileNameOf(const std::string& key) {
     return name + std::string(kSuffix);
 }
 
-RecordFolder::RecordFolder(std::filesystem::path folder) : m_folder(std::move(folder)) {
+RecordFolder::RecordFolder(std::filesystem::path folder, size_t mostRecordBytes)
+    : m_folder(std::move(folder)), m_mostRecordBytes(mostRecordBytes) {
     std::error_code error;
+    if (const auto status = std::filesystem::symlink_status(m_folder, error);
+        !error && status.type() != std::filesystem::file_type::directory) {
+        RefusalLog::instance().line("services: " + m_folder.string() + " is no folder; it is set aside");
+        setAside(m_folder);
+    }
     std::filesystem::create_directories(m_folder, error);
     for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
         const auto key = keyOf(entry.path().filename().string());
@@ -65,11 +72,12 @@ RecordFolder::RecordFolder(std::filesystem::path folder) : m_folder(std::move(fo
 Json::Value RecordFolder::operator[](const std::string& key) const {
     if (!contains(key)) return {};
     const std::filesystem::path path = m_folder / fileNameOf(key);
-    Json::Value record = parseJson(readFile(path).value_or(""));
+    const FileText file = readBounded(path, m_mostRecordBytes);
+    if (file.state == FileText::State::Missing) return {};
+    Json::Value record = parseJson(file.text);
     if (record.isObject()) return record;
     RefusalLog::instance().line("services: " + path.string() + " is damaged");
-    std::error_code ignored;
-    std::filesystem::rename(path, path.string() + ".bad", ignored);
+    setAside(path);
     return {};
 }
 

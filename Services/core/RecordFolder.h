@@ -12,8 +12,10 @@ namespace services {
 
 class RecordFolder {
 public:
-    // Made when missing. A file that holds no object is set aside as NAME.bad.
-    explicit RecordFolder(std::filesystem::path folder);
+    // Made when missing; a link or anything else than a folder under its name is set aside first, so that nothing is
+    // written elsewhere through it. A file that holds no object, or more than `mostRecordBytes`, is set aside as
+    // NAME.bad when it is read.
+    RecordFolder(std::filesystem::path folder, size_t mostRecordBytes);
 
     bool contains(const std::string& key) const { return m_keys.contains(key); }
     size_t size() const { return m_keys.size(); }
@@ -28,6 +30,7 @@ public:
 
 private:
     std::filesystem::path m_folder;
+    size_t m_mostRecordBytes;
     std::set<std::string> m_keys;
 };
 

@@ -41,10 +41,20 @@ Reply Reply::json(const Json::Value& value) {
     return {kStatusOk, compactJson(value), "application/json; charset=utf-8"};
 }
 
-Reply Routes::answer(const Request& request) {
+Routes::HttpRoutes::const_iterator Routes::routeOf(const Request& request) const {
     const Method method = request.method == Method::Head ? Method::Get : request.method;
     auto route = m_http.find({method, request.path});
     if (route == m_http.end()) route = m_http.find({method, request.path.substr(0, request.path.rfind('/') + 1)});
+    return route;
+}
+
+size_t Routes::serviceOf(const Request& request) const {
+    const auto route = routeOf(request);
+    return route == m_http.end() ? m_services + 1 : route->second.service;
+}
+
+Reply Routes::answer(const Request& request) {
+    const auto route = routeOf(request);
     if (route == m_http.end()) return Reply::error(kStatusNotFound);
     Reply reply = request.method == Method::Head && route->second.effect == Effect::Stores
                       ? Reply::refusal(kStatusMethodNotAllowed, "HEAD is not answered where a GET may store")

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/Descriptor.h"
 #include "protocol/PacketCodec.h"
 
 namespace services {
@@ -55,6 +56,9 @@ struct Reply {
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
     bool refused = false;  // The body says why; the routes log it.
+    // An answer sent from a file, as it goes out, in place of the body: never held whole in memory.
+    std::shared_ptr<protocol::Descriptor> file;
+    size_t fileBytes = 0;
 
     static Reply text(std::string body) { return {kStatusOk, std::move(body)}; }
     static Reply json(const Json::Value& value);
@@ -74,14 +78,21 @@ public:
     using LobbyHandler = std::function<protocol::Packet(const protocol::Bytes& body)>;
 
     // The routes added after this belong to a new service, with a lock of its own.
-    void beginService() { m_serviceLock = std::make_shared<std::mutex>(); }
+    void beginService() {
+        m_serviceLock = std::make_shared<std::mutex>();
+        ++m_services;
+    }
+    // Services are numbered in the order they begin, those added before any from 0; a request that no route takes
+    // counts as one more.
+    size_t serviceCount() const { return m_services + 2; }
+    size_t serviceOf(const Request& request) const;
 
     // A path that ends in a slash also takes the names directly below it.
     void get(const std::string& path, HttpHandler handler, Effect effect = Effect::ReadsOnly) {
-        m_http[{Method::Get, path}] = {std::move(handler), m_serviceLock, effect};
+        m_http[{Method::Get, path}] = {std::move(handler), m_serviceLock, effect, m_services};
     }
     void post(const std::string& path, HttpHandler handler) {
-        m_http[{Method::Post, path}] = {std::move(handler), m_serviceLock, Effect::Stores};
+        m_http[{Method::Post, path}] = {std::move(handler), m_serviceLock, Effect::Stores, m_services};
     }
     void lobby(uint16_t subId, LobbyHandler handler) { m_lobby[subId] = {std::move(handler), m_serviceLock}; }
 
@@ -96,6 +107,7 @@ private:
         HttpHandler handler;
         std::shared_ptr<std::mutex> lock;
         Effect effect;
+        size_t service;
     };
     struct LobbyRoute {
         LobbyHandler handler;
@@ -106,6 +118,10 @@ private:
     std::shared_ptr<std::mutex> m_serviceLock = std::make_shared<std::mutex>();
     std::map<std::pair<Method, std::string>, HttpRoute> m_http;
     std::map<uint16_t, LobbyRoute> m_lobby;
+    size_t m_services = 0;
+
+    using HttpRoutes = std::map<std::pair<Method, std::string>, HttpRoute>;
+    HttpRoutes::const_iterator routeOf(const Request& request) const;
 };
 
 }  // namespace services

@@ -39,9 +39,18 @@ constexpr int kUnknownCard = 2;
 constexpr int kMostCardsPerMinute = 1000;
 constexpr std::time_t kMinute = 60;
 
-bool isAcceptable(const protocol::GiftCardRequest& request) {
-    return request.count > 0 && request.count <= protocol::kMostGiftCardsAtOnce && request.coins >= 0 && request.gems >= 0 &&
-           request.coins <= kMostPerCard && request.gems <= kMostPerCard && (request.coins > 0 || request.gems > 0);
+// Why a batch asks for what no game sends; empty when it does not.
+std::string refusalOfRequest(const std::optional<protocol::GiftCardRequest>& request) {
+    if (!request) return "the body is shorter than a request for gift cards";
+    if (request->count <= 0 || request->count > protocol::kMostGiftCardsAtOnce) {
+        return "a batch holds 1 to " + std::to_string(protocol::kMostGiftCardsAtOnce) + " cards, not " +
+               std::to_string(request->count);
+    }
+    if (request->coins < 0 || request->gems < 0 || request->coins > kMostPerCard || request->gems > kMostPerCard) {
+        return "a card gives 0 to " + std::to_string(kMostPerCard) + " coins and gems";
+    }
+    if (request->coins == 0 && request->gems == 0) return "a card gives coins or gems";
+    return "";
 }
 
 // The cards issued lately, to hold them to their rate.
@@ -64,7 +73,10 @@ std::string refusalOfBatch(const JsonFile& cards, IssueRate& rate, int count, st
 
 std::vector<std::string> issueCards(JsonFile& cards, IssueRate& rate, const protocol::Bytes& body, std::time_t now) {
     const auto request = protocol::readValue<protocol::GiftCardRequest>(body);
-    if (!request || !isAcceptable(*request)) return {};
+    if (const std::string refusal = refusalOfRequest(request); !refusal.empty()) {
+        RefusalLog::instance().refused("a batch of gift cards", refusal);
+        return {};
+    }
     if (const std::string refusal = refusalOfBatch(cards, rate, request->count, now); !refusal.empty()) {
         RefusalLog::instance().refused("a batch of gift cards", refusal);
         return {};

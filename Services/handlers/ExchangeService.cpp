@@ -40,7 +40,7 @@ Refusal refusalOfOrder(const JsonFile& orders, const Request& request) {
                          checkNumber(request, "Rscore", 0, kMost, Need::Optional),
                          checkNumber(request, "Rmoney", 0, kMost, Need::Optional),
                          checkNumber(request, "exchangetype", 0, kMostExchangeType, Need::Optional),
-                         checkRoom(orders, request.text("orderid"))});
+                         checkRoom(orders.records(), request.text("orderid"))});
 }
 
 // An order that is sent again, because its answer was lost, gets the same answer.
@@ -77,10 +77,13 @@ Reply queryOrder(const JsonFile& orders, const Request& request, std::time_t now
 
 void addExchangeService(Routes& routes, const Context& context) {
     const auto orders = context.open("exchanges.json");
-    routes.get("/vomupay/servlet/ExchangeQXQXServlet", [orders, &context](const Request& request) {
-        if (request.text("type") == "queryorder") return queryOrder(*orders, request, context.now());
-        return placeOrder(*orders, request, context.now());
-    }, Effect::Stores);
+    routes.get(
+        "/vomupay/servlet/ExchangeQXQXServlet",
+        [orders, &context](const Request& request) {
+            if (request.text("type") == "queryorder") return queryOrder(*orders, request, context.now());
+            return placeOrder(*orders, request, context.now());
+        },
+        Effect::Stores);
 }
 
 }  // namespace services

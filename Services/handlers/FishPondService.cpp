@@ -55,7 +55,7 @@ Refusal refusalOfStake(const JsonFile& players, const Request& request) {
                          checkNumber(request, "ticketNum", 1, std::ssize(kWinningsByStake) - 1),
                          checkText(request, "nickName", kMostNameLength, Need::Optional),
                          checkNumber(request, "head", 0, kMostHead, Need::Optional),
-                         checkRoom(players, request.text("userId"))});
+                         checkRoom(players.records(), request.text("userId"))});
 }
 
 Reply takeStake(JsonFile& players, const Request& request, std::time_t now) {
@@ -134,14 +134,17 @@ Reply ranking(const JsonFile& players, const std::string& asker, std::time_t now
 }  // namespace
 
 void addFishPondService(Routes& routes, const Context& context) {
-    routes.get("/fishPool/api", [players = context.open("fish-ponds.json"), &context](const Request& request) {
-        const std::string type = request.text("type");
-        if (type == "lastLog") return lastDraw(context.now());
-        if (auto refusal = checkText(request, "userId", kMostIdLength)) return *refusal;
-        if (type == "insertData") return takeStake(*players, request, context.now());
-        if (type == "rank") return ranking(*players, request.text("userId"), context.now());
-        return Reply::refusal(kStatusBadRequest, "type is insertData, lastLog or rank");
-    }, Effect::Stores);
+    routes.get(
+        "/fishPool/api",
+        [players = context.open("fish-ponds.json"), &context](const Request& request) {
+            const std::string type = request.text("type");
+            if (type == "lastLog") return lastDraw(context.now());
+            if (auto refusal = checkText(request, "userId", kMostIdLength)) return *refusal;
+            if (type == "insertData") return takeStake(*players, request, context.now());
+            if (type == "rank") return ranking(*players, request.text("userId"), context.now());
+            return Reply::refusal(kStatusBadRequest, "type is insertData, lastLog or rank");
+        },
+        Effect::Stores);
 }
 
 }  // namespace services

@@ -146,7 +146,8 @@ Reply answerBoard(const Board& board, BoardState& state, const Request& request,
     auto rival = rivals.begin();
     auto player = current.players.begin();
     for (size_t i = 0; i < kListed; ++i) {
-        const bool rivalFirst = rival != rivals.end() && (player == current.players.end() || rival->feat >= player->feat);
+        const bool rivalFirst =
+            rival != rivals.end() && (player == current.players.end() || rival->feat >= player->feat);
         const Entry* next = rivalFirst ? &*rival++ : player != current.players.end() ? &*player++ : nullptr;
         answer["week"].append(describe(next, i));
     }
@@ -159,10 +160,11 @@ Reply answerBoard(const Board& board, BoardState& state, const Request& request,
 }
 
 Refusal refusalOfReport(const JsonFile& players, const Request& request) {
-    return firstRefusal(
-        {checkText(request, "strIDFA", kMostIdLength), checkNumber(request, "feat", 0, std::numeric_limits<int>::max()),
-         checkText(request, "name", kMostNameLength, Need::Optional),
-         checkNumber(request, "head", 0, kMostHead, Need::Optional), checkRoom(players, request.text("strIDFA"))});
+    return firstRefusal({checkText(request, "strIDFA", kMostIdLength),
+                         checkNumber(request, "feat", 0, std::numeric_limits<int>::max()),
+                         checkText(request, "name", kMostNameLength, Need::Optional),
+                         checkNumber(request, "head", 0, kMostHead, Need::Optional),
+                         checkRoom(players.records(), request.text("strIDFA"))});
 }
 
 Reply report(BoardState& state, const Request& request, std::time_t now) {
@@ -186,11 +188,14 @@ Reply report(BoardState& state, const Request& request, std::time_t now) {
 void addRankService(Routes& routes, const Context& context) {
     for (const Board& board : kBoards) {
         const auto state = std::make_shared<BoardState>(BoardState{context.open(board.file)});
-        routes.get(board.path, [&board, &context, state](const Request& request) {
-            if (request.number("type") == kTypeReport) return report(*state, request, context.now());
-            if (request.number("type") == kTypeBoard) return answerBoard(board, *state, request, context.now());
-            return Reply::refusal(kStatusBadRequest, "type is 1, a report, or 2, the board");
-        }, Effect::Stores);
+        routes.get(
+            board.path,
+            [&board, &context, state](const Request& request) {
+                if (request.number("type") == kTypeReport) return report(*state, request, context.now());
+                if (request.number("type") == kTypeBoard) return answerBoard(board, *state, request, context.now());
+                return Reply::refusal(kStatusBadRequest, "type is 1, a report, or 2, the board");
+            },
+            Effect::Stores);
     }
 }
 

@@ -46,8 +46,8 @@ Reply addUsage(JsonFile& usage, const Json::Value& entries) {
     size_t added = 0;
     for (const std::string& feature : totals.getMemberNames()) added += usage[feature].isNull();
     if (usage.records().size() + added > kMostFeatures) {
-        return Reply::refusal(kStatusBadRequest, "no room for the uses of more than " +
-                                                     std::to_string(kMostFeatures) + " features");
+        return Reply::refusal(kStatusBadRequest,
+                              "no room for the uses of more than " + std::to_string(kMostFeatures) + " features");
     }
     return Reply::stored(usage.putAll(totals));
 }
@@ -56,7 +56,8 @@ Reply addUsage(JsonFile& usage, const Json::Value& entries) {
 Refusal refusalOfReport(const RecordFolder& devices, const Json::Value& report, size_t size) {
     if (!report.isObject()) return Reply::refusal(kStatusBadRequest, "the body is no JSON object");
     if (size > kMostReportSize) {
-        return Reply::refusal(kStatusBadRequest, "a report is longer than " + std::to_string(kMostReportSize) + " bytes");
+        return Reply::refusal(kStatusBadRequest,
+                              "a report is longer than " + std::to_string(kMostReportSize) + " bytes");
     }
     const auto room = [&devices](const std::string& device) -> Refusal {
         if (devices.contains(device) || devices.size() < kMostRecords) return std::nullopt;
@@ -79,8 +80,8 @@ Reply keepLatest(RecordFolder& devices, const Request& request) {
     }
     reports[type] = report;
     if (const std::string text = compactJson(reports); text.size() > kMostDeviceSize) {
-        return Reply::refusal(kStatusBadRequest, "a device's reports fill their " + std::to_string(kMostDeviceSize) +
-                                                     " bytes");
+        return Reply::refusal(kStatusBadRequest,
+                              "a device's reports fill their " + std::to_string(kMostDeviceSize) + " bytes");
     }
     return Reply::stored(devices.put(device, reports));
 }
@@ -104,7 +105,7 @@ void addStatisticsService(Routes& routes, const Context& context) {
         return addUsage(*usage, request.json());
     });
 
-    const auto devices = std::make_shared<RecordFolder>(context.dataFolder / "devices");
+    const auto devices = std::make_shared<RecordFolder>(context.dataFolder / "devices", kMostDeviceSize);
     moveReportsOfOldFile(context, *devices);
     for (const char* path :
          {"/vomupay/servlet/IdfaServlet", "/vomupay/servlet/QXVOUserServlet", "/payapp/servlet/IdfaServlet"}) {

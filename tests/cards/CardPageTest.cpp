@@ -204,6 +204,7 @@ TEST_F(CardPageTest, ACardWhoseAnswerNeverCameIsAskedForAgainAtTheNextStartAndGi
     Json::Value cards =
         parseJson(Files::readPath(Files::writableFolder() + "cards/cards.json").value_or("")).value_or(Json::Value());
     cards["XHYREST1"]["used"]["imei"] = "ANOTHERDEVICE123";
+    cards.removeMember("#check");  // Which no longer holds.
     startCardService(compactJson(cards));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(GiftCardClaim::share()->ask("XHYREST1", &deaf));

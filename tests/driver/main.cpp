@@ -176,6 +176,8 @@ int main(int argc, char** argv) {
     Driver driver(run.options);
     driver.notes().insert(run.notes.begin(), run.notes.end());
     const bool passed = playFile(run, driver);
+    // The services leave their state whole, as the game's do when it closes.
+    if (driver.hasStarted()) driver.sandbox().stopServices();
     // The next run on the same data folder finds what this one saved last.
     engine::Files::finishSaves();
 

@@ -1,17 +1,18 @@
 // A state file and the log of its changes: what was stored lasts over a kill at any moment, a change writes its own
 // line, and the log is folded into the file before it grows past its bound.
-#include <gmock/gmock.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <map>
+#include <random>
 
 #include "Services/core/JsonFile.h"
+#include "Services/core/TwinFile.h"
 
 namespace fs = std::filesystem;
 using services::JsonFile;
@@ -72,7 +73,12 @@ TEST_F(JsonFileTest, AChangeAppendsItsOwnLineAndLastsOverAKill) {
         EXPECT_TRUE(state.put("A2", record(12)));
     });
     EXPECT_EQ(fs::file_size(file()), whole.size() + 1) << "the file was not written again";
-    EXPECT_EQ(fs::file_size(log()), std::string("{\"A1\":{\"price\":30}}\n{\"A1\":{\"price\":6}}\n{\"A2\":{\"price\":12}}\n").size());
+    std::ifstream logged(log());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(logged, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u) << "the generation it applies over, then a line for each change";
+    EXPECT_THAT(lines[1], testing::EndsWith(R"("A1":{"price":30}})"));
+    EXPECT_THAT(lines[3], testing::EndsWith(R"("A2":{"price":12}})"));
 
     const Json::Value read = JsonFile::read(file());
     EXPECT_EQ(read.size(), 10'002u);
@@ -138,6 +144,108 @@ TEST_F(JsonFileTest, TheLogIsFoldedIntoTheFileAndBoundedWhenTheFileCannotBeWritt
     EXPECT_GT(capped.size(), 200u);
     EXPECT_LE(fs::file_size(log()), 4u * (64 << 10));
     EXPECT_TRUE(capped["late"].isNull());
+}
+
+// Three generations of a state: the one before (A), the file written whole (A and B) and its log (C). Whichever one
+// file is damaged (cut, a bit turned, a folder or a huge file in its place), a start has every record that was not in
+// the damaged line of the log, and none changed.
+TEST_F(JsonFileTest, AnyOneDamagedFileLosesAtMostTheDamagedLinesChange) {
+    const fs::path folder = m_folder;
+    const auto makeState = [&] {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        JsonFile(file()).put("A", record(6));
+        JsonFile(file()).put("B", record(12));
+        killedAfter([](JsonFile& state) { ASSERT_TRUE(state.put("C", record(25))); });
+    };
+    makeState();
+    const std::vector<fs::path> files{file(), file().string() + ".prev", log(), log().string() + ".prev"};
+    std::map<fs::path, std::string> texts;
+    for (const fs::path& path : files) {
+        ASSERT_TRUE(fs::exists(path)) << path;
+        texts[path] = *services::readFile(path);
+    }
+
+    struct Damage {
+        fs::path path;
+        std::string what;
+        std::function<void()> apply;
+    };
+    std::vector<Damage> damages;
+    for (const fs::path& path : files) {
+        const std::string& text = texts[path];
+        for (size_t length = 0; length < text.size(); ++length) {
+            damages.push_back(
+                {path, "cut to " + std::to_string(length), [&, path, length] { fs::resize_file(path, length); }});
+        }
+        // A bit of each byte, each bit of the byte in turn.
+        for (size_t bit = 0; bit < 8 * text.size(); bit += 9) {
+            damages.push_back({path, "bit " + std::to_string(bit), [&, path, bit] {
+                                   std::string flipped = text;
+                                   flipped[bit / 8] ^= char(1 << (bit % 8));
+                                   write(path, flipped);
+                               }});
+        }
+        damages.push_back({path, "a folder", [path] {
+                               fs::remove(path);
+                               fs::create_directories(path / "inside");
+                           }});
+        damages.push_back({path, "3 GiB", [path] { fs::resize_file(path, uintmax_t(3) << 30); }});
+    }
+
+    std::vector<std::string> faults;
+    for (const Damage& damage : damages) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [path, text] : texts) write(path, text);
+        damage.apply();
+        Json::Value kept;
+        {
+            const JsonFile state(file());
+            kept = state.records();
+        }
+        const std::string which = damage.path.filename().string() + " " + damage.what + ": ";
+        for (const auto& [key, price] : std::map<std::string, int>{{"A", 6}, {"B", 12}, {"C", 25}}) {
+            const bool mayLose = damage.path == log() && key == "C";
+            const Json::Value& found = std::as_const(kept)[key];
+            if (found.isNull() ? !mayLose : found != record(price)) faults.push_back(which + key);
+        }
+        if (kept.size() != (kept.isMember("C") ? 3u : 2u)) faults.push_back(which + "other records");
+        if (JsonFile::read(file()) != kept) faults.push_back(which + "read otherwise once stopped");
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << "of " << damages.size() << " damaged files";
+}
+
+// Whatever becomes of one of the two files of a twin state, the other holds its records, and the next start writes
+// them into it again.
+TEST_F(JsonFileTest, ATwinStateKeepsWhatEitherFileHolds) {
+    const auto makeState = [this] {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        services::TwinFile(file()).put("A", record(6));
+        const pid_t child = fork();
+        if (child == 0) {
+            (new services::TwinFile(file()))->put("B", record(12));
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+    };
+    for (const std::string twin : {"", ".copy"}) {
+        makeState();
+        // All of one twin's files, its generations and logs, gone.
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("orders.json" + twin) && (twin == ".copy") == name.starts_with("orders.json.copy")) {
+                fs::remove(entry.path());
+            }
+        }
+        {
+            const services::TwinFile state(file());
+            EXPECT_EQ(state["A"], record(6)) << twin;
+            EXPECT_EQ(state["B"], record(12)) << twin;
+        }
+        EXPECT_EQ(JsonFile::read(file().string() + twin).size(), 2u) << "written again into " << twin;
+    }
 }
 
 // Kills at random moments of a stream of changes: each one that was stored is there at the next start.

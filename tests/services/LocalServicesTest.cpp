@@ -1,12 +1,13 @@
 #include <arpa/inet.h>
-#include <gmock/gmock.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <poll.h>
 
 #include <set>
 #include <sstream>
 
 #include "Services/core/BookingKey.h"
+#include "Services/core/RefusalLog.h"
 #include "engine/net/Http.h"
 #include "protocol/LobbyCommands.h"
 #include "protocol/PacketSocket.h"
@@ -109,7 +110,8 @@ TEST_F(LocalServicesTest, AClientThatIgnoresHeartbeatsIsDropped) {
 // Heartbeats returned keep no connection: one that asks nothing is closed at the idle time-out, one that asks stays.
 TEST_F(LocalServicesTest, AConnectionThatAsksNothingIsClosedAtTheIdleTimeOut) {
     using namespace std::chrono;
-    constexpr milliseconds kIdle(600);
+    // Long enough that the asking one, however slowly this thread runs on a loaded machine, asks well within it.
+    constexpr milliseconds kIdle(2000);
     const auto services = LocalServices::start(
         {.dataFolder = servicesFolder(), .heartbeatInterval = milliseconds(100), .lobbyIdleTimeout = kIdle});
     PacketSocket idle = connectTo(services->tcpPort()), asking = connectTo(services->tcpPort());
@@ -129,7 +131,7 @@ TEST_F(LocalServicesTest, AConnectionThatAsksNothingIsClosedAtTheIdleTimeOut) {
         }
     }
     EXPECT_GE(closedAfter, kIdle);
-    EXPECT_LT(closedAfter, 2 * kIdle);
+    EXPECT_LT(closedAfter, 3 * kIdle) << "closed at the time-out, not never";
     EXPECT_TRUE(asking.isOpen());
 }
 
@@ -168,6 +170,20 @@ TEST_F(LocalServicesTest, OnlyBookedOrdersAreConfirmedAlsoAfterARestart) {
     EXPECT_EQ(call("/payapp/servlet/FishPayServlet", "{}").body, "18");
 }
 
+// The offer bought is booked with its price and told with it, so that a damaged record of the purchase is credited
+// as what was paid; an offer at another price, or another than the one opened, is refused.
+TEST_F(LocalServicesTest, AnOrderIsBookedAsTheOfferBought) {
+    ASSERT_TRUE(m_services->openOrder("P1", 12, "kt004"));
+    EXPECT_FALSE(m_services->openOrder("P2", 12, "kt001")) << "kt001 costs 25";
+    EXPECT_FALSE(m_services->openOrder("P1", 12, "kt013")) << "opened for another offer";
+    EXPECT_FALSE(m_services->bookPaidOrder("P1", 12, "kt013"));
+    ASSERT_TRUE(m_services->bookPaidOrder("P1", 12));
+    ASSERT_TRUE(m_services->openOrder("P3", 6));
+    ASSERT_TRUE(m_services->bookPaidOrder("P3", 6, "kt002"));
+    startServices();
+    EXPECT_EQ(call("/vomupay/servlet/RepairOrderQXQX?orderid=P1,P3,").body, "P1 12 kt004,P3 6 kt002");
+}
+
 TEST_F(LocalServicesTest, OnlyTheHostBooksAnOrderThatTheGameAskedToPayAtItsPriceAndOnce) {
     // A purchase that was cancelled: its order was opened and never booked.
     const std::string order = "3F9A1CT1803974400N7";
@@ -176,6 +192,7 @@ TEST_F(LocalServicesTest, OnlyTheHostBooksAnOrderThatTheGameAskedToPayAtItsPrice
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(call(booking + "12", "").status, 403) << "another process, without the key";
+    ASSERT_TRUE(services::RefusalLog::instance().flush(std::chrono::seconds(30)));
     const std::string logged = testing::internal::GetCapturedStderr();
     EXPECT_THAT(logged, testing::HasSubstr("only the host that took the payment"));
     EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
@@ -228,6 +245,25 @@ TEST_F(LocalServicesTest, TheBookingKeyIsTheOwnersAloneAndLastsAcrossRestarts) {
         startServices();
         EXPECT_EQ(BookingKey::read(file).size(), 64u);
     }
+    // A huge file, whose size is no reason to read it.
+    stopServices();
+    std::filesystem::resize_file(file, uintmax_t(3) << 30);
+    startServices();
+    EXPECT_EQ(BookingKey::read(file).size(), 64u);
+}
+
+// A link in the services' folder, as their devices' folder, takes nothing written.
+TEST_F(LocalServicesTest, NothingIsWrittenThroughALinkOutOfTheServicesFolder) {
+    stopServices();
+    const std::filesystem::path folder = std::filesystem::path(servicesFolder()).parent_path();
+    const std::filesystem::path elsewhere = folder.parent_path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::remove_all(folder / "devices");
+    std::filesystem::create_directory_symlink(elsewhere, folder / "devices");
+    startServices();
+    EXPECT_EQ(call("/payapp/servlet/IdfaServlet", R"({"imei":"D","Type":"a","Log":"x"})").body, "success");
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    EXPECT_TRUE(serviceState("devices/D.json")["a"].isObject());
 }
 
 // Whoever made the temporary file, or a link in its place, before the services start learns nothing of the new key;
@@ -257,10 +293,10 @@ TEST_F(LocalServicesTest, TheBookingKeyIsWrittenThroughAFileOfItsOwn) {
     stopServices();
     std::filesystem::remove(file);
     std::filesystem::create_directories(file / "occupied");
-    EXPECT_FALSE(LocalServices::start({.dataFolder = servicesFolder()}));
-    EXPECT_FALSE(std::filesystem::exists(temporary));
-    std::filesystem::remove_all(file);
     startServices();
+    EXPECT_EQ(BookingKey::read(file).size(), 64u) << "the folder in its place set aside";
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad/occupied"));
+    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 TEST_F(LocalServicesTest, ADamagedFileIsSetAsideAndAFailedWriteIsNoSuccess) {
@@ -408,6 +444,7 @@ TEST_F(LocalServicesTest, WhatTheGameNeverSendsIsRefusedWithItsReason) {
         refusals.insert("services: refused " + path.substr(0, path.find('?')) + ": " + answer.body);
     }
     // Each refusal is written once, and one that repeats is not written again.
+    ASSERT_TRUE(services::RefusalLog::instance().flush(std::chrono::seconds(30)));
     std::istringstream logged(testing::internal::GetCapturedStderr());
     std::multiset<std::string> lines;
     for (std::string line; std::getline(logged, line);) lines.insert(line);

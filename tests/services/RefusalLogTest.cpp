@@ -1,6 +1,10 @@
 // The services' log under many threads: whole lines, and a refusal that repeats written once and then counted.
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
 #include <sstream>
 #include <thread>
 
@@ -31,6 +35,7 @@ TEST(RefusalLogTest, ManyThreadsWriteWholeLinesAndARepeatIsCounted) {
             });
         }
     }
+    ASSERT_TRUE(log.flush(std::chrono::seconds(30)));
     std::vector<std::string> lines = linesOf(testing::internal::GetCapturedStderr());
     EXPECT_EQ(lines.size(), 8002u);
     EXPECT_EQ(std::ranges::count(lines, "services: refused an HTTP request: too many"), 1);
@@ -42,8 +47,50 @@ TEST(RefusalLogTest, ManyThreadsWriteWholeLinesAndARepeatIsCounted) {
     std::this_thread::sleep_for(RefusalLog::kQuietTime);
     testing::internal::CaptureStderr();
     log.refused("an HTTP request", "too many");
+    ASSERT_TRUE(log.flush(std::chrono::seconds(30)));
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::StartsWith("services: refused an HTTP request: too many (and 3999 more like it"));
+}
+
+// Standard error a pipe that nobody reads: telling lines never waits on it, and what did not fit is counted.
+TEST(RefusalLogTest, AFullStandardErrorHoldsUpNobody) {
+    RefusalLog& log = RefusalLog::instance();
+    ASSERT_TRUE(log.flush(std::chrono::seconds(30)));
+    int pipeEnds[2];
+    ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+    const int standardError = dup(STDERR_FILENO);
+    dup2(pipeEnds[1], STDERR_FILENO);
+
+    // Far more than the pipe and the queue hold: were a line written by the thread that tells it, this would stop.
+    constexpr int kLines = 4 * RefusalLog::kMostWaiting;
+    for (int i = 0; i < kLines; ++i) log.line("services: line " + std::to_string(i));
+    EXPECT_FALSE(log.flush(std::chrono::milliseconds(100)));
+
+    std::string read;
+    std::thread drain([&] {
+        std::array<char, 1 << 16> buffer;
+        for (ssize_t count; (count = ::read(pipeEnds[0], buffer.data(), buffer.size())) > 0;)
+            read.append(buffer.data(), count);
+    });
+    ASSERT_TRUE(log.flush(std::chrono::seconds(30)));
+    log.line("services: the last");
+    ASSERT_TRUE(log.flush(std::chrono::seconds(30)));
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(pipeEnds[1]);
+    drain.join();
+    close(pipeEnds[0]);
+
+    const std::vector<std::string> lines = linesOf(read);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "services: the last");
+    EXPECT_LT(lines.size(), size_t(kLines));
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) { return line.find("left out") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(std::ranges::all_of(lines, [](const std::string& line) {
+        return line.starts_with("services: ") && line.find("services: ", 1) == std::string::npos;
+    }));
 }
 
 }  // namespace

@@ -62,6 +62,19 @@ TEST_F(OrderRecordsTest, APaidOrderWhoseAnswerWasLostIsCreditedOnce) {
     EXPECT_THAT(savedRecords(), ElementsAre("cancelled:0", "paid&lost#1:1", "pending:0"));
 }
 
+// A record whose code was damaged into another offer of the same price is credited as the offer that was booked.
+TEST_F(OrderRecordsTest, AnOrderIsCreditedAsTheOfferBookedWhateverItsRecordSays) {
+    FishSpace::Fishes_QX_ManageServer::share();
+    const int64_t before = coins();
+    m_orders.QX_AddPayRecord("damaged", "kt011");  // 66,000 coins for 6; kt002 gives 60,000 for 6.
+    ASSERT_TRUE(m_services->openOrder("damaged", 6, "kt002"));
+    ASSERT_TRUE(m_services->bookPaidOrder("damaged", 6));
+
+    reconcile();
+    EXPECT_EQ(coins(), before + 60000);
+    EXPECT_THAT(savedRecords(), ElementsAre("damaged:1"));
+}
+
 // On a full disk the credit and the settlement stay off the disk together: the order stays open on disk for the
 // next start, this run credits it once, and the held commit lands whole as soon as there is room.
 TEST_F(OrderRecordsTest, ACreditThatCannotBeSavedLeavesItsOrderOpenOnDiskUntilItIs) {

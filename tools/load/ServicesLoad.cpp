@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,8 +49,9 @@ struct Server {
     }
 };
 
-// Starts the services on free ports, with at most `files` descriptors when it is not 0.
-void launch(Server& server, const std::string& binary, const fs::path& folder, rlim_t files = 0) {
+// Starts the services on free ports, with at most `files` descriptors and `memory` bytes of address space when they
+// are not 0; false when they did not start.
+bool tryLaunch(Server& server, const std::string& binary, const fs::path& folder, rlim_t files = 0, rlim_t memory = 0) {
     server.folder = folder;
     fs::create_directories(folder / "downloads");
     int out[2];
@@ -59,6 +61,10 @@ void launch(Server& server, const std::string& binary, const fs::path& folder, r
         if (files) {
             const rlimit limit{files, files};
             setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        if (memory) {
+            const rlimit limit{memory, memory};
+            setrlimit(RLIMIT_AS, &limit);
         }
         dup2(out[1], STDOUT_FILENO);
         const int log = open((folder / "stderr.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -75,13 +81,22 @@ void launch(Server& server, const std::string& binary, const fs::path& folder, r
     // "Play with: tidelorn --services 127.0.0.1:TCP:HTTP --booking-key FILE"
     const size_t at = line.find("127.0.0.1:");
     if (at == std::string::npos) {
-        std::cerr << "the services did not start: " << line << '\n';
-        std::exit(2);
+        waitpid(server.pid, nullptr, 0);
+        server.pid = -1;
+        return false;
     }
     unsigned tcp = 0, http = 0;
     std::sscanf(line.c_str() + at, "127.0.0.1:%u:%u", &tcp, &http);
     server.tcp = tcp;
     server.http = http;
+    return true;
+}
+
+void launch(Server& server, const std::string& binary, const fs::path& folder, rlim_t files = 0) {
+    if (!tryLaunch(server, binary, folder, files)) {
+        std::cerr << "the services did not start\n";
+        std::exit(2);
+    }
 }
 
 Descriptor connectTo(uint16_t port, bool wait = true, int receiveBuffer = 0) {
@@ -257,12 +272,11 @@ void fileLimit(const Server& server, size_t count, rlim_t files) {
     for (size_t i = 0; i < count; ++i) held.push_back(connectTo(server.tcp, false));
     std::this_thread::sleep_for(seconds(1));
     const double before = cpuSeconds(server.pid);
-    const Answer during = ask(server.http, get("/ping"), milliseconds(1000));
-    std::this_thread::sleep_for(seconds(3) - during.took);
+    std::cout << count << " held lobby connections under a limit of " << files << " files:\n";
+    const auto start = steady_clock::now();
+    measure(server, seconds(3));
     const double used = cpuSeconds(server.pid) - before;
-    std::cout << count << " held lobby connections under a limit of " << files << " files:\n  " << int(used / 3 * 100)
-              << " % of a core; a ping while they are held: " << (during.status ? "answered" : "not answered")
-              << '\n';
+    std::cout << "  " << int(used / duration<double>(steady_clock::now() - start).count() * 100) << " % of a core\n";
 
     held.clear();
     const auto freed = steady_clock::now();
@@ -313,6 +327,32 @@ void deaf(const Server& server) {
     measure(server, seconds(6));
     done = true;
     askers.join();
+}
+
+// The peak of resident memory that the services have had, in MB.
+long peakMegabytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6) / 1024;
+    }
+    return -1;
+}
+
+// Many clients that ask for a download of 16 MiB and never read it.
+void deafCrowd(const Server& server, int count) {
+    {
+        std::ofstream file(server.folder / "downloads" / "large.bin", std::ios::binary);
+        file << std::string(16 << 20, 'x');
+    }
+    std::vector<Descriptor> readers;
+    for (int i = 0; i < count; ++i) {
+        readers.push_back(connectTo(server.http, true, 4096));
+        const std::string request = get("/reef2OnlineQX/large.bin");
+        send(readers.back().get(), request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    std::cout << count << " clients that never read a 16 MiB download:\n";
+    measure(server, seconds(6), false);
+    std::cout << "  resident memory at its peak: " << peakMegabytes(server.pid) << " MB\n";
 }
 
 void floods(const Server& server) {
@@ -373,20 +413,24 @@ void leniencies(const Server& server) {
          "POST /vomupay/sandbox/OpenOrder?orderid=A&price=6 HTTP/1.1\r\nX-Booking-Key:\r\n " + key + "\r\n\r\n"},
         {"HTTP/9.9", "GET /ping HTTP/9.9\r\n\r\n"},
         {"%00 in a download's name", "GET /reef2OnlineQX/large.bin%00.txt HTTP/1.1\r\n\r\n"},
-        {"HEAD rank report", "HEAD /rankQianScore/daysApi1?type=1&strIDFA=HEAD&feat=5 HTTP/1.1\r\n\r\n"},
+        {"HEAD rank report", "HEAD /rankQianScore/daysApi1?type=1&strIDFA=HEAD&feat=5 HTTP/1.1\r\nHost: x\r\n\r\n"},
+        {"bare LF line ends", "GET /ping HTTP/1.1\nHost: x\n\n"},
+        {"HTTP/1.1 without Host", "GET /ping HTTP/1.1\r\n\r\n"},
+        {"POST without Content-Length", "POST /ping HTTP/1.1\r\nHost: x\r\n\r\n"},
     };
     std::ofstream(server.folder / "downloads" / "large.bin") << "x";
     std::cout << "leniencies:\n";
     for (const auto& [what, request] : cases) {
         const Answer answer = ask(server.http, request);
-        std::cout << "  " << what << ": " << answer.status << ' ' << answer.body.substr(0, 60) << '\n';
+        std::cout << "  " << what << ": " << answer.status << " in " << answer.took.count() << " ms "
+                  << answer.body.substr(0, 60) << '\n';
     }
     const auto stored = [&server](const char* name) {
         return fs::exists(server.folder / name) || fs::exists(server.folder / (std::string(name) + ".log")) ? "yes"
-                                                                                                          : "no";
+                                                                                                            : "no";
     };
-    std::cout << "  an order opened: " << stored("opened-orders.json") << "; a rank stored: " << stored("feat-ranks.json")
-              << '\n';
+    std::cout << "  an order opened: " << stored("opened-orders.json")
+              << "; a rank stored: " << stored("feat-ranks.json") << '\n';
 }
 
 // 10,000 devices on the day's board, as a file written before the start.
@@ -431,7 +475,25 @@ uint64_t bytesWritten(pid_t pid) {
 }
 
 std::string hostPost(const std::string& target, const std::string& key) {
-    return "POST " + target + " HTTP/1.1\r\nX-Booking-Key: " + key + "\r\nContent-Length: 0\r\n\r\n";
+    return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Booking-Key: " + key + "\r\nContent-Length: 0\r\n\r\n";
+}
+
+// The orders that an answer of RepairOrderQXQX lists, with the price each was booked at (-1 when it gives none), and
+// how many times each is listed.
+std::map<std::string, std::pair<int, int>> paidOrders(const std::string& answer) {
+    std::map<std::string, std::pair<int, int>> paid;
+    std::istringstream pieces(answer);
+    for (std::string piece; std::getline(pieces, piece, ',');) {
+        std::istringstream words(piece);
+        std::string order;
+        int price = -1;
+        if (!(words >> order)) continue;
+        words >> price;
+        auto& [booked, times] = paid[order];
+        booked = price;
+        ++times;
+    }
+    return paid;
 }
 
 // The time and the bytes written of each of a kind of request, in microseconds.
@@ -449,7 +511,9 @@ struct Costs {
     }
     std::string line(const char* what) {
         std::ranges::sort(micros);
-        const auto at = [this](double share) { return micros[std::min(micros.size() - 1, size_t(share * micros.size()))]; };
+        const auto at = [this](double share) {
+            return micros[std::min(micros.size() - 1, size_t(share * micros.size()))];
+        };
         std::ostringstream text;
         text.precision(2);
         text << std::fixed << what << ": " << answered << " of " << micros.size() << " answered 200; p50 "
@@ -464,8 +528,8 @@ void stateWrites(const Server& server) {
     std::cout << "rank reports on a board of 10,000 devices, bookings among 9,800 orders:\n";
     Costs reports, bookings;
     for (int i = 0; i < 200; ++i) {
-        reports.ask(server, get("/rankQianScore/daysApi2?type=1&strIDFA=DEV" + std::to_string(i) + "&feat=" +
-                                std::to_string(100'000 + i) + "&name=n&head=1"));
+        reports.ask(server, get("/rankQianScore/daysApi2?type=1&strIDFA=DEV" + std::to_string(i) +
+                                "&feat=" + std::to_string(100'000 + i) + "&name=n&head=1"));
     }
     for (int i = 0; i < 200; ++i) {
         const std::string order = "?orderid=NEW" + std::to_string(i) + "&price=6";
@@ -512,11 +576,116 @@ void bookingKills(const std::string& binary, const fs::path& folder) {
         for (size_t i = first; i < std::min(answered.size(), first + 64); ++i) list += answered[i] + ",";
         const std::string paid = ask(server.http, get("/vomupay/servlet/RepairOrderQXQX?orderid=" + list)).body;
         for (size_t i = first; i < std::min(answered.size(), first + 64); ++i) {
-            found += ("," + paid + ",").find("," + answered[i] + ",") != std::string::npos;
+            found += paidOrders(paid).contains(answered[i]);
         }
     }
     std::cout << kLives << " kills while booking: " << asked << " bookings asked, " << answered.size()
               << " answered 200, of which " << answered.size() - found << " missing after the restart\n";
+}
+
+// Damage of every kind to each of the order service's files in turn, one at a time: cut to each length, a bit turned
+// (every bit with --every-bit, else one of each byte, each bit of the byte in turn), a folder in its place and a sparse
+// file of 3 GiB. Each start is under an address space of 2 GiB, and must list every order booked, once, at its price.
+void stateDamage(const std::string& binary, const fs::path& folder, bool everyBit) {
+    const std::map<std::string, int> booked{{"S1", 6}, {"S2", 12}, {"S3", 25}, {"S4", 68}, {"S5", 128}};
+    fs::remove_all(folder);
+    // Two clean stops and a kill: the files written whole, the generations before, and logs of each.
+    auto order = booked.begin();
+    for (const int bookings : {2, 2, 1}) {
+        Server server;
+        launch(server, binary, folder);
+        const std::string key = bookingKey(folder);
+        for (int i = 0; i < bookings; ++i, ++order) {
+            const std::string query = "?orderid=" + order->first + "&price=" + std::to_string(order->second);
+            ask(server.http, hostPost("/vomupay/sandbox/OpenOrder" + query, key));
+            if (ask(server.http, hostPost("/vomupay/sandbox/BookOrder" + query, key)).status != 200) {
+                std::cerr << "a booking was refused while the state was made\n";
+                std::exit(2);
+            }
+        }
+        if (bookings == 1) kill(server.pid, SIGKILL);
+    }
+    std::map<fs::path, std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name == "stderr.log") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        kept[entry.path()] = std::string((std::istreambuf_iterator<char>(file)), {});
+    }
+
+    struct Damage {
+        fs::path path;
+        std::string what;
+        std::function<void()> apply;
+    };
+    std::vector<Damage> damages;
+    for (const auto& [path, text] : kept) {
+        const std::string name = path.filename().string();
+        if (!name.starts_with("orders.json") && !name.starts_with("opened-orders.json") && name != "booking.key")
+            continue;
+        for (size_t length = 0; length < text.size(); ++length) {
+            damages.push_back(
+                {path, "cut to " + std::to_string(length), [path, length] { fs::resize_file(path, length); }});
+        }
+        for (size_t bit = 0; bit < 8 * text.size(); bit += everyBit ? 1 : 9) {
+            damages.push_back({path, "bit " + std::to_string(bit), [path, bit, &text] {
+                                   std::string turned = text;
+                                   turned[bit / 8] ^= char(1 << (bit % 8));
+                                   std::ofstream(path, std::ios::binary) << turned;
+                               }});
+        }
+        damages.push_back({path, "a folder", [path] {
+                               fs::remove(path);
+                               fs::create_directories(path / "inside");
+                           }});
+        damages.push_back({path, "3 GiB", [path] { fs::resize_file(path, uintmax_t(3) << 30); }});
+    }
+
+    std::map<std::string, size_t> faultsOf;  // By file.
+    size_t lost = 0, wrong = 0, unstarted = 0;
+    std::vector<std::string> examples;
+    for (const Damage& damage : damages) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [path, text] : kept) {
+            std::ofstream(path, std::ios::binary) << text;
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        damage.apply();
+        Server server;
+        bool fault = false;
+        if (!tryLaunch(server, binary, folder, 0, rlim_t(2) << 30)) {
+            ++unstarted;
+            fault = true;
+        } else {
+            std::string list;
+            for (const auto& [text, price] : booked) list += text + ",";
+            const auto paid =
+                paidOrders(ask(server.http, get("/vomupay/servlet/RepairOrderQXQX?orderid=" + list)).body);
+            for (const auto& [text, price] : booked) {
+                const auto found = paid.find(text);
+                if (found == paid.end()) {
+                    ++lost;
+                    fault = true;
+                } else if (found->second != std::pair{price, 1}) {
+                    ++wrong;
+                    fault = true;
+                }
+            }
+        }
+        if (fault) {
+            ++faultsOf[damage.path.filename().string()];
+            if (examples.size() < 5) examples.push_back(damage.path.filename().string() + " " + damage.what);
+        }
+    }
+    size_t faulty = 0;
+    for (const auto& [name, count] : faultsOf) faulty += count;
+    std::cout << damages.size() << " damaged order files, one at a time, " << booked.size()
+              << " orders booked: " << faulty << " starts that lost or changed a booking or did not start (" << lost
+              << " bookings lost, " << wrong << " listed otherwise than booked, " << unstarted
+              << " starts that failed under 2 GiB)\n";
+    for (const auto& [name, count] : faultsOf) std::cout << "  " << name << ": " << count << '\n';
+    for (const std::string& example : examples) std::cout << "  for example " << example << '\n';
 }
 
 void busyBoard(const Server& server) {
@@ -541,12 +710,34 @@ void busyBoard(const Server& server) {
               << " a second\n";
 }
 
+// Clients that each report a score and then fetch the board, again and again, while another pings.
+void reportingBoard(const Server& server, int clients) {
+    std::atomic<bool> done = false;
+    std::vector<std::thread> askers;
+    for (int i = 0; i < clients; ++i) {
+        askers.emplace_back([&, i] {
+            const std::string device = "DEV" + std::to_string(i);
+            for (int feat = 1; !done; ++feat) {
+                ask(server.http,
+                    get("/rankQianScore/daysApi2?type=1&strIDFA=" + device + "&feat=" + std::to_string(feat)),
+                    milliseconds(10'000));
+                ask(server.http, get("/rankQianScore/daysApi2?type=2&strIDFA=" + device), milliseconds(10'000));
+            }
+        });
+    }
+    std::cout << clients << " clients alternating a report and a fetch of a board of 10,000 devices:\n";
+    measure(server, seconds(5), false);
+    done = true;
+    for (std::thread& asker : askers) asker.join();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit filelimit200 deaf floods "
-                     "leniencies board writes kills ports)\n";
+        std::cerr << "usage: services-load BINARY FOLDER SCENARIO (stalled300 stalled1000 filelimit filelimit200 deaf "
+                     "deaf300 floods "
+                     "leniencies board reports16 reports64 writes kills state state-every-bit ports)\n";
         return 2;
     }
     signal(SIGPIPE, SIG_IGN);
@@ -558,10 +749,16 @@ int main(int argc, char** argv) {
     const std::string binary = argv[1], scenario = argv[3];
     const fs::path folder = fs::path(argv[2]) / scenario;
     fs::remove_all(folder);
-    if (scenario == "board" || scenario == "ports" || scenario == "writes") seedBoard(folder);
+    if (scenario == "board" || scenario == "ports" || scenario == "writes" || scenario.starts_with("reports")) {
+        seedBoard(folder);
+    }
     if (scenario == "writes") seedOrders(folder);
     if (scenario == "kills") {
         bookingKills(binary, folder);
+        return 0;
+    }
+    if (scenario == "state" || scenario == "state-every-bit") {
+        stateDamage(binary, folder, scenario == "state-every-bit");
         return 0;
     }
     sigset_t stop;
@@ -577,9 +774,12 @@ int main(int argc, char** argv) {
     if (scenario == "stalled1000") stalled(server, 1000);
     if (files) fileLimit(server, 1100, files);
     if (scenario == "deaf") deaf(server);
+    if (scenario == "deaf300") deafCrowd(server, 300);
     if (scenario == "floods") floods(server);
     if (scenario == "leniencies") leniencies(server);
     if (scenario == "board") busyBoard(server);
+    if (scenario == "reports16") reportingBoard(server, 16);
+    if (scenario == "reports64") reportingBoard(server, 64);
     if (scenario == "writes") stateWrites(server);
     if (scenario == "ports") {
         // For a load generator of its own; ends when it is told to.

@@ -291,13 +291,14 @@ void IDFA_QX_Helper::settleUnknown(const std::string& order) {
 void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
     if (!QX_IsNeedRecord()) return;
 
-    // Each piece is an order text, and the price that the service booked it at after a blank.
+    // Each piece is an order text, the price that the service booked it at after a blank, and the offer's code after
+    // another when it was booked with one.
     std::set<std::string_view> seen;
     for (const std::string_view piece : splitText(list, ",")) {
         const auto words = splitText(piece, " \t\r\n");
         if (words.empty() || !seen.insert(words.front()).second) continue;
         const int booked = words.size() > 1 ? saturated<int>(leadingNumber(words[1])) : -1;
-        credit(std::string(words.front()), booked);
+        credit(std::string(words.front()), booked, words.size() > 2 ? words[2] : std::string_view());
     }
 
     // An open record stays until the service names it: a count of answers says nothing of whether it was paid.
@@ -306,12 +307,20 @@ void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
     postNotification("ReissueFinish");
 }
 
-void IDFA_QX_Helper::credit(const std::string& order, int bookedPrice) {
+void IDFA_QX_Helper::credit(const std::string& order, int bookedPrice, std::string_view bookedCode) {
     settleUnknown(order);
     const auto record = newestOpen(m_vecPayRecord, order);
     if (record == m_vecPayRecord.rend()) return;
     int kind = 0, price = 0, coins = 0;
-    JniSink::getPayValue(codeBookedAt(record->strPaySignNum, bookedPrice), kind, price, coins);
+    // The code booked with the payment is what was bought, whatever the record says; without one, the record's code
+    // is checked against the booked price.
+    const auto booked = std::ranges::find(kPayPoints, bookedCode, &PayPoint::code);
+    const bool bookedAnOffer = booked != kPayPoints.end() && booked->price == bookedPrice;
+    if (bookedAnOffer && bookedCode != record->strPaySignNum) {
+        engine::log("order booked as ", bookedCode, " under the code ", record->strPaySignNum, ": credited as booked");
+    }
+    JniSink::getPayValue(bookedAnOffer ? bookedCode : codeBookedAt(record->strPaySignNum, bookedPrice), kind, price,
+                         coins);
 
     const Holdings before;
     const PaySuccessRecord success{.kind = static_cast<uint8_t>(kind), .price = price, .coins = coins};

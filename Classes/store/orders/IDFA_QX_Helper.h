@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
@@ -94,8 +95,9 @@ private:
     void dropSettledRecords();
     void settleUnknown(const std::string& order);
     void onPaidOrders(const std::string& list);
-    // `bookedPrice` is what the service booked the order at; negative when its answer does not say.
-    void credit(const std::string& order, int bookedPrice);
+    // `bookedPrice` is what the service booked the order at, negative when its answer does not say; `bookedCode` the
+    // offer it was booked as, empty when it does not say.
+    void credit(const std::string& order, int bookedPrice, std::string_view bookedCode);
 
     void postReport(const std::string& url, int requestId, const Json::Value& report);
     void onReportAccepted(int requestId);

@@ -18,6 +18,8 @@ const StepKind kGivenCard("given card", [](Driver&, Words& words) {
     Json::Value cards = engine::parseJson(engine::Files::readPath(folder + "cards.json").value_or("{}"))
                             .value_or(Json::Value(Json::objectValue));
     cards[code] = *card;
+    // Changed by hand: its check, which no longer holds, goes with it.
+    cards.removeMember("#check");
     require(engine::Files::writePath(folder + "cards.json", engine::compactJson(cards)), "cannot write the cards");
 });
 

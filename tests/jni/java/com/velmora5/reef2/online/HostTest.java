@@ -13,6 +13,7 @@ public final class HostTest {
 
     private static final int SHARE = 10281;
     private static final int PING = 20108;
+    private static final int EXIT_GAME = 20102;
     private static final int TOUCH_BEGAN = 0;
     private static final int TOUCH_ENDED = 1;
 
@@ -76,6 +77,8 @@ public final class HostTest {
         GameSurface.nativeTouch(TOUCH_BEGAN, 480, 270);
         GameSurface.nativeTouch(TOUCH_ENDED, 960, 1080);
         GameSurface.nativeBack();
+        // The login view, once a slow frame has brought it, answers the back key too, by asking the host to leave.
+        AndroidApi.commands.removeIf((EXIT_GAME + " ")::equals);
         expectCommands("120 284,480 to 568,0", "120 back key");
     }
 
