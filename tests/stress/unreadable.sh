@@ -85,7 +85,9 @@ unreadable_case() {
             fault+=" the start stopped without naming $failed: $(tail -n 1 "$case/first.log");"
     fi
     local changed=""
-    [[ -n $failed ]] && changed=$(diff <(echo "$before") <(unreadable_look "$data") | sed -n 's/^[<>] [0-9a-f]*  //p' | sort -u | head -n 4 | tr '\n' ' ')
+    # A file read whole that fails later is a failing disk: the start may have committed before it met it again, and
+    # the next healthy start tells whether anything was lost.
+    [[ -n $failed ]] && ! ((read_whole)) && changed=$(diff <(echo "$before") <(unreadable_look "$data") | sed -n 's/^[<>] [0-9a-f]*  //p' | sort -u | head -n 4 | tr '\n' ' ')
     [[ -z $changed ]] || fault+=" it changed $changed;"
     if [[ $how == mode* ]]; then
         chown nobody:nogroup "$data/$what" "$data/$what.prev" 2>/dev/null
