@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/storage/Files.h"
@@ -64,6 +65,7 @@ std::string ended(const std::string& body) {
 TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
     struct Found {
         std::string what;
+        std::optional<std::string> journal;  // What lies as saves.journal, if anything.
         std::function<void(const CommitStartTest&)> lay;
         std::vector<std::string> after;  // a.dat, a.dat.prev, b.dat, b.dat.prev
         bool setAside = false;
@@ -78,66 +80,41 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         test.link("b.dat", "b.dat.prev.new");
     };
     const std::vector<Found> table{
-        {"journal whole, both decided",
+        {"journal whole, both decided", journal, [&](const auto& test) { decided(test, "a2", "b2"); }, whole},
+        {"journal whole, a text cut while staged", journal,
          [&](const auto& test) {
-             test.put("saves.journal", journal);
-             decided(test, "a2", "b2");
-         },
-         whole},
-        {"journal whole, a text cut while staged",
-         [&](const auto& test) {
-             test.put("saves.journal", journal);
              test.put("a.dat.tmp", "a");
              test.put("b.dat.tmp", "b2");
          },
          before},
-        {"journal whole, a decided text empty: nothing placed yet",
-         [&](const auto& test) {
-             test.put("saves.journal", journal);
-             decided(test, "", "b2");
-         },
-         before},
-        {"journal whole, a text missing",
-         [&](const auto& test) {
-             test.put("saves.journal", journal);
-             test.put("b.dat.new", "b2");
-         },
-         before},
+        {"journal whole, a decided text empty: nothing placed yet", journal,
+         [&](const auto& test) { decided(test, "", "b2"); }, before},
+        {"journal whole, a text missing", journal, [&](const auto& test) { test.put("b.dat.new", "b2"); }, before},
         {"journal whole, renames begun, the other text empty: placed only what reads back",
+         journal,
          [&](const auto& test) {
-             test.put("saves.journal", journal);
              decided(test, "a2", "");
              ASSERT_EQ(rename(test.path("a.dat.prev.new").c_str(), test.path("a.dat.prev").c_str()), 0);
              ASSERT_EQ(rename(test.path("a.dat.new").c_str(), test.path("a.dat").c_str()), 0);
          },
          {"a2", "a1", "b1", "b1"}},
-        {"journal cut, both decided",
-         [&](const auto& test) {
-             test.put("saves.journal", journal.substr(0, journal.size() / 2));
-             decided(test, "a2", "b2");
-         },
-         whole, true},
-        {"journal emptied, one text staged",
-         [&](const auto& test) {
-             test.put("saves.journal", "");
-             test.put("a.dat.tmp", "a2");
-         },
-         before, true},
+        {"journal cut, both decided", journal.substr(0, journal.size() / 2),
+         [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},
+        {"journal emptied, one text staged", "", [&](const auto& test) { test.put("a.dat.tmp", "a2"); }, before, true},
         {"no journal, both decided, one empty",
+         std::nullopt,
          [&](const auto& test) { decided(test, "a2", ""); },
          {"a2", "a1", "b1", "b1"}},
-        {"journal whole, a left-over of a failed commit beside it",
+        {"journal whole, a left-over of a failed commit beside it", journal,
          [&](const auto& test) {
-             test.put("saves.journal", journal);
              decided(test, "a2", "b2");
              test.put("c.dat.tmp", "left over");
              test.put("c.dat.prev.new", "left over");
          },
          whole},
         {"second form, a link left by a rename between two names of one file",
+         ended("tidelorn saves 2\ncommit 3\nwrite 5 0\na.dat\nwrite 5 0\nb.dat\n"),
          [&](const auto& test) {
-             const std::string body = "tidelorn saves 2\ncommit 3\nwrite 5 0\na.dat\nwrite 5 0\nb.dat\n";
-             test.put("saves.journal", ended(body));
              decided(test, "a2", "b2");
              test.put("c.dat", "c");
              test.link("c.dat", "c.dat.prev");
@@ -145,21 +122,14 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
          },
          whole},
         {"journal says a is removed, but a's text is staged",
-         [&](const auto& test) {
-             test.put("saves.journal", journalOf({{.name = "a.dat", .removal = true}, written("b.dat", "b2")}));
-             decided(test, "a2", "b2");
-         },
-         whole, true},
+         journalOf({{.name = "a.dat", .removal = true}, written("b.dat", "b2")}),
+         [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},
         {"journal names a save too long to stage",
-         [&](const auto& test) {
-             test.put("saves.journal",
-                      journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}));
-             decided(test, "a2", "b2");
-         },
-         whole, true},
+         journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}),
+         [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},
         {"journal of a commit in place, beside a later commit cut while staged",
+         journal,
          [&](const auto& test) {
-             test.put("saves.journal", journal);
              test.put("a.dat", "a2");
              test.put("b.dat", "b2");
              test.put("a.dat.tmp", "a3");
@@ -172,6 +142,7 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         put("a.dat", "a1");
         put("b.dat.prev", "b0");
         put("b.dat", "b1");
+        if (found.journal) put("saves.journal", *found.journal);
         found.lay(*this);
         EXPECT_EQ(start(), "") << found.what;
         EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"}), found.after) << found.what;
