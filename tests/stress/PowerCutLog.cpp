@@ -13,6 +13,8 @@
 //     rename INO FROM TO [OLD]   OLD the inode that TO named before, when there was one
 //     link INO FROM TO, unlink INO PATH, mkdir PATH, rmdir PATH, symlink PATH, close INO
 //     print TEXT                 a line that the driver printed, which marks where a piece is
+//     print answer FD            with TIDELORN_POWERCUT_ANSWERS set: bytes sent on a connection that the process
+//                                accepted, the services' answers, so that a sweep knows what was answered by each call
 //     unseen CALL PATH           a call on the folder that the recorder cannot follow (a stdio stream)
 //
 // A call that fails is not written down; a path outside the folder is not either.
@@ -20,6 +22,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -312,6 +315,17 @@ int madeThrough(const char* kind, int at, const char* path, const std::function<
     return result;
 }
 
+// The connections that the process accepted: what is sent on them answers a request.
+bool answersWatched() {
+    static const bool watched = std::getenv("TIDELORN_POWERCUT_ANSWERS") != nullptr;
+    return watched;
+}
+
+bool* accepted() {
+    static auto* table = new bool[kMostDescriptors]();
+    return table;
+}
+
 }  // namespace
 
 extern "C" {
@@ -449,13 +463,37 @@ void sync() {
     if (recording()) line("sync");
 }
 
+int accept4(int listener, sockaddr* address, socklen_t* length, int flags) {
+    static const auto real = next<int (*)(int, sockaddr*, socklen_t*, int)>("accept4");
+    const int result = real(listener, address, length, flags);
+    if (result >= 0 && result < kMostDescriptors) accepted()[result] = answersWatched();
+    return result;
+}
+
+int accept(int listener, sockaddr* address, socklen_t* length) {
+    return accept4(listener, address, length, 0);
+}
+
+ssize_t send(int socket, const void* bytes, size_t size, int flags) {
+    static const auto real = next<ssize_t (*)(int, const void*, size_t, int)>("send");
+    if (socket < 0 || socket >= kMostDescriptors || !accepted()[socket]) return real(socket, bytes, size, flags);
+    // Under the lock, so that the answer falls after every call that its change made.
+    const std::lock_guard guard(lock());
+    const ssize_t result = real(socket, bytes, size, flags);
+    if (result > 0 && recording()) line("print answer " + std::to_string(socket));
+    return result;
+}
+
 int close(int descriptor) {
     static const auto real = next<int (*)(int)>("close");
     const std::lock_guard guard(lock());
     const Opened* entry = openedAs(descriptor);
     const bool file = entry && entry->folderPath.empty();
     const unsigned long inode = file ? entry->inode : 0;
-    if (descriptor >= 0 && descriptor < kMostDescriptors) opened()[descriptor] = {};
+    if (descriptor >= 0 && descriptor < kMostDescriptors) {
+        opened()[descriptor] = {};
+        accepted()[descriptor] = false;
+    }
     const int result = real(descriptor);
     if (file) line("close " + std::to_string(inode));
     return result;
