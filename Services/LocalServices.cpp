@@ -32,6 +32,12 @@ LocalServices::~LocalServices() = default;
 
 std::unique_ptr<LocalServices> LocalServices::start(Options options) {
     std::error_code error;
+    if (std::filesystem::is_symlink(options.dataFolder, error)) {
+        // What is written there would land in another folder, which the game's data folder never reaches.
+        RefusalLog::instance().line("services: " + options.dataFolder.string() +
+                                    " is a link; the services keep nothing through a link");
+        return nullptr;
+    }
     std::filesystem::create_directories(options.dataFolder / kDownloadFolder, error);
     if (error) {
         RefusalLog::instance().line("services: cannot make " + options.dataFolder.string() + ": " + error.message());

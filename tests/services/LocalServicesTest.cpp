@@ -252,12 +252,19 @@ TEST_F(LocalServicesTest, TheBookingKeyIsTheOwnersAloneAndLastsAcrossRestarts) {
     EXPECT_EQ(BookingKey::read(file).size(), 64u);
 }
 
-// A link in the services' folder, as their devices' folder, takes nothing written.
-TEST_F(LocalServicesTest, NothingIsWrittenThroughALinkOutOfTheServicesFolder) {
+// A link out of the data folder, as the services' own folder or their devices', takes nothing written.
+TEST_F(LocalServicesTest, NothingIsWrittenThroughALinkOutOfTheDataFolder) {
     stopServices();
     const std::filesystem::path folder = std::filesystem::path(servicesFolder()).parent_path();
     const std::filesystem::path elsewhere = folder.parent_path() / "elsewhere";
     std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path kept = folder.parent_path() / "services-kept";
+    std::filesystem::rename(folder, kept);
+    std::filesystem::create_directory_symlink(elsewhere, folder);
+    EXPECT_EQ(services::LocalServices::start({.dataFolder = folder}), nullptr);
+    std::filesystem::remove(folder);
+    std::filesystem::rename(kept, folder);
+
     std::filesystem::remove_all(folder / "devices");
     std::filesystem::create_directory_symlink(elsewhere, folder / "devices");
     startServices();

@@ -9,6 +9,8 @@
 
 storage_dir=$work/storage
 storage_memory=$((2 << 20))  # KiB
+# The game's options that reach the services run apart for a storage case, when they are.
+storage_services=()
 storage_money_saves="UserDefaults.json VipLevel.dat IDFA_1.dat SkillPropInfo.dat"
 # The saves that commit alone, apart from every frame's commit: reports and statistics.
 storage_apart_saves="IDFA.json PanStatistics.dat"
@@ -27,8 +29,8 @@ storage_start() {
     log=${storage_logs:-$1}.$2.log
     shift 2
     # A start that reads an endless file without a bound fails soon, and not by the machine's memory.
-    (ulimit -v "$storage_memory" && env "$@" "$optimised" --data-dir "$data" --clock "$claims_clock" \
-        "$here/claims/damaged-start.inc") >"$log" 2>&1
+    (ulimit -v "$storage_memory" && env "$@" "$optimised" "${storage_services[@]}" --data-dir "$data" \
+        --clock "$claims_clock" "$here/claims/damaged-start.inc") >"$log" 2>&1
     status=$?
     awk -v status="$status" '$1 == "coins" { c = $2 } $1 == "paid" { p = $2 } $1 == "prop" { r = $3 }
         END { print status, (c == "" ? "-" : c), (p == "" ? "-" : p), (r == "" ? "-" : r) }' "$log"
@@ -63,6 +65,18 @@ storage_fill() {
     return 0
 }
 
+# storage_apart DATA SERVICES: the player's services moved out of DATA to SERVICES and run apart there, on a disk of
+# their own as a service elsewhere has; the starts that follow reach them, until storage_apart_end.
+storage_apart() {
+    mv "$1/services" "$2" && claim_services_start "$2" || return 1
+    storage_services=(--services "$services_address" --booking-key "$services_key")
+}
+
+storage_apart_end() {
+    kill "$services_pid" && wait "$services_pid" 2>/dev/null
+    storage_services=()
+}
+
 # storage_case NAME PROFILE SETUP FIRST UNDO [OPTIONS]: the profile's folder is copied to NAME/data (onto a tmpfs of
 # its own with the option disk), SETUP is run in it, a first start is made with the environment FIRST (words), then
 # UNDO in it and two plain starts. Options: disk; kill (FIRST may kill the start: another start on the same state
@@ -81,8 +95,7 @@ storage_case() {
         data=$case/disk/data
     fi
     cp -a "$storage_dir/$profile" "$data"
-    # The services keep their state on a disk of their own, as they would apart.
-    mv "$data/services" "$case/services" && ln -s "$case/services" "$data/services"
+    storage_apart "$data" "$case/services" || { echo "the services did not start" >"$case.result"; return; }
     outside_before=$(storage_outside "$case")
     (cd "$data" && eval "$setup") >"$case.setup.out" 2>&1
     # shellcheck disable=SC2086
@@ -119,6 +132,7 @@ storage_case() {
         gone=$(comm -23 <(storage_saves "$storage_dir/$profile") <(storage_saves "$data") | tr '\n' ' ')
         [[ -z $gone ]] || fault+=" these saves are gone: $gone;"
     fi
+    storage_apart_end
     [[ $options == *" disk "* ]] && umount "$case/disk"
     # A save that refuses writes refuses its removal too.
     chattr -R -i "$case" 2>/dev/null
@@ -203,8 +217,11 @@ storage_levels() {
 # The renames of a first start on the profile, which a kill can come before.
 storage_renames() {
     local profile=$1 copy=$storage_dir/renames-$1
-    rm -rf "$copy" && cp -a "$storage_dir/$profile" "$copy"
+    rm -rf "$copy" "$copy.services" && cp -a "$storage_dir/$profile" "$copy"
+    # As the cases start: the services apart, their renames none of the game's.
+    storage_apart "$copy" "$copy.services" || return 1
     storage_start "$copy" count TIDELORN_RENAME_LOG="$copy.renames" LD_PRELOAD="$(storage_shim KillAtRename)" >/dev/null
+    storage_apart_end
     grep -c '^rename ' "$copy.renames"
 }
 
