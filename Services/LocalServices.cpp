@@ -4,6 +4,7 @@
 #include "Services/core/HttpServer.h"
 #include "Services/core/LobbyServer.h"
 #include "Services/core/RefusalLog.h"
+#include "Services/core/StateText.h"
 #include "Services/handlers/Handlers.h"
 
 namespace services {
@@ -47,7 +48,14 @@ std::unique_ptr<LocalServices> LocalServices::start(Options options) {
     std::string bookingKey = BookingKey::loadOrMake(bookingKeyFile(options.dataFolder));
     if (bookingKey.empty()) return nullptr;
 
-    std::unique_ptr<LocalServices> services(new LocalServices(options, std::move(bookingKey)));
+    std::unique_ptr<LocalServices> services;
+    try {
+        services.reset(new LocalServices(options, std::move(bookingKey)));
+    } catch (const UnreadableState& unreadable) {
+        RefusalLog::instance().line(std::string("services: ") + unreadable.what() +
+                                    "; they do not start, and it is left as it is");
+        return nullptr;
+    }
     if (!services->m_parts->lobby.start(kHost, options.tcpPort)) {
         RefusalLog::instance().line("services: cannot listen on TCP port " + std::to_string(options.tcpPort));
         return nullptr;

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "Services/core/BookingKey.h"
+#include "Services/core/RefusalLog.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
 #include "foundation/app/AppDelegate.h"
@@ -105,7 +106,11 @@ std::string Sandbox::connect(const Options& options) {
         return "";
     }
     m_services = LocalServices::start({.dataFolder = Files::writableFolder() + "services", .now = Clock::now});
-    if (!m_services) return "cannot start the local services";
+    if (!m_services) {
+        // The services' own line says why, and must be out before the game stops.
+        services::RefusalLog::instance().flush(std::chrono::seconds(1));
+        return "cannot start the local services";
+    }
     Settings::get().useServicesAt(LocalServices::kHost, m_services->tcpPort(), m_services->httpPort());
     return "";
 }

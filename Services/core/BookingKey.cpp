@@ -45,9 +45,15 @@ std::string BookingKey::read(const std::filesystem::path& file) {
 
 std::string BookingKey::loadOrMake(const std::filesystem::path& file) {
     if (std::string key = read(file); !key.empty()) return key;
+    // A key that is there and cannot be read is kept: a new one would lock out the host that books with it.
+    if (const FileText text = readBounded(file, 4 * kRandomBytes); text.state == FileText::State::Unreadable) {
+        RefusalLog::instance().line(std::string("services: ") + UnreadableState(file, text.error).what() +
+                                    "; the booking key is left as it is");
+        return "";
+    }
 
     // A folder or anything else in the key's place would keep a new key from taking its name.
-    if (struct stat status {}; lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) setAside(file);
+    if (struct stat status{}; lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) setAside(file);
     const std::string key = randomKey();
     if (key.empty() || !replaceFile(file, key)) {
         RefusalLog::instance().line("services: cannot make the booking key " + file.string());

@@ -23,7 +23,7 @@ size_t ChangeLog::mostBytes() {
 
 ChangeLog::Contents ChangeLog::read(const std::filesystem::path& path) {
     Contents contents;
-    const FileText file = readBounded(path, mostBytes());
+    const FileText file = readState(path, mostBytes());
     contents.refused = file.state == FileText::State::Refused;
     const std::string& text = file.text;
     contents.bytes = text.size();

@@ -57,7 +57,7 @@ struct Whole {
 };
 
 Whole readWhole(const std::filesystem::path& path) {
-    const FileText file = readBounded(path, kMostStateFileBytes);
+    const FileText file = readState(path, kMostStateFileBytes);
     if (file.state == FileText::State::Missing) return {};
     Whole whole{Whole::State::Damaged};
     if (file.state == FileText::State::Refused) return whole;

@@ -72,7 +72,8 @@ RecordFolder::RecordFolder(std::filesystem::path folder, size_t mostRecordBytes)
 Json::Value RecordFolder::operator[](const std::string& key) const {
     if (!contains(key)) return {};
     const std::filesystem::path path = m_folder / fileNameOf(key);
-    const FileText file = readBounded(path, m_mostRecordBytes);
+    // One that cannot be read is left where it lies: a disk that fails now may read it again later.
+    const FileText file = readState(path, m_mostRecordBytes);
     if (file.state == FileText::State::Missing) return {};
     Json::Value record = parseJson(file.text);
     if (record.isObject()) return record;

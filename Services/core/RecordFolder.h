@@ -20,7 +20,7 @@ public:
     bool contains(const std::string& key) const { return m_keys.contains(key); }
     size_t size() const { return m_keys.size(); }
 
-    // The record under a key, or null.
+    // The record under a key, or null. One that is there and cannot be read throws UnreadableState.
     Json::Value operator[](const std::string& key) const;
     // When it cannot be written, nothing changes.
     bool put(const std::string& key, const Json::Value& record);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 
 #include "protocol/Descriptor.h"
 
@@ -36,11 +37,15 @@ std::string hexOf(uint32_t value) {
 
 FileText readBounded(const std::filesystem::path& path, size_t most) {
     const protocol::Descriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file) return {errno == ENOENT ? FileText::State::Missing : FileText::State::Refused};
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || static_cast<uintmax_t>(status.st_size) > most) {
-        return {FileText::State::Refused};
+    if (!file) {
+        if (errno == ENOENT) return {FileText::State::Missing};
+        // A link (which O_NOFOLLOW meets as ELOOP) or a device that is no file is in the state's way, not its text.
+        if (errno == ELOOP || errno == ENXIO || errno == ENODEV || errno == ENOTDIR) return {FileText::State::Refused};
+        return {FileText::State::Unreadable, {}, errno};
     }
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) return {FileText::State::Unreadable, {}, errno};
+    if (!S_ISREG(status.st_mode) || static_cast<uintmax_t>(status.st_size) > most) return {FileText::State::Refused};
     FileText read{FileText::State::Whole};
     read.text.resize(static_cast<size_t>(status.st_size));
     size_t filled = 0;
@@ -48,13 +53,22 @@ FileText readBounded(const std::filesystem::path& path, size_t most) {
     while (filled < read.text.size()) {
         const ssize_t count = ::read(file.get(), read.text.data() + filled, read.text.size() - filled);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return {FileText::State::Refused};
+        if (count < 0) return {FileText::State::Unreadable, {}, errno};
         if (count == 0) break;
         filled += static_cast<size_t>(count);
     }
     read.text.resize(filled);
     return read;
 }
+
+FileText readState(const std::filesystem::path& path, size_t most) {
+    FileText file = readBounded(path, most);
+    if (file.state == FileText::State::Unreadable) throw UnreadableState(path, file.error);
+    return file;
+}
+
+UnreadableState::UnreadableState(const std::filesystem::path& path, int error)
+    : std::runtime_error("cannot read " + path.string() + ": " + std::strerror(error)) {}
 
 void setAside(const std::filesystem::path& path) {
     std::error_code error;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,16 +18,27 @@ inline constexpr size_t kMostStateFileBytes = 16 << 20;
 
 struct FileText {
     enum class State {
-        Missing,  // Nothing of that name.
-        Whole,    // The text, read whole.
-        Refused,  // Something else than a file, a link, larger than its bound, or unreadable.
+        Missing,     // Nothing of that name.
+        Whole,       // The text, read whole.
+        Refused,     // Something else than a file, a link, or larger than its bound.
+        Unreadable,  // There, and it cannot be read: a failing disk, or a file that the account may not read.
     };
     State state = State::Missing;
     std::string text;
+    int error = 0;  // Why it is unreadable.
+};
+
+// A state file that is there and cannot be read. The services do not start on it: taken for absent, it would be
+// written over, and what it holds lost for good.
+class UnreadableState : public std::runtime_error {
+public:
+    UnreadableState(const std::filesystem::path& path, int error);
 };
 
 // Reads at most `most` bytes: a larger file is refused before anything is read, whatever its size claims.
 FileText readBounded(const std::filesystem::path& path, size_t most);
+// The same for a file that the services' state is made from: one that is unreadable throws UnreadableState.
+FileText readState(const std::filesystem::path& path, size_t most);
 
 // Sets aside what lies under a state's name and cannot be read, as NAME.bad, so that the next write can take the name.
 void setAside(const std::filesystem::path& path);

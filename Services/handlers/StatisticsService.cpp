@@ -1,6 +1,7 @@
 // Takes the game's reports: sums of feature uses by id, and the latest milestone, holdings and log of each device.
 #include "Services/core/Bounds.h"
 #include "Services/core/RecordFolder.h"
+#include "Services/core/StateText.h"
 #include "Services/handlers/Handlers.h"
 
 namespace services {
@@ -71,7 +72,13 @@ Reply keepLatest(RecordFolder& devices, const Request& request) {
     const Json::Value report = request.json();
     if (auto refusal = refusalOfReport(devices, report, request.body.size())) return *refusal;
     const std::string device = report["imei"].asString();
-    Json::Value reports = devices[device];
+    Json::Value reports;
+    try {
+        reports = devices[device];
+    } catch (const UnreadableState& unreadable) {
+        // Written over, the device's other reports would be lost with it.
+        return Reply::refusal(kStatusFailed, unreadable.what());
+    }
     if (!reports.isObject()) reports = Json::objectValue;
     const std::string type = report["Type"].isString() ? report["Type"].asString() : kHoldings;
     if (!reports.isMember(type) && reports.size() >= kMostReportTypes) {

@@ -171,9 +171,9 @@ test_unreadable() {
     local failed=0 sweep
     say "unreadable: a save that fails to be read (EIO) or that the player's account may not read, at a start"
     storage_profiles || return 1
-    for sweep in eio file_mode; do
+    for sweep in eio file_mode services_eio services_file_mode; do
         ((${#storage_sweeps[@]})) && [[ " ${storage_sweeps[*]} " != *" ${sweep//_/-} "* ]] && continue
-        if [[ $sweep == file_mode ]] && ! unreadable_other_account; then
+        if [[ $sweep == *file_mode ]] && ! unreadable_other_account; then
             say "  file-mode: skipped, a start as another account needs root, setpriv and a driver that nobody may run"
             ((${#storage_sweeps[@]} == 1)) && return 77
             continue
