@@ -13,28 +13,15 @@ services_unreadable_look() {
 # The records of the services' state files in a data folder, one "FILE KEY VALUE" a line: what a start left, with the
 # state's own marks left out.
 services_unreadable_bookings() {
-    python3 - "$1/services" <<'EOF'
-import json, os, sys
-folder = sys.argv[1]
-for where, _, files in sorted(os.walk(folder)):
-    for name in sorted(files):
-        path = os.path.join(where, name)
-        if "downloads" in path or not name.endswith((".json", ".json.copy")):
-            continue
-        records = {}
-        for line in open(path, encoding="utf-8", errors="replace"):
-            try:
-                value = json.loads(line)
-            except ValueError:
-                continue
-            if isinstance(value, dict):
-                records.update(value)
-        for key in sorted(records):
-            if not key.startswith("#"):
-                value = records[key]
-                if isinstance(value, dict):
-                    value = {k: v for k, v in value.items() if k != "time"}
-                print(os.path.relpath(path, folder), key, json.dumps(value, sort_keys=True))
+    python3 - "$here/powercut/services-cut.py" "$1" <<'EOF'
+import importlib.util, json, sys
+spec = importlib.util.spec_from_file_location("services_cut", sys.argv[1])
+cut = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(cut)
+for (file, key), value in sorted(cut.bookings_of_folder(sys.argv[2]).items()):
+    if isinstance(value, dict):
+        value = {k: v for k, v in value.items() if k != "time"}
+    print(file, key, json.dumps(value, sort_keys=True))
 EOF
 }
 

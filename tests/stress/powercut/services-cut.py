@@ -68,12 +68,23 @@ def is_answer(op):
 
 
 # The pieces' marks are the driver's prints, not the services' answers. With --whole-life a piece that makes its own
-# player is cut from its first call: the services make their folder, their key and a device's first report then.
+# player is cut from the services' first call: they make their folder, their key and a device's first report then.
+# What the piece's own steps wrote before (a card it gives) stands for the sessions before, as its player does.
 WHOLE_LIFE = "--whole-life" in sys.argv
 if WHOLE_LIFE:
     sys.argv.remove("--whole-life")
-states.History.marks = lambda history: [] if WHOLE_LIFE else [
-    op.index for op in history.ops if op.kind == "print" and not is_answer(op)]
+
+
+def marks(history):
+    if WHOLE_LIFE:
+        for op in history.ops:
+            if op.kind == "name" and op.paths[0] == "services/downloads":
+                made = op.index > 0 and history.ops[op.index - 1].describe() == "mkdir services"
+                return [op.index - 1 if made else op.index]
+    return [op.index for op in history.ops if op.kind == "print" and not is_answer(op)]
+
+
+states.History.marks = marks
 
 
 def objects(text):
