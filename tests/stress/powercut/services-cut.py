@@ -63,6 +63,23 @@ def focus_cuts(history, saves):
 states.sweep, sweep.focus_cuts = sweep_and_keep, focus_cuts
 
 
+# A file lies in a folder whose name reached the disk, or is lost with it: a state's files below a folder that it
+# lacks are not laid out.
+plain_write = states.State.write
+
+
+def write_within_folders(state, history, folder):
+    def within(path):
+        above = states.parent(path)
+        return above == "." or (state.names.get(above, ("",))[0] == "d" and within(above))
+
+    kept = states.State({p: e for p, e in state.names.items() if within(p)}, state.counts, state.cut, state.how)
+    plain_write(kept, history, folder)
+
+
+states.State.write = write_within_folders
+
+
 def is_answer(op):
     return op.kind == "print" and op.text.startswith("answer ")
 
