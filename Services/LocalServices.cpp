@@ -1,6 +1,7 @@
 #include "Services/LocalServices.h"
 
 #include "Services/core/BookingKey.h"
+#include "Services/core/ChangeLog.h"
 #include "Services/core/HttpServer.h"
 #include "Services/core/LobbyServer.h"
 #include "Services/core/RefusalLog.h"
@@ -39,8 +40,8 @@ std::unique_ptr<LocalServices> LocalServices::start(Options options) {
                                     " is a link; the services keep nothing through a link");
         return nullptr;
     }
-    std::filesystem::create_directories(options.dataFolder / kDownloadFolder, error);
-    if (error) {
+    // The key and the state are kept in it from the first request on: its name must outlast a power cut first.
+    if (!makeFolders(options.dataFolder / kDownloadFolder, error)) {
         RefusalLog::instance().line("services: cannot make " + options.dataFolder.string() + ": " + error.message());
         return nullptr;
     }

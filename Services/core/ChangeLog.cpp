@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "Services/core/JsonFile.h"
 #include "Services/core/StateText.h"
@@ -101,6 +102,24 @@ bool ChangeLog::moveTo(const std::filesystem::path& name) {
 bool syncFolder(const std::filesystem::path& folder) {
     const protocol::Descriptor file(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return file && fsync(file.get()) == 0;
+}
+
+bool makeFolders(const std::filesystem::path& folder, std::error_code& error) {
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path at = folder; !at.empty() && at != at.parent_path(); at = at.parent_path()) {
+        std::error_code ignored;
+        if (std::filesystem::exists(std::filesystem::symlink_status(at, ignored))) break;
+        missing.push_back(at);
+    }
+    std::filesystem::create_directories(folder, error);
+    if (error) return false;
+    for (const std::filesystem::path& made : missing) {
+        if (!syncFolder(made.parent_path())) {
+            error = std::error_code(errno, std::generic_category());
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace services

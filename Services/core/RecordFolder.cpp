@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "Services/core/ChangeLog.h"
 #include "Services/core/FileReplace.h"
 #include "Services/core/JsonFile.h"
 #include "Services/core/RefusalLog.h"
@@ -62,7 +63,8 @@ RecordFolder::RecordFolder(std::filesystem::path folder, size_t mostRecordBytes)
         RefusalLog::instance().line("services: " + m_folder.string() + " is no folder; it is set aside");
         setAside(m_folder);
     }
-    std::filesystem::create_directories(m_folder, error);
+    // A record's file lasts once it is written; its folder's name must have lasted before.
+    makeFolders(m_folder, error);
     for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
         const auto key = keyOf(entry.path().filename().string());
         if (key && entry.is_regular_file(error)) m_keys.insert(*key);
