@@ -36,12 +36,17 @@ expect_shown() {
     done
     fail "$1 did not come"
 }
-# Clicks there until the game writes that line as often as that.
+# Clicks there until the game writes that line as often as that, waiting that many seconds (a fifth by default)
+# after each click.
 click_until() {
+    local tries
     for _ in {1..200}; do
         click "$1" "$2"
+        for ((tries = $(awk "BEGIN { print int(${5:-0.2} * 10) }"); tries > 0; --tries)); do
+            shown "$3" "$4" && return 0
+            sleep 0.1
+        done
         shown "$3" "$4" && return 0
-        sleep 0.2
     done
     fail "$3 did not come"
 }
@@ -92,12 +97,14 @@ sleep 2
 # With the server's time the lobby opens today's sign-in: sign, take the coins as they are, and close the free coins.
 if [[ " $* " != *" --offline "* ]]; then
     expect_shown "dialog FreeGold_QX_Dialog" 1
-    sleep 1
     before=$(saved_coins)
-    click 661 510
-    sleep 1.5
-    click 448 458
-    sleep 2
+    # The sign button until the offer to double comes; its button for the coins as they are until it goes.
+    click_until 661 510 "dialog ADPop_QX_Dialog" 1 10
+    click_until 448 458 "dialog gone ADPop_QX_Dialog" 1 10
+    for _ in {1..1200}; do
+        (($(saved_coins) > before)) && break
+        sleep 0.1
+    done
     (($(saved_coins) > before)) || fail "signing in paid nothing"
     click 1048 88
     sleep 1
