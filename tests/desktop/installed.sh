@@ -30,11 +30,11 @@ grep -qx "Icon=tidelorn" "$entry" || fail "the menu entry names another icon"
 
 "$prefix/bin/tidelorn-services" --data-dir "$folder/services" --tcp-port 0 --http-port 0 >"$folder/services.log" &
 services=$!
-for _ in {1..100}; do
-    grep -q "Play with" "$folder/services.log" && break
+for _ in {1..1200}; do
+    grep -qs "Play with" "$folder/services.log" && break
     sleep 0.1
 done
 kill $services
-grep -q "Play with" "$folder/services.log" || fail "the installed services did not start"
+grep -qs "Play with" "$folder/services.log" || fail "the installed services did not start"
 
 "$here/window.sh" "$prefix/bin/tidelorn" "$driver" "$@"

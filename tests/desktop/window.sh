@@ -24,16 +24,31 @@ fail() {
     cat "$folder/log"
     exit 1
 }
-# Waits until the game has shown that screen or dialog as often as that.
+# Whether the game has written that line (a screen, a dialog, a dialog gone) as often as that.
 shown() {
     (($(grep -c "$1" "$folder/log") >= $2))
 }
+# Waits for it as long as a loaded machine may take.
 expect_shown() {
-    for _ in {1..100}; do
+    for _ in {1..1200}; do
         shown "$1" "$2" && return 0
         sleep 0.1
     done
     fail "$1 did not come"
+}
+# Clicks there until the game writes that line as often as that, waiting that many seconds (a fifth by default)
+# after each click.
+click_until() {
+    local tries
+    for _ in {1..200}; do
+        click "$1" "$2"
+        for ((tries = $(awk "BEGIN { print int(${5:-0.2} * 10) }"); tries > 0; --tries)); do
+            shown "$3" "$4" && return 0
+            sleep 0.1
+        done
+        shown "$3" "$4" && return 0
+    done
+    fail "$3 did not come"
 }
 
 # The notice's button, then Start; at the table both are shots. However slow the machine, the coins move in the end.
@@ -46,13 +61,21 @@ for _ in {1..150}; do
 done
 [[ $(saved_coins) != "$first" ]] || fail "no shot was fired"
 
-# Shots all over the water until the coins grow. A room shows its activities five seconds after sitting down: closed
-# first, and again now and then, since the close button's place is only a seat panel at the table.
+# A room shows its activities five seconds of play after sitting down, and says so as it sits down; on a loaded
+# machine those seconds take far longer. They are waited for and closed before anything else at the table is pressed,
+# so that they come over neither the shots nor the leave dialog. Their close button's place is only a seat panel at
+# the table, so a click that comes as they go does nothing.
+close_activities() {
+    shown "activities due" "$1" || return 0
+    expect_shown "dialog HolidayActive_QX_Layer" "$1"
+    click_until 1083 45 "dialog gone HolidayActive_QX_Layer" "$1"
+}
+
+# Shots all over the water until the coins grow.
 catch_a_fish() {
     local before now shot
     before=$(saved_coins)
     for shot in {1..300}; do
-        ((shot % 50 != 1)) || click 1083 45
         click $((300 + shot * 37 % 600)) $((200 + shot * 53 % 300))
         now=$(saved_coins)
         ((now <= before)) || return 0
@@ -60,26 +83,28 @@ catch_a_fish() {
     done
     fail "no fish was caught"
 }
-sleep 6
+close_activities 1
 catch_a_fish
 
-# The leave button, and the leave dialog's own.
+# The leave button, and the leave dialog's own, which waits hidden for its pictures and pops in: pressed until the
+# dialog goes with the table.
 click 36 165
 expect_shown "dialog ExitGame_QX_Layer" 1
-sleep 1
-click 418 497
+click_until 418 497 "dialog gone ExitGame_QX_Layer" 1
 expect_shown "screen Plaza_QX_Layer" 1
 sleep 2
 
 # With the server's time the lobby opens today's sign-in: sign, take the coins as they are, and close the free coins.
 if [[ " $* " != *" --offline "* ]]; then
     expect_shown "dialog FreeGold_QX_Dialog" 1
-    sleep 1
     before=$(saved_coins)
-    click 661 510
-    sleep 1.5
-    click 448 458
-    sleep 2
+    # The sign button until the offer to double comes; its button for the coins as they are until it goes.
+    click_until 661 510 "dialog ADPop_QX_Dialog" 1 10
+    click_until 448 458 "dialog gone ADPop_QX_Dialog" 1 10
+    for _ in {1..1200}; do
+        (($(saved_coins) > before)) && break
+        sleep 0.1
+    done
     (($(saved_coins) > before)) || fail "signing in paid nothing"
     click 1048 88
     sleep 1
@@ -94,7 +119,7 @@ for _ in {1..10}; do
     shown "screen SingleGame_QX_Layer" 2 && break
 done
 expect_shown "screen SingleGame_QX_Layer" 2
-sleep 6
+close_activities 2
 catch_a_fish
 
 kill -TERM $pid # The same as closing the window.

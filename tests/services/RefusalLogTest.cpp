@@ -85,9 +85,16 @@ TEST(RefusalLogTest, AFullStandardErrorHoldsUpNobody) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "services: the last");
     EXPECT_LT(lines.size(), size_t(kLines));
-    EXPECT_EQ(std::ranges::count_if(lines,
-                                    [](const std::string& line) { return line.find("left out") != std::string::npos; }),
-              1);
+    // Each line is written or counted as left out, once. How often the count is written depends on when the writer
+    // got a core between the lines: once when it drained into the pipe before the queue filled, more on a loaded
+    // machine.
+    int written = 0, leftOut = 0;
+    for (const std::string& line : lines) {
+        if (line.starts_with("services: line ")) ++written;
+        if (line.find("left out") != std::string::npos) leftOut += std::stoi(line.substr(line.find(' ') + 1));
+    }
+    EXPECT_GT(leftOut, 0);
+    EXPECT_EQ(written + leftOut, kLines);
     EXPECT_TRUE(std::ranges::all_of(lines, [](const std::string& line) {
         return line.starts_with("services: ") && line.find("services: ", 1) == std::string::npos;
     }));

@@ -17,6 +17,7 @@
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "engine/Engine.h"
+#include "foundation/Trace.h"
 #include "foundation/ui/TouchPriority.h"
 #include "foundation/ui/WidgetTools.h"
 #include "model/rank/HOF_QX_Helper.h"
@@ -161,6 +162,7 @@ void UIGame_QX_Layer::greetPlayer() {
     if (daily->GetFirstJoinGame()) daily->SetFirstJoinGame(false);
     if (hud::inRoom() && HolidayActive_QX_Helper::share()->GetActive_BtnPos(0) != kNoActivity) {
         scheduleOnce(&UIGame_QX_Layer::ShowDailyLand_QX_Layer, kActivityHubDelay);
+        trace("activities due");
     }
 }
 

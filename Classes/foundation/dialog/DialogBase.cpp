@@ -32,6 +32,7 @@ void DialogBase::onEnter() {
 }
 
 void DialogBase::onExit() {
+    trace("dialog gone ", className());
     removeShadow();
     LayoutLayer::onExit();
     GameScoreProxy::share()->stopCallback(this);

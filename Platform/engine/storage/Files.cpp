@@ -69,7 +69,8 @@ struct Folders {
     bool handedOver = false;    // The writer has the held commit.
     bool handedSynced = false;  // And syncs it.
     bool syncFailed = false;
-    bool lastLanded = true;  // Whether the last commit at once put its own saves on disk.
+    bool lastLanded = true;   // Whether the last commit at once put its own saves on disk.
+    size_t landedAtOnce = 0;  // Commits that a caller waited for.
     unsigned framesSinceRetry = 0;
     int holds = 0;  // Of SaveTogether.
     bool commitWhenReleased = false;
@@ -276,6 +277,7 @@ bool commitAtOnce(bool synced) {
     all.finishedWithinFrame |= !all.pending.empty();
     makeUpCommit();
     if (nothingToLand() || !all.disk) return true;
+    ++all.landedAtOnce;
     const bool landed = noteCommit(SaveWriter::land(jobOf(synced)));
     all.lastLanded = landed;
     return landed;
@@ -632,6 +634,10 @@ void Files::syncSaves() {
         log("cannot sync ", folder.path(), ": ", std::strerror(error));
         all.syncFailed = true;
     }
+}
+
+size_t Files::commitsLandedAtOnce() {
+    return folders().landedAtOnce;
 }
 
 void Files::keepOutOfSaves(std::string_view name) {

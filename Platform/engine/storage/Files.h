@@ -123,6 +123,9 @@ public:
     // before the files are replaced, the files and the folder after, and the journal's removal. A synced commit keeps
     // both generations of its saves alike. Play is synced so on the writer's thread at least every 5 seconds too.
     static void syncSaves();
+    // How many commits the calling threads have waited for the disk to land, since the start: each such commit is
+    // written in the frame that asked for it, not on the writer's thread.
+    static size_t commitsLandedAtOnce();
     // A name of the data folder that holds no save (the lock): no journal may touch it.
     static void keepOutOfSaves(std::string_view name);
     // For SaveTogether: commits at once wait until as many releases as holds; the last release commits, if a

@@ -15,7 +15,8 @@
 //     print table worst frame cpu us   the most processor time of the game's thread on one, the driver's own aside
 //     print table slow stretches   the stretches of ten seconds (600 frames) that held one over 16.7 ms
 //     print table decodes    the picture files that the game's thread decoded itself in them
-//     print table slow frames   each of them over 16.7 ms, the slowest ten: when, how long, and the files it decoded
+//     print table slow frames   each of them over 16.7 ms, the slowest ten: when, how long, the files it decoded and
+//                            the commits that it waited for the disk to land
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
 #include "foundation/dialog/DialogPictures.h"
 
 using namespace engine;
@@ -57,7 +59,8 @@ struct SlowFrame {
     double ms = 0;
     size_t decodes = 0;
     std::string lastDecoded;
-    std::string onTop;  // The running scene's last children.
+    size_t commits = 0;  // Landed on the game's thread, the frame waiting for the disk.
+    std::string onTop;   // The running scene's last children.
 };
 
 // The frames that began and ended at the same table.
@@ -65,6 +68,7 @@ struct AtTable {
     const Table_QX_Layer* table = nullptr;  // At the start of the frame under way.
     double startCpuMs = 0;
     size_t startDecodes = 0;
+    size_t startCommits = 0;
     long frames = 0;
     double worstCpuMs = 0;
     size_t decodes = 0;
@@ -105,7 +109,8 @@ void countAtTable(AtTable& atTable, long frame, double cpuMs) {
         for (size_t at = children.size() > 3 ? children.size() - 3 : 0; at < children.size(); ++at) {
             onTop += " " + children[at]->className();
         }
-        atTable.slowFrames.push_back({frame, ms, decodes, Texture::lastFileDecodedByCaller(), onTop});
+        atTable.slowFrames.push_back({frame, ms, decodes, Texture::lastFileDecodedByCaller(),
+                                      Files::commitsLandedAtOnce() - atTable.startCommits, onTop});
     }
     if (const long stretch = atTable.frames / kStretchFrames; ms > kSlowFrameMs && stretch != atTable.lastSlowStretch) {
         atTable.lastSlowStretch = stretch;
@@ -144,6 +149,7 @@ void startWatch(Driver& driver, Watch watch) {
             atTable.table = Table_QX_Layer::current();
             atTable.startCpuMs = threadMilliseconds();
             atTable.startDecodes = Texture::filesDecodedByCaller();
+            atTable.startCommits = Files::commitsLandedAtOnce();
         });
 }
 
@@ -196,8 +202,8 @@ const StepKind kTableSlowFrames("print table slow frames", [](Driver&, Words&) {
     for (const SlowFrame& frame : frames) {
         std::cout << "table slow frame " << frame.frame << " at " << static_cast<double>(frame.frame) / 60
                   << " s: " << std::llround(frame.ms * 1000) << " us, " << frame.decodes << " decodes"
-                  << (frame.decodes ? ", the last " + frame.lastDecoded : "") << "; on top:" << frame.onTop
-                  << std::endl;
+                  << (frame.decodes ? ", the last " + frame.lastDecoded : "") << ", " << frame.commits
+                  << " commits at once; on top:" << frame.onTop << std::endl;
     }
 });
 const Quantity kSpeed("speed", [](Driver&, Words&) {
