@@ -166,6 +166,21 @@ TEST_F(PictureHoldTest, ALargePictureIsLoadedOverAFewFramesAsIfAtOnce) {
     EXPECT_EQ(drawn("large.png"), drawn("large-at-once.png"));
 }
 
+// As many pieces as the bytes allow go up at once, making a texture counting as its bytes; a picture is begun only
+// while what is left would make it, so that a frame never takes much more than it was given.
+TEST_F(PictureHoldTest, LoadsPiecesWithinTheBytesGivenAndBeginsAPictureOnlyWhileItFits) {
+    const std::vector<std::string> names{writePicture(1, 1024, 1024), writePicture(2, 1024, 1024)};  // 4 MB each.
+    PictureHold hold = Pictures::hold(names);
+    hold.waitForDecoding();
+    EXPECT_TRUE(hold.loadDecoded(10 << 20));
+    EXPECT_TRUE(textureOf(names[0]).isLoaded());
+    EXPECT_FALSE(textureOf(names[1]).isLoaded() || textureOf(names[1]).isArriving())
+        << "begun with less left than making it takes";
+    EXPECT_TRUE(hold.loadDecoded(10 << 20));
+    EXPECT_TRUE(textureOf(names[1]).isLoaded());
+    EXPECT_FALSE(hold.loadDecoded(10 << 20)) << "more to load once all were in";
+}
+
 // The grey twin of a file is decoded apart from its colours, and each is handed to the one that asks for it.
 TEST_F(PictureHoldTest, TheWorkerMakesGreyPixelsApartFromTheColours) {
     Bitmap bitmap(8, 8);

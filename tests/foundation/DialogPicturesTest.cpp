@@ -238,4 +238,21 @@ TEST_F(DialogPicturesTest, AnOpenDialogKeepsItsPicturesUntilItCloses) {
     EXPECT_FALSE(anyLoaded());
 }
 
+// All of a dialog's pictures go up in the frame after its tap and it shows in the next, however many they are; what
+// it alone loaded goes as soon as it is gone, while what its screen holds stays.
+TEST_F(DialogPicturesTest, ADialogShowsTwoFramesAfterItsTapAndWhatItAloneLoadedGoesWithIt) {
+    unloadAll();
+    const PictureHold screens = Pictures::hold({"page.png"});
+    const Ref<Modal> dialog = openDialog<Modal>();
+    for (int frame = 1; frame <= 3; ++frame) {
+        this->frame();
+        EXPECT_EQ(dialog->isShowing(), frame == 3) << "frame " << frame << " after the tap";
+    }
+    dialog->destroy();
+    run(0.5);
+    frame();
+    EXPECT_FALSE(texture("shown.png").isLoaded()) << "what only the closed dialog drew stayed loaded";
+    EXPECT_TRUE(texture("page.png").isLoaded()) << "what the screen holds went with the dialog";
+}
+
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "engine/render/Display.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "foundation/dialog/DialogBase.h"
@@ -21,6 +23,11 @@ namespace {
 // takes 0.05 to 0.15 ms), so that its first frame shown makes fewer.
 constexpr size_t kLettersAFrame = 16;
 
+// What a waiting dialog's pictures may take of a frame, making a texture counting as much as its bytes: about 7.5 ms
+// of the game's thread on a machine without a GPU, so that each of a table's dialogs goes up in the frame after its
+// tap and shows in the next (the lottery's three pages are the most, 8.7 MB).
+constexpr size_t kBytesAFrame = 18 << 20;
+
 enum class Stage {
     Opened,   // Hidden until the end of the frame, when its creator has filled it.
     Waiting,  // Hidden and paused until its pictures are loaded.
@@ -33,6 +40,7 @@ struct Entry {
     bool veiled = true;   // Not a page, which stands in a dialog that takes the touches for it.
     Stage stage = Stage::Opened;
     PictureHold pictures;
+    std::vector<Texture*> waitedFor;  // Not loaded when it opened.
     WeakRef<Node> shadow;
     WeakRef<Node> veil;
     std::vector<WeakRef<Node>> labels;  // That show once it does, whose letters are still to be made.
@@ -40,6 +48,7 @@ struct Entry {
 
 struct State {
     std::vector<Entry> entries;
+    std::vector<Texture*> waitedFor;
     bool active = false;
     bool stepAsked = false;
 };
@@ -110,11 +119,23 @@ void release(Entry& entry, Node* dialog, bool show) {
     }
 }
 
+// A screen that keeps only what it shows loaded frees what the dialog alone loaded as soon as it is gone, rather
+// than when the budget of loaded pixels comes to it: with a few dialogs opened one after the other, their sheets
+// would all be held at once.
+void forget(Entry& entry) {
+    entry.pictures = {};
+    if (!state().active) return;
+    for (Texture* texture : entry.waitedFor) {
+        if (!texture->isHeld()) texture->unload();
+    }
+}
+
 // False once the entry is done with: its dialog is gone, and what it held may go.
 bool advance(Entry& entry) {
     Node* dialog = entry.dialog.get();
     if (!dialog || !dialog->isRunning()) {
         if (Node* veil = entry.veil.get()) veil->removeFromParent();
+        forget(entry);
         return false;
     }
     switch (entry.stage) {
@@ -122,6 +143,8 @@ bool advance(Entry& entry) {
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
             entry.pictures = Pictures::holdDrawnBy(*dialog);
             if (entry.pictures.hasMoreToLoad()) {
+                entry.waitedFor = entry.pictures.notLoaded();
+                std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
                 hold(entry, dialog);
             } else {
                 entry.stage = Stage::Open;
@@ -132,7 +155,7 @@ bool advance(Entry& entry) {
             // Closed while it waited: it goes the way it closes, unseen.
             if (const auto* modal = dynamic_cast<const DialogBase*>(dialog); modal && modal->isClosing()) {
                 release(entry, dialog, false);
-            } else if (!entry.pictures.loadNextDecoded()) {
+            } else if (!entry.pictures.loadDecoded(kBytesAFrame)) {
                 release(entry, dialog, true);
             } else {
                 makeLetters(entry.labels);
@@ -210,4 +233,12 @@ double DialogPictures::finishDecoding() {
         if (entry.stage == Stage::Waiting) entry.pictures.waitForDecoding();
     }
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+const std::vector<Texture*>& DialogPictures::waitedFor() {
+    return state().waitedFor;
+}
+
+void DialogPictures::forgetWaits() {
+    state().waitedFor.clear();
 }

@@ -1,8 +1,8 @@
 // Where a screen asks for it (a table, which keeps only what it shows itself loaded), a dialog opens once the
 // pictures that it draws are loaded: until then it waits hidden and paused while the screen plays on, its pictures
-// decoded on the worker and loaded one a frame, and it shows in the frame after the last is in. A dialog whose
+// decoded on the worker and loaded a few a frame, and it shows in the frame after the last is in. A dialog whose
 // pictures are all loaded shows at once, as anywhere else. It keeps them loaded while it stays open; once it is gone
-// they are freed as the budget of loaded pixels decides.
+// those that it loaded, and that nothing else holds, are freed at once.
 //
 // While it waits, a dialog takes touches as it would when shown: a modal one takes them all, so that a second tap on
 // the button that opened it opens no second one; the others stand behind a veil that takes them. Closed, or gone
@@ -10,10 +10,12 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 class Node;
-}
+class Texture;
+}  // namespace engine
 
 class DialogPictures {
 public:
@@ -33,4 +35,7 @@ public:
     // Returns once the worker has done with what the waiting dialogs asked for, so that a scripted run shows them
     // after the same frames however quick its worker. Milliseconds spent waiting.
     static double finishDecoding();
+    // The pictures that dialogs have waited for since forgetWaits(), in the order they were asked for: for a report.
+    static const std::vector<engine::Texture*>& waitedFor();
+    static void forgetWaits();
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -102,6 +103,12 @@ public:
         return m_held;
     }
 
+    double decodeMs(const Request& request) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_decodeMs.find(request);
+        return found == m_decodeMs.end() ? 0 : found->second;
+    }
+
 private:
     // Under the lock.
     bool isUnderWay(const Request& request) const { return std::ranges::find(m_underWay, request) != m_underWay.end(); }
@@ -118,10 +125,13 @@ private:
 
             // A file that cannot be read is left to the main thread, which reports it.
             std::string error;
+            const auto start = std::chrono::steady_clock::now();
             std::optional<Bitmap> bitmap = Bitmap::decode(request.path, error);
             if (bitmap && request.shade == Shade::Grey) bitmap->makeGrey();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
 
             lock.lock();
+            m_decodeMs[request] = took.count();
             // What was forgotten while it was decoded is not kept either.
             if (bitmap && clearings == m_clearings) {
                 m_held += bytesOf(*bitmap);
@@ -139,6 +149,7 @@ private:
     uint64_t m_clearings = 0;
     std::map<Request, Bitmap> m_decoded;
     size_t m_held = 0;
+    std::map<Request, double> m_decodeMs;  // The last decode of each, for a report.
 };
 
 // Made by the first file warmed; until then there is nothing to take.
@@ -173,6 +184,10 @@ bool PictureCache::isDecoded(const std::string& path, Shade shade) {
 
 size_t PictureCache::bytes() {
     return g_worker ? g_worker->bytes() : 0;
+}
+
+double PictureCache::decodeMs(const std::string& path, Shade shade) {
+    return g_worker ? g_worker->decodeMs({path, shade}) : 0;
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ public:
     static void clear();
     // What the decoded ones that wait to be taken hold.
     static size_t bytes();
+    // How long the worker took over the file the last time it decoded it, in milliseconds; 0 if it never did.
+    static double decodeMs(const std::string& path, Shade shade = Shade::Colour);
 };
 
 }  // namespace engine

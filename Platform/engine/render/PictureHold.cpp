@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/Bitmap.h"
 #include "engine/render/Display.h"
 #include "engine/render/Texture.h"
 
@@ -30,32 +31,62 @@ void PictureHold::warmAll() {
     m_warmed = true;
 }
 
+std::vector<Texture*> PictureHold::notLoaded() const {
+    std::vector<Texture*> textures;
+    for (Texture* texture : m_textures) {
+        if (!texture->isLoaded()) textures.push_back(texture);
+    }
+    return textures;
+}
+
 void PictureHold::join(PictureHold other) {
     m_textures.insert(m_textures.end(), other.m_textures.begin(), other.m_textures.end());
     other.m_textures.clear();
 }
 
-bool PictureHold::loadNextDecoded() {
-    // Held before there was a window to show them in: they are decoded once there is one.
-    if (!m_warmed) warmAll();
-    if (!m_warmed) return !m_textures.empty();
-    // A large picture goes up over a few frames, each taking about as long as a small one.
-    constexpr size_t kBytesAFrame = 4 << 20;
+// A large picture goes up over a few frames, each taking about as long as a small one.
+constexpr size_t kBytesAFrame = 4 << 20;
+
+size_t PictureHold::loadPiece(size_t bytes, bool onlyWithin, bool& waiting) {
     for (Texture* texture : m_textures) {
-        if (texture->isArriving()) return texture->loadSomeDecoded(kBytesAFrame), true;
+        if (texture->isArriving()) return texture->loadSomeDecoded(bytes);
     }
-    bool waiting = false;
+    waiting = false;
     for (Texture* texture : m_textures) {
         if (texture->isLoaded()) continue;
         // One still being decoded is waited for; one that was not warmed is left to its first draw. Asked in this
         // order, since the worker may finish one in between.
         if (texture->isWarming()) {
             waiting = true;
-        } else if (texture->loadSomeDecoded(kBytesAFrame)) {
-            return true;
+        } else if (onlyWithin && sizeof(Pixel) * texture->width() * texture->height() > bytes) {
+            return 0;
+        } else if (const size_t counted = texture->loadSomeDecoded(bytes)) {
+            return counted;
         }
     }
-    return waiting;
+    return 0;
+}
+
+bool PictureHold::loadNextDecoded() {
+    // Held before there was a window to show them in: they are decoded once there is one.
+    if (!m_warmed) warmAll();
+    if (!m_warmed) return !m_textures.empty();
+    bool waiting = false;
+    return loadPiece(kBytesAFrame, false, waiting) > 0 || waiting;
+}
+
+bool PictureHold::loadDecoded(size_t bytes) {
+    if (!m_warmed) warmAll();
+    if (!m_warmed) return !m_textures.empty();
+    bool waiting = false;
+    for (size_t left = bytes; left > 0;) {
+        const size_t counted = loadPiece(left, left < bytes, waiting);
+        // Nothing more to load now: the rest is still being decoded or more than is left, or all are in, which
+        // the next call tells when this one has loaded some.
+        if (counted == 0) return waiting || left < bytes;
+        left -= std::min(left, counted);
+    }
+    return true;
 }
 
 bool PictureHold::hasMoreToLoad() {

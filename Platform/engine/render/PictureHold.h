@@ -20,12 +20,18 @@ public:
     ~PictureHold();
 
     size_t size() const { return m_textures.size(); }
+    // Those whose pixels are not loaded yet.
+    std::vector<Texture*> notLoaded() const;
     // Takes over what the other holds.
     void join(PictureHold other);
     // Loads a held picture that the worker has decoded, the first in order, so that a screen can load what it may
     // show a picture a frame, before it is shown. False when none is left to load this way: all are loaded, or those
     // that are not were never decoded on the worker and are left to their first draw.
     bool loadNextDecoded();
+    // The same for as many pieces as about so many bytes take (making a texture counting as much as its bytes), for
+    // a screen that waits for them: a picture is begun only while the bytes left would make it, but for the first.
+    // True when it loaded some, so that the frame after, with nothing left to load, is the first to show them.
+    bool loadDecoded(size_t bytes);
     // Whether loadNextDecoded() would load or wait for one, without loading any: for a frame that has enough to do.
     bool hasMoreToLoad();
     // Returns once the worker has done with all of them, decoded or not.
@@ -34,6 +40,10 @@ public:
 private:
     void warmAll();
     void releaseAll();
+    // One piece, of at most about so many bytes: of the picture under way, else of the first that the worker has
+    // decoded, unless it is larger than `bytes` and `onlyWithin`. The bytes counted; `waiting` when one that is not
+    // loaded is still being decoded.
+    size_t loadPiece(size_t bytes, bool onlyWithin, bool& waiting);
 
     std::vector<Texture*> m_textures;
     bool m_warmed = false;  // Their files were queued on the worker; only once there is a window.

@@ -138,24 +138,26 @@ void Texture::create(const Bitmap& bitmap) {
     g_loadedBytes += bytes();
 }
 
-bool Texture::loadSomeDecoded(size_t bytes) {
-    if (m_handle || m_broken || m_path.empty()) return false;
+size_t Texture::loadSomeDecoded(size_t bytes) {
+    if (m_handle || m_broken || m_path.empty()) return 0;
+    size_t counted = 0;
     if (!m_arriving) {
-        if (!Display::window() || !isWarmed()) return false;
+        if (!Display::window() || !isWarmed()) return 0;
         m_arriving = PictureCache::take(m_path, shade());
-        if (!m_arriving) return false;
+        if (!m_arriving) return 0;
         m_arrivingHandle = SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              m_arriving->width, m_arriving->height);
         if (!m_arrivingHandle) {
             m_arriving.reset();
             m_broken = true;
             reportBroken(m_path, SDL_GetError());
-            return false;
+            return 0;
         }
         m_rowsIn = 0;
         m_opaque = true;
         // Making the texture took about as long as uploading all of it would: this frame uploads only what is left.
-        bytes -= std::min(bytes, static_cast<size_t>(m_arriving->width) * m_arriving->height * sizeof(Pixel));
+        counted = this->bytes();
+        bytes -= std::min(bytes, counted);
     }
     const Bitmap& bitmap = *m_arriving;
     const size_t rowBytes = bitmap.width * sizeof(Pixel);
@@ -169,12 +171,13 @@ bool Texture::loadSomeDecoded(size_t bytes) {
                                        [](Pixel pixel) { return pixel.a == 255; });
     mapInk(bitmap, m_rowsIn, m_rowsIn + rows);
     m_rowsIn += rows;
-    if (m_rowsIn < bitmap.height) return true;
+    counted += rows * rowBytes;
+    if (m_rowsIn < bitmap.height) return counted;
     if (m_opaque) m_ink.clear();
     m_handle = std::exchange(m_arrivingHandle, nullptr);
     m_arriving.reset();
     g_loadedBytes += this->bytes();
-    return true;
+    return counted;
 }
 
 void Texture::mapInk(const Bitmap& bitmap, int fromRow, int toRow) {
@@ -248,6 +251,18 @@ void Texture::unloadFilesNotHeld() {
     for (const auto& [name, texture] : fileTextures()) {
         if (!texture->isHeld()) texture->unload();
     }
+}
+
+std::vector<const Texture*> Texture::loadedFiles() {
+    std::vector<const Texture*> loaded;
+    for (const auto& [name, texture] : fileTextures()) {
+        if (texture->m_handle) loaded.push_back(texture.get());
+    }
+    return loaded;
+}
+
+uint64_t Texture::framesUndrawn() const {
+    return g_frame - m_lastFrame;
 }
 
 size_t Texture::filesDecodedByCaller() {

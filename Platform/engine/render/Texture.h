@@ -29,6 +29,8 @@ public:
     static size_t filesDecodedByCaller();
     // The path of the last of them, for a report.
     static const std::string& lastFileDecodedByCaller();
+    // Those of files whose pixels are loaded, for a report.
+    static std::vector<const Texture*> loadedFiles();
 
     // A clear one, to be filled by update().
     Texture(int width, int height) : m_width(width), m_height(height) {}
@@ -41,6 +43,8 @@ public:
     bool isLoaded() const { return m_handle != nullptr; }
     // Its pixels are a file's, not drawn by the game.
     bool isOfFile() const { return !m_path.empty(); }
+    const std::string& path() const { return m_path; }
+    bool isGrey() const { return m_isGrey; }
     // Null when the file cannot be decoded.
     SDL_Texture* handle();
     // Loads it now, unless nothing is being shown.
@@ -52,8 +56,8 @@ public:
     bool isWarmed() const;
     // Uploads some more of the pixels that the worker decoded, about so many bytes of them, so that a large picture
     // loads over a few frames; it counts as loaded once all are in. Making the texture counts as much as its bytes,
-    // so the call that makes it uploads little. False when there is nothing to upload so.
-    bool loadSomeDecoded(size_t bytes);
+    // so the call that makes it uploads little. The bytes that it counted so, 0 when there is nothing to upload.
+    size_t loadSomeDecoded(size_t bytes);
     // Partly uploaded by loadSomeDecoded().
     bool isArriving() const { return m_arriving.has_value(); }
     // Returns once the worker is no longer decoding it, nor has it queued.
@@ -62,6 +66,8 @@ public:
     void hold() { ++m_holds; }
     void release() { --m_holds; }
     bool isHeld() const { return m_holds > 0; }
+    // Frames since it was last drawn.
+    uint64_t framesUndrawn() const;
     // The same picture in shades of grey.
     Texture* grey();
     // The part of `source` (in pixels, y from the top) outside of which every pixel is clear, with a pixel to spare

@@ -11,6 +11,8 @@
 //     print decodes          the picture files that the game's thread decoded itself since then
 //     print dialog wait frames   the frames drawn since then while a dialog that was asked for waited for its
 //                            pictures; print dialog wait ms: how long a player saw them, at 60 frames a second
+//     print loaded pictures  the files whose pixels are loaded: size, held or not, frames since drawn
+//     print dialog wait sheets   the picture files that they waited for: size, and how long the worker decoded each
 //     print table frames     the frames since then at a table, its loading and its leaving aside, and of those:
 //     print table worst frame cpu us   the most processor time of the game's thread on one, the driver's own aside
 //     print table slow stretches   the stretches of ten seconds (600 frames) that held one over 16.7 ms
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -29,6 +32,7 @@
 
 #include "QX_GameView/table/Table_QX_Layer.h"
 #include "driver/Driver.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -121,6 +125,7 @@ void countAtTable(AtTable& atTable, long frame, double cpuMs) {
 
 void startWatch(Driver& driver, Watch watch) {
     g_watch = watch;
+    DialogPictures::forgetWaits();
     // The kernel's peak of resident memory starts again from what is held now.
     std::ofstream("/proc/self/clear_refs") << "5";
     driver.setFrameHook(
@@ -187,6 +192,45 @@ const Quantity kDialogWaitFrames("dialog wait frames", [](Driver&, Words& words)
 const Quantity kDialogWaitMs("dialog wait ms", [](Driver&, Words& words) {
     takeName(words);
     return std::llround(g_watch.dialogWaitMs);
+});
+const StepKind kDialogWaitSheets("print dialog wait sheets", [](Driver&, Words& words) {
+    const std::string name = words.empty() ? "" : " " + words.word();
+    double megabytes = 0;
+    std::string files;
+    for (const Texture* texture : DialogPictures::waitedFor()) {
+        const double mb = texture->width() * texture->height() * 4.0 / (1 << 20);
+        const Shade shade = texture->isGrey() ? Shade::Grey : Shade::Colour;
+        megabytes += mb;
+        char line[256];
+        std::snprintf(line, sizeof line, "\n    %s%s %dx%d %.1f MB, decoded in %.1f ms",
+                      texture->path().substr(texture->path().rfind('/') + 1).c_str(),
+                      texture->isGrey() ? " (grey)" : "", texture->width(), texture->height(), mb,
+                      PictureCache::decodeMs(texture->path(), shade));
+        files += line;
+    }
+    char total[64];
+    std::snprintf(total, sizeof total, "%.1f MB", megabytes);
+    std::cout << "dialog wait sheets" << name << ": " << DialogPictures::waitedFor().size() << " files, " << total
+              << files << std::endl;
+});
+const StepKind kLoadedPictures("print loaded pictures", [](Driver&, Words&) {
+    std::vector<const Texture*> loaded = Texture::loadedFiles();
+    std::ranges::sort(loaded, std::ranges::greater{},
+                      [](const Texture* texture) { return texture->width() * texture->height(); });
+    double megabytes = 0;
+    for (const Texture* texture : loaded) {
+        const double mb = texture->width() * texture->height() * 4.0 / (1 << 20);
+        megabytes += mb;
+        char line[256];
+        std::snprintf(line, sizeof line, "loaded %s%s %.1f MB%s, drawn %llu frames ago",
+                      texture->path().substr(texture->path().rfind('/') + 1).c_str(),
+                      texture->isGrey() ? " (grey)" : "", mb, texture->isHeld() ? ", held" : "",
+                      static_cast<unsigned long long>(texture->framesUndrawn()));
+        std::cout << line << std::endl;
+    }
+    char total[64];
+    std::snprintf(total, sizeof total, "%.1f MB", megabytes);
+    std::cout << "loaded pictures: " << loaded.size() << " files, " << total << std::endl;
 });
 const Quantity kTableFrames("table frames", [](Driver&, Words&) { return g_watch.atTable.frames; });
 const Quantity kTableWorstFrameCpu("table worst frame cpu us",
