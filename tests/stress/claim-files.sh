@@ -156,10 +156,11 @@ sweep_claim_files() {
         name=$(basename "$piece" .inc)
         dir=$storage_dir/claim-files/$name
         [[ -f $dir/keys ]] || {
-            echo "claim-file-reference $name-reference|echo 'the claim did not land whole: $(head -c 300 "$storage_dir/cases/$name-inside-reference.result")' >$storage_dir/cases/$name-reference.result"
+            # The claim itself did not land whole: its reason is the case's.
+            echo "claim-file-reference $name-reference|cp $storage_dir/cases/$name-inside-reference.result $storage_dir/cases/$name-reference.result"
             continue
         }
-        for file in $(cat "$dir/files"); do
+        while read -r file; do
             if ((short)); then
                 grep -q "^# claim $file\( \|$\)" "$(claim_files_piece "$piece")" || continue
             fi
@@ -174,7 +175,7 @@ sweep_claim_files() {
             [[ -f $dir/data/$file.prev ]] || continue
             at=$(($(stat -c %s "$dir/data/$file.prev") / 2))
             echo "claim-file-flip $name-$file.prev-flip-$at-0|claim_files_case $name-$file.prev-flip-$at-0 $dir $file.prev flip-$at-0"
-        done
+        done <"$dir/files"
     done < <(claim_files_pieces)
 }
 
