@@ -33,7 +33,7 @@ claim_files_damage() {
 # The pieces: the short form a few, the long one every claim of tests/stress/claims/ and the dig.
 claim_files_pieces() {
     if ((short)); then
-        printf '%s\n' vip-gift sign-in gift-card time-bag
+        printf '%s\n' vip-gift sign-in gift-card time-bag box-bomb
     else
         local piece
         for piece in "$here"/claims/*.inc; do
