@@ -114,8 +114,9 @@ claim_files_case() {
         (cd "$data" && claim_files_damage "$target" "$how")
     done
     [[ $3 == *,* ]] && lost=${3%%,*}
-    # The members judged, each with the space that ends it.
-    sed 's/$/ /' "$dir/keys" | grep -v -F "${lost:-/} " >"$case.judged"
+    # The members judged, each with the space that ends it; a file's check is no member of the claim: a flip of its
+    # key leaves the records as they were, and the file is read as it stands.
+    sed 's/$/ /' "$dir/keys" | grep -v -F -e "${lost:-/} " -e " m_checksum " -e " __DATA_SIGN_USERSCORE_CHECK__ " >"$case.judged"
     local -a judged=(claim_files_judged "$case.judged" "$lost")
     (ulimit -v "$storage_memory" && "$optimised" --data-dir "$data" --clock "$claims_clock" "$here/settle-kept.inc") \
         >"$case/start.log" 2>&1
