@@ -1,4 +1,6 @@
 // Every save file of the game, damaged in every way: the model must start afresh and play on.
+#include <set>
+
 #include "ModelTest.h"
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
 #include "QX_GameView/match/model/Match_QX_Helper.h"
@@ -236,6 +238,36 @@ TEST_P(DamagedSavesTest, PlaysOnFromThePreviousGeneration) {
             ASSERT_TRUE(Files::writePath(Files::writableFolder() + name, damaged));
         }
         EXPECT_EQ(play(), expected) << kind;
+    }
+}
+
+// The models whose files hold nothing that pays or is paid for: what they keep may be read as it stands.
+bool holdsNothingOfValue(const std::string& model) {
+    static const std::set<std::string> kPlain{"UserInfo_QX_Helper",       "GuideStep_QX_Helper",
+                                              "Match_QX_Helper",          "Match_New_QX_Helper",
+                                              "TimeStatistics_QX_Helper", "PanStatistics_QX_Helper"};
+    return kPlain.contains(model);
+}
+
+// A record of value is checked: one bit turned over in any of its keys still parses, yet the model plays on from the
+// previous generation as from the file itself, where a plain file would lose the member to its default.
+TEST_P(DamagedSavesTest, AFlippedKeyThatStillParsesReadsThePreviousGeneration) {
+    if (holdsNothingOfValue(GetParam().name)) GTEST_SKIP() << "holds nothing of value";
+    const Saves expected = playAfter([](const std::string& text) { return text; });
+    for (const auto& [name, text] : m_fresh) {
+        const Json::Value root = parseJson(text).value();
+        if (!root.isObject()) continue;
+        for (const std::string& key : root.getMemberNames()) {
+            std::string flipped = text;
+            flipped[text.find('"' + key + "\":") + 1] ^= 1;
+            for (const auto& [other, whole] : m_fresh) {
+                Files::removeSave(other);
+                givenSave(other, whole);
+                givenSave(other, whole);
+            }
+            ASSERT_TRUE(Files::writePath(Files::writableFolder() + name, flipped));
+            EXPECT_EQ(play(), expected) << name << ": " << key;
+        }
     }
 }
 

@@ -5,8 +5,8 @@
 # by the player's account (the start runs as nobody, the file is root's). The start must stop with one line that
 # names the file, and leave the folder as it was, byte for byte (but for the lock, the services' own files and the
 # cache of downloads); the next start on the healthy disk must find what a start finds that met no fault. A file that
-# the start read whole and that fails later (a sync opens it again) is a failing disk for the saves that follow, and
-# the start may go on.
+# the start read whole and that fails later (a sync opens it again), or that the start wrote itself, is a failing disk
+# for the saves that follow, and the start may go on.
 
 unreadable_saves="$storage_money_saves DailyLand.dat"
 
@@ -68,6 +68,9 @@ unreadable_case() {
         read_whole=$(awk -v name="$failed" '$1 == "failed" { exit } $2 != name { next }
             $1 == "open" { reading = 0 } $1 == "read" { reading = 1 } $1 == "close" && reading { whole = 1 }
             END { print whole + 0 }' "$case/calls")
+        # So is a file that was not in the folder before the start, which the start wrote itself (a statistics
+        # record) and then failed to open for its sync.
+        [[ -e $storage_dir/$profile/$failed ]] || read_whole=1
     elif ! grep -q -x -e "open $what" -e "open $what.prev" "$case/calls" 2>/dev/null; then
         # A save that this start does not read: it must be left as it is, and found by the next start.
         failed=""
@@ -149,6 +152,70 @@ sweep_file_mode() {
     done
 }
 
+# in-play: a read that fails while the game plays, after its start read every save. A claim is played with the calls
+# on its folder and its renames written down in one log (FailingReads and KillAtRename, preloaded together); then the
+# open or read of each save that comes first after the claim's first print, and the last one, fails with EIO, and
+# every one of that file from then on. The life must end without aborting and tell the player once at most; once it
+# has said that a save cannot be read, nothing more is renamed; the next healthy start must find the coins from
+# before the claim or after it, and after it where the life showed them and said nothing of a failing disk first.
+unreadable_play_pieces() {
+    ((short)) && echo vip-gift || printf '%s\n' vip-gift sign-in time-bag
+}
+
+# unreadable_play_life DIR PIECE AT: the piece on a new folder DIR, the AT-th open or read failing (0: none); its log
+# in DIR.calls, the game's in DIR.log. Prints its status.
+unreadable_play_life() {
+    rm -rf "$1" "$1.calls" && mkdir -p "$1"
+    (ulimit -v "$storage_memory" && env TIDELORN_KILL_AT_RENAME=0 TIDELORN_RENAME_LOG="$1.calls" TIDELORN_EIO_LOG="$1.calls" \
+        TIDELORN_EIO_FOLDER="$1" TIDELORN_EIO_AT="$3" LD_PRELOAD="$(storage_shim KillAtRename):$(storage_shim FailingReads)" \
+        "$optimised" --data-dir "$1" --clock "$claims_clock" "$here/claims/$2.inc") >"$1.log" 2>&1
+    echo $?
+}
+
+# unreadable_play_case NAME PIECE AT BEFORE AFTER: the life with its AT-th call failing, judged. Writes NAME.result.
+unreadable_play_case() {
+    local name=$1 case=$storage_dir/cases/$1 status told line coins fault=""
+    status=$(unreadable_play_life "$case/data" "$2" "$3")
+    storage_aborted "$status" "$case/data.log" && fault+=" the life aborted ($status: $(tail -n 1 "$case/data.log"));"
+    told=$(grep -c 'cannot read the save' "$case/data.log")
+    ((told <= 1)) || fault+=" the player was told $told times;"
+    if ((told)); then
+        line=$(awk '$1 == "failed" { failed = 1 } failed && $1 == "rename" && $2 != "lock" { print $2; exit }' "$case/data.calls")
+        [[ -z $line ]] || fault+=" $line was renamed after the read failed;"
+    fi
+    rm -f "$case/data/lock"
+    read -r status coins _ <<<"$(storage_start "$case/data" healthy)"
+    if ((status != 0)); then
+        fault+=" the next healthy start failed: $(tail -n 1 "$case/data.healthy.log");"
+    elif [[ $coins != "$4" && $coins != "$5" ]]; then
+        fault+=" the next healthy start found $coins coins, the claim was from $4 to $5;"
+    elif [[ $coins != "$5" ]] && grep -q -x "coins $5" "$case/data.log" &&
+        ! grep -q -e 'cannot read the save' -e 'cannot sync' -e 'cannot save' -e 'cannot write' "$case/data.log"; then
+        fault+=" the life showed $5 coins and said nothing, the next healthy start found $coins;"
+    fi
+    [[ -z $fault ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
+    echo "${fault# }" | cut -c1-600 >"$case.result"
+}
+
+# The first open or read of each save after the claim's first print, and its last; the short form the saves of the
+# short forms above.
+sweep_in_play() {
+    local piece copy before after at
+    while read -r piece; do
+        copy=$storage_dir/play-$piece
+        unreadable_play_life "$copy" "$piece" 0 >/dev/null
+        read -r before after < <(awk '$1 == "coins" { c[++n] = $2 } END { print c[1], c[n] }' "$copy.log")
+        while read -r at; do
+            echo "in-play $piece-in-play-$at|unreadable_play_case $piece-in-play-$at $piece $at '$before' '$after'"
+        done < <(awk -v short="$short" -v saves=" $unreadable_saves " '$1 == "print" { play = 1 }
+            $1 != "open" && $1 != "read" { next } { ++n } !play { next }
+            { name = $2; sub(/\.prev$/, "", name) }
+            short && index(saves, " " name " ") == 0 { next }
+            !($2 in first) { first[$2] = n } { last[$2] = n }
+            END { for (f in first) { print first[f]; if (last[f] != first[f]) print last[f] } }' "$copy.calls" | sort -n)
+    done < <(unreadable_play_pieces)
+}
+
 # What a start on a copy of the profile finds with no fault, as root or as nobody.
 unreadable_reference() {
     local copy=$storage_dir/reference-$1-${2:-root}
@@ -171,7 +238,7 @@ test_unreadable() {
     local failed=0 sweep
     say "unreadable: a save that fails to be read (EIO) or that the player's account may not read, at a start"
     storage_profiles || return 1
-    for sweep in eio file_mode services_eio services_file_mode; do
+    for sweep in eio file_mode in_play services_eio services_file_mode; do
         ((${#storage_sweeps[@]})) && [[ " ${storage_sweeps[*]} " != *" ${sweep//_/-} "* ]] && continue
         if [[ $sweep == *file_mode ]] && ! unreadable_other_account; then
             say "  file-mode: skipped, a start as another account needs root, setpriv and a driver that nobody may run"

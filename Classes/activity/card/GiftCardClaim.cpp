@@ -96,6 +96,7 @@ GiftCardClaim* GiftCardClaim::share() {
 }
 
 GiftCardClaim::GiftCardClaim() : SavedModel("GiftCard.dat") {
+    keepChecked();
     load();
     Notification_QX_Center::share()->addObserver(this, "BackGame", &GiftCardClaim::resume);
 }

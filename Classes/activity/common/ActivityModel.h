@@ -19,7 +19,8 @@ public:
     virtual int GetActiveTaskUnDoneNum() { return 0; }
 
 protected:
-    using SavedModel::SavedModel;
+    // Every activity's file holds the prizes that it paid: it carries a check.
+    explicit ActivityModel(std::string fileName = {}) : SavedModel(std::move(fileName)) { keepChecked(); }
 
     // The server time, as the save files hold it.
     static uint32_t serverStamp();

@@ -42,6 +42,7 @@ GoldFingerHelper* GoldFingerHelper::share() {
 }
 
 GoldFingerHelper::GoldFingerHelper() : SavedModel("GoldFingerHelper.dat") {
+    keepChecked();
     const LoadResult result = load();
     if (followDay() || result != LoadResult::Loaded) save();
 }

@@ -15,7 +15,9 @@ constexpr int kGunTaskBegun = 1;
 constexpr int kGunOnLoan = 2;
 constexpr int kGunLoanOver = 3;
 
-uint32_t deviceStamp() { return static_cast<uint32_t>(Date_QX_Helper::GetSystemSecond()); }
+uint32_t deviceStamp() {
+    return static_cast<uint32_t>(Date_QX_Helper::GetSystemSecond());
+}
 
 }  // namespace
 
@@ -25,6 +27,7 @@ HolidayActive_QX_Helper* HolidayActive_QX_Helper::share() {
 }
 
 HolidayActive_QX_Helper::HolidayActive_QX_Helper() : SavedModel("HolidayActive1.dat"), m_lCurrenTime(deviceStamp()) {
+    keepChecked();
     load();
     loadConfigOnSeverCallBack();
     Notification_QX_Center::share()->addObserver(this, "DownloadFinish", &HolidayActive_QX_Helper::loadConfig);
@@ -135,7 +138,9 @@ void HolidayActive_QX_Helper::QX_SetActiveFile(int index, std::string name) {
     save();
 }
 
-int HolidayActive_QX_Helper::GetGunTaskStatus(int slot) const { return rowOr(m_gunTaskStatus, slot, 0); }
+int HolidayActive_QX_Helper::GetGunTaskStatus(int slot) const {
+    return rowOr(m_gunTaskStatus, slot, 0);
+}
 
 void HolidayActive_QX_Helper::SetGunTaskStatus(int slot, int status) {
     if (!hasRow(m_gunTaskStatus, slot)) return;

@@ -22,6 +22,7 @@ ScratchHelper* ScratchHelper::share() {
 }
 
 ScratchHelper::ScratchHelper() : SavedModel("ScratchHelper.dat") {
+    keepChecked();
     if (load() == LoadResult::Missing) save();
 }
 

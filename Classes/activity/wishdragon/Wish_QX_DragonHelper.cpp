@@ -55,7 +55,10 @@ Wish_QX_DragonHelper* Wish_QX_DragonHelper::share() {
     return instance;
 }
 
-Wish_QX_DragonHelper::Wish_QX_DragonHelper() : SavedModel("WishDragon.dat") { load(); }
+Wish_QX_DragonHelper::Wish_QX_DragonHelper() : SavedModel("WishDragon.dat") {
+    keepChecked();
+    load();
+}
 
 void Wish_QX_DragonHelper::describe(SaveFields& f) {
     f("m_iShotCount", m_shots, kNotNegative);
@@ -90,7 +93,9 @@ void Wish_QX_DragonHelper::InitShotCount() {
     save();
 }
 
-int Wish_QX_DragonHelper::shotsForNextBall() const { return kShotsPerBall * (m_balls + 1); }
+int Wish_QX_DragonHelper::shotsForNextBall() const {
+    return kShotsPerBall * (m_balls + 1);
+}
 
 void Wish_QX_DragonHelper::InitWish_QX_DragonCount() {
     const int64_t now = Date_QX_Helper::GetWebTime();
@@ -116,13 +121,17 @@ void Wish_QX_DragonHelper::GetPrizeInfoByID(int id, int& type, int& count, int& 
     value = kWishPrizes[id].value;
 }
 
-int Wish_QX_DragonHelper::GetPrizeStatusByID(int id) const { return rowOr(m_prizeStatus, id, kPrizeTaken); }
+int Wish_QX_DragonHelper::GetPrizeStatusByID(int id) const {
+    return rowOr(m_prizeStatus, id, kPrizeTaken);
+}
 
 void Wish_QX_DragonHelper::GetPrize(int id) {
     if (advanceRow(m_prizeStatus, id, kPrizeOpen, kPrizeTaken)) save();
 }
 
-int Wish_QX_DragonHelper::GetStartPos() const { return std::max(firstRowWith(m_prizeStatus, kPrizeOpen), 0); }
+int Wish_QX_DragonHelper::GetStartPos() const {
+    return std::max(firstRowWith(m_prizeStatus, kPrizeOpen), 0);
+}
 
 void Wish_QX_DragonHelper::SetShowDragonBall(bool show) {
     m_showDragonBall = show;

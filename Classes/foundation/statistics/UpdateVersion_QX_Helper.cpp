@@ -16,6 +16,7 @@ UpdateVersion_QX_Helper* UpdateVersion_QX_Helper::share() {
 }
 
 UpdateVersion_QX_Helper::UpdateVersion_QX_Helper() : SavedModel("VersionInfo.dat"), m_localVersion(kNeverDecided) {
+    keepChecked();
     load();
 }
 

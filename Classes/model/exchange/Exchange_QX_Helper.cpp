@@ -90,11 +90,13 @@ void Exchange_QX_Helper::describeTask(SaveFields& f) {
 }
 
 void Exchange_QX_Helper::load1() {
-    loadFields(kTaskFile, [this](SaveFields& f) { describeTask(f); });
+    loadFields(
+        kTaskFile, [this](SaveFields& f) { describeTask(f); }, true);
 }
 
 void Exchange_QX_Helper::save1() {
-    queueFields(kTaskFile, [this](SaveFields& f) { describeTask(f); });
+    queueFields(
+        kTaskFile, [this](SaveFields& f) { describeTask(f); }, true);
 }
 
 void Exchange_QX_Helper::Sign_Score() {

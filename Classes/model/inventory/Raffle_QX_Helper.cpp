@@ -18,6 +18,7 @@ Raffle_QX_Helper* Raffle_QX_Helper::share() {
 }
 
 Raffle_QX_Helper::Raffle_QX_Helper() : SavedModel("Raffle.dat") {
+    keepChecked();
     load();
 }
 

@@ -72,6 +72,7 @@ NewPlayerActive_QX_Helper* NewPlayerActive_QX_Helper::share() {
 }
 
 NewPlayerActive_QX_Helper::NewPlayerActive_QX_Helper() : SavedModel("NewPlayerActive.dat") {
+    keepChecked();
     Notification_QX_Center::share()->addObserver(this, "NetTimeFinish", &NewPlayerActive_QX_Helper::SetNewPlayerTime);
     load();
     SetNewPlayerTime();

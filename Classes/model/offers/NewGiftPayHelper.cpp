@@ -29,6 +29,7 @@ NewGiftPayHelper* NewGiftPayHelper::share() {
 }
 
 NewGiftPayHelper::NewGiftPayHelper() : SavedModel("NewGiftInfo.dat") {
+    keepChecked();
     m_onSale.fill(true);
     load();
 }

@@ -52,6 +52,7 @@ Store_QX_Helper* Store_QX_Helper::share() {
 }
 
 Store_QX_Helper::Store_QX_Helper() : SavedModel("NewStore.dat") {
+    keepChecked();
     load();
     loadCfg();
     loadPropInfoCfg();

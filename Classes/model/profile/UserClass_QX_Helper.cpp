@@ -37,6 +37,7 @@ UserClass_QX_Helper* UserClass_QX_Helper::share() {
 }
 
 UserClass_QX_Helper::UserClass_QX_Helper() : SavedModel("UserClass.dat") {
+    keepChecked();
     engine::Scheduler::instance().schedule(this, &UserClass_QX_Helper::OnVexosSchedulerTimer, kTimerSeconds);
     load();
 }

@@ -93,6 +93,7 @@ HOF_QX_Helper* HOF_QX_Helper::share() {
 }
 
 HOF_QX_Helper::HOF_QX_Helper() : SavedModel("HOFInfo.dat") {
+    keepChecked();
     loadNameInfo();
     load();
     IsUpdateInfo();

@@ -14,7 +14,9 @@ constexpr size_t kShortestDeviceId = 7;
 }  // namespace
 
 RankedModel::RankedModel(std::string fileName, std::string boardPath)
-    : SavedModel(std::move(fileName)), m_boardPath(std::move(boardPath)) {}
+    : SavedModel(std::move(fileName)), m_boardPath(std::move(boardPath)) {
+    keepChecked();
+}
 
 void RankedModel::describe(SaveFields& f) {
     f("m_bSendFinish", m_bSendFinish);

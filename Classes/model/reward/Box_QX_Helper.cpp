@@ -28,6 +28,7 @@ Box_QX_Helper* Box_QX_Helper::share() {
 }
 
 Box_QX_Helper::Box_QX_Helper() : SavedModel("Box.dat"), m_iExpMax(kFirstBoxExperience) {
+    keepChecked();
     load();
     reset();
 }

@@ -10,6 +10,7 @@ FirstAidHelper* FirstAidHelper::share() {
 }
 
 FirstAidHelper::FirstAidHelper() : SavedModel("FirstAid.dat") {
+    keepChecked();
     load();
 }
 

@@ -25,6 +25,7 @@ MorrowPurse_QX_Helper* MorrowPurse_QX_Helper::share() {
 }
 
 MorrowPurse_QX_Helper::MorrowPurse_QX_Helper() : SavedModel("MorrowPurse.dat") {
+    keepChecked();
     load();
 }
 

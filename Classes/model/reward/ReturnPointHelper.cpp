@@ -16,6 +16,7 @@ ReturnPointHelper* ReturnPointHelper::share() {
 }
 
 ReturnPointHelper::ReturnPointHelper() : SavedModel("ReturnPointHelper.dat") {
+    keepChecked();
     if (load() == LoadResult::Missing) save();
 }
 

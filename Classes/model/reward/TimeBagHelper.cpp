@@ -11,6 +11,7 @@ TimeBagHelper* TimeBagHelper::share() {
 }
 
 TimeBagHelper::TimeBagHelper() : SavedModel("TimeBag.dat") {
+    keepChecked();
     if (load() == LoadResult::Missing) save();
     renewDay();
 }

@@ -39,6 +39,7 @@ TimeReward_QX_Helper* TimeReward_QX_Helper::share() {
 }
 
 TimeReward_QX_Helper::TimeReward_QX_Helper() : SavedModel("TimeReward.dat") {
+    keepChecked();
     InitTimeRewardInfo();
     if (load() != LoadResult::Loaded) save();
 }

@@ -46,6 +46,7 @@ ThroughTask_QX_Helper* ThroughTask_QX_Helper::share() {
 }
 
 ThroughTask_QX_Helper::ThroughTask_QX_Helper() : SavedModel("ThroughTask.dat") {
+    keepChecked();
     loadLevels();
     load();
     SetTollOpen(kFirstLadderLevel, true);

@@ -69,6 +69,7 @@ FishControl_QX_Helper* FishControl_QX_Helper::share() {
 }
 
 FishControl_QX_Helper::FishControl_QX_Helper() : SavedModel("FishControlHelper_2.dat") {
+    keepChecked();
     load();
     loadConfig();
 }

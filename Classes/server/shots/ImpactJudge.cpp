@@ -1,8 +1,10 @@
 #include "server/shots/ImpactJudge.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
+#include "engine/storage/SaveTogether.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -50,6 +52,10 @@ bool ImpactJudge::QX_OnGameMsgImpact(const CMD_C_Impact& impact) {
 }
 
 bool ImpactJudge::onBoxBomb(const CMD_C_Impact& impact) {
+    // The player's torpedo and the coins of its blast are a claim: they reach the disk together before they show, so
+    // that both generations of its files hold them and damage of one cannot give the torpedo back.
+    std::optional<engine::SaveTogether> claim;
+    if (Server::isOwnSeat(impact.seat)) claim.emplace(true);
     const int grade = impact.kind - kFirstBoxBombImpact;
     m_bombGrade = grade;
     m_bombBudget = events().BoxBomb_Score[grade];

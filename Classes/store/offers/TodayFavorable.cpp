@@ -13,6 +13,7 @@ constexpr int kLastRow = kLimitedPacks.size() - 1;
 }  // namespace
 
 TodayFavorable::TodayFavorable() : SavedModel("TodayFavorable.dat") {
+    keepChecked();
     load();
     if (!Date_QX_Helper::CheckSameDate(m_lCurrenTime)) RandFavorable();
 }

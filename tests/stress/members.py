@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The byte spans of a save's members, for the claim-files part of tools/stress.
+
+  members.py spans FILE NAME...   the span of each top-level member named, as "START END" (END past the last byte),
+                                  its key and value; a member that the file does not hold gives nothing
+  members.py checked FILE         whether the file carries a check of its records (exit 0) or is plain (exit 1)
+  members.py whole FILE...        the files that a start takes as whole, one a line: a JSON object or array, not
+                                  empty, whose check, when it carries one, holds
+"""
+import base64
+import json
+import sys
+
+# The members that check the rest of their file: a save's own and the purse's.
+CHECKS = ("m_checksum", "__DATA_SIGN_USERSCORE_CHECK__")
+
+
+def members(text):
+    """Each top-level member of a JSON object as (key, start, end) over the text."""
+    decoder = json.JSONDecoder()
+    at = text.index("{") + 1
+    while True:
+        while text[at] in " \t\r\n,":
+            at += 1
+        if text[at] == "}":
+            return
+        start = at
+        key, at = decoder.raw_decode(text, at)
+        at = text.index(":", at) + 1
+        while text[at] in " \t\r\n":
+            at += 1
+        _, at = decoder.raw_decode(text, at)
+        yield key, start, at
+
+
+def check_of(data):
+    """The check of a text, as the game computes it: FNV-1a of 64 bits, in 16 hexadecimal digits."""
+    total = 0xCBF29CE484222325
+    for byte in data:
+        total = ((total ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return "%016x" % total
+
+
+def holds(raw):
+    """Whether a save's text is whole as a start reads it."""
+    try:
+        root = json.loads(raw)
+    except ValueError:
+        return False
+    if not isinstance(root, (dict, list)):
+        return False
+    if not isinstance(root, dict):
+        return True
+    if "m_checksum" in root:
+        # The check is of the records as written, without the check itself.
+        text = raw.decode("latin-1")
+        for key, start, end in members(text):
+            if key == "m_checksum":
+                rest = text[:start] + text[end:]
+                rest = rest.replace("{,", "{", 1) if rest[start - 1:start + 1] == "{," else rest[:start - 1] + rest[start:]
+                stored = root["m_checksum"]
+                return len(root) > 1 and isinstance(stored, str) and stored == check_of(rest.encode("latin-1"))
+    line, check = "__DATA_SIGN_USERSCORESTATUS__", "__DATA_SIGN_USERSCORE_CHECK__"
+    if check in root:
+        # The purse's record and the orders that it credited, checked together.
+        def decoded(key):
+            value = root.get(key, "")
+            try:
+                return base64.b64decode(value, validate=True) if isinstance(value, str) else b"?"
+            except ValueError:
+                return b"?"
+        orders = decoded("__DATA_SIGN_CREDITED_ORDERS__")
+        return decoded(check) == check_of(decoded(line) + b"\n" + orders).encode()
+    return True
+
+
+def main(argv):
+    if len(argv) >= 3 and argv[1] == "spans":
+        with open(argv[2], "rb") as file:
+            raw = file.read()
+        text = raw.decode("latin-1")
+        names = set(argv[3:])
+        for key, start, end in members(text):
+            if key in names:
+                print(start, end)
+        return 0
+    if len(argv) == 3 and argv[1] == "checked":
+        with open(argv[2], "rb") as file:
+            root = json.loads(file.read())
+        return 0 if isinstance(root, dict) and any(check in root for check in CHECKS) else 1
+    if len(argv) >= 2 and argv[1] == "whole":
+        for name in argv[2:]:
+            try:
+                with open(name, "rb") as file:
+                    if holds(file.read()):
+                        print(name)
+            except OSError:
+                pass
+        return 0
+    print(__doc__.strip(), file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
