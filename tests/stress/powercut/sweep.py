@@ -52,10 +52,6 @@ SCENARIOS = {
     "play": (None, os.path.join(HERE, "play.inc")),
 }
 
-# Played only when named: a stretch of play makes a commit a frame and syncs none of them, so that its states, which
-# take in every prefix of the names not synced, grow with the square of its calls.
-NAMED_ONLY = ("play",)
-
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
 MONEY = [
     ("UserDefaults.json", "__DATA_SIGN_USERSCORESTATUS__"),
@@ -274,8 +270,11 @@ def judge(options, runner, name, history):
         with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
             futures = {pool.submit(runner.start_on, history, state, selectors, f"{name}-{model}-{key[:12]}"): key
                        for key, state in todo.items()}
-            for future in concurrent.futures.as_completed(futures):
+            for done, future in enumerate(concurrent.futures.as_completed(futures), 1):
                 results[futures[future]] = future.result()
+                if options.progress and done % options.progress == 0:
+                    print(f"    {name} {model}: {done} of {len(todo)} started, {time.monotonic() - began:.0f} s",
+                          flush=True)
         bad, aside, shown = 0, 0, 0
         for key in chosen:
             status, found, set_aside, last = results[key]
@@ -406,6 +405,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 2))
     parser.add_argument("--every", type=int, default=1)
     parser.add_argument("--show", type=int, default=3)
+    parser.add_argument("--progress", type=int, default=0, help="say how far the starts are every N of them")
     parser.add_argument("--focus", action="append", default=[],
                         help="with --every, start on every state within the commits that stage this save")
     parser.add_argument("--work")
@@ -420,7 +420,7 @@ def main():
     options.recorder = os.path.abspath(
         options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
     options.model = options.model or list(states.MODELS)
-    options.scenario = options.scenario or [name for name in SCENARIOS if name not in NAMED_ONLY]
+    options.scenario = options.scenario or list(SCENARIOS)
     for name in options.scenario + options.model:
         if name not in SCENARIOS and name not in states.MODELS:
             print(f"powercut: no scenario or model {name}", file=sys.stderr)
