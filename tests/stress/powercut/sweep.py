@@ -120,12 +120,21 @@ def members(folder, name):
     path = os.path.join(folder, name)
     if name.startswith("services/"):
         return [(k, v) for k, v in flatten(service_state(path)) if not k.endswith(".time")]
-    if not os.path.isfile(path):
+    # The save as the next start reads it: the file where it is whole, else its previous generation (a start that
+    # sets a damaged save aside and commits nothing leaves only that).
+    value = None
+    for where in (path, path + ".prev"):
+        if not os.path.isfile(where):
+            continue
+        try:
+            with open(where, encoding="utf-8") as text:
+                value = json.load(text)
+            break
+        except (ValueError, UnicodeDecodeError, OSError):
+            value = value or "unreadable"
+    if value is None:
         return []
-    try:
-        with open(path, encoding="utf-8") as text:
-            value = json.load(text)
-    except (ValueError, UnicodeDecodeError, OSError):
+    if value == "unreadable":
         return [("", "unreadable")]
     if name == "UserDefaults.json" and isinstance(value, dict):
         decoded = {}
