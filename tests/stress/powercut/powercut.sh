@@ -9,9 +9,11 @@ test_powercut() {
     local -a runs=()
     if ((short)) && ((${#options[@]} == 0)); then
         # The start that credits an open order under the two models of ext4, on every third state; the VIP gift
-        # under all three, on every other state.
+        # under all three, on every other state; the gift card, whose card service keeps its use for good, on every
+        # state of ext4's default.
         runs=("--scenario open-order --model ordered --model renames --every ${powercut_every:-3}"
-            "--scenario vip-gift --every ${powercut_every:-2}")
+            "--scenario vip-gift --every ${powercut_every:-2}"
+            "--scenario gift-card --model ordered --every ${powercut_every:-1}")
     else
         runs=("${options[*]} --every ${powercut_every:-1}")
     fi

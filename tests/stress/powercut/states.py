@@ -188,6 +188,7 @@ class History:
         self.content_cache = {}
         self.hash_cache = {}
         self.known = {}  # Digest: the state, for every state made so far.
+        self.digests = {}  # A state's names and counts: its digest.
 
     def out(self, path):
         return path.split("/")[0] in self.left_out
@@ -237,16 +238,26 @@ class State:
 
     def digest(self, history):
         if self.key is None:
-            group, parts = {}, []
-            for path in sorted(self.names):
-                entry = self.names[path]
-                if entry[0] == "f":
-                    ino = entry[1]
-                    parts.append((path, "f", group.setdefault(ino, len(group)), history.hash(ino, self.counts.get(ino, 0))))
-                else:
-                    parts.append((path,) + tuple(entry))
-            self.key = hashlib.sha1(repr(parts).encode()).hexdigest()
+            # The names and their files' counts pin the state down: a state made again from other calls (a prefix of
+            # one cut is a prefix of the next) is hashed once.
+            files = tuple(sorted((e[1], self.counts.get(e[1], 0)) for e in self.names.values() if e[0] == "f"))
+            seen = (tuple(sorted(self.names.items())), files)
+            self.key = history.digests.get(seen)
+            if self.key is None:
+                self.key = history.digests[seen] = self.hash_of(history)
         return self.key
+
+    def hash_of(self, history):
+        """The hash of the folder as it would lie: each path with what it holds, hard links told by their group."""
+        group, parts = {}, []
+        for path in sorted(self.names):
+            entry = self.names[path]
+            if entry[0] == "f":
+                ino = entry[1]
+                parts.append((path, "f", group.setdefault(ino, len(group)), history.hash(ino, self.counts.get(ino, 0))))
+            else:
+                parts.append((path,) + tuple(entry))
+        return hashlib.sha1(repr(parts).encode()).hexdigest()
 
     def write(self, history, folder):
         """Lays the state out in FOLDER, which must not exist."""
@@ -377,15 +388,14 @@ def floor_of(history, settled, pending, full_counts, durable_counts):
 def states_at(history, model, k, durable, durable_counts, pending, full_counts, carried, since):
     """The distinct states of a cut before call K; a file alone is left out or cut when it was written after SINCE,
     where no commit was under way."""
-    choices = []
     n = len(pending)
-    if model == "posix" and n <= MOST_SUBSETS:
-        for size in range(n + 1):
-            choices.extend(itertools.combinations(range(n), size))
-    else:
-        choices.extend(tuple(range(p)) for p in range(n + 1))
+    prefixes = not (model == "posix" and n <= MOST_SUBSETS)
+    if prefixes:
+        others = []
         if model == "posix":
-            choices.extend(tuple(j for j in range(n) if j != i) for i in range(n) if pending[i].index >= since)
+            others = [tuple(j for j in range(n) if j != i) for i in range(n) if pending[i].index >= since]
+    else:
+        others = [c for size in range(n + 1) for c in itertools.combinations(range(n), size)]
     pending_data = [ino for ino, count in full_counts.items() if count > durable_counts.get(ino, 0)]
     states, seen = [], set()
 
@@ -397,20 +407,34 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
             # One state met at many cuts is kept once.
             states.append(history.known.setdefault(key, state))
 
-    for choice in choices:
-        names = dict(durable)
-        least = dict(durable_counts)
-        for j in choice:
-            op = pending[j]
-            apply_name(names, op)
-            if op.call == "rename" and op.ino and model != "posix" and (model == "renames" or op.replaces):
-                least[op.ino] = max(least.get(op.ino, 0), carried[op.index])
-        applied = "all" if len(choice) == n else ("none" if not choice else f"{len(choice)} of {n}")
+    def apply(names, least, j):
+        op = pending[j]
+        apply_name(names, op)
+        if op.call == "rename" and op.ino and model != "posix" and (model == "renames" or op.replaces):
+            least[op.ino] = max(least.get(op.ino, 0), carried[op.index])
+
+    def chosen():
+        """Each choice of the names not synced, with the names and the least data that it leaves."""
+        if prefixes:
+            # Each prefix is the one before it with one name more.
+            names, least = dict(durable), dict(durable_counts)
+            for p in range(n + 1):
+                if p:
+                    apply(names, least, p - 1)
+                yield p, dict(names), dict(least)
+        for choice in others:
+            names, least = dict(durable), dict(durable_counts)
+            for j in choice:
+                apply(names, least, j)
+            yield len(choice), names, least
+
+    for size, names, least in chosen():
+        applied = "all" if size == n else ("none" if not size else f"{size} of {n}")
         names_how = f"names: {applied} of the {n} not synced" if n else "names: all synced"
         add(names, dict(full_counts), names_how + "; data: all")
         if pending_data:
             add(names, dict(least), names_how + "; data: none not synced")
-        if len(choice) == n and pending_data:
+        if size == n and pending_data:
             for ino in pending_data:
                 if history.data_ops[ino][full_counts[ino] - 1].index < since:
                     continue

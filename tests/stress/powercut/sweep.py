@@ -27,6 +27,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import states  # noqa: E402
@@ -50,10 +51,6 @@ SCENARIOS = {
     "dig": (None, os.path.join(HERE, "dig.inc")),
     "play": (None, os.path.join(HERE, "play.inc")),
 }
-
-# Played only when named: a stretch of play makes a commit a frame and syncs none of them, so that its states, which
-# take in every prefix of the names not synced, grow with the square of its calls.
-NAMED_ONLY = ("play",)
 
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
 MONEY = [
@@ -92,23 +89,30 @@ def flatten(value, prefix=""):
         yield prefix, value
 
 
+def service_lines(data):
+    """The records of one services' state file or log: each line's object, later ones over earlier ones, but for the
+    lines' checks and the generations, which are no records."""
+    merged = {}
+    for line in data.decode("utf-8", "replace").splitlines():
+        line = line.strip()
+        if not line:
+            continue
+        try:
+            value = json.loads(line)
+        except ValueError:
+            continue
+        if isinstance(value, dict):
+            merged.update({k: v for k, v in value.items() if not k.startswith("#")})
+    return merged
+
+
 def service_state(path):
     """A services' state file as they read it: the file written whole, with the changes in its log since."""
     merged = {}
     for part in (path, path + ".log"):
-        if not os.path.isfile(part):
-            continue
-        with open(part, encoding="utf-8", errors="replace") as text:
-            for line in text:
-                line = line.strip()
-                if not line:
-                    continue
-                try:
-                    value = json.loads(line)
-                except ValueError:
-                    continue
-                if isinstance(value, dict):
-                    merged.update(value)
+        if os.path.isfile(part):
+            with open(part, "rb") as text:
+                merged.update(service_lines(text.read()))
     return merged
 
 
@@ -116,12 +120,21 @@ def members(folder, name):
     path = os.path.join(folder, name)
     if name.startswith("services/"):
         return [(k, v) for k, v in flatten(service_state(path)) if not k.endswith(".time")]
-    if not os.path.isfile(path):
+    # The save as the next start reads it: the file where it is whole, else its previous generation (a start that
+    # sets a damaged save aside and commits nothing leaves only that).
+    value = None
+    for where in (path, path + ".prev"):
+        if not os.path.isfile(where):
+            continue
+        try:
+            with open(where, encoding="utf-8") as text:
+                value = json.load(text)
+            break
+        except (ValueError, UnicodeDecodeError, OSError):
+            value = value or "unreadable"
+    if value is None:
         return []
-    try:
-        with open(path, encoding="utf-8") as text:
-            value = json.load(text)
-    except (ValueError, UnicodeDecodeError, OSError):
+    if value == "unreadable":
         return [("", "unreadable")]
     if name == "UserDefaults.json" and isinstance(value, dict):
         decoded = {}
@@ -220,7 +233,11 @@ def judge(options, runner, name, history):
     """Every model's states of the scenario, started on: prints the counts, returns the faults."""
     selectors = MONEY + claimed(SCENARIOS[name][1])
     faults = 0
+    # What a start found on each state, by the state's hash: the models share most of their states, and a state met
+    # under one is not started on again under another.
+    results = {}
     for model in options.model:
+        began = time.monotonic()
         marks = history.marks()
         cuts = states.sweep(history, model, first=marks[0] if marks and not SCENARIOS[name][0] else 0)
         # The distinct states, each with the cuts it lies at; the references, at one whole commit each.
@@ -231,13 +248,20 @@ def judge(options, runner, name, history):
                 distinct.setdefault(key, state)
                 where.setdefault(key, []).append(cut)
         settled = {cut.index: cut.full for cut in cuts if states.quiescent(cut.full.names)}
+        asked = service_changes(history, cuts, selectors)
         references, wanted = {}, {}
         for cut in cuts:
             keys = []
             # The commit under way at the cut, which a start may finish, is whole too.
             under_way = min((index for index in settled if index >= cut.index), default=cut.index)
+            # A service changes for good only what the game has a synced record of asking it: the commit before
+            # the service's last change must have reached the disk, so none older than it is whole beside the
+            # services as they stand.
+            low = cut.floor
+            if asked.get(cut.index) is not None:
+                low = max([low] + [index for index in settled if index <= asked[cut.index]])
             for index, full in settled.items():
-                if cut.floor <= index <= max(cut.index, under_way):
+                if low <= index <= max(cut.index, under_way):
                     state = with_remote(full, cut.full)
                     key = state.digest(history)
                     references.setdefault(key, state)
@@ -250,14 +274,16 @@ def judge(options, runner, name, history):
             print(f"  {name} {model}: {len(distinct)} states of {len(cuts)} cuts, {len(chosen)} chosen, "
                   f"{len(references)} whole commits")
             continue
-        todo = {key: distinct[key] for key in chosen}
-        todo.update(references)
-        results = {}
+        todo = {key: distinct[key] for key in chosen if key not in results}
+        todo.update({key: state for key, state in references.items() if key not in results})
         with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
             futures = {pool.submit(runner.start_on, history, state, selectors, f"{name}-{model}-{key[:12]}"): key
                        for key, state in todo.items()}
-            for future in concurrent.futures.as_completed(futures):
+            for done, future in enumerate(concurrent.futures.as_completed(futures), 1):
                 results[futures[future]] = future.result()
+                if options.progress and done % options.progress == 0:
+                    print(f"    {name} {model}: {done} of {len(todo)} started, {time.monotonic() - began:.0f} s",
+                          flush=True)
         bad, aside, shown = 0, 0, 0
         for key in chosen:
             status, found, set_aside, last = results[key]
@@ -282,10 +308,47 @@ def judge(options, runner, name, history):
                     print("      " + reason.replace("\n", "\n      "))
         print(f"  {name} {model}: {len(chosen)} states of {len(cuts)} cuts, {bad} at fault"
               f"{f', {aside} with a save set aside' if aside else ''}"
-              f" ({len(references)} whole commits to compare)")
+              f" ({len(references)} whole commits to compare; {len(todo)} starts, "
+              f"{time.monotonic() - began:.0f} s)")
         sys.stdout.flush()
         faults += bad
     return faults
+
+
+def service_changes(history, cuts, selectors):
+    """For each cut, the last call before it that changed what the services keep of the game's requests (the
+    records that the sweep judges), or None where they stand as at the first cut."""
+    files = sorted({name for name, _ in selectors if states.remote(name)})
+    seen, last, changed, found = {}, None, None, {}
+    for cut in sorted(cuts, key=lambda c: c.index):
+        names, counts = cut.full.names, cut.full.counts
+        parts = []
+        for name in files:
+            for path in (name, name + ".log"):
+                entry = names.get(path)
+                parts.append(history.hash(entry[1], counts.get(entry[1], 0)) if entry and entry[0] == "f" else None)
+        parts = tuple(parts)
+        if parts not in seen:
+            seen[parts] = service_records(history, names, counts, files)
+        if last is not None and seen[parts] != last:
+            changed = cut.index - 1
+        last = seen[parts]
+        found[cut.index] = changed
+    return found
+
+
+def service_records(history, names, counts, files):
+    """The judged records of the services' files as they lie: what a start would find of them."""
+    records = []
+    for name in files:
+        merged = {}
+        for path in (name, name + ".log"):
+            entry = names.get(path)
+            if not entry or entry[0] != "f":
+                continue
+            merged.update(service_lines(history.content(entry[1], counts.get(entry[1], 0))))
+        records.append((name, sorted((k, repr(v)) for k, v in flatten(merged) if not k.endswith(".time"))))
+    return records
 
 
 def focus_cuts(history, saves):
@@ -351,6 +414,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 2))
     parser.add_argument("--every", type=int, default=1)
     parser.add_argument("--show", type=int, default=3)
+    parser.add_argument("--progress", type=int, default=0, help="say how far the starts are every N of them")
     parser.add_argument("--focus", action="append", default=[],
                         help="with --every, start on every state within the commits that stage this save")
     parser.add_argument("--work")
@@ -365,7 +429,7 @@ def main():
     options.recorder = os.path.abspath(
         options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
     options.model = options.model or list(states.MODELS)
-    options.scenario = options.scenario or [name for name in SCENARIOS if name not in NAMED_ONLY]
+    options.scenario = options.scenario or list(SCENARIOS)
     for name in options.scenario + options.model:
         if name not in SCENARIOS and name not in states.MODELS:
             print(f"powercut: no scenario or model {name}", file=sys.stderr)
