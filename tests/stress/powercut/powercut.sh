@@ -1,27 +1,34 @@
 # The powercut part of tools/stress (docs/stress.md), sourced by it: a life of each scenario with every call on its
 # data folder written down (PowerCutLog, preloaded), then a start on every state that a power cut may leave after each
 # call, under each model of the file system (sweep.py, states.py).
-test_powercut() {
-    local -a options=("${powercut_options[@]}")
-    say "powercut: a start on every state that a power cut may leave, at each call of a life on the data folder"
+
+# Runs a sweep of tests/stress/powercut/ (SCRIPT, its work kept in FOLDER), with OPTIONS in every run: the short
+# form's RUNS where neither a scenario nor a model was asked for, else one run of those asked, on every state unless
+# --every says otherwise.
+powercut_part() {
+    local script=$1 folder=$2 title=$3 options=$4
+    shift 4
+    say "$title"
     command -v python3 >/dev/null || { say "  FAILED: python3 is missing"; return 1; }
-    mkdir -p "$work/powercut"
-    local -a runs=()
-    if ((short)) && ((${#options[@]} == 0)); then
-        # The start that credits an open order under the two models of ext4, on every third state; the VIP gift
-        # under all three, on every other state; the gift card, whose card service keeps its use for good, on every
-        # state of ext4's default.
-        runs=("--scenario open-order --model ordered --model renames --every ${powercut_every:-3}"
-            "--scenario vip-gift --every ${powercut_every:-2}"
-            "--scenario gift-card --model ordered --every ${powercut_every:-1}")
-    else
-        runs=("${options[*]} --every ${powercut_every:-1}")
-    fi
+    mkdir -p "$work/$folder"
+    local -a runs=("$@")
+    ((short)) && ((${#powercut_options[@]} == 0)) || runs=("${powercut_options[*]} --every ${powercut_every:-1}")
     local run failed=0
     for run in "${runs[@]}"; do
         # shellcheck disable=SC2086
-        python3 "$here/powercut/sweep.py" --drive "$optimised" --recorder "$(storage_shim PowerCutLog)" \
-            --jobs "$jobs" --work "$work/powercut" $run || failed=1
+        python3 "$here/powercut/$script" $options --drive "$optimised" --recorder "$(storage_shim PowerCutLog)" \
+            --jobs "$jobs" --work "$work/$folder" $run || failed=1
     done
     return $failed
+}
+
+test_powercut() {
+    # The start that credits an open order under the two models of ext4, on every third state; the VIP gift under
+    # all three, on every other state; the gift card, whose card service keeps its use for good, on every state of
+    # ext4's default.
+    powercut_part sweep.py powercut \
+        "powercut: a start on every state that a power cut may leave, at each call of a life on the data folder" "" \
+        "--scenario open-order --model ordered --model renames --every ${powercut_every:-3}" \
+        "--scenario vip-gift --every ${powercut_every:-2}" \
+        "--scenario gift-card --model ordered --every ${powercut_every:-1}"
 }
