@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Journal.h"
@@ -173,40 +172,29 @@ TEST_F(CommitStartTest, AJournalOfTheOldestFormTouchesOnlySaves) {
     }
 }
 
-// The previous generation is always one that reached the disk: an unsynced commit never links it to a text that has
-// not; a synced commit, and play synced every 5 seconds, keep both generations alike; a start syncs what the last run
-// left.
-TEST_F(CommitStartTest, APreviousGenerationIsAlwaysOneThatReachedTheDisk) {
+// Every commit reaches the disk before it is known to have landed, so the previous generation is simply the commit
+// before; a claim's commit keeps both generations alike, and a start changes neither.
+TEST_F(CommitStartTest, ThePreviousGenerationIsTheCommitBeforeAndAClaimKeepsBothAlike) {
     const auto generations = [&] { return disk({"x.dat", "x.dat.prev"}); };
     using Texts = std::vector<std::string>;
     ASSERT_TRUE(Files::writeSave("x.dat", "1"));
     ASSERT_TRUE(Files::writeSave("x.dat", "2"));
     EXPECT_EQ(generations(), (Texts{"2", "1"}));
     EXPECT_EQ(start(), "");
+    EXPECT_EQ(generations(), (Texts{"2", "1"}));
     ASSERT_TRUE(Files::writeSave("x.dat", "3"));
-    EXPECT_EQ(generations(), (Texts{"3", "2"}));
     ASSERT_TRUE(Files::writeSave("x.dat", "4"));
-    EXPECT_EQ(generations(), (Texts{"4", "2"}));
-    Files::syncSaves();
-    ASSERT_TRUE(Files::writeSave("x.dat", "5"));
-    EXPECT_EQ(generations(), (Texts{"5", "4"}));
+    EXPECT_EQ(generations(), (Texts{"4", "3"}));
     {
         SaveTogether claim(true);
-        Files::writeSave("x.dat", "6");
+        Files::writeSave("x.dat", "5");
         EXPECT_TRUE(claim.commit());
     }
-    EXPECT_EQ(generations(), (Texts{"6", "6"}));
-    Files::queueSave("x.dat", "7");
-    Files::endFrame();
-    Files::endFrame();
-    EXPECT_EQ(generations(), (Texts{"7", "6"}));
-    // Five seconds of play, and as many of the disk's.
-    skip(6);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5100));
-    Files::queueSave("x.dat", "8");
+    EXPECT_EQ(generations(), (Texts{"5", "5"}));
+    Files::queueSave("x.dat", "6");
     Files::endFrame();
     ASSERT_TRUE(Files::finishSaves());
-    EXPECT_EQ(generations(), (Texts{"8", "8"}));
+    EXPECT_EQ(generations(), (Texts{"6", "5"}));
 }
 
 // What a commit stages it leaves nothing of: a previous generation that is already the save (two kills in a row), a

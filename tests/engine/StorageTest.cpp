@@ -10,8 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <thread>
 
 #include "engine/storage/SaveFolder.h"
 
@@ -24,6 +28,16 @@ class StorageTest : public EngineTest {
 protected:
     std::string path(std::string_view name) const { return Files::writableFolder() + std::string(name); }
     std::optional<std::string> onDisk(std::string_view name) const { return Files::readPath(path(name)); }
+
+    // Frames end until `done`, each a millisecond apart, for at most a minute.
+    static void endFramesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Files::endFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(done());
+    }
 
     // The saves as the disk holds them now; absent ones as "-".
     std::vector<std::string> disk(const std::vector<std::string>& names) const {
@@ -436,17 +450,17 @@ TEST_F(StorageTest, AFrameCommitsAFrameLaterAndACommitAtOnceTakesAllBeforeIt) {
     Files::endFrame();
     Files::queueSave("frame.dat", "next");
     EXPECT_EQ(Files::readSave("frame.dat"), "next");
-    Files::endFrame();
-    EXPECT_THAT(onDisk("frame.dat"), testing::AnyOf("last", "next"));
-    Files::endFrame();
-    EXPECT_EQ(onDisk("frame.dat"), "next");
+    // A frame's end never waits for the disk: its saves land in their order at a later frame's end.
+    std::set<std::string> seen;
+    endFramesUntil([&] { return seen.insert(onDisk("frame.dat").value_or("-")).first->starts_with('n'); });
+    EXPECT_THAT(seen, testing::IsSubsetOf({"-", "last", "next"}));
 
     onFullDisk(
-        [] {
+        [this] {
             Files::queueSave("frame.dat", std::string(1000, 'x'));
             Files::endFrame();
             EXPECT_TRUE(Files::isSaved("frame.dat"));
-            Files::endFrame();
+            endFramesUntil([] { return !Files::isSaved("frame.dat"); });
         },
         100);
     EXPECT_FALSE(Files::isSaved("frame.dat"));

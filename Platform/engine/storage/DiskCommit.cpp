@@ -88,16 +88,14 @@ void unstage(SaveFolder& folder, const std::vector<std::string>& staged) {
 }
 
 // What stands at the previous generation's place once the save is replaced by the new text.
-Journal::Previous previousOf(const SaveFolder& folder, const DiskCommit::Change& change, bool synced) {
+Journal::Previous previousOf(const SaveFolder& folder, const DiskCommit::Change& change, bool alike) {
     const std::string previous = change.name + std::string(kPrevious);
-    if (change.bothGenerations || synced) return Journal::Previous::NewText;
+    if (change.bothGenerations || alike) return Journal::Previous::NewText;
     // Every save has a previous generation from its first write on. One that was read instead of a damaged save that
     // is gone stays as it is.
     if (folder.kind(change.name) == SaveFolder::Kind::Absent)
         return folder.kind(previous) == SaveFolder::Kind::Regular ? Journal::Previous::None
                                                                   : Journal::Previous::NewText;
-    // A save whose text has not reached the disk is no previous generation: the one there is the last that did.
-    if (!folder.isSynced(change.name)) return Journal::Previous::None;
     // One that is the save already (a kill between their renames) needs nothing staged.
     if (folder.sameFile(change.name, previous)) return Journal::Previous::None;
     return Journal::Previous::OldText;
@@ -120,14 +118,8 @@ DiskCommit::Outcome clearLeftOvers(SaveFolder& folder) {
 }  // namespace
 
 DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Change>& changes, uint64_t number,
-                                      bool synced) {
-    // A commit that keeps both generations alike is one whose loss would cost money: it reaches the disk.
-    synced |= std::ranges::any_of(changes, &Change::bothGenerations);
+                                      bool alike) {
     if (const Outcome cleared = clearLeftOvers(folder); cleared.error != 0) return cleared;
-    // What earlier commits left unsynced reaches the disk before a synced commit that builds on it.
-    if (synced) {
-        if (const int error = folder.syncUnsynced()) return failure(error, folder.path());
-    }
     Steps steps;
     Journal journal{.commit = number, .checked = true};
     std::vector<std::string> staged;
@@ -148,25 +140,25 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
         if (!change.data) {
             staged.push_back(change.name + std::string(kRemoved));
             steps.next();
-            if (const int error = folder.create(staged.back() + std::string(kStaged), "", synced))
+            if (const int error = folder.create(staged.back() + std::string(kStaged), "", true))
                 return fail(error, change.name);
             continue;
         }
         staged.push_back(change.name);
         steps.next();
-        if (const int error = folder.create(change.name + std::string(kStaged), *change.data, synced))
+        if (const int error = folder.create(change.name + std::string(kStaged), *change.data, true))
             return fail(error, change.name);
         entry.check = Journal::checkOf(*change.data);
-        // A synced commit keeps both generations alike, so that damage of one of its files falls back to this same
+        // A claim's commit keeps both generations alike, so that damage of one of its files falls back to this same
         // commit and never splits it.
-        entry.previous = previousOf(folder, change, synced);
+        entry.previous = previousOf(folder, change, alike);
         if (entry.previous == Journal::Previous::None) continue;
         staged.push_back(previous);
         steps.next();
         const std::string previousStaged = previous + std::string(kStaged);
         if (const int error = entry.previous == Journal::Previous::NewText
-                                  ? folder.create(previousStaged, *change.data, synced)
-                                  : folder.duplicate(change.name, previousStaged, synced))
+                                  ? folder.create(previousStaged, *change.data, true)
+                                  : folder.duplicate(change.name, previousStaged, true))
             return fail(error, previous);
     }
 
@@ -174,16 +166,15 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
     const std::string journalName(Journal::kName);
     if (const int error = clearPlace(folder, journalName)) return fail(error, journalName);
     steps.next();
-    if (const int error = folder.create(std::string(kJournalStaged), journal.text(), synced))
+    if (const int error = folder.create(std::string(kJournalStaged), journal.text(), true))
         return fail(error, journalName);
     steps.next();
     if (const int error = folder.rename(std::string(kJournalStaged), journalName)) {
         folder.remove(std::string(kJournalStaged));
         return fail(error, journalName);
     }
-    if (synced) {
-        if (const int error = folder.sync()) return failure(error, folder.path(), true);
-    }
+    // From here the commit is decided, whatever a cut keeps of the names changed after it.
+    if (const int error = folder.sync()) return failure(error, folder.path(), true);
 
     // 3. Decided, then placed.
     for (const std::string& name : staged) {
@@ -196,20 +187,17 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
         }
     }
     if (Outcome placed = place(folder, changes, steps); placed.error != 0) return placed;
-    if (synced) {
-        if (const int error = folder.sync()) return failure(error, folder.path(), true);
-    }
+    // The renames reach the disk before the journal goes, so that a cut never keeps its removal without them.
+    if (const int error = folder.sync()) return failure(error, folder.path(), true);
 
     // 4. Its removal reaches the disk too, so that a cut never leaves it beside the staged files of a later commit.
     steps.next();
     if (const int error = folder.remove(journalName)) return failure(error, journalName, true);
-    if (synced) {
-        if (const int error = folder.sync()) return failure(error, folder.path());
-    }
+    if (const int error = folder.sync()) return failure(error, folder.path());
     return {};
 }
 
-DiskCommit::Outcome DiskCommit::applyAlone(SaveFolder& folder, const Change& change, bool synced) {
+DiskCommit::Outcome DiskCommit::applyAlone(SaveFolder& folder, const Change& change) {
     if (!Journal::fitsStagedNames(change.name)) return failure(ENAMETOOLONG, change.name);
     const std::string previous = change.name + std::string(kPrevious);
     for (const std::string& name : {change.name, previous}) {
@@ -221,6 +209,7 @@ DiskCommit::Outcome DiskCommit::applyAlone(SaveFolder& folder, const Change& cha
             steps.next();
             if (const int error = folder.remove(name)) return failure(error, name);
         }
+        if (const int error = folder.sync()) return failure(error, folder.path());
         return {};
     }
     const std::string staged = change.name + std::string(kStaged);
@@ -231,25 +220,22 @@ DiskCommit::Outcome DiskCommit::applyAlone(SaveFolder& folder, const Change& cha
         return failure(error, name);
     };
     steps.next();
-    if (const int error = folder.create(staged, *change.data, synced)) return fail(error, change.name);
-    if (const Journal::Previous kept = previousOf(folder, change, synced); kept != Journal::Previous::None) {
+    if (const int error = folder.create(staged, *change.data, true)) return fail(error, change.name);
+    if (const Journal::Previous kept = previousOf(folder, change, false); kept != Journal::Previous::None) {
         steps.next();
-        if (const int error = kept == Journal::Previous::NewText
-                                  ? folder.create(previousStaged, *change.data, synced)
-                                  : folder.duplicate(change.name, previousStaged, synced))
+        if (const int error = kept == Journal::Previous::NewText ? folder.create(previousStaged, *change.data, true)
+                                                                 : folder.duplicate(change.name, previousStaged, true))
             return fail(error, previous);
         steps.next();
         if (const int error = folder.rename(previousStaged, previous)) return fail(error, previous);
     }
     steps.next();
     if (const int error = folder.rename(staged, change.name)) return fail(error, change.name);
-    if (synced) {
-        if (const int error = folder.sync()) return failure(error, folder.path());
-    }
+    if (const int error = folder.sync()) return failure(error, folder.path());
     return {};
 }
 
-DiskCommit::Outcome DiskCommit::keepPrevious(SaveFolder& folder, const Change& change, bool synced) {
+DiskCommit::Outcome DiskCommit::keepPrevious(SaveFolder& folder, const Change& change) {
     const std::string previous = change.name + std::string(kPrevious);
     if (!change.data || folder.kind(previous) != SaveFolder::Kind::Absent ||
         folder.kind(change.name) != SaveFolder::Kind::Regular)
@@ -257,12 +243,12 @@ DiskCommit::Outcome DiskCommit::keepPrevious(SaveFolder& folder, const Change& c
     const std::string staged = previous + std::string(kStaged);
     Steps steps;
     steps.next();
-    int error = folder.create(staged, *change.data, synced);
+    int error = folder.create(staged, *change.data, true);
     if (error == 0) {
         steps.next();
         error = folder.rename(staged, previous);
     }
-    if (error == 0 && synced) error = folder.sync();
+    if (error == 0) error = folder.sync();
     if (error != 0) {
         folder.remove(staged);
         return failure(error, previous);

@@ -4,9 +4,8 @@
 // A commit goes in four steps:
 //  1. Staging: each save's new text is written whole to a new file, NAME.tmp, and, where its previous generation
 //     changes, that too as NAME.prev.tmp: the new text when the save is new, keeps both generations alike or the
-//     commit is synced, else a hard link to the save as it is (a copy where the folder has no hard links). A save whose
-//     text has not reached the disk yet is no previous generation: the one there, the last that did, stays. A removal
-//     stages an empty NAME.removed.tmp. Whatever lies in a save's place and is not a regular file is moved aside
+//     commit does (a claim's), else a hard link to the save as it is (a copy where the folder has no hard links). A
+//     removal stages an empty NAME.removed.tmp. Whatever lies in a save's place and is not a regular file is moved aside
 //     first; a save that refuses changes stops the commit here, and so does a staged file of a failed commit that
 //     cannot be removed. Nothing of the saves has changed yet, so any failure only removes what was staged.
 //  2. The journal (see Journal), with each new text's length and checksum, written whole and renamed into place: from
@@ -14,9 +13,11 @@
 //  3. Each staged file is renamed from .tmp to .new, then each .new over its save (the previous generation first),
 //     and each removal made.
 //  4. The journal is removed.
-// Synced (every commit that keeps both generations alike is), the unsynced saves of earlier commits reach the disk
-// first, the staged files and the journal before the journal is in place, and the folder after it, after the renames
-// and after the journal's removal.
+// Every commit reaches the disk as it goes: the staged files and the journal before the journal is in place, the
+// folder after it (from there the commit is decided, whatever a power cut keeps of the names changed later), after the
+// renames (so that a cut never keeps the journal's removal without them) and after the journal's removal (so that no
+// later commit can be taken for it). A cut therefore finds the saves at the last commit that returned, or at the one
+// under way, whole: nothing of a commit is ever left only in the system's cache.
 //
 // At a start, a whole journal is finished by its renames once every text it names reads back whole, staged or already
 // in place; when one does not (a power cut before it reached the disk) the commit is dropped whole. A staged file of
@@ -60,14 +61,17 @@ public:
         bool torn = false;
     };
 
-    static Outcome apply(SaveFolder& folder, const std::vector<Change>& changes, uint64_t number, bool synced);
+    // `alike`: every save of the commit keeps both generations alike (a claim's, a purchase's credit), so that damage
+    // of one of its files falls back to this same commit.
+    static Outcome apply(SaveFolder& folder, const std::vector<Change>& changes, uint64_t number, bool alike);
     // One save on its own, without a journal: staged as NAME.tmp and NAME.prev.tmp as above, then the previous
-    // generation and the save renamed into place, each whole; a kill between leaves the old save with itself as its
-    // previous generation, and a start drops what is left staged. A removal takes the previous generation first.
-    static Outcome applyAlone(SaveFolder& folder, const Change& change, bool synced);
+    // generation and the save renamed into place, each whole, and the folder synced; a kill between leaves the old
+    // save with itself as its previous generation, and a start drops what is left staged. A removal takes the
+    // previous generation first.
+    static Outcome applyAlone(SaveFolder& folder, const Change& change);
     // Gives a save that has no previous generation one: a file of its own (not a link, which damage of the save in
     // place would reach too) with the text that was read good. One that is there, whatever it is, is never replaced.
-    static Outcome keepPrevious(SaveFolder& folder, const Change& change, bool synced);
+    static Outcome keepPrevious(SaveFolder& folder, const Change& change);
     // What a run that ended in the middle of a commit left, finished or dropped.
     static Outcome finishLast(SaveFolder& folder);
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -14,7 +13,6 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DiskCommit.h"
@@ -33,8 +31,6 @@ using Commit = std::vector<Change>;
 
 constexpr std::string_view kPrevious = ".prev";
 constexpr unsigned kFramesBetweenRetries = 60;
-// Ordinary play reaches the disk at least this often, so that a power cut costs no more of it.
-constexpr int64_t kMostMillisUnsynced = 5000;
 // Content files are read whole too, but never a device or an endless file.
 constexpr size_t kLargestContentFile = size_t{256} << 20;
 
@@ -44,10 +40,6 @@ struct Folders {
     std::vector<std::string> searchPaths;
     // The disk's side, which only the writer touches while it has a commit.
     std::unique_ptr<SaveDisk> disk;
-    // Commits have landed unsynced since the last sync, which was at this moment of play.
-    bool unsynced = false;
-    int64_t lastSync = 0;
-    std::chrono::steady_clock::time_point lastSyncOnDisk;
     // The saves whose latest commit failed, by the number of their latest save. A commit that succeeds takes its
     // saves off.
     std::map<std::string, uint64_t, std::less<>> failing;
@@ -67,9 +59,6 @@ struct Folders {
     // Saves read good that have no previous generation yet, with their text: the next commit gives them one.
     Commit withoutPrevious;
     bool handedOver = false;    // The writer has the held commit.
-    bool handedSynced = false;  // And syncs it.
-    bool syncFailed = false;
-    bool lastLanded = true;   // Whether the last commit at once put its own saves on disk.
     size_t landedAtOnce = 0;  // Commits that a caller waited for.
     unsigned framesSinceRetry = 0;
     int holds = 0;  // Of SaveTogether.
@@ -94,19 +83,6 @@ struct Folders {
 Folders& folders() {
     static auto* instance = new Folders;
     return *instance;
-}
-
-// A sync is a matter of the disk's time as well as of play's: where play runs faster than the clock on the wall (the
-// driver), syncs come no more often than the disk's 5 seconds.
-void noteSynced() {
-    folders().lastSync = Clock::monotonicMillis();
-    folders().lastSyncOnDisk = std::chrono::steady_clock::now();
-}
-
-bool syncIsDue() {
-    const Folders& all = folders();
-    return all.unsynced && Clock::monotonicMillis() - all.lastSync >= kMostMillisUnsynced &&
-           std::chrono::steady_clock::now() - all.lastSyncOnDisk >= std::chrono::milliseconds(kMostMillisUnsynced);
 }
 
 std::string withSlash(std::string folder) {
@@ -211,21 +187,17 @@ bool noteCommit(const SaveWriter::Landing& landing) {
     return landed;
 }
 
-SaveWriter::Job jobOf(bool synced) {
+// Every commit reaches the disk before it is known to have landed; one that a claim asked to be synced keeps both
+// generations of its saves alike.
+SaveWriter::Job jobOf(bool alike) {
     Folders& all = folders();
-    if (synced) {
-        all.unsynced = false;
-        noteSynced();
-    } else {
-        all.unsynced = true;
-    }
     return {.disk = all.disk.get(),
             .whole = onDisk(all.held),
             .fresh = onDisk(all.fresh),
             .loose = onDisk(all.loose),
             .previous = onDisk(std::exchange(all.withoutPrevious, {})),
             .number = ++all.commits,
-            .synced = synced};
+            .alike = alike};
 }
 
 // Waits for the commit that the writer has, if any.
@@ -265,11 +237,11 @@ bool makeUpCommit() {
     return saved;
 }
 
-bool commitAtOnce(bool synced) {
+bool commitAtOnce(bool alike) {
     Folders& all = folders();
     if (all.holds > 0) {
         all.commitWhenReleased = true;
-        all.syncWhenReleased |= synced;
+        all.syncWhenReleased |= alike;
         return true;
     }
     settleHeld();
@@ -278,9 +250,7 @@ bool commitAtOnce(bool synced) {
     makeUpCommit();
     if (nothingToLand() || !all.disk) return true;
     ++all.landedAtOnce;
-    const bool landed = noteCommit(SaveWriter::land(jobOf(synced)));
-    all.lastLanded = landed;
-    return landed;
+    return noteCommit(SaveWriter::land(jobOf(alike)));
 }
 
 const Change* askedFor(std::string_view name) {
@@ -388,12 +358,10 @@ std::string Files::finishLastCommit() {
     }
     if (outcome.finished > 0) log("finished the saves of the last run: ", outcome.finished, " files");
     if (outcome.dropped > 0) log("dropped the unfinished saves of the last run: ", outcome.dropped, " staged files");
-    // A run that was killed left its last commits in the system's cache: they reach the disk before any commit takes
-    // one of them for a previous generation.
+    // A build before this one left its commits in the system's cache: they reach the disk before any commit takes one
+    // of them for a previous generation.
     if (const int error = all.disk->folder.syncEverything())
         log("cannot sync ", all.writable, ": ", std::strerror(error));
-    all.unsynced = false;
-    noteSynced();
     return "";
 }
 
@@ -538,24 +506,21 @@ void Files::queueSave(std::string_view name, std::string data) {
 
 void Files::endFrame() {
     Folders& all = folders();
-    // A synced commit takes the disk's time: the frames go on meanwhile, and their saves wait for a later frame's end.
-    if (all.handedOver && all.handedSynced && !SaveWriter::instance().isDone()) return;
+    // A commit takes the disk's time: the frames go on meanwhile, and their saves wait for a later frame's end.
+    if (all.handedOver && !SaveWriter::instance().isDone()) return;
     settleHeld();
     if (!all.unreadable.empty()) return;
     // A commit that failed is tried again with the next one, or alone now and then.
     const bool failing = all.heldFailed || !all.loose.empty();
     const bool retry = failing && ++all.framesSinceRetry >= kFramesBetweenRetries;
     const bool saved = makeUpCommit();
-    // Play that has gone on unsynced long enough is synced on the writer's thread, with this frame's commit or alone.
-    const bool due = syncIsDue();
-    if (!all.disk || (!due && (nothingToLand() || (failing && !saved && !retry)))) {
+    if (!all.disk || nothingToLand() || (failing && !saved && !retry)) {
         all.finishedWithinFrame = false;
         return;
     }
     all.framesSinceRetry = 0;
-    SaveWriter::instance().hand(jobOf(due));
+    SaveWriter::instance().hand(jobOf(false));
     all.handedOver = true;
-    all.handedSynced = due;
     // A frame that had to commit at once has left a state from within itself on disk: it ends with its own.
     if (std::exchange(all.finishedWithinFrame, false)) settleHeld();
 }
@@ -623,17 +588,7 @@ void Files::syncSaves() {
         all.commitWhenReleased = all.syncWhenReleased = true;
         return;
     }
-    all.syncFailed = false;
-    all.lastLanded = true;
-    const bool landed = commitAtOnce(true);
-    if (!landed || !all.disk || !std::exchange(all.unsynced, false)) return;
-    // What earlier commits left unsynced, when this one had nothing to land that would have synced it first.
-    noteSynced();
-    const SaveFolder& folder = all.disk->folder;
-    if (const int error = folder.syncUnsynced()) {
-        log("cannot sync ", folder.path(), ": ", std::strerror(error));
-        all.syncFailed = true;
-    }
+    commitAtOnce(true);
 }
 
 size_t Files::commitsLandedAtOnce() {
@@ -656,9 +611,7 @@ bool Files::releaseCommits(bool synced) {
     if (--all.holds > 0) return true;
     // Queued saves alone wait for the frame's end, as they would have.
     if (!std::exchange(all.commitWhenReleased, false)) return true;
-    if (!std::exchange(all.syncWhenReleased, false)) return commitAtOnce(false);
-    syncSaves();
-    return all.lastLanded && !all.syncFailed;
+    return commitAtOnce(std::exchange(all.syncWhenReleased, false));
 }
 
 void Files::watchCommitSteps(std::function<void(int)> watch) {

@@ -81,12 +81,10 @@ public:
     // Both generations go, at once.
     static void removeSave(std::string_view name);
     // Held for the commit that ends the frame. The frame's end hands the commit to a thread of its own, so that a
-    // frame does not wait for the file system; the end of the next frame waits for it, and from then on whether it
-    // reached the disk is known.
+    // frame does not wait for the file system; the first frame's end after the disk has it learns whether it landed.
     static void queueSave(std::string_view name, std::string data);
-    // Waits for the commit of the frame before, hands over this frame's and starts the next. Every 5 seconds of
-    // play the commit handed over is synced; while the writer syncs it, a frame's end waits for nothing and leaves
-    // its saves to a later one.
+    // Hands this frame's saves, as one commit, to the writer's thread, which puts it on the disk and syncs it. While
+    // the writer still has the commit before, the frame's end waits for nothing and leaves its saves to a later one.
     static void endFrame();
     // Commits everything saved so far before it returns; whether it reached the disk.
     static bool finishSaves();
@@ -119,9 +117,8 @@ public:
     // Keeps the newest generation on disk of a save that cannot be right as NAME.bad (NAME.prev.bad), unless a
     // newer text was asked for since; whether it did.
     static bool setAsideBadSave(std::string_view name);
-    // Commits at once and waits for the disk: everything committed unsynced since the last sync first, the journal
-    // before the files are replaced, the files and the folder after, and the journal's removal. A synced commit keeps
-    // both generations of its saves alike. Play is synced so on the writer's thread at least every 5 seconds too.
+    // Commits at once, as a claim's commit: every save of it keeps both generations alike. Every commit, this one
+    // and the frames', reaches the disk before it is known to have landed (see DiskCommit).
     static void syncSaves();
     // How many commits the calling threads have waited for the disk to land, since the start: each such commit is
     // written in the frame that asked for it, not on the writer's thread.

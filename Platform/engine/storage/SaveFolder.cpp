@@ -143,17 +143,13 @@ int SaveFolder::create(std::string_view name, std::string_view data, bool synced
     if (error == 0 && synced && ::fsync(file.number()) != 0) error = errno;
     if (const int closed = file.close(); error == 0) error = closed;
     if (error != 0) ::unlink(path.c_str());
-    markSynced(name, error == 0 && synced);
     return error;
 }
 
 int SaveFolder::duplicate(std::string_view from, std::string_view to, bool synced) {
     if (m_linksWork) {
         if (const int error = clear(to)) return error;
-        if (::link(pathOf(from).c_str(), pathOf(to).c_str()) == 0) {
-            markSynced(to, isSynced(from));
-            return 0;
-        }
+        if (::link(pathOf(from).c_str(), pathOf(to).c_str()) == 0) return 0;
         if (!lacksLinks(errno)) return errno;
         m_linksWork = false;
         log("no hard links in ", m_folder, ": the previous generations are kept as copies");
@@ -167,16 +163,11 @@ int SaveFolder::rename(std::string_view from, std::string_view to) const {
     // Between two names of one file a rename does nothing, and would leave the first name behind.
     const bool same = sameFile(from, to);
     if (::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) return errno;
-    if (same) return remove(from);
-    markSynced(to, isSynced(from));
-    markSynced(from, true);
-    return 0;
+    return same ? remove(from) : 0;
 }
 
 int SaveFolder::remove(std::string_view name) const {
-    if (::unlink(pathOf(name).c_str()) != 0 && errno != ENOENT) return errno;
-    markSynced(name, true);
-    return 0;
+    return ::unlink(pathOf(name).c_str()) != 0 && errno != ENOENT ? errno : 0;
 }
 
 bool SaveFolder::setAside(std::string_view name, std::string_view why) const {
@@ -188,7 +179,6 @@ bool SaveFolder::setAside(std::string_view name, std::string_view why) const {
         // A damaged file replaces the one kept before it; a folder or a link kept there stays.
         if (lstat(aside.c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || found != Kind::Regular)) continue;
         if (::rename(path.c_str(), aside.c_str()) == 0) {
-            markSynced(name, true);
             if (found == Kind::Regular) {
                 if (why.empty()) {
                     log("cannot read ", path, "; kept as ", aside);
@@ -220,38 +210,7 @@ int SaveFolder::syncFile(std::string_view name) const {
     if (!file.isOpen()) return errno;
     const int error = ::fsync(file.number()) == 0 ? 0 : errno;
     const int closed = file.close();
-    if (error == 0 && closed == 0) markSynced(name, true);
     return error != 0 ? error : closed;
-}
-
-void SaveFolder::markSynced(std::string_view name, bool synced) const {
-    const std::lock_guard lock(m_mutex);
-    if (synced) {
-        if (const auto found = m_unsynced.find(name); found != m_unsynced.end()) m_unsynced.erase(found);
-    } else {
-        m_unsynced.emplace(name);
-    }
-}
-
-bool SaveFolder::isSynced(std::string_view name) const {
-    const std::lock_guard lock(m_mutex);
-    return !m_unsynced.contains(name);
-}
-
-int SaveFolder::syncUnsynced() const {
-    std::set<std::string, std::less<>> names;
-    {
-        const std::lock_guard lock(m_mutex);
-        names = m_unsynced;
-    }
-    for (const std::string& name : names) {
-        if (const int error = syncFile(name); error == ENOENT) {
-            markSynced(name, true);
-        } else if (error != 0) {
-            return error;
-        }
-    }
-    return sync();
 }
 
 int SaveFolder::syncEverything() const {

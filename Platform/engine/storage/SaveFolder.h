@@ -1,11 +1,9 @@
 // The data folder as the saves see it, by plain system calls on names within it: every error is kept as its number,
 // nothing is read without a bound, a new file is always created anew (never opened through a link), and whatever
-// lies in a file's place and is not a regular file is moved aside, never removed. It knows which of its files hold
-// data that has not been synced since it wrote them, so that a commit never makes those the only generation.
+// lies in a file's place and is not a regular file is moved aside, never removed.
 #pragma once
 
 #include <cstddef>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,11 +55,6 @@ public:
     int syncFile(std::string_view name) const;
     // The folder itself, so that its names reach the disk.
     int sync() const;
-    // Whether the file's data is known to be on the disk: written synced, or synced since, or there before this
-    // folder was opened and synced by syncEverything.
-    bool isSynced(std::string_view name) const;
-    // Every file written unsynced since, then the folder.
-    int syncUnsynced() const;
     // Every regular file of the folder, then the folder: what a run that was killed left in the system's cache.
     int syncEverything() const;
     // Whether both names are one file (hard links).
@@ -79,12 +72,8 @@ private:
     // Makes room for a new file: a file is removed, anything else moved aside.
     int clear(std::string_view name) const;
 
-    void markSynced(std::string_view name, bool synced) const;
-
     std::string m_folder;
     bool m_linksWork = true;
-    mutable std::mutex m_mutex;
-    mutable std::set<std::string, std::less<>> m_unsynced;
     std::set<std::string, std::less<>> m_keptOut;
 };
 

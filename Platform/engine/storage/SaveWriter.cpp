@@ -2,10 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
-#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -28,16 +26,11 @@ SaveWriter::Landing SaveWriter::land(const Job& job) {
     const DiskCommit::Outcome held{.error = landing.outcome.error, .name = landing.outcome.name};
     for (const DiskCommit::Change& change : job.loose)
         landing.loose.push_back(
-            disk.unfinished || !disk.broken.empty() ? held : DiskCommit::applyAlone(disk.folder, change, job.synced));
+            disk.unfinished || !disk.broken.empty() ? held : DiskCommit::applyAlone(disk.folder, change));
     for (const DiskCommit::Change& change : job.previous) {
         if (disk.unfinished || !disk.broken.empty()) break;
         // A previous generation that cannot be made now is tried again at the next start.
-        DiskCommit::keepPrevious(disk.folder, change, job.synced);
-    }
-    // A synced commit syncs what came before it; one with nothing of its own, or that failed, syncs it here.
-    if (job.synced && disk.broken.empty() && (job.whole.empty() || landing.outcome.error != 0)) {
-        if (const int error = disk.folder.syncUnsynced())
-            log("cannot sync ", disk.folder.path(), ": ", std::strerror(error));
+        DiskCommit::keepPrevious(disk.folder, change);
     }
     return landing;
 }
@@ -51,11 +44,11 @@ SaveWriter::Landing SaveWriter::landFrame(const Job& job) {
         disk.unfinished = false;
     }
     if (job.whole.empty()) return {};
-    Landing landing{DiskCommit::apply(disk.folder, job.whole, job.number, job.synced)};
+    Landing landing{DiskCommit::apply(disk.folder, job.whole, job.number, job.alike)};
     disk.unfinished = landing.outcome.unfinished;
     if (landing.outcome.error == 0 || disk.unfinished || job.fresh.empty() || job.fresh.size() == job.whole.size())
         return landing;
-    const DiskCommit::Outcome fresh = DiskCommit::apply(disk.folder, job.fresh, job.number, job.synced);
+    const DiskCommit::Outcome fresh = DiskCommit::apply(disk.folder, job.fresh, job.number, job.alike);
     disk.unfinished = fresh.unfinished;
     landing.freshLanded = fresh.error == 0;
     return landing;

@@ -35,7 +35,8 @@ public:
         // Saves that commit alone, each on its own, and saves read good that are given a previous generation.
         std::vector<DiskCommit::Change> loose, previous;
         uint64_t number = 0;
-        bool synced = false;
+        // Every save of the commit keeps both generations alike: a claim's.
+        bool alike = false;
     };
     struct Landing {
         DiskCommit::Outcome outcome;  // Of the whole.
