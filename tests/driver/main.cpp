@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -126,6 +127,10 @@ bool playFile(const Run& run, Driver& driver) {
         const std::string error = Sandbox::claimFolders(run.dataFolder);
         require(error.empty(), error);
         Clock::useVirtualTime(readMoment(run.clock), run.options.seed);
+        // For the sweeps that count on what lies on the disk at each step, and the renames up to it, being the same
+        // in every run: each frame's commit lands before the next frame.
+        if (const char* land = std::getenv("TIDELORN_LAND_EVERY_FRAME"); land && std::string_view(land) == "1")
+            Files::landEveryFrame(true);
         std::vector<Line> lines;
         readLines(run.file, Words(""), 0, lines);
 

@@ -5,8 +5,8 @@
 //  1. Staging: each save's new text is written whole to a new file, NAME.tmp, and, where its previous generation
 //     changes, that too as NAME.prev.tmp: the new text when the save is new, keeps both generations alike or the
 //     commit does (a claim's), else a hard link to the save as it is (a copy where the folder has no hard links). A
-//     removal stages an empty NAME.removed.tmp. Whatever lies in a save's place and is not a regular file is moved aside
-//     first; a save that refuses changes stops the commit here, and so does a staged file of a failed commit that
+//     removal stages an empty NAME.removed.tmp. Whatever lies in a save's place and is not a regular file is moved
+//     aside first; a save that refuses changes stops the commit here, and so does a staged file of a failed commit that
 //     cannot be removed. Nothing of the saves has changed yet, so any failure only removes what was staged.
 //  2. The journal (see Journal), with each new text's length and checksum, written whole and renamed into place: from
 //     here the commit is decided.

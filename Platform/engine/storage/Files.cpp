@@ -58,7 +58,8 @@ struct Folders {
     Commit loose;
     // Saves read good that have no previous generation yet, with their text: the next commit gives them one.
     Commit withoutPrevious;
-    bool handedOver = false;    // The writer has the held commit.
+    bool handedOver = false;  // The writer has the held commit.
+    bool landEveryFrame = false;
     size_t landedAtOnce = 0;  // Commits that a caller waited for.
     unsigned framesSinceRetry = 0;
     int holds = 0;  // Of SaveTogether.
@@ -507,7 +508,7 @@ void Files::queueSave(std::string_view name, std::string data) {
 void Files::endFrame() {
     Folders& all = folders();
     // A commit takes the disk's time: the frames go on meanwhile, and their saves wait for a later frame's end.
-    if (all.handedOver && !SaveWriter::instance().isDone()) return;
+    if (all.handedOver && !all.landEveryFrame && !SaveWriter::instance().isDone()) return;
     settleHeld();
     if (!all.unreadable.empty()) return;
     // A commit that failed is tried again with the next one, or alone now and then.
@@ -523,6 +524,10 @@ void Files::endFrame() {
     all.handedOver = true;
     // A frame that had to commit at once has left a state from within itself on disk: it ends with its own.
     if (std::exchange(all.finishedWithinFrame, false)) settleHeld();
+}
+
+void Files::landEveryFrame(bool wait) {
+    folders().landEveryFrame = wait;
 }
 
 bool Files::finishSaves() {

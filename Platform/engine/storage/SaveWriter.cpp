@@ -25,8 +25,8 @@ SaveWriter::Landing SaveWriter::land(const Job& job) {
     // Nothing else lands over a decided commit that is not finished.
     const DiskCommit::Outcome held{.error = landing.outcome.error, .name = landing.outcome.name};
     for (const DiskCommit::Change& change : job.loose)
-        landing.loose.push_back(
-            disk.unfinished || !disk.broken.empty() ? held : DiskCommit::applyAlone(disk.folder, change));
+        landing.loose.push_back(disk.unfinished || !disk.broken.empty() ? held
+                                                                        : DiskCommit::applyAlone(disk.folder, change));
     for (const DiskCommit::Change& change : job.previous) {
         if (disk.unfinished || !disk.broken.empty()) break;
         // A previous generation that cannot be made now is tried again at the next start.
