@@ -48,6 +48,7 @@ void Pay_QX_Base::QX_pay_unify(int kind, int price, int coins, int method, int p
 }
 
 bool Pay_QX_Base::pay(int kind, int price, int coins, int method, int payType) {
+    if (m_creditsLanding > 0) return false;
     m_lPayKind = kind;
     m_lPayPrice = price;
     m_lPayScore = coins;
@@ -109,10 +110,14 @@ void Pay_QX_Base::credit(const std::string& order) {
     // The credit and the record's settlement reach the disk together, synced on the writer's thread: the purchase is
     // shown done in the next frame, once it has landed, and a credit lost with a full disk, a kill or a power cut is
     // made again from the open record. The seller may have closed by then; the player is told all the same.
+    ++m_creditsLanding;
     IDFA_QX_Helper::share()->settleCredited(
         order, [&] { QX_sendLobbyData(LobbyRequest::PaySuccess, paid, g_GlobalUnits.m_ownSeat); },
         [seller = engine::WeakRef<Pay_QX_BaseCallback>(&m_payCallback), order, paid](bool landed) {
-            if (seller) seller->seller().QX_paySuccess(order);
+            if (seller) {
+                --seller->seller().m_creditsLanding;
+                seller->seller().QX_paySuccess(order);
+            }
             if (paid.price > 0 && paid.kind != GoodsKind::SkillPacks) {
                 GameScoreProxy::share()->QX_flyScore(emType::Coins, paid.coins, true, seller.get(), [seller] {
                     if (seller) seller->seller().QX_scoreFlyFinish();
