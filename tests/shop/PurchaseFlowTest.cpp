@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "foundation/dialog/LoadDialog.h"
+#include "foundation/text/FileString.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/StringId.h"
 #include "store/orders/IDFA_QX_Helper.h"
 #include "store/pay/Pay_QX_Base.h"
 #include "store/shop/Store_QX_Dialog.h"
+#include "support/FullDisk.h"
 #include "support/RecordingHost.h"
 #include "support/ScreenTest.h"
 
@@ -70,6 +73,46 @@ TEST_F(PurchaseFlowTest, TwoPendingOrdersAreEachCreditedOnceWhateverTheHostRepea
     answer(HostResult::kPaySucceeded, "b");
     EXPECT_THAT(m_seller.credited, ElementsAre(66000, 952000));
     play("expect paid 74");
+}
+
+// A credit's synced commit lands on the writer's thread: the seller hears of it and the player is told in the next
+// frame, that it is done or that it could not be saved. Meanwhile the seller takes no other purchase; a seller that
+// has closed by then still has the player told.
+TEST_F(PurchaseFlowTest, ACreditIsShownDoneAFrameLaterOnceItHasLanded) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "on a full disk" : "with room");
+        Seller seller;
+        const std::string name = full ? "full" : "room";
+        order(seller, kSmall, name);
+        engine::Host::deliver(HostResult::kPaySucceeded, name);
+        const auto frames = [&] {
+            runFrame();
+            EXPECT_THAT(seller.credited, IsEmpty());
+            order(seller, kLarge, name + " again");
+            runFrame();
+        };
+        if (full) {
+            onFullDisk(frames);
+        } else {
+            frames();
+        }
+        EXPECT_THAT(seller.credited, ElementsAre(kSmall.coins));
+        EXPECT_THAT(payCommands(), testing::Not(testing::Contains(testing::HasSubstr(name + " again"))));
+        play(full ? "expect says " + FileString::getStringByID(StringId::kPurchaseNotSaved)
+                  : "expect says " + FileString::getStringByID(StringId::kPaySucceeded));
+        order(seller, kLarge, name + " later");
+        EXPECT_THAT(payCommands(), testing::Contains(testing::HasSubstr(name + " later")));
+        run(1);
+    }
+
+    {
+        Seller gone;
+        order(gone, kSmall, "gone");
+        engine::Host::deliver(HostResult::kPaySucceeded, "gone");
+        runFrame();
+    }
+    runFrame();
+    play("expect says " + FileString::getStringByID(StringId::kPaySucceeded));
 }
 
 TEST_F(PurchaseFlowTest, AnAnswerGoesToTheSellerOfItsOrder) {

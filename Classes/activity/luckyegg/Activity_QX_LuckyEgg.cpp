@@ -66,7 +66,7 @@ void Activity_QX_LuckyEgg::QX_SmashEgg(int egg) {
 }
 
 void Activity_QX_LuckyEgg::QX_onAniOver(int egg, Node* blocker) {
-    const engine::SaveTogether claim(true);
+    engine::SaveTogether claim(true);
     const int coins = Eggs::share()->QX_SmashEgg(egg);
     QX_updateUI();
     // Midnight can take the egg from under the hammer.
@@ -74,5 +74,8 @@ void Activity_QX_LuckyEgg::QX_onAniOver(int egg, Node* blocker) {
     FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(coins);
     PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticAnyEgg, coins);
     PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticFirstEgg + egg, coins);
-    showPrizes({{kPrizeCoins1, coins}}, blocker);
+    // The eggs stay blocked until the prize, synced on the writer's thread, has landed and shows a frame later.
+    claim.commitThen([page = WeakRef<Activity_QX_LuckyEgg>(this), blocker = WeakRef<Node>(blocker), coins](bool) {
+        if (page) page->showPrizes({{kPrizeCoins1, coins}}, blocker.get());
+    });
 }

@@ -39,8 +39,10 @@ void Scratch_QX_Dialog::onEnter() {
 
 void Scratch_QX_Dialog::onExit() {
     if (std::exchange(m_revealPending, false) && m_prize > 0) {
-        const engine::SaveTogether claim(true);
+        // Nothing shows it: the frame does not wait for the disk.
+        engine::SaveTogether claim(true);
         FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(m_prize);
+        claim.commitThen([](bool) {});
     }
     DialogBase::onExit();
 }
@@ -75,14 +77,20 @@ bool Scratch_QX_Dialog::isClear() const {
 
 void Scratch_QX_Dialog::resolve() {
     m_revealPending = false;
-    widget("Btn_Close")->setAvailable(true);
     // Its advice is done with, and it would show through the pop-up's band.
     show("Hint", false);
     if (m_prize > 0) {
-        const engine::SaveTogether claim(true);
-        GetSeaPrize_QX_Layer::open({{kPrizeCoins3, m_prize}})->closeWith(this);
+        // The prize lands synced on the writer's thread and shows a frame later, once it is on disk; the card stays
+        // open meanwhile, and rubbing on claims nothing more.
+        engine::SaveTogether claim(true);
         FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(m_prize);
+        claim.commitThen([card = WeakRef<Scratch_QX_Dialog>(this), prize = m_prize](bool) {
+            if (!card) return;
+            card->widget("Btn_Close")->setAvailable(true);
+            GetSeaPrize_QX_Layer::open({{kPrizeCoins3, prize}})->closeWith(card.get());
+        });
     } else {
+        widget("Btn_Close")->setAvailable(true);
         Pop_QX_Dialog::QX_createSimpleMsg("谢谢参与!");
         after(kBlankStaySeconds, [this] { destroy(); });
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <memory>
 #include <set>
 
 #include "QX_GameView/base/GameScoreProxy.h"
@@ -218,7 +219,8 @@ bool IDFA_QX_Helper::QX_SetPayRecord(const std::string& order) {
     return true;
 }
 
-bool IDFA_QX_Helper::settleCredited(const std::string& order, const std::function<void()>& credit) {
+void IDFA_QX_Helper::settleCredited(const std::string& order, const std::function<void()>& credit,
+                                    std::function<void(bool landed)> landed) {
     engine::SaveTogether together(true);
     // The purse lists the orders whose coins it holds, in the commit of those coins: a record revived by damage of
     // its file is settled without a second credit.
@@ -232,7 +234,7 @@ bool IDFA_QX_Helper::settleCredited(const std::string& order, const std::functio
     // The settled record keeps both of its generations; so must the coins and the VIP that it settles, or damage of
     // their files would fall back to the purse from before the purchase while the record stays settled.
     Files::keepBothGenerationsOfNextCommit();
-    return together.commit();
+    together.commitThen(std::move(landed));
 }
 
 bool IDFA_QX_Helper::QX_IsNeedRecord() const {
@@ -324,14 +326,18 @@ void IDFA_QX_Helper::credit(const std::string& order, int bookedPrice, std::stri
 
     const Holdings before;
     const PaySuccessRecord success{.kind = static_cast<uint8_t>(kind), .price = price, .coins = coins};
-    const bool saved = settleCredited(
-        order, [this, &success] { QX_sendLobbyData(LobbyRequest::PaySuccess, success, g_GlobalUnits.m_ownSeat); });
-
-    if (kind == kKindSkillBags) {
-        Socket_QX_Sink::updateActiveFreeFlag();
-    } else if (coins > 0) {
-        GameScoreProxy::share()->QX_flyScore(emType::Coins, coins, true);
-    }
-    Pop_QX_Dialog::QX_createSimpleMsg(saved ? reissueMessage(before)
-                                            : FileString::getStringByID(StringId::kPurchaseNotSaved));
+    // What the credit gave, told once it has landed, before any play that follows it changes the holdings.
+    auto reissued = std::make_shared<std::string>();
+    settleCredited(
+        order, [this, &success] { QX_sendLobbyData(LobbyRequest::PaySuccess, success, g_GlobalUnits.m_ownSeat); },
+        [kind, coins, reissued](bool landed) {
+            if (kind == kKindSkillBags) {
+                Socket_QX_Sink::updateActiveFreeFlag();
+            } else if (coins > 0) {
+                GameScoreProxy::share()->QX_flyScore(emType::Coins, coins, true);
+            }
+            Pop_QX_Dialog::QX_createSimpleMsg(landed ? *reissued
+                                                     : FileString::getStringByID(StringId::kPurchaseNotSaved));
+        });
+    *reissued = reissueMessage(before);
 }

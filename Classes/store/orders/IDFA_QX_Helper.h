@@ -55,11 +55,13 @@ public:
     // Marks the newest open record of the order as credited; false when none is open.
     bool QX_SetPayRecord(const std::string& order);
 
-    // Credits the order and settles its newest open record in one synced commit: whether it reached the disk. A
-    // commit that fails is held and carried by the next ones, so that the credit and the settlement reach the disk
-    // together or not at all: a run that ends first has the order credited at the next start, and this run has it
-    // settled.
-    bool settleCredited(const std::string& order, const std::function<void()>& credit);
+    // Credits the order and settles its newest open record in one synced commit, which lands on the writer's thread:
+    // `landed` is told at the end of the next frame whether it reached the disk, and only then may the purchase be
+    // shown done. A commit that fails is held and carried by the next ones, so that the credit and the settlement
+    // reach the disk together or not at all: a run that ends first has the order credited at the next start, and
+    // this run has it settled. The record is settled at once, so that an answer repeated meanwhile credits nothing.
+    void settleCredited(const std::string& order, const std::function<void()>& credit,
+                        std::function<void(bool landed)> landed);
 
     // Whether any record is open or of an unknown state.
     bool QX_IsNeedRecord() const;

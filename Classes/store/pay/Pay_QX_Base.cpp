@@ -48,6 +48,7 @@ void Pay_QX_Base::QX_pay_unify(int kind, int price, int coins, int method, int p
 }
 
 bool Pay_QX_Base::pay(int kind, int price, int coins, int method, int payType) {
+    if (m_creditsLanding > 0) return false;
     m_lPayKind = kind;
     m_lPayPrice = price;
     m_lPayScore = coins;
@@ -106,19 +107,26 @@ void Pay_QX_Base::onPaid(std::string order) {
 void Pay_QX_Base::credit(const std::string& order) {
     const PaySuccessRecord paid{
         .kind = static_cast<uint8_t>(m_lPayKind), .price = m_lPayPrice, .coins = m_lPayScore, .payType = m_iPayType};
-    // The credit and the record's settlement reach the disk together: a credit lost with a full disk or a kill is
-    // made again from the open record.
-    const bool saved = IDFA_QX_Helper::share()->settleCredited(
-        order, [&] { QX_sendLobbyData(LobbyRequest::PaySuccess, paid, g_GlobalUnits.m_ownSeat); });
-    QX_paySuccess(order);
-
-    if (paid.price > 0 && paid.kind != GoodsKind::SkillPacks) {
-        GameScoreProxy::share()->QX_flyScore(emType::Coins, paid.coins, true, &m_payCallback,
-                                             [this] { QX_scoreFlyFinish(); });
-    }
-    Pop_QX_Dialog::QX_createSimpleMsg(
-        FileString::getStringByID(saved ? StringId::kPaySucceeded : StringId::kPurchaseNotSaved));
-    if (Match_New_QX_Helper::share()->getRoom() == 0) Socket_QX_Sink::updateActiveFreeFlag();
+    // The credit and the record's settlement reach the disk together, synced on the writer's thread: the purchase is
+    // shown done in the next frame, once it has landed, and a credit lost with a full disk, a kill or a power cut is
+    // made again from the open record. The seller may have closed by then; the player is told all the same.
+    ++m_creditsLanding;
+    IDFA_QX_Helper::share()->settleCredited(
+        order, [&] { QX_sendLobbyData(LobbyRequest::PaySuccess, paid, g_GlobalUnits.m_ownSeat); },
+        [seller = engine::WeakRef<Pay_QX_BaseCallback>(&m_payCallback), order, paid](bool landed) {
+            if (seller) {
+                --seller->seller().m_creditsLanding;
+                seller->seller().QX_paySuccess(order);
+            }
+            if (paid.price > 0 && paid.kind != GoodsKind::SkillPacks) {
+                GameScoreProxy::share()->QX_flyScore(emType::Coins, paid.coins, true, seller.get(), [seller] {
+                    if (seller) seller->seller().QX_scoreFlyFinish();
+                });
+            }
+            Pop_QX_Dialog::QX_createSimpleMsg(
+                FileString::getStringByID(landed ? StringId::kPaySucceeded : StringId::kPurchaseNotSaved));
+            if (Match_New_QX_Helper::share()->getRoom() == 0) Socket_QX_Sink::updateActiveFreeFlag();
+        });
 }
 
 void Pay_QX_Base::fail(const std::string& reason) {

@@ -20,7 +20,8 @@ public:
         QX_pay_unify(pack.kind, pack.price, pack.coins, PayMethod::Default, payType);
     }
 
-    // Asks the host. False, after QX_payError, for an offer that has no pay point.
+    // Asks the host. False, after QX_payError, for an offer that has no pay point; false too, and nothing said, while
+    // a credit of this seller's lands, since what it offers is shown as it was before that credit.
     bool pay(int kind, int price, int coins, int method, int payType);
 
     void QX_payCallback(int code, const std::string& text);
@@ -51,4 +52,6 @@ private:
     Pay_QX_BaseCallback m_payCallback{*this};
     std::vector<std::string> m_orders;  // Placed since the host last owed this seller no answer.
     size_t m_answers = 0;
+    // Credits not yet shown done: until they are, the seller takes no other purchase.
+    int m_creditsLanding = 0;
 };

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,6 +29,15 @@ struct Change : DiskCommit::Change {
     uint64_t number = 0;  // Of the latest save asked for.
 };
 using Commit = std::vector<Change>;
+using LandingTold = std::function<void(bool landed)>;
+
+// A synced commit handed to the writer for a claim (syncSavesThen), until the claim is told whether it landed.
+struct Awaited {
+    LandingTold tell;
+    uint64_t frame = 0;   // Told at the end of this frame.
+    uint64_t commit = 0;  // The commit that the writer has for it; 0 when the outcome was known at once.
+    std::optional<bool> landed;
+};
 
 constexpr std::string_view kPrevious = ".prev";
 constexpr unsigned kFramesBetweenRetries = 60;
@@ -58,8 +68,14 @@ struct Folders {
     Commit loose;
     // Saves read good that have no previous generation yet, with their text: the next commit gives them one.
     Commit withoutPrevious;
-    bool handedOver = false;  // The writer has the held commit.
+    bool handedOver = false;    // The writer has the held commit.
+    uint64_t handedCommit = 0;  // Its number.
     bool landEveryFrame = false;
+    // The claims that wait to learn whether their synced commit landed, and those whose commit is that of the
+    // outermost SaveTogether still open.
+    std::vector<Awaited> awaited;
+    std::vector<LandingTold> landedWhenReleased;
+    uint64_t framesEnded = 0;
     size_t landedAtOnce = 0;  // Commits that a caller waited for.
     unsigned framesSinceRetry = 0;
     int holds = 0;  // Of SaveTogether.
@@ -205,7 +221,33 @@ SaveWriter::Job jobOf(bool alike) {
 void settleHeld() {
     Folders& all = folders();
     if (!std::exchange(all.handedOver, false)) return;
-    noteCommit(SaveWriter::instance().wait());
+    const bool landed = noteCommit(SaveWriter::instance().wait());
+    for (Awaited& awaited : all.awaited) {
+        if (awaited.commit == all.handedCommit && !awaited.landed) awaited.landed = landed;
+    }
+}
+
+// Claims that hand their commit over in the frame that goes on, or at the end of the frame before, are told at the
+// end of the next one.
+void await(std::vector<LandingTold> tells, uint64_t commit, std::optional<bool> landed) {
+    Folders& all = folders();
+    for (LandingTold& tell : tells) all.awaited.push_back({std::move(tell), all.framesEnded + 2, commit, landed});
+}
+
+// Tells the claims whose landing is due at the end of this frame, after waiting for the writer if it still has
+// their commit: the claim learns it a frame later whatever the disk's speed, so that what the game does next never
+// depends on it.
+void tellLandings() {
+    Folders& all = folders();
+    const uint64_t frame = all.framesEnded + 1;
+    const auto isDue = [frame](const Awaited& awaited) { return awaited.frame <= frame; };
+    if (std::ranges::none_of(all.awaited, isDue)) return;
+    settleHeld();
+    const auto told = std::ranges::stable_partition(all.awaited, std::not_fn(isDue));
+    std::vector<Awaited> due(std::make_move_iterator(told.begin()), std::make_move_iterator(told.end()));
+    all.awaited.erase(told.begin(), told.end());
+    // A claim told may make the next claim, which is told a frame later again.
+    for (Awaited& awaited : due) awaited.tell(awaited.landed.value_or(false));
 }
 
 bool nothingToLand() {
@@ -252,6 +294,19 @@ bool commitAtOnce(bool alike) {
     if (nothingToLand() || !all.disk) return true;
     ++all.landedAtOnce;
     return noteCommit(SaveWriter::land(jobOf(alike)));
+}
+
+// Everything saved so far, as one synced commit on the writer's thread: the claims told are told once it is known.
+void syncOnWriter(std::vector<LandingTold> tells) {
+    Folders& all = folders();
+    settleHeld();
+    if (!all.unreadable.empty()) return await(std::move(tells), 0, false);
+    makeUpCommit();
+    if (!all.disk || nothingToLand()) return await(std::move(tells), 0, true);
+    SaveWriter::instance().hand(jobOf(true));
+    all.handedOver = true;
+    all.handedCommit = all.commits;
+    await(std::move(tells), all.handedCommit, std::nullopt);
 }
 
 const Change* askedFor(std::string_view name) {
@@ -507,6 +562,8 @@ void Files::queueSave(std::string_view name, std::string data) {
 
 void Files::endFrame() {
     Folders& all = folders();
+    tellLandings();
+    ++all.framesEnded;
     // A commit takes the disk's time: the frames go on meanwhile, and their saves wait for a later frame's end.
     if (all.handedOver && !all.landEveryFrame && !SaveWriter::instance().isDone()) return;
     settleHeld();
@@ -522,6 +579,7 @@ void Files::endFrame() {
     all.framesSinceRetry = 0;
     SaveWriter::instance().hand(jobOf(false));
     all.handedOver = true;
+    all.handedCommit = all.commits;
     // A frame that had to commit at once has left a state from within itself on disk: it ends with its own.
     if (std::exchange(all.finishedWithinFrame, false)) settleHeld();
 }
@@ -596,6 +654,16 @@ void Files::syncSaves() {
     commitAtOnce(true);
 }
 
+void Files::syncSavesThen(LandingTold landed) {
+    Folders& all = folders();
+    if (all.holds > 0) {
+        all.landedWhenReleased.push_back(std::move(landed));
+        all.commitWhenReleased = all.syncWhenReleased = true;
+        return;
+    }
+    syncOnWriter({std::move(landed)});
+}
+
 size_t Files::commitsLandedAtOnce() {
     return folders().landedAtOnce;
 }
@@ -616,7 +684,19 @@ bool Files::releaseCommits(bool synced) {
     if (--all.holds > 0) return true;
     // Queued saves alone wait for the frame's end, as they would have.
     if (!std::exchange(all.commitWhenReleased, false)) return true;
-    return commitAtOnce(std::exchange(all.syncWhenReleased, false));
+    const bool landed = commitAtOnce(std::exchange(all.syncWhenReleased, false));
+    // Claims within it that asked to hear of the landing hear of it as they would have of their own.
+    await(std::exchange(all.landedWhenReleased, {}), 0, landed);
+    return landed;
+}
+
+void Files::releaseCommitsThen(LandingTold landed) {
+    Folders& all = folders();
+    all.landedWhenReleased.push_back(std::move(landed));
+    all.commitWhenReleased = all.syncWhenReleased = true;
+    if (--all.holds > 0) return;
+    all.commitWhenReleased = all.syncWhenReleased = false;
+    syncOnWriter(std::exchange(all.landedWhenReleased, {}));
 }
 
 void Files::watchCommitSteps(std::function<void(int)> watch) {

@@ -125,6 +125,13 @@ public:
     // Commits at once, as a claim's commit: every save of it keeps both generations alike. Every commit, this one
     // and the frames', reaches the disk before it is known to have landed (see DiskCommit).
     static void syncSaves();
+    // The same commit, synced, handed to the writer's thread so that the frame goes on meanwhile: `landed` is told
+    // on the game's thread at the end of the next frame, which waits for the disk only if it took longer, with whether
+    // the commit reached the disk. What must follow the durable record (the message that a claim is done, a request
+    // that a service changes something for good, the claim's next step) goes in `landed`. Until then the frames'
+    // saves wait for a later frame's end, and a commit at once waits for it first. Within a SaveTogether, the landing
+    // is that of the outermost one's commit.
+    static void syncSavesThen(std::function<void(bool landed)> landed);
     // How many commits the calling threads have waited for the disk to land, since the start: each such commit is
     // written in the frame that asked for it, not on the writer's thread.
     static size_t commitsLandedAtOnce();
@@ -135,6 +142,8 @@ public:
     // saves alone wait for the frame's end.
     static void holdCommits();
     static bool releaseCommits(bool synced);
+    // The last release hands the commit over as syncSavesThen does.
+    static void releaseCommitsThen(std::function<void(bool landed)> landed);
     // For tests of what a kill leaves: called with the number of each step of a commit on disk, before the step.
     static void watchCommitSteps(std::function<void(int)> watch);
 

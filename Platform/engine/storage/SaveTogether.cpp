@@ -18,4 +18,13 @@ bool SaveTogether::commit() {
     return Files::releaseCommits(m_synced);
 }
 
+void SaveTogether::commitThen(std::function<void(bool landed)> landed) {
+    if (!m_open) {
+        Files::syncSavesThen(std::move(landed));
+        return;
+    }
+    m_open = false;
+    Files::releaseCommitsThen(std::move(landed));
+}
+
 }  // namespace engine

@@ -3,6 +3,8 @@
 // claim that only queued its saves leaves them for the frame's end, which commits them together anyway.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 
 class SaveTogether {
@@ -15,6 +17,9 @@ public:
 
     // Ends it now: whether the commit reached the disk (always true when an outer one still lives).
     bool commit();
+    // Ends it now with a synced commit on the writer's thread, whatever it was made as: `landed` is told at the end
+    // of the next frame, with whether the commit reached the disk (see Files::syncSavesThen).
+    void commitThen(std::function<void(bool landed)> landed);
 
 private:
     bool m_synced;

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveTogether.h"
+#include "support/EngineTest.h"
+#include "support/FullDisk.h"
+
+using namespace engine;
+
+namespace {
+
+// A claim's synced commit lands on the writer's thread; the claim hears of it at the end of the next frame.
+class LandingTest : public EngineTest {
+protected:
+    std::string onDisk(std::string_view name) const {
+        return Files::readPath(Files::writableFolder() + std::string(name)).value_or("-");
+    }
+    std::vector<std::string> disk(const std::vector<std::string>& names) const {
+        std::vector<std::string> texts;
+        for (const std::string& name : names) texts.push_back(onDisk(name));
+        return texts;
+    }
+    // Told to the claim, with what the disk held when it was.
+    struct Told {
+        bool landed;
+        std::vector<std::string> onDisk;
+    };
+    std::function<void(bool)> record(std::vector<Told>& told, const std::vector<std::string>& names) {
+        return [this, &told, names](bool landed) { told.push_back({landed, disk(names)}); };
+    }
+};
+
+// The claim's frame goes on without the disk: the commit is not landed at once, the claim is told nothing in it, and
+// the game reads what it asked for. At the end of the next frame the claim learns that its prize and mark are on disk,
+// and saves made after the claim in its frame land after it, not with it.
+TEST_F(LandingTest, AClaimIsToldAFrameLaterThatItsCommitLanded) {
+    ASSERT_TRUE(Files::writeSave("prize.dat", "p0"));
+    const size_t atOnce = Files::commitsLandedAtOnce();
+    std::vector<Told> told;
+    {
+        SaveTogether claim(true);
+        // A save at once within the claim waits for its end, as a purchase's record does.
+        EXPECT_TRUE(Files::writeSave("prize.dat", "p1"));
+        Files::queueSave("mark.dat", "m1");
+        claim.commitThen(record(told, {"prize.dat", "mark.dat", "shot.dat"}));
+    }
+    EXPECT_EQ(Files::commitsLandedAtOnce(), atOnce);
+    EXPECT_EQ(Files::readSave("prize.dat"), "p1");
+    Files::queueSave("shot.dat", "s1");
+    Files::endFrame();
+    EXPECT_TRUE(told.empty());
+    Files::endFrame();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].landed);
+    EXPECT_EQ(told[0].onDisk, (std::vector<std::string>{"p1", "m1", "-"}));
+    Files::endFrame();
+    Files::endFrame();
+    EXPECT_EQ(onDisk("shot.dat"), "s1");
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(Files::commitsLandedAtOnce(), atOnce);
+}
+
+// What the claim does once told (its next step, itself a claim) is told a frame later again; a commit at once made
+// while a claim lands waits for it and lands after it.
+TEST_F(LandingTest, TheNextStepOfAClaimLandsAfterIt) {
+    std::vector<Told> told;
+    std::vector<std::string> order;
+    Files::queueSave("step.dat", "1");
+    Files::syncSavesThen([&](bool landed) {
+        order.push_back("first");
+        EXPECT_TRUE(landed);
+        Files::queueSave("step.dat", "2");
+        Files::syncSavesThen([&](bool again) {
+            order.push_back("second");
+            told.push_back({again, disk({"step.dat", "other.dat"})});
+        });
+    });
+    EXPECT_TRUE(Files::writeSave("other.dat", "o1"));
+    EXPECT_EQ(disk({"step.dat", "other.dat"}), (std::vector<std::string>{"1", "o1"}));
+    Files::endFrame();
+    Files::endFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"first"}));
+    Files::endFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].landed);
+    EXPECT_EQ(told[0].onDisk, (std::vector<std::string>{"2", "o1"}));
+}
+
+// Within an outer SaveTogether the claim's commit is the outer one's: nothing lands before it ends, and the claim
+// hears of the outer commit's landing a frame later, whether the outer one landed on the writer's thread or at once.
+TEST_F(LandingTest, AClaimWithinAnotherLandsWithIt) {
+    for (const bool outerOnWriter : {true, false}) {
+        SCOPED_TRACE(outerOnWriter ? "outer on the writer's thread" : "outer at once");
+        const std::string text = outerOnWriter ? "w" : "o";
+        std::vector<Told> told;
+        {
+            SaveTogether outer;
+            Files::queueSave("outer.dat", text);
+            {
+                SaveTogether inner(true);
+                EXPECT_TRUE(Files::writeSave("inner.dat", text));
+                inner.commitThen(record(told, {"inner.dat", "outer.dat"}));
+            }
+            Files::syncSavesThen(record(told, {"inner.dat", "outer.dat"}));
+            EXPECT_NE(onDisk("inner.dat"), text);
+            if (outerOnWriter) {
+                outer.commitThen(record(told, {"inner.dat", "outer.dat"}));
+            } else {
+                EXPECT_TRUE(outer.commit());
+                EXPECT_EQ(disk({"inner.dat", "outer.dat"}), (std::vector<std::string>{text, text}));
+            }
+        }
+        EXPECT_TRUE(told.empty());
+        Files::endFrame();
+        Files::endFrame();
+        ASSERT_EQ(told.size(), outerOnWriter ? 3u : 2u);
+        for (const Told& one : told) {
+            EXPECT_TRUE(one.landed);
+            EXPECT_EQ(one.onDisk, (std::vector<std::string>{text, text}));
+        }
+    }
+}
+
+// A commit that cannot land tells the claim so, a frame later as well, and changes nothing on disk; it stays held, so
+// that the claim lands whole with a later commit once there is room.
+TEST_F(LandingTest, AClaimThatCannotLandIsToldSo) {
+    ASSERT_TRUE(Files::writeSave("prize.dat", "p0"));
+    ASSERT_TRUE(Files::writeSave("mark.dat", "m0"));
+    std::vector<Told> told;
+    onFullDisk(
+        [&] {
+            SaveTogether claim(true);
+            Files::queueSave("prize.dat", std::string(1000, 'p'));
+            Files::queueSave("mark.dat", "m1");
+            claim.commitThen(record(told, {"prize.dat", "mark.dat"}));
+            Files::endFrame();
+            Files::endFrame();
+        },
+        100);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].landed);
+    EXPECT_EQ(told[0].onDisk, (std::vector<std::string>{"p0", "m0"}));
+    EXPECT_FALSE(Files::isSaved("mark.dat"));
+    EXPECT_TRUE(Files::finishSaves());
+    EXPECT_EQ(disk({"prize.dat", "mark.dat"}), (std::vector<std::string>{std::string(1000, 'p'), "m1"}));
+}
+
+}  // namespace
