@@ -33,37 +33,41 @@ LocalServices::LocalServices(Options options, std::string bookingKey)
 LocalServices::~LocalServices() = default;
 
 std::unique_ptr<LocalServices> LocalServices::start(Options options) {
+    std::string refusal;
+    return start(std::move(options), refusal);
+}
+
+std::unique_ptr<LocalServices> LocalServices::start(Options options, std::string& refusal) {
+    const auto refuse = [&refusal](std::string line) {
+        refusal = std::move(line);
+        RefusalLog::instance().line("services: " + refusal);
+        return nullptr;
+    };
     std::error_code error;
     if (std::filesystem::is_symlink(options.dataFolder, error)) {
         // What is written there would land in another folder, which the game's data folder never reaches.
-        RefusalLog::instance().line("services: " + options.dataFolder.string() +
-                                    " is a link; the services keep nothing through a link");
-        return nullptr;
+        return refuse(options.dataFolder.string() + " is a link; the services keep nothing through a link");
     }
     // The key and the state are kept in it from the first request on: its name must outlast a power cut first.
     if (!makeFolders(options.dataFolder / kDownloadFolder, error)) {
-        RefusalLog::instance().line("services: cannot make " + options.dataFolder.string() + ": " + error.message());
-        return nullptr;
+        return refuse("cannot make " + options.dataFolder.string() + ": " + error.message());
     }
 
-    std::string bookingKey = BookingKey::loadOrMake(bookingKeyFile(options.dataFolder));
-    if (bookingKey.empty()) return nullptr;
+    std::string why;
+    std::string bookingKey = BookingKey::loadOrMake(bookingKeyFile(options.dataFolder), why);
+    if (bookingKey.empty()) return refuse(why);
 
     std::unique_ptr<LocalServices> services;
     try {
         services.reset(new LocalServices(options, std::move(bookingKey)));
     } catch (const UnreadableState& unreadable) {
-        RefusalLog::instance().line(std::string("services: ") + unreadable.what() +
-                                    "; they do not start, and it is left as it is");
-        return nullptr;
+        return refuse(std::string(unreadable.what()) + "; they do not start, and it is left as it is");
     }
     if (!services->m_parts->lobby.start(kHost, options.tcpPort)) {
-        RefusalLog::instance().line("services: cannot listen on TCP port " + std::to_string(options.tcpPort));
-        return nullptr;
+        return refuse("cannot listen on TCP port " + std::to_string(options.tcpPort));
     }
     if (!services->m_parts->http.start(kHost, options.httpPort)) {
-        RefusalLog::instance().line("services: cannot listen on HTTP port " + std::to_string(options.httpPort));
-        return nullptr;
+        return refuse("cannot listen on HTTP port " + std::to_string(options.httpPort));
     }
     return services;
 }

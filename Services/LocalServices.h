@@ -35,8 +35,10 @@ public:
         protocol::CipherSettings cipher;
     };
 
-    // Null, with the reason on standard error, when the folder or a port cannot be had.
+    // Null, with the reason on standard error, when the folder, a file of their state or a port cannot be had; the
+    // second also gives that line, for a host to show.
     static std::unique_ptr<LocalServices> start(Options options);
+    static std::unique_ptr<LocalServices> start(Options options, std::string& refusal);
     ~LocalServices();
 
     uint16_t tcpPort() const;

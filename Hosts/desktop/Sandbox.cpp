@@ -105,11 +105,12 @@ std::string Sandbox::connect(const Options& options) {
         }
         return "";
     }
-    m_services = LocalServices::start({.dataFolder = Files::writableFolder() + "services", .now = Clock::now});
+    std::string refusal;
+    m_services = LocalServices::start({.dataFolder = Files::writableFolder() + "services", .now = Clock::now}, refusal);
     if (!m_services) {
-        // The services' own line says why, and must be out before the game stops.
+        // The services' own line must be out before the game stops.
         services::RefusalLog::instance().flush(std::chrono::seconds(1));
-        return "cannot start the local services";
+        return "the local services refused: " + refusal;
     }
     Settings::get().useServicesAt(LocalServices::kHost, m_services->tcpPort(), m_services->httpPort());
     return "";

@@ -18,8 +18,8 @@ int refuse(const std::string& reason) {
     return EXIT_FAILURE;
 }
 
-// What is wrong with the data folder is also shown, for a player who started the game from a menu; without a display
-// the line alone says it.
+// What is wrong with the data folder or the services' own files is also shown, for a player who started the game from a
+// menu; without a display the line alone says it.
 int refuseToThePlayer(const std::string& reason) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tidelorn", ("The game cannot start: " + reason).c_str(), nullptr);
     return refuse(reason);
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     std::string error = Sandbox::claimFolders(dataFolder);
     if (!error.empty()) return refuseToThePlayer(error);
     const auto sandbox = Sandbox::start(options, error);
-    if (!sandbox) return refuse(error);
+    if (!sandbox) return refuseToThePlayer(error);
     error = engine::Display::openWindow("Tidelorn", fullScreen);
     if (!error.empty()) return refuse("cannot open a window: " + error);
     if (!engine::Audio::open()) engine::log("no sound device; playing silently");

@@ -8,7 +8,6 @@
 
 #include "Services/core/FileReplace.h"
 #include "Services/core/JsonFile.h"
-#include "Services/core/RefusalLog.h"
 #include "Services/core/StateText.h"
 
 namespace services {
@@ -43,12 +42,11 @@ std::string BookingKey::read(const std::filesystem::path& file) {
     return isKey(text) ? text : "";
 }
 
-std::string BookingKey::loadOrMake(const std::filesystem::path& file) {
+std::string BookingKey::loadOrMake(const std::filesystem::path& file, std::string& refusal) {
     if (std::string key = read(file); !key.empty()) return key;
     // A key that is there and cannot be read is kept: a new one would lock out the host that books with it.
     if (const FileText text = readBounded(file, 4 * kRandomBytes); text.state == FileText::State::Unreadable) {
-        RefusalLog::instance().line(std::string("services: ") + UnreadableState(file, text.error).what() +
-                                    "; the booking key is left as it is");
+        refusal = std::string(UnreadableState(file, text.error).what()) + "; the booking key is left as it is";
         return "";
     }
 
@@ -56,7 +54,7 @@ std::string BookingKey::loadOrMake(const std::filesystem::path& file) {
     if (struct stat status{}; lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) setAside(file);
     const std::string key = randomKey();
     if (key.empty() || !replaceFile(file, key)) {
-        RefusalLog::instance().line("services: cannot make the booking key " + file.string());
+        refusal = "cannot make the booking key " + file.string();
         return "";
     }
     return key;

@@ -14,8 +14,8 @@ public:
     static constexpr char kHeader[] = "X-Booking-Key";
 
     // The key in the file, which is first made from the system's random source when it is missing, damaged or
-    // readable by others. Empty, with the reason on standard error, when it cannot be had.
-    static std::string loadOrMake(const std::filesystem::path& file);
+    // readable by others. Empty, with the reason in `refusal`, when it cannot be had.
+    static std::string loadOrMake(const std::filesystem::path& file, std::string& refusal);
     // The key in the file; empty when it is missing, damaged or readable by others.
     static std::string read(const std::filesystem::path& file);
 

@@ -1,6 +1,8 @@
 #include "driver/Driver.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/PendingWork.h"
 #include "engine/storage/Files.h"
@@ -20,9 +22,17 @@ long framesIn(double seconds) {
     return std::lround(seconds * kFramesPerSecond);
 }
 
+// A scenario looks for its nodes at every frame that it waits, so each class's name is worked out once.
+const std::string& classNameOf(const Node& node) {
+    static std::unordered_map<const std::type_info*, std::string> names;
+    const std::type_info* type = &typeid(node);
+    const auto known = names.find(type);
+    return known != names.end() ? known->second : names.emplace(type, node.className()).first->second;
+}
+
 bool matches(const Node& node, std::string_view piece) {
     if (piece.starts_with('#')) return std::to_string(node.tag()) == piece.substr(1);
-    return node.name() == piece || node.className() == piece;
+    return node.name() == piece || classNameOf(node) == piece;
 }
 
 bool isBelowAny(const Node* node, const std::vector<Node*>& ancestors) {
@@ -104,10 +114,19 @@ std::vector<Node*> Driver::find(std::string_view path) {
     const size_t bracket = piece.find('[');
     const std::vector<Node*> scopes = slash == path.npos ? std::vector<Node*>() : find(path.substr(0, slash));
 
-    std::vector<Node*> found = nodes();
-    std::erase_if(found, [&](const Node* node) {
-        return (slash != path.npos && !isBelowAny(node, scopes)) || !matches(*node, piece.substr(0, bracket));
-    });
+    std::vector<Node*> found;
+    if (slash == path.npos) {
+        found = nodes();
+    } else {
+        // Only below the scopes, each once where one scope holds another; in the order of the tree, since a scope's
+        // nodes follow it and come before those of a scope that comes after.
+        const auto collect = [&found](Node* node) { found.push_back(node); };
+        for (Node* scope : scopes) {
+            if (isBelowAny(scope, scopes)) continue;
+            for (Node* child : scope->children()) child->walk(collect);
+        }
+    }
+    std::erase_if(found, [&](const Node* node) { return !matches(*node, piece.substr(0, bracket)); });
     if (bracket == piece.npos) return found;
     const size_t index = std::strtoul(&piece[bracket + 1], nullptr, 10);
     return index < found.size() ? std::vector{found[index]} : std::vector<Node*>();
