@@ -30,9 +30,15 @@ claim_files_damage() {
     esac
 }
 
-# The pieces: the short form a few, the long one every claim of tests/stress/claims/ and the dig.
+# The pieces: those that --claim names, else the short form a few, the long one every claim of tests/stress/claims/
+# and the dig.
 claim_files_pieces() {
-    if ((short)); then
+    if ((${#claim_names[@]})); then
+        local piece
+        for piece in "${claim_names[@]}"; do
+            [[ $piece == dig ]] && echo "$here/powercut/dig.inc" || echo "$piece"
+        done
+    elif ((short)); then
         printf '%s\n' vip-gift sign-in gift-card time-bag box-bomb
     else
         local piece
