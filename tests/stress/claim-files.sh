@@ -30,13 +30,17 @@ claim_files_damage() {
     esac
 }
 
-# The pieces: those that --claim names, else the short form a few, the long one every claim of tests/stress/claims/
-# and the dig.
+# The pieces: those that --claim names, else the short form a few, the long one every claim of tests/stress/claims/,
+# the dig and the submarine.
 claim_files_pieces() {
     if ((${#claim_names[@]})); then
         local piece
         for piece in "${claim_names[@]}"; do
-            [[ $piece == dig ]] && echo "$here/powercut/dig.inc" || echo "$piece"
+            if [[ -f $here/claims/$piece.inc ]]; then
+                echo "$piece"
+            else
+                ls "$here/$piece.inc" "$here/powercut/$piece.inc" 2>/dev/null | head -n 1
+            fi
         done
     elif ((short)); then
         printf '%s\n' vip-gift sign-in gift-card time-bag box-bomb
@@ -48,6 +52,7 @@ claim_files_pieces() {
             echo "$piece"
         done
         echo "$here/powercut/dig.inc"
+        echo "$here/submarine.inc"
     fi
 }
 
