@@ -60,13 +60,11 @@ bool openDailyBox(Server& server) {
 }
 
 // A request that pays or takes coins, props, VIP or a claim's mark: its commit reaches the disk before the game shows
-// it done, so that a power cut cannot take back what the player saw given. A skill spends its charge with the medal's
-// and the newcomer's counts of it, so that damage of one file cannot give the charge back. Shots and catches are not
-// among them: play is synced every few seconds, and a shot never waits for the disk.
+// it done, so that a power cut cannot take back what the player saw given. Shots and catches are not among them: play
+// is synced every few seconds, and a shot never waits for the disk.
 constexpr bool isClaim(GameRequest sub) {
     using enum GameRequest;
-    return sub == PaySuccess || sub == Share || sub == CollectPurse || sub == UnlockCannon || sub == FreeUnlockCannon ||
-           sub == UseSkill;
+    return sub == PaySuccess || sub == Share || sub == CollectPurse || sub == UnlockCannon || sub == FreeUnlockCannon;
 }
 
 // Every lobby request is a claim, a purchase or a price paid, but those that only tell the table something.
