@@ -45,14 +45,14 @@ bool Fishes_QX_ManageServer::OnSkill(const CMD_C_Skill& request) {
     const uint8_t skill = request.skill;
     if (!isSkill(skill) || !getSeatScore(request.seat)) return false;
     const bool own = isOwnSeat(request.seat);
-    // The player's skill spends its charge with the medal's and the newcomer's counts of it, in a synced commit, so
-    // that damage of one of their files cannot give the charge back.
-    std::optional<engine::SaveTogether> claim;
-    if (own) claim.emplace(true);
     const int seconds = configOf(skill).time * VipLevel_QX_Helper::share()->GetVipSkillTimeMultiple(skill);
 
     int charges = own ? SkillPropHelper::share()->GetSkillCount(skill) : 1;
     const bool started = charges > 0;
+    // The player's skill spends its charge with the medal's and the newcomer's counts of it, which its reply makes, in
+    // a synced commit, so that damage of one of their files cannot give the charge back.
+    std::optional<engine::SaveTogether> claim;
+    if (own && started) claim.emplace(true);
     if (started) {
         startSkill(skill, seconds);
         if (own) SkillPropHelper::share()->UseSkill(skill);
