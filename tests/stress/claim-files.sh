@@ -90,7 +90,9 @@ claim_files_reference() {
 claim_files_bits() {
     local dir=$1 file=$2 path=$1/data/$2 start end at every_bit=1 step=1
     local -a deciding=()
-    mapfile -t deciding < <(awk -v file="$file" '$1 == file { sub(/\..*/, "", $2); print $2 }' "$dir/keys" | sort -u)
+    # A member's elements are named after it with dots; the settings file's keys are named whole, and may hold dots.
+    mapfile -t deciding < <(awk -v file="$file" '$1 == file { if (file != "UserDefaults.json") sub(/\..*/, "", $2); print $2 }' \
+        "$dir/keys" | sort -u)
     if ((${#deciding[@]})) && [[ -f $path ]]; then
         # The short form: one bit of every other byte of a plain file, of one byte in 64 of a checked one.
         if python3 "$here/members.py" checked "$path"; then
