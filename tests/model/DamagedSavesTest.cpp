@@ -249,24 +249,42 @@ bool holdsNothingOfValue(const std::string& model) {
     return kPlain.contains(model);
 }
 
-// A record of value is checked: one bit turned over in any of its keys still parses, yet the model plays on from the
-// previous generation as from the file itself, where a plain file would lose the member to its default.
+// Where each key of a compact JSON text begins, at any depth: the character after its opening quote.
+std::vector<size_t> keyStarts(const std::string& text) {
+    std::vector<size_t> starts;
+    bool inText = false;
+    size_t opened = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (inText && text[at] == '\\') {
+            ++at;
+        } else if (text[at] == '"') {
+            inText = !inText;
+            if (inText)
+                opened = at;
+            else if (at + 1 < text.size() && text[at + 1] == ':')
+                starts.push_back(opened + 1);
+        }
+    }
+    return starts;
+}
+
+// A record of value is checked: one bit turned over in any of its keys, at any depth and in a file that is one list
+// as well, still parses, yet the model plays on from the previous generation as from the file itself, where a plain
+// file would lose the member to its default.
 TEST_P(DamagedSavesTest, AFlippedKeyThatStillParsesReadsThePreviousGeneration) {
     if (holdsNothingOfValue(GetParam().name)) GTEST_SKIP() << "holds nothing of value";
     const Saves expected = playAfter([](const std::string& text) { return text; });
     for (const auto& [name, text] : m_fresh) {
-        const Json::Value root = parseJson(text).value();
-        if (!root.isObject()) continue;
-        for (const std::string& key : root.getMemberNames()) {
+        for (const size_t key : keyStarts(text)) {
             std::string flipped = text;
-            flipped[text.find('"' + key + "\":") + 1] ^= 1;
+            flipped[key] ^= 1;
             for (const auto& [other, whole] : m_fresh) {
                 Files::removeSave(other);
                 givenSave(other, whole);
                 givenSave(other, whole);
             }
             ASSERT_TRUE(Files::writePath(Files::writableFolder() + name, flipped));
-            EXPECT_EQ(play(), expected) << name << ": " << key;
+            EXPECT_EQ(play(), expected) << name << ": the key at " << key;
         }
     }
 }

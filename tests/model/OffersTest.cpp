@@ -1,4 +1,5 @@
 #include "ModelTest.h"
+#include "engine/storage/Json.h"
 #include "foundation/bridge/JniSink.h"
 #include "model/offers/NewGiftPayHelper.h"
 #include "model/offers/Store_QX_Helper.h"
@@ -91,7 +92,9 @@ TEST_F(OffersTest, EachNewPlayerGiftIsSoldOnce) {
     const NewGiftPayHelper gifts;
     EXPECT_EQ(gifts.getNewGiftCount(), 3);
     EXPECT_EQ(gifts.getFisrstNewGift(), 2);
-    EXPECT_EQ(engine::Files::readSave("NewGiftInfo.dat"), "[false,false,true,true,true]");
+    const auto saved = engine::parseJson(engine::Files::readSave("NewGiftInfo.dat").value_or(""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(engine::compactJson((*saved)["m_list"]), "[false,false,true,true,true]");
 }
 
 }  // namespace

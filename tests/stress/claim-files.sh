@@ -30,10 +30,20 @@ claim_files_damage() {
     esac
 }
 
-# The pieces: the short form a few, the long one every claim of tests/stress/claims/ and the dig.
+# The pieces: those that --claim names, else the short form a few, the long one every claim of tests/stress/claims/,
+# the dig and the submarine.
 claim_files_pieces() {
-    if ((short)); then
-        printf '%s\n' vip-gift sign-in gift-card time-bag box-bomb
+    if ((${#claim_names[@]})); then
+        local piece
+        for piece in "${claim_names[@]}"; do
+            if [[ -f $here/claims/$piece.inc ]]; then
+                echo "$piece"
+            else
+                ls "$here/$piece.inc" "$here/powercut/$piece.inc" 2>/dev/null | head -n 1
+            fi
+        done
+    elif ((short)); then
+        printf '%s\n' vip-gift sign-in gift-card time-bag box-bomb day-task freeze
     else
         local piece
         for piece in "$here"/claims/*.inc; do
@@ -42,6 +52,7 @@ claim_files_pieces() {
             echo "$piece"
         done
         echo "$here/powercut/dig.inc"
+        echo "$here/submarine.inc"
     fi
 }
 
@@ -79,7 +90,9 @@ claim_files_reference() {
 claim_files_bits() {
     local dir=$1 file=$2 path=$1/data/$2 start end at every_bit=1 step=1
     local -a deciding=()
-    mapfile -t deciding < <(awk -v file="$file" '$1 == file { sub(/\..*/, "", $2); print $2 }' "$dir/keys" | sort -u)
+    # A member's elements are named after it with dots; the settings file's keys are named whole, and may hold dots.
+    mapfile -t deciding < <(awk -v file="$file" '$1 == file { if (file != "UserDefaults.json") sub(/\..*/, "", $2); print $2 }' \
+        "$dir/keys" | sort -u)
     if ((${#deciding[@]})) && [[ -f $path ]]; then
         # The short form: one bit of every other byte of a plain file, of one byte in 64 of a checked one.
         if python3 "$here/members.py" checked "$path"; then

@@ -42,10 +42,10 @@ kill_pairs_case() {
 
 # Before every rename I of a start, then before every rename J (--stride N: every N-th) of the start after it; the
 # short form kills the first start at the renames of the saves that commit alone, and the second just after each of
-# its journals, four of each.
+# its journals, four of each. kill_pairs_profiles, from the environment, names the players (settled, open) to start on.
 sweep_kills_in_a_row() {
     local profile renames first count copy stride=${storage_stride:-1}
-    for profile in settled open; do
+    for profile in ${kill_pairs_profiles:-settled open}; do
         copy=$storage_dir/pairs-$profile
         rm -rf "$copy" && cp -a "$storage_dir/$profile" "$copy"
         kill_pairs_start "$copy" "$copy.log" 0

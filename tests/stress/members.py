@@ -2,7 +2,8 @@
 """The byte spans of a save's members, for the claim-files part of tools/stress.
 
   members.py spans FILE NAME...   the span of each top-level member named, as "START END" (END past the last byte),
-                                  its key and value; a member that the file does not hold gives nothing
+                                  its key and value; of a file that is one list, the element of each index named;
+                                  a member that the file does not hold gives nothing
   members.py checked FILE         whether the file carries a check of its records (exit 0) or is plain (exit 1)
   members.py whole FILE...        the files that a start takes as whole, one a line: a JSON object or array, not
                                   empty, whose check, when it carries one, holds
@@ -16,19 +17,28 @@ CHECKS = ("m_checksum", "__DATA_SIGN_USERSCORE_CHECK__")
 
 
 def members(text):
-    """Each top-level member of a JSON object as (key, start, end) over the text."""
+    """Each top-level member of a JSON object as (key, start, end) over the text; of a file that is one list, each
+    element, by its index as the judge names it."""
     decoder = json.JSONDecoder()
-    at = text.index("{") + 1
+    at = 0
+    while text[at] in " \t\r\n":
+        at += 1
+    listed = text[at] == "["
+    at += 1
+    index = 0
     while True:
         while text[at] in " \t\r\n,":
             at += 1
-        if text[at] == "}":
+        if text[at] in "}]":
             return
         start = at
-        key, at = decoder.raw_decode(text, at)
-        at = text.index(":", at) + 1
-        while text[at] in " \t\r\n":
-            at += 1
+        if listed:
+            key, index = str(index), index + 1
+        else:
+            key, at = decoder.raw_decode(text, at)
+            at = text.index(":", at) + 1
+            while text[at] in " \t\r\n":
+                at += 1
         _, at = decoder.raw_decode(text, at)
         yield key, start, at
 

@@ -1,5 +1,6 @@
 // Skills, torpedoes and submarines.
 #include <algorithm>
+#include <optional>
 
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
 #include "QX_GameView/events/Submarine_QX_Layer.h"
@@ -9,6 +10,7 @@
 #include "QX_GameView/hud/skills/NewSkill_QX_Dialog.h"
 #include "QX_GameView/hud/skills/Skill.h"
 #include "engine/Engine.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
@@ -164,6 +166,10 @@ void UIGame_QX_Layer::useNewPropSkill(int grade) {
     if (!m_submarines || grade < 0 || grade >= std::ssize(kSubmarines)) return;
     if (!m_submarines->getCanUseSkill()) return alertMessage("潜艇捕鱼尚未结束");
     const auto submarine = static_cast<PropType>(Prop_Submarine0 + grade);
+    // The charge is spent with the medal's and the newcomer's counts of it, in a synced commit, so that damage of one
+    // of their files cannot give it back; what it catches is paid as it lands, as a shot's catches are.
+    std::optional<engine::SaveTogether> launch;
+    if (SkillPropHelper::share()->GetPropCount(submarine) > 0) launch.emplace(true);
     if (!usedOrOffered(SkillPropHelper::share()->UseProp(submarine), kSubmarines[grade])) return;
     m_submarines->createSkill(grade);
     m_menus->updateCounts();

@@ -9,12 +9,26 @@ using namespace engine;
 
 namespace {
 
+// A checked file whose records are one list keeps them under this key, beside the check; the list alone, as older
+// builds wrote it, is read as it stands.
+constexpr char kListKey[] = "m_list";
+
 std::string textOf(const std::function<void(SaveFields&)>& describe, bool checked) {
     Json::Value root(Json::objectValue);
     SaveFields fields(root, SaveFields::Direction::Save);
     describe(fields);
-    if (checked && root.isObject()) SaveCheck::add(root);
+    if (checked && root.isArray()) {
+        Json::Value kept(Json::objectValue);
+        kept[kListKey] = std::move(root);
+        root = std::move(kept);
+    }
+    if (checked) SaveCheck::add(root);
     return compactJson(root);
+}
+
+// The node that a checked file's records are described on: its list, where it keeps one beside its check.
+Json::Value& recordsOf(Json::Value& root, bool checked) {
+    return checked && root.isObject() && root.isMember(kListKey) ? root[kListKey] : root;
 }
 
 }  // namespace
@@ -64,13 +78,15 @@ LoadResult loadFields(const std::string& fileName, const std::function<void(Save
             // Records of value are never written as nothing: an object that holds none of them was emptied.
             if (checked && root->isObject() && root->empty()) return false;
             bool wrong = false;
-            SaveFields fields(*root, SaveFields::Direction::Check, &wrong);
+            SaveFields fields(recordsOf(*root, checked), SaveFields::Direction::Check, &wrong);
             describe(fields);
             return !wrong;
         },
         &damaged);
     if (!text) return damaged ? LoadResult::Damaged : LoadResult::Missing;
-    readFields(*text, describe);
+    auto root = parseJson(*text);
+    SaveFields fields(recordsOf(*root, checked), SaveFields::Direction::Load);
+    describe(fields);
     return LoadResult::Loaded;
 }
 

@@ -49,6 +49,7 @@ EveryDayTask_QX_Helper* EveryDayTask_QX_Helper::share() {
 }
 
 EveryDayTask_QX_Helper::EveryDayTask_QX_Helper() : SavedModel("EveryDayTask1.dat") {
+    keepChecked();
     if (load() != LoadResult::Loaded) save();
 }
 

@@ -1,4 +1,7 @@
 // Starting and ending skills.
+#include <optional>
+
+#include "engine/storage/SaveTogether.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/text/Format.h"
@@ -46,6 +49,10 @@ bool Fishes_QX_ManageServer::OnSkill(const CMD_C_Skill& request) {
 
     int charges = own ? SkillPropHelper::share()->GetSkillCount(skill) : 1;
     const bool started = charges > 0;
+    // The player's skill spends its charge with the medal's and the newcomer's counts of it, which its reply makes, in
+    // a synced commit, so that damage of one of their files cannot give the charge back.
+    std::optional<engine::SaveTogether> claim;
+    if (own && started) claim.emplace(true);
     if (started) {
         startSkill(skill, seconds);
         if (own) SkillPropHelper::share()->UseSkill(skill);

@@ -12,9 +12,11 @@ namespace {
 Json::Value savedDayTask(int level) {
     const std::optional<std::string> text = Files::readSave("EveryDayTask1.dat");
     require(text.has_value(), "the day's tasks have not been saved");
-    const std::optional<Json::Value> tasks = parseJson(*text);
-    require(tasks && tasks->isArray(), "the day's tasks are not a list");
-    for (const Json::Value& task : *tasks) {
+    std::optional<Json::Value> root = parseJson(*text);
+    // The list is kept beside its check; an older file is the list alone.
+    if (root && root->isObject()) root = (*root)["m_list"];
+    require(root && root->isArray(), "the day's tasks are not a list");
+    for (const Json::Value& task : *root) {
         if (task["iToll"].asInt() == level) return task;
     }
     throw StepFailure("level " + std::to_string(level) + " has no task today");
