@@ -1,6 +1,9 @@
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/storage/UserDefaults.h"
 #include "foundation/share/Share_QX_Helper.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "foundation/storage/Base64.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "foundation/storage/RecordScan.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -76,6 +79,31 @@ TEST_F(Storage, SharesAreCountedByKindAndDay) {
     EXPECT_EQ(Share_QX_Helper().getShareCount(2), 0);
     EXPECT_EQ(Share_QX_Helper().GetUseCount(0), 1);
     EXPECT_EQ(Share_QX_Helper().GetUseCount(1), 0);
+}
+
+// The day's shares carry a check: a flipped key or a changed record reads the settings file's previous generation,
+// which a share's claim keeps alike, so that the share is never due again.
+TEST_F(Storage, ADamagedShareRecordReadsThePreviousGeneration) {
+    Share_QX_Helper().saveShareInfo(3);
+    {
+        const engine::SaveTogether claim(true);
+        Share_QX_Helper().saveShareInfo(3);
+    }
+    const std::string path = engine::Files::writableFolder() + "UserDefaults.json";
+    const std::string good = engine::Files::readPath(path).value();
+    const std::string key = "\"__DATA_SIGN_SHARE_INFO__\":\"";
+    const size_t value = good.find(key) + key.size();
+    ASSERT_NE(good.find(key), std::string::npos);
+    std::string flippedKey = good, otherDay = good;
+    flippedKey[value - 4] ^= 0x01;
+    otherDay.replace(value, good.find('"', value) - value, SaveData(joinRecord(2, 3, 86400) + "|"));
+    for (const std::string& damaged : {flippedKey, otherDay}) {
+        ASSERT_TRUE(engine::Files::writePath(path, damaged));
+        UserDefaults::reload();
+        EXPECT_EQ(Share_QX_Helper().getShareCount(3), 2);
+        ASSERT_TRUE(engine::Files::writePath(path, good));
+        UserDefaults::reload();
+    }
 }
 
 TEST_F(Storage, TheLedgerGivesBackItsWholeRecords) {

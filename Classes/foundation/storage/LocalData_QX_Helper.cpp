@@ -13,6 +13,7 @@
 #include "foundation/text/Format.h"
 #include "foundation/text/TextUtils.h"
 #include "foundation/ui/Game_QX_Tools.h"
+#include "model/save/SaveCheck.h"
 #include "server/sim/FishConfInfo.h"
 
 using namespace engine;
@@ -45,6 +46,20 @@ bool LocalData_QX_Helper::hasUserScoreCheck() {
 
 bool LocalData_QX_Helper::rejectUserScoreCheck() {
     return UserDefaults::rejectStored(key("USERSCORE_CHECK"));
+}
+
+void LocalData_QX_Helper::setShareInfo(std::string_view text) {
+    setObject(key("SHARE_INFO"), text);
+    setObject(key("SHARE_CHECK"), SaveCheck::of(text));
+}
+
+std::string LocalData_QX_Helper::getShareInfo() {
+    for (;;) {
+        const std::string text = getObject(key("SHARE_INFO"));
+        if (!UserDefaults::has(key("SHARE_CHECK")) || getObject(key("SHARE_CHECK")) == SaveCheck::of(text)) return text;
+        // What this run wrote since it read the file cannot be checked against an older generation: it stands.
+        if (!UserDefaults::rejectStored(key("SHARE_CHECK"))) return getObject(key("SHARE_INFO"));
+    }
 }
 
 std::string LocalData_QX_Helper::key(std::string_view name, std::string_view suffix) {

@@ -41,8 +41,11 @@ public:
     static std::string getTodayShareData() { return getObject(key("SHARE")); }
     static void setTodayShareTimesData(std::string_view text) { setObject(key("SHARE_TIMES"), text); }
     static std::string getTodayShareTimesData() { return getObject(key("SHARE_TIMES")); }
-    static void setShareInfo(std::string_view text) { setObject(key("SHARE_INFO"), text); }
-    static std::string getShareInfo() { return getObject(key("SHARE_INFO")); }
+    // The day's shares, with a check of their own beside them: a flipped key, count or date no longer matches it, and
+    // the previous generation of the settings file is read, so that a damaged record never makes a share due again.
+    // A record without a check (as the builds before it wrote them) is taken as it stands.
+    static void setShareInfo(std::string_view text);
+    static std::string getShareInfo();
     static void setWeiCard(std::string_view text) { setObject(key("WEICARD"), text); }
     static std::string getWeiCard() { return getObject(key("WEICARD")); }
     static void setUseCard(std::string_view text) { setObject(key("USE_CARD"), text); }
