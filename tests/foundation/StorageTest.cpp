@@ -106,6 +106,30 @@ TEST_F(Storage, ADamagedShareRecordReadsThePreviousGeneration) {
     }
 }
 
+// The review's reward is paid once a version: a flipped key of the version's flag leaves it in the checked list of
+// the versions paid, and a damaged list reads the previous generation.
+TEST_F(Storage, ADamagedReviewMarkKeepsTheVersionPaid) {
+    {
+        const engine::SaveTogether claim(true);
+        LocalData::saveIOSReview("1.0.0");
+    }
+    const std::string path = engine::Files::writableFolder() + "UserDefaults.json";
+    const std::string good = engine::Files::readPath(path).value();
+    std::string flippedFlag = good, flippedList = good;
+    flippedFlag[flippedFlag.find("\"1.0.0\"") + 5] ^= 0x01;
+    const size_t list = flippedList.find("__DATA_SIGN_REVIEWED__\":\"");
+    ASSERT_NE(list, std::string::npos);
+    flippedList[list + 26] ^= 0x01;
+    for (const std::string& damaged : {flippedFlag, flippedList}) {
+        ASSERT_TRUE(engine::Files::writePath(path, damaged));
+        UserDefaults::reload();
+        EXPECT_TRUE(LocalData::getIOSReview("1.0.0"));
+        EXPECT_FALSE(LocalData::getIOSReview("2.0.0"));
+        ASSERT_TRUE(engine::Files::writePath(path, good));
+        UserDefaults::reload();
+    }
+}
+
 TEST_F(Storage, TheLedgerGivesBackItsWholeRecords) {
     const std::vector<LocalData::BuyRecord> records{{'a', '\0', '\n'}, {'b'}};
     for (const auto& record : records) LocalData::writeBuyRecord(record);

@@ -48,18 +48,26 @@ bool LocalData_QX_Helper::rejectUserScoreCheck() {
     return UserDefaults::rejectStored(key("USERSCORE_CHECK"));
 }
 
+void LocalData_QX_Helper::setChecked(std::string_view name, std::string_view check, std::string_view text) {
+    setObject(key(name), text);
+    setObject(key(check), SaveCheck::of(text));
+}
+
+std::string LocalData_QX_Helper::getChecked(std::string_view name, std::string_view check) {
+    for (;;) {
+        const std::string text = getObject(key(name));
+        if (!UserDefaults::has(key(check)) || getObject(key(check)) == SaveCheck::of(text)) return text;
+        // What this run wrote since it read the file cannot be checked against an older generation: it stands.
+        if (!UserDefaults::rejectStored(key(check))) return getObject(key(name));
+    }
+}
+
 void LocalData_QX_Helper::setShareInfo(std::string_view text) {
-    setObject(key("SHARE_INFO"), text);
-    setObject(key("SHARE_CHECK"), SaveCheck::of(text));
+    setChecked("SHARE_INFO", "SHARE_CHECK", text);
 }
 
 std::string LocalData_QX_Helper::getShareInfo() {
-    for (;;) {
-        const std::string text = getObject(key("SHARE_INFO"));
-        if (!UserDefaults::has(key("SHARE_CHECK")) || getObject(key("SHARE_CHECK")) == SaveCheck::of(text)) return text;
-        // What this run wrote since it read the file cannot be checked against an older generation: it stands.
-        if (!UserDefaults::rejectStored(key("SHARE_CHECK"))) return getObject(key("SHARE_INFO"));
-    }
+    return getChecked("SHARE_INFO", "SHARE_CHECK");
 }
 
 std::string LocalData_QX_Helper::key(std::string_view name, std::string_view suffix) {
@@ -138,10 +146,16 @@ void LocalData_QX_Helper::SaveGuide() {
 }
 
 bool LocalData_QX_Helper::getIOSReview(const std::string& version) {
-    return UserDefaults::getBool(version);
+    if (UserDefaults::getBool(version)) return true;
+    const std::string reviewed = getChecked("REVIEWED", "REVIEWED_CHECK");
+    return std::ranges::count(splitText(reviewed, ","), version) != 0;
 }
 
+// The version's own flag, as older builds read it, and the checked list of every version paid.
 void LocalData_QX_Helper::saveIOSReview(const std::string& version) {
+    const std::string reviewed = getChecked("REVIEWED", "REVIEWED_CHECK");
+    if (std::ranges::count(splitText(reviewed, ","), version) == 0)
+        setChecked("REVIEWED", "REVIEWED_CHECK", reviewed + version + ',');
     raiseFlag(version);
 }
 

@@ -44,6 +44,11 @@ public:
     // The day's shares, with a check of their own beside them: a flipped key, count or date no longer matches it, and
     // the previous generation of the settings file is read, so that a damaged record never makes a share due again.
     // A record without a check (as the builds before it wrote them) is taken as it stands.
+    // A record of a claim kept under key(name) with a check of it under key(check): a flipped key or value no longer
+    // matches, and the settings file's previous generation is read. One without a check, as older builds wrote it,
+    // stands.
+    static void setChecked(std::string_view name, std::string_view check, std::string_view text);
+    static std::string getChecked(std::string_view name, std::string_view check);
     static void setShareInfo(std::string_view text);
     static std::string getShareInfo();
     static void setWeiCard(std::string_view text) { setObject(key("WEICARD"), text); }
@@ -84,7 +89,8 @@ public:
 
     static void SaveGuide();
 
-    // Whether the store-review prompt of an application version was answered.
+    // Whether the store-review prompt of an application version was answered: its flag, or its place in the checked
+    // list of the versions paid, so that a flipped key of the flag does not make the reward due again.
     static bool getIOSReview(const std::string& version);
     static void saveIOSReview(const std::string& version);
 
