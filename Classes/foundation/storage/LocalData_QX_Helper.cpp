@@ -62,6 +62,11 @@ std::string LocalData_QX_Helper::getChecked(std::string_view name, std::string_v
     }
 }
 
+void LocalData_QX_Helper::checkRecords() {
+    getShareInfo();
+    getChecked("REVIEWED", "REVIEWED_CHECK");
+}
+
 void LocalData_QX_Helper::setShareInfo(std::string_view text) {
     setChecked("SHARE_INFO", "SHARE_CHECK", text);
 }

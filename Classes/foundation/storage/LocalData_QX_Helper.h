@@ -49,6 +49,9 @@ public:
     // stands.
     static void setChecked(std::string_view name, std::string_view check, std::string_view text);
     static std::string getChecked(std::string_view name, std::string_view check);
+    // Reads every such record once, at the start with the purse, so that a damaged one takes the settings file back
+    // to its previous generation before anything of this run is written over it.
+    static void checkRecords();
     static void setShareInfo(std::string_view text);
     static std::string getShareInfo();
     static void setWeiCard(std::string_view text) { setObject(key("WEICARD"), text); }

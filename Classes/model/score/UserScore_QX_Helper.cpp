@@ -52,6 +52,7 @@ UserScore_QX_Helper::UserScore_QX_Helper() {
 }
 
 void UserScore_QX_Helper::load() {
+    LocalData_QX_Helper::checkRecords();
     for (;;) {
         m_own = newPlayerRecord();
         const std::string line = PurseRecord::readLine();
