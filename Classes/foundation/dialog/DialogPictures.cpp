@@ -143,6 +143,8 @@ bool advance(Entry& entry) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
             entry.pictures = Pictures::holdDrawnBy(*dialog);
+            // A player waits for them: they go before what a screen has the worker decode ahead (a tide's seabed).
+            entry.pictures.hasten();
             if (entry.pictures.hasMoreToLoad()) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));

@@ -97,6 +97,13 @@ bool PictureHold::hasMoreToLoad() {
     });
 }
 
+void PictureHold::hasten() {
+    if (!m_warmed) warmAll();
+    for (Texture* texture : m_textures) {
+        if (!texture->isLoaded()) texture->hasten();
+    }
+}
+
 void PictureHold::waitForDecoding() const {
     if (!m_warmed) return;
     for (const Texture* texture : m_textures) texture->waitForWarming();

@@ -34,6 +34,8 @@ public:
     bool loadDecoded(size_t bytes);
     // Whether loadNextDecoded() would load or wait for one, without loading any: for a frame that has enough to do.
     bool hasMoreToLoad();
+    // Has the worker decode those not loaded before what else it has queued: a screen waits for them.
+    void hasten();
     // Returns once the worker has done with all of them, decoded or not.
     void waitForDecoding() const;
 
