@@ -212,17 +212,16 @@ TEST_F(PictureHoldTest, TheWorkerDecodesAheadOnlyWithinItsBudgetButForWhatIsWait
     std::vector<std::string> paths;
     for (int number = 0; number < kPictures; ++number) {
         paths.push_back(*Files::find(writePicture(number, kSide, kSide)));
-        PictureCache::warm(paths.back());
+        PictureCache::warm(paths.back(), Shade::Colour, kPicture);
     }
     const auto decoded = [&] {
         return std::ranges::count_if(paths, [](auto& path) { return PictureCache::isDecoded(path); });
     };
-    for (int tries = 0; tries < 6000 && PictureCache::bytes() < kBudget; ++tries) {
+    for (int tries = 0; tries < 6000 && PictureCache::bytes() + kPicture <= kBudget; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    // Each of the worker's few threads may have begun one while there was room.
-    EXPECT_LE(PictureCache::bytes(), kBudget + 3 * kPicture) << decoded() << " of " << kPictures << " were decoded";
+    EXPECT_LE(PictureCache::bytes(), kBudget) << decoded() << " of " << kPictures << " were decoded";
     EXPECT_TRUE(PictureCache::isPending(paths.back())) << "the last was decoded beyond the budget";
 
     PictureCache::waitFor(paths.back());
@@ -241,7 +240,7 @@ TEST_F(PictureHoldTest, TheWorkerDecodesAheadOnlyWithinItsBudgetButForWhatIsWait
         const std::optional<Bitmap> bitmap = PictureCache::take(paths[number]);
         ASSERT_TRUE(bitmap.has_value()) << paths[number];
         EXPECT_EQ(bitmap->pixels.front().r, static_cast<uint8_t>(number * 10));
-        EXPECT_LE(PictureCache::bytes(), kBudget + 3 * kPicture);
+        EXPECT_LE(PictureCache::bytes(), kBudget + 2 * kPicture) << "beyond the budget but for the two waited for";
     }
 }
 

@@ -23,10 +23,10 @@ namespace {
 // takes 0.05 to 0.15 ms), so that its first frame shown makes fewer.
 constexpr size_t kLettersAFrame = 16;
 
-// What a waiting dialog's pictures may take of a frame, making a texture counting as much as its bytes. Making and
-// filling textures costs about 0.85 ms a MB of the game's thread on a machine without a GPU: 8 MB keep the busiest
-// table's frame within its budget while most of a table's dialogs go up in the frame after their tap and show in the
-// next (the lottery's three pages, 8.7 MB, take one frame more).
+// What a waiting dialog's pictures may take of a frame, making a texture counting as much as its bytes and filling it
+// as a quarter of them. Making a texture costs about 0.7 ms a MB of the game's thread on a machine without a GPU:
+// 8 MB keep the busiest table's frame within its budget while every dialog of a table (at most about 5 MB of
+// pictures) goes up in the frame after its tap and shows in the next.
 constexpr size_t kBytesAFrame = 8 << 20;
 
 enum class Stage {

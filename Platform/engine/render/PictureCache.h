@@ -13,8 +13,9 @@ namespace engine {
 class PictureCache {
 public:
     // Queues the file, unless it is queued or decoded already. The worker decodes what is queued in turn, while the
-    // decoded pixels that wait to be taken stay within the cache's budget.
-    static void warm(const std::string& path, Shade shade = Shade::Colour);
+    // decoded pixels that wait to be taken stay within the cache's budget; `bytes`, what the file's pixels will hold
+    // if the caller knows it, keeps them within it from the start of a decode.
+    static void warm(const std::string& path, Shade shade = Shade::Colour, size_t bytes = 0);
     // A queued file goes first, whatever the decoded ones hold: someone waits for it.
     static void hasten(const std::string& path, Shade shade = Shade::Colour);
     // The decoded pixels, handed over once. A decode under way is waited for; a queued one is taken off the queue.

@@ -116,7 +116,7 @@ void Texture::preload() {
 }
 
 void Texture::warm() {
-    if (!m_handle && !m_arriving && !m_broken && !m_path.empty()) PictureCache::warm(m_path, shade());
+    if (!m_handle && !m_arriving && !m_broken && !m_path.empty()) PictureCache::warm(m_path, shade(), bytes());
 }
 
 void Texture::hasten() {
