@@ -167,8 +167,8 @@ TEST_F(PictureHoldTest, ALargePictureIsLoadedOverAFewFramesAsIfAtOnce) {
 }
 
 // As many pieces as the bytes allow go up at once, making a texture counting as its bytes and filling it as a
-// quarter of them; a picture is begun only while what is left would make it, so that a frame never takes much more
-// than it was given.
+// quarter of them; a picture is begun only while what is left would make and fill it, so that a frame never takes much
+// more than it was given.
 TEST_F(PictureHoldTest, LoadsPiecesWithinTheBytesGivenAndBeginsAPictureOnlyWhileItFits) {
     const std::vector<std::string> names{writePicture(1, 1024, 1024), writePicture(2, 1024, 1024)};  // 4 MB each.
     PictureHold hold = Pictures::hold(names);

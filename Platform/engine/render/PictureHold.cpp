@@ -58,7 +58,7 @@ size_t PictureHold::loadPiece(size_t bytes, bool onlyWithin, bool& waiting) {
         // order, since the worker may finish one in between.
         if (texture->isWarming()) {
             waiting = true;
-        } else if (onlyWithin && sizeof(Pixel) * texture->width() * texture->height() > bytes) {
+        } else if (onlyWithin && texture->loadingCost() > bytes) {
             return 0;
         } else if (const size_t counted = texture->loadSomeDecoded(bytes)) {
             return counted;

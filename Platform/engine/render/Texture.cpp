@@ -188,6 +188,10 @@ size_t Texture::loadSomeDecoded(size_t bytes) {
     return counted;
 }
 
+size_t Texture::loadingCost() const {
+    return bytes() + bytes() / kFilledPerCounted;
+}
+
 void Texture::mapInk(const Bitmap& bitmap, int fromRow, int toRow) {
     const int columns = (bitmap.width + kInkCell - 1) / kInkCell;
     const int rows = (bitmap.height + kInkCell - 1) / kInkCell;

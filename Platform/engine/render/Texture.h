@@ -61,6 +61,8 @@ public:
     // bytes, and filling it as a quarter of the bytes filled, as they cost the game's thread. What it counted so, 0
     // when there is nothing to upload.
     size_t loadSomeDecoded(size_t bytes);
+    // What loadSomeDecoded() counts for all of it, made and filled.
+    size_t loadingCost() const;
     // Partly uploaded by loadSomeDecoded().
     bool isArriving() const { return m_arriving.has_value(); }
     // Returns once the worker is no longer decoding it, nor has it queued.
