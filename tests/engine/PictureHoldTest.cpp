@@ -166,19 +166,21 @@ TEST_F(PictureHoldTest, ALargePictureIsLoadedOverAFewFramesAsIfAtOnce) {
     EXPECT_EQ(drawn("large.png"), drawn("large-at-once.png"));
 }
 
-// As many pieces as the bytes allow go up at once, making a texture counting as its bytes; a picture is begun only
-// while what is left would make it, so that a frame never takes much more than it was given.
+// As many pieces as the bytes allow go up at once, making a texture counting as its bytes and filling it as a
+// quarter of them; a picture is begun only while what is left would make and fill it, so that a frame never takes much
+// more than it was given.
 TEST_F(PictureHoldTest, LoadsPiecesWithinTheBytesGivenAndBeginsAPictureOnlyWhileItFits) {
     const std::vector<std::string> names{writePicture(1, 1024, 1024), writePicture(2, 1024, 1024)};  // 4 MB each.
     PictureHold hold = Pictures::hold(names);
     hold.waitForDecoding();
-    EXPECT_TRUE(hold.loadDecoded(10 << 20));
-    EXPECT_TRUE(textureOf(names[0]).isLoaded());
+    // 5 MB for the first, made and filled: 1 MB left, less than making the second takes.
+    EXPECT_TRUE(hold.loadDecoded(6 << 20));
+    EXPECT_TRUE(textureOf(names[0]).isLoaded()) << "filling was counted as dear as making";
     EXPECT_FALSE(textureOf(names[1]).isLoaded() || textureOf(names[1]).isArriving())
         << "begun with less left than making it takes";
-    EXPECT_TRUE(hold.loadDecoded(10 << 20));
+    EXPECT_TRUE(hold.loadDecoded(6 << 20));
     EXPECT_TRUE(textureOf(names[1]).isLoaded());
-    EXPECT_FALSE(hold.loadDecoded(10 << 20)) << "more to load once all were in";
+    EXPECT_FALSE(hold.loadDecoded(6 << 20)) << "more to load once all were in";
 }
 
 // The grey twin of a file is decoded apart from its colours, and each is handed to the one that asks for it.
@@ -199,6 +201,47 @@ TEST_F(PictureHoldTest, TheWorkerMakesGreyPixelsApartFromTheColours) {
     ASSERT_TRUE(grey.has_value());
     EXPECT_EQ(grey->pixels, expected->pixels);
     EXPECT_NE(grey->pixels.front(), bitmap.pixels.front());
+}
+
+// A screen that holds more than the cache's budget (a table's loading holds some 140 MB) has them decoded as it takes
+// them, not all at once beside what it has loaded: the worker begins no more while the decoded pixels that wait come
+// to the budget, but for a file that someone waits for.
+TEST_F(PictureHoldTest, TheWorkerDecodesAheadOnlyWithinItsBudgetButForWhatIsWaitedFor) {
+    constexpr int kPictures = 40, kSide = 724;  // 2 MB each, 80 MB in all.
+    constexpr size_t kBudget = 32 << 20, kPicture = sizeof(Pixel) * kSide * kSide;
+    std::vector<std::string> paths;
+    for (int number = 0; number < kPictures; ++number) {
+        paths.push_back(*Files::find(writePicture(number, kSide, kSide)));
+        PictureCache::warm(paths.back(), Shade::Colour, kPicture);
+    }
+    const auto decoded = [&] {
+        return std::ranges::count_if(paths, [](auto& path) { return PictureCache::isDecoded(path); });
+    };
+    for (int tries = 0; tries < 6000 && PictureCache::bytes() + kPicture <= kBudget; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_LE(PictureCache::bytes(), kBudget) << decoded() << " of " << kPictures << " were decoded";
+    EXPECT_TRUE(PictureCache::isPending(paths.back())) << "the last was decoded beyond the budget";
+
+    PictureCache::waitFor(paths.back());
+    EXPECT_TRUE(PictureCache::isDecoded(paths.back())) << "one waited for was held back by the budget";
+    PictureCache::hasten(paths[kPictures - 2]);
+    for (int tries = 0; tries < 6000 && !PictureCache::isDecoded(paths[kPictures - 2]); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(PictureCache::isDecoded(paths[kPictures - 2])) << "one hastened was held back by the budget";
+
+    // As they are taken in turn, the rest are decoded: none is left to the caller.
+    for (int number = 0; number < kPictures; ++number) {
+        for (int tries = 0; tries < 6000 && !PictureCache::isDecoded(paths[number]); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const std::optional<Bitmap> bitmap = PictureCache::take(paths[number]);
+        ASSERT_TRUE(bitmap.has_value()) << paths[number];
+        EXPECT_EQ(bitmap->pixels.front().r, static_cast<uint8_t>(number * 10));
+        EXPECT_LE(PictureCache::bytes(), kBudget + 2 * kPicture) << "beyond the budget but for the two waited for";
+    }
 }
 
 // Both threads read pictures through SDL at once; each gets its own file's pixels.

@@ -167,7 +167,7 @@ void GameLoad_QX_Layer::enterTable() {
         if (Files::exists(seabedOf(seabed))) seabeds.push_back(seabedOf(seabed));
     }
     // The effects first: until they are taken, their decoded pixels fill the worker's budget, and the seabeds held
-    // after would not be decoded before a tide brings them.
+    // after would wait behind them.
     for (const char* effects : kTableEffects) Pictures::preload(effects);
     PictureHold seabedsHeld = Pictures::hold(seabeds);
     Pictures::preload(seabeds.front());

@@ -20,14 +20,16 @@ using namespace engine;
 namespace {
 
 // While a dialog waits, the letters of its labels are made, labels of about so many letters a frame (a new letter
-// takes 0.05 to 0.15 ms), so that its first frame shown makes fewer.
+// takes 0.05 to 0.15 ms), so that its first frame shown makes fewer; more in a frame that loaded none of its pictures,
+// while the worker still decodes them.
 constexpr size_t kLettersAFrame = 16;
+constexpr size_t kLettersAFrameLoadingNone = 48;
 
-// What a waiting dialog's pictures may take of a frame, making a texture counting as much as its bytes. Making and
-// filling textures costs about 0.85 ms a MB of the game's thread on a machine without a GPU: 8 MB keep the busiest
-// table's frame within its budget while most of a table's dialogs go up in the frame after their tap and show in the
-// next (the lottery's three pages, 8.7 MB, take one frame more).
-constexpr size_t kBytesAFrame = 8 << 20;
+// What a waiting dialog's pictures may take of a frame, making a texture counting as much as its bytes and filling it
+// as a quarter of them. Making a texture costs about 0.7 ms a MB of the game's thread on a machine without a GPU, so
+// 12 MB take at most about 7 ms: every dialog and page of a table (at most 9.2 MB of pictures, a page of the
+// activities) goes up in the frame after its tap and shows in the next.
+constexpr size_t kBytesAFrame = 12 << 20;
 
 enum class Stage {
     Opened,   // Hidden until the end of the frame, when its creator has filled it.
@@ -76,13 +78,13 @@ size_t lettersOf(const std::string& text) {
 
 // Draws a few labels without drawing anything, which makes their letters: at least one, and more while their letters
 // stay within the frame's share.
-void makeLetters(std::vector<WeakRef<Node>>& labels) {
+void makeLetters(std::vector<WeakRef<Node>>& labels, size_t share) {
     Renderer& renderer = Renderer::instance();
     for (size_t letters = 0; !labels.empty(); labels.pop_back()) {
         auto* label = static_cast<Label*>(labels.back().get());
         if (!label) continue;
         letters += lettersOf(label->text());
-        if (letters > kLettersAFrame && letters > lettersOf(label->text())) return;
+        if (letters > share && letters > lettersOf(label->text())) return;
         const uint8_t opacity = label->opacity();
         label->setOpacity(255);
         renderer.texturesDrawnBy([&] { label->visit(renderer, {}); });
@@ -143,6 +145,8 @@ bool advance(Entry& entry) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
             entry.pictures = Pictures::holdDrawnBy(*dialog);
+            // A player waits for them: they go before what a screen has the worker decode ahead (a tide's seabed).
+            entry.pictures.hasten();
             if (entry.pictures.hasMoreToLoad()) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
@@ -156,10 +160,13 @@ bool advance(Entry& entry) {
             // Closed while it waited: it goes the way it closes, unseen.
             if (const auto* modal = dynamic_cast<const DialogBase*>(dialog); modal && modal->isClosing()) {
                 release(entry, dialog, false);
-            } else if (!entry.pictures.loadDecoded(kBytesAFrame)) {
+            } else if (const size_t before = entry.pictures.notLoaded().size();
+                       !entry.pictures.loadDecoded(kBytesAFrame)) {
                 release(entry, dialog, true);
             } else {
-                makeLetters(entry.labels);
+                const std::vector<Texture*> left = entry.pictures.notLoaded();
+                const bool loadedNone = left.size() == before && std::ranges::none_of(left, &Texture::isArriving);
+                makeLetters(entry.labels, loadedNone ? kLettersAFrameLoadingNone : kLettersAFrame);
             }
             break;
         case Stage::Open: break;

@@ -15,8 +15,10 @@
 namespace engine {
 namespace {
 
-// Enough for the sheets of the dialogs that a screen may open; more would only be memory that waits.
-constexpr size_t kBudgetBytes = 48 << 20;
+// Enough for the sheets of the dialogs that a screen may open, and to keep a loading screen's next sheets ready; more
+// would only be memory that waits. The worker begins a file only while it and the decoded pixels that wait to be taken
+// or are being decoded stay within so much, but for one that someone waits for.
+constexpr size_t kBudgetBytes = 32 << 20;
 
 // What is asked for: a file in one of its shades.
 struct Request {
@@ -54,23 +56,33 @@ public:
         for (unsigned thread = decodingThreads(); thread > 0; --thread) std::thread([this] { run(); }).detach();
     }
 
-    void warm(const Request& request) {
+    void warm(const Request& request, size_t bytes) {
         const std::lock_guard lock(m_mutex);
-        if (m_held >= kBudgetBytes || m_decoded.contains(request) || isUnderWay(request)) return;
+        if (m_decoded.contains(request) || isUnderWay(request)) return;
         if (std::ranges::find(m_queue, request) != m_queue.end()) return;
         m_queue.push_back(request);
+        m_expected[request] = bytes;
         m_changed.notify_all();
+    }
+
+    void hasten(const Request& request) {
+        const std::lock_guard lock(m_mutex);
+        hastenUnderLock(request);
     }
 
     std::optional<Bitmap> take(const Request& request) {
         std::unique_lock lock(m_mutex);
         std::erase(m_queue, request);
+        std::erase(m_hastened, request);
+        m_expected.erase(request);
         m_changed.wait(lock, [&] { return !isUnderWay(request); });
         const auto found = m_decoded.find(request);
         if (found == m_decoded.end()) return std::nullopt;
         std::optional<Bitmap> bitmap = std::move(found->second);
         m_decoded.erase(found);
         m_held -= bytesOf(*bitmap);
+        // Room for the next, if the budget held the worker back.
+        m_changed.notify_all();
         return bitmap;
     }
 
@@ -81,6 +93,7 @@ public:
 
     void waitFor(const Request& request) {
         std::unique_lock lock(m_mutex);
+        hastenUnderLock(request);
         m_changed.wait(lock,
                        [&] { return !isUnderWay(request) && std::ranges::find(m_queue, request) == m_queue.end(); });
     }
@@ -93,9 +106,12 @@ public:
     void clear() {
         const std::lock_guard lock(m_mutex);
         m_queue.clear();
+        m_hastened.clear();
+        m_expected.clear();
         m_decoded.clear();
         m_held = 0;
         ++m_clearings;
+        m_changed.notify_all();
     }
 
     size_t bytes() {
@@ -113,12 +129,38 @@ private:
     // Under the lock.
     bool isUnderWay(const Request& request) const { return std::ranges::find(m_underWay, request) != m_underWay.end(); }
 
+    // Under the lock: a queued request goes to the front, and the budget holds it back no longer.
+    void hastenUnderLock(const Request& request) {
+        const auto queued = std::ranges::find(m_queue, request);
+        if (queued == m_queue.end()) return;
+        m_queue.erase(queued);
+        m_queue.push_front(request);
+        if (std::ranges::find(m_hastened, request) == m_hastened.end()) m_hastened.push_back(request);
+        m_changed.notify_all();
+    }
+
+    // Under the lock: the first in the queue while it fits in the budget beside the decoded pixels that wait and those
+    // under way (or nothing waits), else the first that someone waits for; the end when there is none.
+    std::deque<Request>::iterator next() {
+        if (m_queue.empty()) return m_queue.end();
+        const size_t taken = m_held + m_underWayBytes;
+        if (taken == 0 || taken + m_expected[m_queue.front()] <= kBudgetBytes) return m_queue.begin();
+        return std::ranges::find_if(m_queue, [this](const Request& request) {
+            return std::ranges::find(m_hastened, request) != m_hastened.end();
+        });
+    }
+
     [[noreturn]] void run() {
         for (;;) {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return !m_queue.empty(); });
-            const Request request = std::move(m_queue.front());
-            m_queue.pop_front();
+            m_changed.wait(lock, [this] { return next() != m_queue.end(); });
+            const auto chosen = next();
+            const Request request = std::move(*chosen);
+            m_queue.erase(chosen);
+            std::erase(m_hastened, request);
+            const size_t expected = m_expected[request];
+            m_expected.erase(request);
+            m_underWayBytes += expected;
             m_underWay.push_back(request);
             const uint64_t clearings = m_clearings;
             lock.unlock();
@@ -138,6 +180,7 @@ private:
                 m_decoded.emplace(request, std::move(*bitmap));
             }
             m_underWay.erase(std::ranges::find(m_underWay, request));
+            m_underWayBytes -= expected;
             m_changed.notify_all();
         }
     }
@@ -145,7 +188,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Request> m_queue;
-    std::vector<Request> m_underWay;  // Being decoded, outside the lock.
+    std::vector<Request> m_hastened;       // Queued, and waited for: the budget does not hold them back.
+    std::vector<Request> m_underWay;       // Being decoded, outside the lock.
+    size_t m_underWayBytes = 0;            // What they will hold, as far as their callers knew.
+    std::map<Request, size_t> m_expected;  // The bytes of those queued, as far as their callers knew.
     uint64_t m_clearings = 0;
     std::map<Request, Bitmap> m_decoded;
     size_t m_held = 0;
@@ -157,9 +203,13 @@ Worker* g_worker = nullptr;
 
 }  // namespace
 
-void PictureCache::warm(const std::string& path, Shade shade) {
+void PictureCache::warm(const std::string& path, Shade shade, size_t bytes) {
     if (!g_worker) g_worker = new Worker;
-    g_worker->warm({path, shade});
+    g_worker->warm({path, shade}, bytes);
+}
+
+void PictureCache::hasten(const std::string& path, Shade shade) {
+    if (g_worker) g_worker->hasten({path, shade});
 }
 
 std::optional<Bitmap> PictureCache::take(const std::string& path, Shade shade) {

@@ -12,14 +12,18 @@ namespace engine {
 
 class PictureCache {
 public:
-    // Queues the file, unless it is queued or decoded already or the decoded ones fill the cache.
-    static void warm(const std::string& path, Shade shade = Shade::Colour);
+    // Queues the file, unless it is queued or decoded already. The worker decodes what is queued in turn, while the
+    // decoded pixels that wait to be taken stay within the cache's budget; `bytes`, what the file's pixels will hold
+    // if the caller knows it, keeps them within it from the start of a decode.
+    static void warm(const std::string& path, Shade shade = Shade::Colour, size_t bytes = 0);
+    // A queued file goes first, whatever the decoded ones hold: someone waits for it.
+    static void hasten(const std::string& path, Shade shade = Shade::Colour);
     // The decoded pixels, handed over once. A decode under way is waited for; a queued one is taken off the queue.
     // Nothing when the file was not warmed or could not be read: the caller then reads it itself.
     static std::optional<Bitmap> take(const std::string& path, Shade shade = Shade::Colour);
     // Queued or being decoded: take() would wait for it, or take it off the queue.
     static bool isPending(const std::string& path, Shade shade = Shade::Colour);
-    // Returns once the file is neither queued nor being decoded.
+    // Returns once the file is neither queued nor being decoded; hastens it meanwhile.
     static void waitFor(const std::string& path, Shade shade = Shade::Colour);
     // Decoded and waiting to be taken.
     static bool isDecoded(const std::string& path, Shade shade = Shade::Colour);

@@ -58,7 +58,7 @@ size_t PictureHold::loadPiece(size_t bytes, bool onlyWithin, bool& waiting) {
         // order, since the worker may finish one in between.
         if (texture->isWarming()) {
             waiting = true;
-        } else if (onlyWithin && sizeof(Pixel) * texture->width() * texture->height() > bytes) {
+        } else if (onlyWithin && texture->loadingCost() > bytes) {
             return 0;
         } else if (const size_t counted = texture->loadSomeDecoded(bytes)) {
             return counted;
@@ -95,6 +95,13 @@ bool PictureHold::hasMoreToLoad() {
     return std::ranges::any_of(m_textures, [](const Texture* texture) {
         return !texture->isLoaded() && (texture->isArriving() || texture->isWarming() || texture->isWarmed());
     });
+}
+
+void PictureHold::hasten() {
+    if (!m_warmed) warmAll();
+    for (Texture* texture : m_textures) {
+        if (!texture->isLoaded()) texture->hasten();
+    }
 }
 
 void PictureHold::waitForDecoding() const {

@@ -28,12 +28,15 @@ public:
     // show a picture a frame, before it is shown. False when none is left to load this way: all are loaded, or those
     // that are not were never decoded on the worker and are left to their first draw.
     bool loadNextDecoded();
-    // The same for as many pieces as about so many bytes take (making a texture counting as much as its bytes), for
-    // a screen that waits for them: a picture is begun only while the bytes left would make it, but for the first.
+    // The same for as many pieces as about so many bytes take (as Texture::loadSomeDecoded() counts them), for a
+    // screen that waits for them: a picture is begun only while the bytes left would make and fill it, but for the
+    // first.
     // True when it loaded some, so that the frame after, with nothing left to load, is the first to show them.
     bool loadDecoded(size_t bytes);
     // Whether loadNextDecoded() would load or wait for one, without loading any: for a frame that has enough to do.
     bool hasMoreToLoad();
+    // Has the worker decode those not loaded before what else it has queued: a screen waits for them.
+    void hasten();
     // Returns once the worker has done with all of them, decoded or not.
     void waitForDecoding() const;
 

@@ -22,6 +22,9 @@ constexpr size_t kBudgetBytes = 96 << 20;
 constexpr uint64_t kRecentFrames = 600;
 // The side of the squares whose clearness is kept, in pixels.
 constexpr int kInkCell = 4;
+// On a machine without a GPU, making a texture costs about 0.7 ms a MB of the game's thread (the rasteriser clears
+// its new storage, page by page), and filling it 0.15: a byte filled counts as a quarter of one made.
+constexpr size_t kFilledPerCounted = 4;
 
 uint64_t g_frame = 0;
 uint64_t g_screenFrame = 0;  // The first of the screen now shown.
@@ -113,7 +116,11 @@ void Texture::preload() {
 }
 
 void Texture::warm() {
-    if (!m_handle && !m_arriving && !m_broken && !m_path.empty()) PictureCache::warm(m_path, shade());
+    if (!m_handle && !m_arriving && !m_broken && !m_path.empty()) PictureCache::warm(m_path, shade(), bytes());
+}
+
+void Texture::hasten() {
+    if (!m_handle && !m_arriving && !m_path.empty()) PictureCache::hasten(m_path, shade());
 }
 
 bool Texture::isWarming() const {
@@ -155,14 +162,15 @@ size_t Texture::loadSomeDecoded(size_t bytes) {
         }
         m_rowsIn = 0;
         m_opaque = true;
-        // Making the texture took about as long as uploading all of it would: this frame uploads only what is left.
+        // Making the texture counts as its bytes: this frame fills only what is left.
         counted = this->bytes();
         bytes -= std::min(bytes, counted);
     }
     const Bitmap& bitmap = *m_arriving;
     const size_t rowBytes = bitmap.width * sizeof(Pixel);
     // Whole squares of the ink map at a time.
-    const size_t rowsWanted = std::max<size_t>(bytes / rowBytes / kInkCell * kInkCell, kInkCell);
+    const size_t rowsWanted = std::max<size_t>(
+        std::min(bytes, SIZE_MAX / kFilledPerCounted) * kFilledPerCounted / rowBytes / kInkCell * kInkCell, kInkCell);
     const int rows = static_cast<int>(std::min<size_t>(rowsWanted, bitmap.height - m_rowsIn));
     const SDL_Rect area{0, m_rowsIn, bitmap.width, rows};
     const auto first = bitmap.pixels.begin() + static_cast<ptrdiff_t>(m_rowsIn) * bitmap.width;
@@ -171,13 +179,17 @@ size_t Texture::loadSomeDecoded(size_t bytes) {
                                        [](Pixel pixel) { return pixel.a == 255; });
     mapInk(bitmap, m_rowsIn, m_rowsIn + rows);
     m_rowsIn += rows;
-    counted += rows * rowBytes;
+    counted += std::max<size_t>(rows * rowBytes / kFilledPerCounted, 1);
     if (m_rowsIn < bitmap.height) return counted;
     if (m_opaque) m_ink.clear();
     m_handle = std::exchange(m_arrivingHandle, nullptr);
     m_arriving.reset();
     g_loadedBytes += this->bytes();
     return counted;
+}
+
+size_t Texture::loadingCost() const {
+    return bytes() + bytes() / kFilledPerCounted;
 }
 
 void Texture::mapInk(const Bitmap& bitmap, int fromRow, int toRow) {

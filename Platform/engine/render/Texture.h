@@ -51,13 +51,18 @@ public:
     void preload();
     // Has its file decoded on a worker, so that its first draw only uploads the pixels.
     void warm();
+    // Warmed and still queued: the worker decodes it before the others, however many wait decoded.
+    void hasten();
     // Warmed: being decoded on the worker, or decoded there and not loaded yet.
     bool isWarming() const;
     bool isWarmed() const;
-    // Uploads some more of the pixels that the worker decoded, about so many bytes of them, so that a large picture
-    // loads over a few frames; it counts as loaded once all are in. Making the texture counts as much as its bytes,
-    // so the call that makes it uploads little. The bytes that it counted so, 0 when there is nothing to upload.
+    // Uploads some more of the pixels that the worker decoded, about so many bytes' worth of work, so that a large
+    // picture loads over a few frames; it counts as loaded once all are in. Making the texture counts as much as its
+    // bytes, and filling it as a quarter of the bytes filled, as they cost the game's thread. What it counted so, 0
+    // when there is nothing to upload.
     size_t loadSomeDecoded(size_t bytes);
+    // What loadSomeDecoded() counts for all of it, made and filled.
+    size_t loadingCost() const;
     // Partly uploaded by loadSomeDecoded().
     bool isArriving() const { return m_arriving.has_value(); }
     // Returns once the worker is no longer decoding it, nor has it queued.
