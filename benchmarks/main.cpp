@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The writer may still have the last frame's commit: the folder goes only once it is on disk, or the commit
+    // would fail under it.
+    engine::Files::finishSaves();
     std::error_code ignored;
     fs::remove_all(dataFolder, ignored);
 }

@@ -35,8 +35,8 @@ protected:
 };
 
 // The claim's frame goes on without the disk: the commit is not landed at once, the claim is told nothing in it, and
-// the game reads what it asked for. At the end of the next frame the claim learns that its prize and mark are on disk,
-// and saves made after the claim in its frame land after it, not with it.
+// the game reads what it asked for. At the end of the next frame the claim learns that its prize and mark are on disk;
+// saves made after the claim in its frame land after it, not with it (by then too, on a disk fast enough).
 TEST_F(LandingTest, AClaimIsToldAFrameLaterThatItsCommitLanded) {
     ASSERT_TRUE(Files::writeSave("prize.dat", "p0"));
     const size_t atOnce = Files::commitsLandedAtOnce();
@@ -46,7 +46,7 @@ TEST_F(LandingTest, AClaimIsToldAFrameLaterThatItsCommitLanded) {
         // A save at once within the claim waits for its end, as a purchase's record does.
         EXPECT_TRUE(Files::writeSave("prize.dat", "p1"));
         Files::queueSave("mark.dat", "m1");
-        claim.commitThen(record(told, {"prize.dat", "mark.dat", "shot.dat"}));
+        claim.commitThen(record(told, {"prize.dat", "mark.dat"}));
     }
     EXPECT_EQ(Files::commitsLandedAtOnce(), atOnce);
     EXPECT_EQ(Files::readSave("prize.dat"), "p1");
@@ -56,7 +56,7 @@ TEST_F(LandingTest, AClaimIsToldAFrameLaterThatItsCommitLanded) {
     Files::endFrame();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].landed);
-    EXPECT_EQ(told[0].onDisk, (std::vector<std::string>{"p1", "m1", "-"}));
+    EXPECT_EQ(told[0].onDisk, (std::vector<std::string>{"p1", "m1"}));
     Files::endFrame();
     Files::endFrame();
     EXPECT_EQ(onDisk("shot.dat"), "s1");
