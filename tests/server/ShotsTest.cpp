@@ -1,5 +1,4 @@
 // Which shots are accepted, and what impacts kill and pay.
-#include "engine/storage/Files.h"
 #include "model/inventory/Raffle_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
@@ -134,12 +133,7 @@ TEST_F(CertainShots, BigFishDropTicketsAndFinishTheLevelsTask) {
     // The reward is on disk with the catch that finishes the task, before any dialog is claimed, and only once.
     EXPECT_EQ(shoot({addFish(task.FishType)}), task.FishType + task.Reward);
     EXPECT_EQ(savedCoins(), coins());
-    // Both generations of its files hold that commit, so that damage of one falls back to the same claim.
-    ASSERT_TRUE(engine::Files::finishSaves());
-    for (const std::string name : {"ThroughTask.dat", "UserDefaults.json", "MedalLevel.dat"}) {
-        const std::string path = engine::Files::writableFolder() + name;
-        EXPECT_EQ(engine::Files::readPath(path + ".prev"), engine::Files::readPath(path)) << name;
-    }
+    expectBothGenerationsAlike({"ThroughTask.dat", "UserDefaults.json", "MedalLevel.dat"});
     EXPECT_EQ(shoot({addFish(task.FishType)}), task.FishType);
     EXPECT_EQ(screen.lobby.count(LobbyReply::LevelTaskDone), 1);
     EXPECT_EQ(screen.lobby.last<AmountRecord>(LobbyReply::LevelTaskDone).amount, task.Reward);

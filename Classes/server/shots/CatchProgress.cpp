@@ -116,6 +116,8 @@ void countForDailyTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish)
     const int part = tasks->addFish(level, fish.fishType());
     if (part < 0) return;
     const OneTaskInfo& finished = task->taskInfo[part];
+    // As a level's prize: both generations alike, so that damage of either file keeps the part and its pearls together.
+    engine::Files::keepBothGenerationsOfNextCommit();
     server.UpdateServerScore(finished.reward, true, 0, finished.pearlReward);
     server.QX_sendLobbyData(LobbyReply::DailyTaskPartDone, DailyTaskPartNotice{.part = finished});
     tasks->sendTaskInfo();
