@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Clock.h"
+#include "engine/storage/Files.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -140,6 +141,16 @@ protected:
         const int64_t before = coins();
         send(sub, data);
         return coins() - before;
+    }
+
+    // After the commits still to land: each save's previous generation holds the same text as the save, as a claim's
+    // commit leaves them, so that damage of one file falls back to the same claim.
+    static void expectBothGenerationsAlike(std::initializer_list<std::string> names) {
+        ASSERT_TRUE(engine::Files::finishSaves());
+        for (const std::string& name : names) {
+            const std::string path = engine::Files::writableFolder() + name;
+            EXPECT_EQ(engine::Files::readPath(path + ".prev"), engine::Files::readPath(path)) << name;
+        }
     }
 
     static int64_t coins() { return Server::getRealScore(); }

@@ -129,9 +129,11 @@ TEST_F(CertainShots, BigFishDropTicketsAndFinishTheLevelsTask) {
 
     const ThroughTaskInfo task = *ThroughTask_QX_Helper::share()->getThroughTaskInfo(11);
     for (int i = 1; i < task.FishCount; ++i) shoot({addFish(task.FishType)});
+    ASSERT_TRUE(engine::Files::finishSaves());
     // The reward is on disk with the catch that finishes the task, before any dialog is claimed, and only once.
     EXPECT_EQ(shoot({addFish(task.FishType)}), task.FishType + task.Reward);
     EXPECT_EQ(savedCoins(), coins());
+    expectBothGenerationsAlike({"ThroughTask.dat", "UserDefaults.json", "MedalLevel.dat"});
     EXPECT_EQ(shoot({addFish(task.FishType)}), task.FishType);
     EXPECT_EQ(screen.lobby.count(LobbyReply::LevelTaskDone), 1);
     EXPECT_EQ(screen.lobby.last<AmountRecord>(LobbyReply::LevelTaskDone).amount, task.Reward);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/storage/Files.h"
+#include "model/vip/VipLevel_QX_Helper.h"
 #include "server/ServerTest.h"
 
 namespace {
@@ -78,6 +79,16 @@ TEST_F(SyncedClaims, AClaimIsOnTheDiskWhenItsRequestReturns) {
         EXPECT_TRUE(seen.contains("UserDefaults.json"));
         EXPECT_TRUE(seen.contains("."));
     }
+}
+
+TEST_F(SyncedClaims, AVipsDailyTopUpIsOnTheDiskWhenTheSeatIsTaken) {
+    const int paid = VipLevel_QX_Helper::getMoneyByLevel(2);
+    VipLevel_QX_Helper::share()->setPayMoney(paid);
+    Server::getMeScore()->iPayMoney = paid;
+    setCoins(100);
+    const std::set<std::string> seen = syncedBy([this] { server.UserSitdown(kMe); });
+    EXPECT_EQ(coins(), VipLevel_QX_Helper::share()->GetVipInitScore());
+    for (const char* file : {"VipLevel.dat", "UserDefaults.json", "."}) EXPECT_TRUE(seen.contains(file)) << file;
 }
 
 TEST_F(SyncedClaims, AShotWaitsForNoDisk) {

@@ -43,7 +43,7 @@ claim_files_pieces() {
             fi
         done
     elif ((short)); then
-        printf '%s\n' vip-gift sign-in gift-card time-bag box-bomb day-task freeze
+        printf '%s\n' vip-gift sign-in gift-card time-bag box-bomb day-task freeze free-bag
     else
         local piece
         for piece in "$here"/claims/*.inc; do

@@ -4,6 +4,7 @@
 #include "QX_GameView/base/Game_QX_Helper.h"
 #include "QX_GameView/match/model/InMatch.h"
 #include "QX_GameView/match/model/Player_QX_Helper.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "model/score/UserScore_QX_Helper.h"
@@ -56,7 +57,11 @@ bool Fishes_QX_ManageServer::OnGameMsgGetScene(uint16_t seat) {
 void Fishes_QX_ManageServer::topUpVip() {
     VipLevel_QX_Helper* vip = VipLevel_QX_Helper::share();
     const int64_t missing = vip->GetVipInitScore() - getRealScore();
-    if (vip->CheckVipInitScore() && missing > 0 && UpdateServerScore(missing)) vip->SaveVipInitScoreDay();
+    if (!vip->CheckVipInitScore() || missing <= 0) return;
+    // The day's coins and its mark are a claim: one synced commit that keeps both generations alike, so that damage of
+    // the purse or of the VIP's file can neither take the coins back nor make the day's top-up due again.
+    const engine::SaveTogether claim(true);
+    if (UpdateServerScore(missing)) vip->SaveVipInitScoreDay();
 }
 
 bool Fishes_QX_ManageServer::OnPlayerExit(const CMD_C_SeatLeaves& request) {

@@ -5,6 +5,7 @@
 #include "activity/fishoverlord/Activity_QX_FishOverlordHelper.h"
 #include "activity/goldfinger/GoldFingerHelper.h"
 #include "activity/scratch/ScratchHelper.h"
+#include "engine/storage/Files.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -93,7 +94,10 @@ void countForLevelTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish)
     const LevelCatch result = levels->addFish(level, special ? fish.specialKind() : fish.fishType());
     if (result == LevelCatch::Finished) {
         // Booked with the finished task, so that a game that ends before the player claims it loses nothing; the
-        // finished dialog shows the coins arriving.
+        // finished dialog shows the coins arriving. The catch's commit keeps both generations of its saves alike, so
+        // that damage of the purse or of the ladder's file cannot fall back to the count before it while the coins
+        // stay, nor take the coins back with the task finished.
+        engine::Files::keepBothGenerationsOfNextCommit();
         const int reward = levels->getThroughTaskInfo(level)->Reward;
         server.UpdateServerScore(reward, false);
         server.QX_sendLobbyData(LobbyReply::LevelTaskDone, AmountRecord{reward});
@@ -112,6 +116,8 @@ void countForDailyTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish)
     const int part = tasks->addFish(level, fish.fishType());
     if (part < 0) return;
     const OneTaskInfo& finished = task->taskInfo[part];
+    // As a level's prize: both generations alike, so that damage of either file keeps the part and its pearls together.
+    engine::Files::keepBothGenerationsOfNextCommit();
     server.UpdateServerScore(finished.reward, true, 0, finished.pearlReward);
     server.QX_sendLobbyData(LobbyReply::DailyTaskPartDone, DailyTaskPartNotice{.part = finished});
     tasks->sendTaskInfo();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/storage/SaveTogether.h"
 #include "engine/widgets/ScrollView.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
@@ -139,6 +140,9 @@ void LimitTimeStore_QX_Dialog::getDayOrNightBag(int which) {
     }
 
     const FreeBag& bag = kFreeBags[which];
+    // The bag's mark and what it gives, with the newcomer's task of taking it, in one synced commit that keeps both
+    // generations alike: damage of one of their files can neither make the bag due again nor take its prize back.
+    const engine::SaveTogether claim(true);
     store->BuyBagById(BagKind::DayAndNight, which);
     GetSeaPrize_QX_Layer::open({grantFreeBag(bag)});
     stockChanged();

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "model/task/EveryDayTask_QX_Helper.h"
+#include "model/task/ThroughTask_QX_Helper.h"
 #include "model/task/TimeTask_QX_Helper.h"
 
 using namespace engine;
@@ -45,9 +46,16 @@ bool forDayTask(const Fish_QX_Sprite& fish) {
     return open != task->taskInfo.end() && fish.fishType() == open->fishType;
 }
 
-// KINDS, `timed task` or `day task`.
+// The fish of the ladder level's task, while it is not finished.
+bool forLevelTask(const Fish_QX_Sprite& fish) {
+    const ThroughTaskInfo* task = ThroughTask_QX_Helper::share()->getThroughTaskInfo(g_GlobalUnits.m_currentToll);
+    return task && task->bOpen && !task->finished() && fish.fishType() == task->FishType;
+}
+
+// KINDS, `timed task`, `day task` or `level task`.
 Prey preyOf(Words& words) {
     if (words.take("timed task")) return forTimedTask;
+    if (words.take("level task")) return forLevelTask;
     if (words.take("day task")) return forDayTask;
     return ofKinds(words.word());
 }
@@ -62,7 +70,7 @@ Fish_QX_Sprite* findPrey(const Prey& prey) {
 
 // aim at KINDS SECONDS EXPECTATION: taps a fish of that special kind in open water, shot by shot, until the
 // expectation holds: `aim at 13 3600 saved FishOverlord2026-10-1.dat m_iHolidayFish2 6`. In place of the kinds,
-// `timed task` or `day task` aims at the fish that the task asks for.
+// `timed task`, `day task` or `level task` aims at the fish that the task asks for.
 const StepKind kAimAt("aim at", [](Driver& driver, Words& words) {
     const Prey prey = preyOf(words);
     const int64_t end = Clock::monotonicMillis() + static_cast<int64_t>(words.number() * 1000);

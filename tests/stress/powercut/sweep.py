@@ -50,6 +50,7 @@ SCENARIOS = {
     "exchange": (None, os.path.join(STRESS, "claims", "exchange.inc")),
     "dig": (None, os.path.join(HERE, "dig.inc")),
     "play": (None, os.path.join(HERE, "play.inc")),
+    "level-task": (None, os.path.join(STRESS, "claims", "level-task.inc")),
 }
 
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
