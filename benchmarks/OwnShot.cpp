@@ -11,6 +11,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "model/inventory/SkillPropHelper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/daily/EveryTask_QX_Helper.h"
 #include "server/sim/FishConfInfo.h"
@@ -36,6 +37,7 @@ Fishes_QX_ManageServer& sitDown() {
     g_GlobalUnits.m_ownSeat = kSeat;
 
     Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
+    server.setMode(Fishes_QX_ManageServer::Mode::Table);
     server.UpdateServerScore(3'000'000 - server.getRealScore());
     server.loadCfg();
     server.ShowStartNextTollGateID(kLevel);
@@ -82,5 +84,33 @@ void OwnShot(benchmark::State& state) {
 }
 
 BENCHMARK(OwnShot)->Iterations(10'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The blast of the player's torpedo, a claim: it spends the torpedo and pays its coins in a synced commit. The time is
+// the game's thread's, from the request to the end of the frame that hands the commit over; "disk_us" is how long the
+// commit then takes to land, on whichever thread lands it.
+void OwnTorpedo(benchmark::State& state) {
+    Fishes_QX_ManageServer& server = sitDown();
+    SkillPropHelper* props = SkillPropHelper::share();
+    std::vector<double> disk;
+    for (auto _ : state) {
+        state.PauseTiming();
+        disk.push_back(1000 * millisecondsOf(engine::Files::finishSaves));
+        props->SetProp(Prop_BoxBomb0, 2);
+        engine::Files::finishSaves();
+        if (!props->launchTorpedo(0)) return state.SkipWithError("no torpedo to launch");
+        CMD_C_Impact blast = nextImpact(server);
+        blast.kind = kFirstBoxBombImpact;
+        blast.bulletId = static_cast<uint16_t>(kBoxBombBulletId);
+        state.ResumeTiming();
+        server.QX_OnGameNetMessage(GameRequest::Impact, blast);
+        engine::UserDefaults::flush();
+        engine::Files::endFrame();
+    }
+    std::ranges::sort(disk);
+    state.counters["disk_us"] = disk[disk.size() / 2];
+    server.UserLeavel();
+}
+
+BENCHMARK(OwnTorpedo)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
