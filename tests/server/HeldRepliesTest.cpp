@@ -111,6 +111,19 @@ TEST_F(HeldReplies, AClaimThatCannotLandShowsNothing) {
     }
 }
 
+// The player's skill spends rather than gives: it shows at once, and its charge lands with its counts on the writer's
+// thread.
+TEST_F(HeldReplies, ASkillShowsAtOnceAndLandsOnTheWriter) {
+    SkillPropHelper::share()->SetSkill(SkillId::Freeze, 1);
+    engine::Files::syncSaves();
+    const size_t atOnce = engine::Files::commitsLandedAtOnce();
+    EXPECT_TRUE(send(GameRequest::UseSkill, CMD_C_Skill{.seat = kMe, .skill = SkillId::Freeze}));
+    EXPECT_EQ(screen.game.count(GameReply::SkillState), 1);
+    EXPECT_EQ(engine::Files::commitsLandedAtOnce(), atOnce);
+    run(0.1);
+    EXPECT_TRUE(isOnDisk("SkillPropInfo.dat"));
+}
+
 // A table that has gone by the landing is not told of the blast; one that has come since is not told either.
 TEST_F(HeldReplies, AGameReplyGoesOnlyToTheTableThatWasThere) {
     RecordingScreen next;

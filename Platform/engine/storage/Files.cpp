@@ -701,6 +701,10 @@ void Files::releaseCommitsThen(LandingTold landed) {
     syncOnWriter(std::exchange(all.landedWhenReleased, {}));
 }
 
+bool Files::landingAwaited() {
+    return !folders().landedWhenReleased.empty();
+}
+
 void Files::watchCommitSteps(std::function<void(int)> watch) {
     DiskCommit::watchSteps(std::move(watch));
 }
