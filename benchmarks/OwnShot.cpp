@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "Timing.h"
@@ -11,9 +12,11 @@
 #include "engine/storage/UserDefaults.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "model/inventory/Raffle_QX_Helper.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/daily/EveryTask_QX_Helper.h"
+#include "server/protocol/LobbyRecords.h"
 #include "server/sim/FishConfInfo.h"
 #include "server/sim/Fish_QX_Task.h"
 #include "server/sim/RandInt.h"
@@ -85,24 +88,19 @@ void OwnShot(benchmark::State& state) {
 
 BENCHMARK(OwnShot)->Iterations(10'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// The blast of the player's torpedo, a claim: it spends the torpedo and pays its coins in a synced commit. The time is
-// the game's thread's, from the request to the end of the frame that hands the commit over; "disk_us" is how long the
-// commit then takes to land, on whichever thread lands it.
-void OwnTorpedo(benchmark::State& state) {
+// A claim at a table, from its request to the end of the frame that hands its synced commit over: the time is the
+// game's thread's; "disk_us" is how long the commit then takes to land, on whichever thread lands it. `prepare` sets
+// up what the claim takes and returns the request, false when it cannot.
+void measureClaim(benchmark::State& state, const std::function<std::function<bool()>()>& prepare) {
     Fishes_QX_ManageServer& server = sitDown();
-    SkillPropHelper* props = SkillPropHelper::share();
     std::vector<double> disk;
     for (auto _ : state) {
         state.PauseTiming();
         disk.push_back(1000 * millisecondsOf(engine::Files::finishSaves));
-        props->SetProp(Prop_BoxBomb0, 2);
+        const std::function<bool()> request = prepare();
         engine::Files::finishSaves();
-        if (!props->launchTorpedo(0)) return state.SkipWithError("no torpedo to launch");
-        CMD_C_Impact blast = nextImpact(server);
-        blast.kind = kFirstBoxBombImpact;
-        blast.bulletId = static_cast<uint16_t>(kBoxBombBulletId);
         state.ResumeTiming();
-        server.QX_OnGameNetMessage(GameRequest::Impact, blast);
+        if (!request || !request()) return state.SkipWithError("the claim was refused");
         engine::UserDefaults::flush();
         engine::Files::endFrame();
     }
@@ -111,6 +109,32 @@ void OwnTorpedo(benchmark::State& state) {
     server.UserLeavel();
 }
 
+// The blast of the player's torpedo, a claim: it spends the torpedo and pays its coins in a synced commit.
+void OwnTorpedo(benchmark::State& state) {
+    measureClaim(state, []() -> std::function<bool()> {
+        Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
+        SkillPropHelper::share()->SetProp(Prop_BoxBomb0, 2);
+        if (!SkillPropHelper::share()->launchTorpedo(0)) return {};
+        CMD_C_Impact blast = nextImpact(server);
+        blast.kind = kFirstBoxBombImpact;
+        blast.bulletId = static_cast<uint16_t>(kBoxBombBulletId);
+        return [&server, blast] { return server.QX_OnGameNetMessage(GameRequest::Impact, blast); };
+    });
+}
+
 BENCHMARK(OwnTorpedo)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A lobby request that pays at a table: a spin of the lottery wheel.
+void TableLotteryDraw(benchmark::State& state) {
+    measureClaim(state, []() -> std::function<bool()> {
+        Raffle_QX_Helper::share()->QX_setLottery(1000);
+        return [] {
+            return Fishes_QX_ManageServer::share()->QX_OnLobbyNetMessage(LobbyRequest::LotteryDraw,
+                                                                         LotteryDrawRequest{1000});
+        };
+    });
+}
+
+BENCHMARK(TableLotteryDraw)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
