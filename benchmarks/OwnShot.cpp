@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "Timing.h"
@@ -11,8 +12,11 @@
 #include "engine/storage/UserDefaults.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "model/inventory/Raffle_QX_Helper.h"
+#include "model/inventory/SkillPropHelper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/daily/EveryTask_QX_Helper.h"
+#include "server/protocol/LobbyRecords.h"
 #include "server/sim/FishConfInfo.h"
 #include "server/sim/Fish_QX_Task.h"
 #include "server/sim/RandInt.h"
@@ -36,6 +40,7 @@ Fishes_QX_ManageServer& sitDown() {
     g_GlobalUnits.m_ownSeat = kSeat;
 
     Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
+    server.setMode(Fishes_QX_ManageServer::Mode::Table);
     server.UpdateServerScore(3'000'000 - server.getRealScore());
     server.loadCfg();
     server.ShowStartNextTollGateID(kLevel);
@@ -82,5 +87,54 @@ void OwnShot(benchmark::State& state) {
 }
 
 BENCHMARK(OwnShot)->Iterations(10'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A claim at a table, from its request to the end of the frame that hands its synced commit over: the time is the
+// game's thread's; "disk_us" is how long the commit then takes to land, on whichever thread lands it. `prepare` sets
+// up what the claim takes and returns the request, false when it cannot.
+void measureClaim(benchmark::State& state, const std::function<std::function<bool()>()>& prepare) {
+    Fishes_QX_ManageServer& server = sitDown();
+    std::vector<double> disk;
+    for (auto _ : state) {
+        state.PauseTiming();
+        disk.push_back(1000 * millisecondsOf(engine::Files::finishSaves));
+        const std::function<bool()> request = prepare();
+        engine::Files::finishSaves();
+        state.ResumeTiming();
+        if (!request || !request()) return state.SkipWithError("the claim was refused");
+        engine::UserDefaults::flush();
+        engine::Files::endFrame();
+    }
+    std::ranges::sort(disk);
+    state.counters["disk_us"] = disk[disk.size() / 2];
+    server.UserLeavel();
+}
+
+// The blast of the player's torpedo, a claim: it spends the torpedo and pays its coins in a synced commit.
+void OwnTorpedo(benchmark::State& state) {
+    measureClaim(state, []() -> std::function<bool()> {
+        Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
+        SkillPropHelper::share()->SetProp(Prop_BoxBomb0, 2);
+        if (!SkillPropHelper::share()->launchTorpedo(0)) return {};
+        CMD_C_Impact blast = nextImpact(server);
+        blast.kind = kFirstBoxBombImpact;
+        blast.bulletId = static_cast<uint16_t>(kBoxBombBulletId);
+        return [&server, blast] { return server.QX_OnGameNetMessage(GameRequest::Impact, blast); };
+    });
+}
+
+BENCHMARK(OwnTorpedo)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A lobby request that pays at a table: a spin of the lottery wheel.
+void TableLotteryDraw(benchmark::State& state) {
+    measureClaim(state, []() -> std::function<bool()> {
+        Raffle_QX_Helper::share()->QX_setLottery(1000);
+        return [] {
+            return Fishes_QX_ManageServer::share()->QX_OnLobbyNetMessage(LobbyRequest::LotteryDraw,
+                                                                         LotteryDrawRequest{1000});
+        };
+    });
+}
+
+BENCHMARK(TableLotteryDraw)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -126,6 +126,26 @@ TEST_F(LandingTest, AClaimWithinAnotherLandsWithIt) {
     }
 }
 
+// An outer one that goes out of scope, as a request's does, keeps a claim within it on the writer's thread: nothing
+// lands at once, and the claim hears of the whole commit's landing a frame later.
+TEST_F(LandingTest, AClaimWithinARequestThatEndsStaysOnTheWriter) {
+    const size_t atOnce = Files::commitsLandedAtOnce();
+    std::vector<Told> told;
+    {
+        SaveTogether request;
+        EXPECT_TRUE(Files::writeSave("request.dat", "r1"));
+        SaveTogether claim(true);
+        Files::queueSave("charge.dat", "c1");
+        claim.commitThen(record(told, {"request.dat", "charge.dat"}));
+    }
+    EXPECT_EQ(Files::commitsLandedAtOnce(), atOnce);
+    Files::endFrame();
+    Files::endFrame();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].landed);
+    EXPECT_EQ(told[0].onDisk, (std::vector<std::string>{"r1", "c1"}));
+}
+
 // A commit that cannot land tells the claim so, a frame later as well, and changes nothing on disk; it stays held, so
 // that the claim lands whole with a later commit once there is room.
 TEST_F(LandingTest, AClaimThatCannotLandIsToldSo) {

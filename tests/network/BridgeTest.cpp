@@ -87,21 +87,36 @@ TEST_F(BridgeTest, AToastIsShownAndReachesNoCallback) {
     EXPECT_THAT(m_screen.heard, IsEmpty());
 }
 
+// The host is asked only once the order's record has landed, at the end of the next frame; a record that cannot land,
+// or whose screen has gone by then, sends nothing.
 TEST_F(BridgeTest, APurchaseIsRecordedAndSentWithItsCodeOrNotAtAll) {
     const std::string longOrder(600, 'x');
     using enum JniSink::PayRequest;
-    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,2,offset_0,1_2_3"), Sent);
-    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,3," + longOrder + ",1_2_3"), Sent);
-    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "1,2500,1,0,3,unknown,1_2_3"), NoPayPoint);
-    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), ""), NoPayPoint);
+    std::vector<JniSink::PayRequest> told;
+    const auto tell = [&told](JniSink::PayRequest sent) { told.push_back(sent); };
+    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,2,offset_0,1_2_3", tell), Recording);
+    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,3," + longOrder + ",1_2_3", tell), Recording);
+    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "1,2500,1,0,3,unknown,1_2_3", tell), NoPayPoint);
+    EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "", tell), NoPayPoint);
+    EXPECT_THAT(m_host.commands, IsEmpty());
+    run(0.1);
+    {
+        Screen gone;
+        EXPECT_EQ(m_bridge.SkyPayMoney(gone.callback(), "6,2500,50,0,2,gone,1_2_3", tell), Recording);
+    }
+    run(0.1);
     // An order that the game could not remember is never paid for.
-    EXPECT_EQ(onFullDisk([&] { return m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,2,full,1_2_3"); }),
-              NotRecorded);
+    onFullDisk([&] {
+        EXPECT_EQ(m_bridge.SkyPayMoney(m_screen.callback(), "6,2500,50,0,2,full,1_2_3", tell), Recording);
+        run(0.1);
+    });
+    run(0.1);
+    EXPECT_THAT(told, ElementsAre(Sent, Sent, NotRecorded, NotRecorded));
 
     EXPECT_THAT(m_host.commands, ElementsAre(Command{20100, "6,2500,50,0,kt009_2,offset_0,1_2_3"},
                                              Command{20100, "6,2500,50,0,kt009," + longOrder + ",1_2_3"}));
     const PayRecord last = IDFA_QX_Helper::share()->GetLastPayRecord();
-    EXPECT_EQ(last.strPayOrderNum, longOrder);
+    EXPECT_EQ(last.strPayOrderNum, "gone");
     EXPECT_EQ(last.strPaySignNum, "kt009");
 }
 

@@ -131,8 +131,9 @@ TEST_F(Prizes, DrawsCreditWhatTheirRepliesShow) {
         EXPECT_EQ(gain, screen.lobby.last<LotteryDrawReply>(LobbyReply::LotteryDraw).coins);
 
         const int drills = props(Prop_Drill1), bombs = props(Prop_BoxBomb1);
-        EXPECT_EQ(gainOf(LobbyRequest::RedBag), 0) << "the page credits the coins";
+        const int64_t bagGain = gainOf(LobbyRequest::RedBag);
         const auto bag = screen.lobby.last<RedBagReply>(LobbyReply::RedBag);
+        EXPECT_EQ(bagGain, bag.coins);
         EXPECT_EQ(props(Prop_Drill1), drills + bag.drills[1]);
         EXPECT_EQ(props(Prop_BoxBomb1), bombs + bag.boxBombs);
         EXPECT_THAT(bag.coins + bag.drills[1] + bag.boxBombs + bag.skillPacks,

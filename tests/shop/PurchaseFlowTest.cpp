@@ -34,9 +34,12 @@ protected:
 
     void setChannel(int channel) { writeContent("QX_Channel.json", formatText(R"({"channel": %d})", channel)); }
 
+    // The host is asked once the order's record has landed, at the end of the next frame.
     void order(Seller& seller, const CoinPack& pack, const std::string& text) {
         m_host.answers[HostCommand::kOrderText] = text;
         seller.buy(pack, PayType::GoldStore);
+        runFrame();
+        runFrame();
     }
 
     void answer(int code, const std::string& text) {
@@ -115,6 +118,27 @@ TEST_F(PurchaseFlowTest, ACreditIsShownDoneAFrameLaterOnceItHasLanded) {
     play("expect says " + FileString::getStringByID(StringId::kPaySucceeded));
 }
 
+// The Pay tap's record lands before the host is asked: a second tap meanwhile buys nothing, and a record that cannot
+// land asks nothing of the host and tells the player so.
+TEST_F(PurchaseFlowTest, TheHostIsAskedOnlyOnceTheOrdersRecordHasLanded) {
+    m_host.answers[HostCommand::kOrderText] = "first";
+    m_seller.buy(kSmall, PayType::GoldStore);
+    m_seller.buy(kLarge, PayType::GoldStore);
+    EXPECT_THAT(payCommands(), IsEmpty());
+    run(0.1);
+    EXPECT_THAT(payCommands(), ElementsAre(testing::HasSubstr("first")));
+
+    Seller refused;
+    m_host.answers[HostCommand::kOrderText] = "full";
+    onFullDisk([&] {
+        refused.buy(kSmall, PayType::GoldStore);
+        run(0.1);
+    });
+    EXPECT_THAT(payCommands(), ElementsAre(testing::HasSubstr("first")));
+    EXPECT_EQ(refused.errors, 1);
+    play("expect says " + FileString::getStringByID(StringId::kPurchaseNotRecorded));
+}
+
 TEST_F(PurchaseFlowTest, AnAnswerGoesToTheSellerOfItsOrder) {
     Seller other;
     order(other, kSmall, "never answered");
@@ -164,7 +188,7 @@ TEST_F(PurchaseFlowTest, TheChannelDecidesWhatComesBeforeTheHost) {
     play("tap Btn_DuanXin\nwait 1");
     setChannel(751);
     order(m_seller, kSmall, "d");
-    play("expect hidden Btn_DuanXin\ntap Btn_WeiXin");
+    play("expect hidden Btn_DuanXin\ntap Btn_WeiXin\nwait 0.1");
     EXPECT_THAT(payCommands(), ElementsAre(StartsWith("1,600,66000,1,"), StartsWith("1,6800,952000,2,"),
                                            StartsWith("1,600,66000,1,"), StartsWith("1,600,66000,5,")));
 }

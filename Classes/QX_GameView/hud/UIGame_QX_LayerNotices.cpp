@@ -107,7 +107,6 @@ bool UIGame_QX_Layer::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
 }
 
 void UIGame_QX_Layer::CloseTimeRewardLayer() {
-    TimeBagHelper::share()->QX_SaveGetBagTimes();
     if (m_rewards) m_rewards->UpdateRewardBagTime();
 }
 

@@ -176,6 +176,8 @@ void UIGame_QX_Layer::useNewPropSkill(int grade) {
     m_menus->closePanels();
     MedalLevel_QX_Helper::share()->QX_checkMedal(MedalKind::Submarine, grade);
     if (grade == 0) NewPlayerActive_QX_Helper::share()->QX_CheckNewPayerTask(NewPlayerTask::UseSubmarine);
+    // The run shows at once, as the launch spends rather than gives; its commit lands on the writer's thread.
+    if (launch) launch->commitThen([](bool) {});
 }
 
 void UIGame_QX_Layer::openNewSkill() {

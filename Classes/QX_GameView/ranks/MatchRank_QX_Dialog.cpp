@@ -206,7 +206,6 @@ void MatchRank_QX_Dialog::onGetPrizeSuccess() {
 bool MatchRank_QX_Dialog::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     const auto* granted = sub == LobbyReply::RankPrize ? data.as<RankPrizeReply>() : nullptr;
     if (!granted) return false;
-    Feat_QX_Helper::share()->QX_SetLastRankPrizeTime(granted->board);
     auto lines = prizesOf(*granted, granted->skillPacks, granted->freezeCharges, granted->lockCharges, false);
     if (lines.size() > kPopUpLines) lines.resize(kPopUpLines);
     GetSeaPrize_QX_Layer::open(std::move(lines));

@@ -41,7 +41,6 @@ void Activity_QX_ExpendBack::UpdateActivity_QX_ExpendBack() {
 bool Activity_QX_ExpendBack::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     const auto* tier = data.as<IndexedPrizeReply>();
     if (sub != LobbyReply::ExpendBack || !tier) return false;
-    Activity_QX_ExpendBackHelper::share()->SetExpendBackStatus(tier->index, kTierClaimed);
     if (isCoinPrize(tier->type)) {
         PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticFirstTier + tier->index, tier->count);
     }

@@ -126,7 +126,6 @@ void Activity_QX_FishOverlord::buyKill(int counter) {
 bool Activity_QX_FishOverlord::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     const auto* box = data.as<IndexedPrizeReply>();
     if (sub != LobbyReply::HolidayFish || !box) return false;
-    Hunt::share()->markBoxOpened(box->index);
     showPrizes({{box->type, box->count}});
     UpdateActivity_QX_FishOverlord();
     return true;

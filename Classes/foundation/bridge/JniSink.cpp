@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/core/Host.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Md5.h"
@@ -124,7 +125,8 @@ void JniSink::getPayValue(std::string_view code, int& kind, int& price, int& coi
     if (point != kPayPoints.end()) std::tie(kind, price, coins) = std::tie(point->kind, point->price, point->coins);
 }
 
-JniSink::PayRequest JniSink::SkyPayMoney(const JniCallback& callback, const std::string& parameters) {
+JniSink::PayRequest JniSink::SkyPayMoney(const JniCallback& callback, const std::string& parameters,
+                                         std::function<void(PayRequest)> told) {
     enum Field { kKind, kPrice, kCoins, kSecondAmount, kMethod, kOrder, kEntrance, kFieldCount };
     auto fields = splitText(parameters, ",");
     fields.resize(kFieldCount);
@@ -133,15 +135,19 @@ JniSink::PayRequest JniSink::SkyPayMoney(const JniCallback& callback, const std:
     const std::string code = getPaySign(number(kKind), number(kPrice) / kHundredths, number(kCoins));
     if (code == kUnknownPayCode) return PayRequest::NoPayPoint;
     const std::string order(fields[kOrder]);
-    if (!IDFA_QX_Helper::share()->hasRoomFor(order, code)) return PayRequest::NoRoom;
-    if (!IDFA_QX_Helper::share()->QX_AddPayRecord(order, code)) return PayRequest::NotRecorded;
-
     const bool namesMethod = std::ranges::count(kMethodsNamedInCode, number(kMethod)) != 0;
-    request(
-        HostCommand::kPay, callback,
+    const std::string text =
         formatText("%d,%d,%d,%d,%s,%s,%s", number(kKind), number(kPrice), number(kCoins), number(kSecondAmount),
-                   namesMethod ? formatText("%s_%d", code, number(kMethod)) : code, fields[kOrder], fields[kEntrance]));
-    return PayRequest::Sent;
+                   namesMethod ? formatText("%s_%d", code, number(kMethod)) : code, fields[kOrder], fields[kEntrance]);
+    // The host is asked only once the record is on the disk, so that a paid order is never one the game forgot.
+    const auto recorded = [this, callback, text, target = engine::WeakRef<engine::Object>(callback.target()),
+                           told = std::move(told)](bool landed) {
+        const bool sent = landed && target;
+        if (sent) request(HostCommand::kPay, callback, text);
+        if (told) told(sent ? PayRequest::Sent : PayRequest::NotRecorded);
+    };
+    if (!IDFA_QX_Helper::share()->addPayRecordThen(order, code, recorded)) return PayRequest::NoRoom;
+    return PayRequest::Recording;
 }
 
 void JniSink::request(int command, const JniCallback& callback, const std::string& text) {

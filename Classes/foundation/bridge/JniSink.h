@@ -70,8 +70,12 @@ public:
     // "kind,price in hundredths,coins,second amount,pay method,order text,pay entrance".
     // Nothing is sent for an offer that has no pay point, as it could never be credited, nor for an order whose
     // record cannot be saved, or finds no room beside the open ones, as the game would not remember it.
-    enum class PayRequest { Sent, NoPayPoint, NotRecorded, NoRoom };
-    PayRequest SkyPayMoney(const JniCallback& callback, const std::string& parameters);
+    // The record lands synced on the writer's thread (Recording): the host is asked only once it is on the disk, at
+    // the end of the next frame, and `told` hears then whether it was sent (Sent) or not (NotRecorded): nothing is
+    // sent for a callback whose target has gone by then.
+    enum class PayRequest { Sent, NoPayPoint, NotRecorded, NoRoom, Recording };
+    PayRequest SkyPayMoney(const JniCallback& callback, const std::string& parameters,
+                           std::function<void(PayRequest)> told = {});
 
 private:
     struct Registration;

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 
@@ -23,7 +25,12 @@ public:
     template <class Value>
     static Payload of(const Value& value) {
         Payload payload(&value, sizeof(Value));
-        if (!std::is_trivially_copyable_v<Value>) payload.m_objectType = &typeid(Value);
+        if constexpr (!std::is_trivially_copyable_v<Value>) {
+            payload.m_objectType = &typeid(Value);
+            payload.m_copy = [](const void* value) -> std::shared_ptr<const void> {
+                return std::make_shared<const Value>(*static_cast<const Value*>(value));
+            };
+        }
         return payload;
     }
 
@@ -39,8 +46,49 @@ public:
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
 
+    // A copy that owns its record, for a message delivered later than it was sent.
+    class Kept;
+    Kept keep() const;
+
 private:
     const void* m_bytes = nullptr;
     size_t m_size = 0;
-    const std::type_info* m_objectType = nullptr;  // Set for a record that is more than its bytes.
+    const std::type_info* m_objectType = nullptr;                  // Set for a record that is more than its bytes.
+    std::shared_ptr<const void> (*m_copy)(const void*) = nullptr;  // Copies such a record.
 };
+
+class Payload::Kept {
+public:
+    Kept() = default;
+    explicit Kept(const Payload& payload);
+    // Valid while this lives.
+    Payload view() const;
+
+private:
+    std::shared_ptr<const void> m_record;
+    Payload m_shape;  // The size and type of the record; its bytes are those of m_record.
+};
+
+inline Payload::Kept::Kept(const Payload& payload) : m_shape(payload) {
+    if (payload.empty()) return;
+    if (payload.m_copy) {
+        m_record = payload.m_copy(payload.m_bytes);
+        return;
+    }
+    // Plain bytes, aligned for any record.
+    const size_t words = (payload.m_size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+    std::shared_ptr<std::max_align_t[]> bytes(new std::max_align_t[words]);
+    std::memcpy(bytes.get(), payload.m_bytes, payload.m_size);
+    m_record = std::move(bytes);
+}
+
+inline Payload Payload::Kept::view() const {
+    Payload payload = m_shape;
+    payload.m_bytes = m_record.get();
+    if (!m_record) payload.m_size = 0;
+    return payload;
+}
+
+inline Payload::Kept Payload::keep() const {
+    return Kept(*this);
+}

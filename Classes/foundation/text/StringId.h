@@ -93,6 +93,7 @@ inline constexpr int kPurchaseRecordsFull = 323;
 inline constexpr int kCannotReadSave = 324;  // %s: the save, %s: why it cannot be read.
 inline constexpr int kDigSettled = 325;      // A dig that ended with the game has paid its finds.
 inline constexpr int kDigRefunded = 326;     // It ended before it found anything: its price is back.
+inline constexpr int kClaimNotSaved = 327;
 
 // Activities.
 inline constexpr int kActivityPeriod = 205;  // first month and day, last month and day

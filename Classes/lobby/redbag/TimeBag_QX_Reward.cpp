@@ -170,10 +170,6 @@ bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
         const auto* reply = data.as<RedBagReply>();
         if (!reply) return false;
         const SeaPrizeInfo prize = redBagPrize(*reply);
-        // The server grants the items at once and leaves the coins to be booked by whoever shows them.
-        if (isCoinPrize(prize.type) && prize.count > 0) {
-            QX_sendLobbyData(LobbyRequest::Credit, CreditRecord{.coins = prize.count});
-        }
         if (m_bLeft) return true;
         GetSeaPrize_QX_Layer::open({prize});
         destroy();

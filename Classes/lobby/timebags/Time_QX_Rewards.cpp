@@ -165,13 +165,8 @@ void Time_QX_Rewards::onClaimed(int coins) {
     PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticTimeBag, coins);
     bagRow()->addAt(wonCoins(coins), kWonPlace, kWonZ);
 
-    // The table records the bag and restarts its own countdown. Without one the bag is still counted as taken,
-    // or it could be claimed again.
-    if (UIGame_QX_Layer* hud = getForUIGame_QX_Layer(runningScene())) {
-        hud->CloseTimeRewardLayer();
-    } else {
-        TimeBagHelper::share()->QX_SaveGetBagTimes();
-    }
+    // The server counted the bag as taken with its coins; the table restarts its own countdown.
+    if (UIGame_QX_Layer* hud = getForUIGame_QX_Layer(runningScene())) hud->CloseTimeRewardLayer();
 
     // After the last bag of the day there is no next wait to count down.
     TimeBagHelper* bags = TimeBagHelper::share();

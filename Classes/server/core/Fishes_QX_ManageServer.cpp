@@ -16,6 +16,7 @@
 #include "model/task/TimeTask_QX_Helper.h"
 #include "server/control/FishControl_QX_Helper.h"
 #include "server/control/Fish_QX_Contral.h"
+#include "server/core/HeldReplies.h"
 #include "server/core/ServerTimerId.h"
 #include "server/daily/EveryTask_QX_Helper.h"
 #include "server/sim/FishConfInfo.h"
@@ -133,8 +134,13 @@ void Fishes_QX_ManageServer::removeDateSink(LobbyData_QX_Sink* sink) {
     if (receiver != m_lobbyReceivers.end()) m_lobbyReceivers.erase(receiver);
 }
 
-// Handlers open and close dialogs: a sink made during the walk is not asked, and one that is gone is skipped.
 void Fishes_QX_ManageServer::QX_sendLobbyData(LobbyReply sub, Payload data) {
+    if (m_heldReplies) return m_heldReplies->holdLobby(sub, data);
+    deliverLobbyData(sub, data);
+}
+
+// Handlers open and close dialogs: a sink made during the walk is not asked, and one that is gone is skipped.
+void Fishes_QX_ManageServer::deliverLobbyData(LobbyReply sub, Payload data) {
     const std::vector<LobbyReceiver> snapshot = m_lobbyReceivers;
     for (const LobbyReceiver& receiver : snapshot | std::views::reverse) {
         const bool registered =

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ inline constexpr uint8_t Count = 6;
 }  // namespace SkillId
 
 namespace FishSpace {
+
+class HeldReplies;
 
 class Fishes_QX_ManageServer : public Fishes_QX_Manage {
 public:
@@ -61,6 +64,8 @@ public:
     void addDateSink(LobbyData_QX_Sink* sink);
     void removeDateSink(LobbyData_QX_Sink* sink);
     void QX_sendLobbyData(LobbyReply sub, Payload data = {});
+    // The same, straight to the sinks, whether replies are held or not.
+    void deliverLobbyData(LobbyReply sub, Payload data);
 
     // The only way to change the player's balances: checks the signature, adds, signs, saves and announces.
     // False, with nothing changed, when the signature is broken.
@@ -128,7 +133,14 @@ private:
         uint64_t serial;  // Tells a new sink from a destroyed one at the same address.
     };
 
+    bool dispatchGameOrMatch(GameRequest sub, Payload data, uint16_t seat);
     bool dispatchGame(GameRequest sub, Payload data, uint16_t seat);
+    bool dispatchLobby(LobbyRequest sub, Payload data, uint16_t seat);
+    // Runs a claim's request at a table: its saves are one synced commit, handed to the writer's thread so that the
+    // frame does not wait for the disk, and its replies are held until that commit has landed. A claim made within
+    // another's request joins it.
+    bool landClaim(const std::function<bool()>& request);
+    bool holdsReply(GameReply sub, Payload record) override;
 
     void Reset();
     void startStandingTimers();
@@ -160,6 +172,7 @@ private:
     std::unique_ptr<Fish_QX_Contral> m_control;
     std::vector<LobbyReceiver> m_lobbyReceivers;
     uint64_t m_nextReceiverSerial = 0;
+    HeldReplies* m_heldReplies = nullptr;  // Of the claim whose request runs.
 };
 
 }  // namespace FishSpace

@@ -1,11 +1,18 @@
 // Which handler takes which request.
+#include <cstring>
+#include <memory>
+
 #include "engine/storage/SaveTogether.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/state/CGlobalUnits.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
 #include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "model/task/TimeTask_QX_Helper.h"
 #include "server/core/Dispatch.h"
 #include "server/core/Fishes_QX_ManageServer.h"
+#include "server/core/HeldReplies.h"
 #include "server/core/ServerTimerId.h"
 #include "server/match/Fish_QX_ManageMatch.h"
 #include "server/match/Fish_QX_ManageMatch_New.h"
@@ -60,11 +67,20 @@ bool openDailyBox(Server& server) {
 }
 
 // A request that pays or takes coins, props, VIP or a claim's mark: its commit reaches the disk before the game shows
-// it done, so that a power cut cannot take back what the player saw given. Shots and catches are not among them: play
-// is synced every few seconds, and a shot never waits for the disk.
+// it done, so that a power cut cannot take back what the player saw given. Shots and catches are not among them: a
+// shot never waits for the disk.
 constexpr bool isClaim(GameRequest sub) {
     using enum GameRequest;
     return sub == PaySuccess || sub == Share || sub == CollectPurse || sub == UnlockCannon || sub == FreeUnlockCannon;
+}
+
+// The blast of the player's own torpedo, which spends it and pays its coins.
+bool isOwnTorpedo(GameRequest sub, Payload data) {
+    CMD_C_Impact impact;
+    constexpr size_t kHeaderSize = offsetof(CMD_C_Impact, fish);
+    if (sub != GameRequest::Impact || data.size() < kHeaderSize) return false;
+    std::memcpy(static_cast<void*>(&impact), data.data(), kHeaderSize);
+    return isBoxBombImpact(impact.kind) && Server::isOwnSeat(impact.seat);
 }
 
 // Every lobby request is a claim, a purchase or a price paid, but those that only tell the table something.
@@ -77,7 +93,13 @@ constexpr bool isClaim(LobbyRequest sub) {
 
 // Each request's saves commit as one: a prize with its claimed mark, a purchase with what it delivers.
 bool Server::QX_OnGameNetMessage(GameRequest sub, Payload data, uint16_t seat) {
+    if (m_mode == Mode::Table && (isClaim(sub) || isOwnTorpedo(sub, data)))
+        return landClaim([&] { return dispatchGameOrMatch(sub, data, seat); });
     const engine::SaveTogether together(isClaim(sub));
+    return dispatchGameOrMatch(sub, data, seat);
+}
+
+bool Server::dispatchGameOrMatch(GameRequest sub, Payload data, uint16_t seat) {
     if (sub == GameRequest::Fire || sub == GameRequest::Impact) {
         if (Fish_QX_ManageMatch match(*this); match.isRunning()) return dispatchInMatch(match, sub, data);
         if (Fish_QX_ManageMatch_New match(*this); match.isRunning()) return dispatchInMatch(match, sub, data);
@@ -125,7 +147,37 @@ bool Server::dispatchGame(GameRequest sub, Payload data, uint16_t seat) {
 }
 
 bool Server::QX_OnLobbyNetMessage(LobbyRequest sub, Payload data, uint16_t seat) {
+    if (m_mode == Mode::Table && isClaim(sub)) return landClaim([&] { return dispatchLobby(sub, data, seat); });
     const engine::SaveTogether together(isClaim(sub));
+    return dispatchLobby(sub, data, seat);
+}
+
+bool Server::landClaim(const std::function<bool()>& request) {
+    engine::SaveTogether together(true);
+    if (m_heldReplies) return request();
+    auto held = std::make_shared<HeldReplies>();
+    m_heldReplies = held.get();
+    const bool accepted = request();
+    m_heldReplies = nullptr;
+    // The claim is shown done once it is on the disk; one that did not land shows nothing of what it gave, and its
+    // commit, held, lands with a later one or not at all.
+    together.commitThen([held](bool landed) {
+        if (!landed) {
+            Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kClaimNotSaved));
+        } else if (Server* server = share(false)) {
+            held->deliver(*server);
+        }
+    });
+    return accepted;
+}
+
+bool Server::holdsReply(GameReply sub, Payload record) {
+    if (!m_heldReplies || !dataSink()) return false;
+    m_heldReplies->holdGame(dataSink(), sub, record);
+    return true;
+}
+
+bool Server::dispatchLobby(LobbyRequest sub, Payload data, uint16_t seat) {
     PurchaseDesk purchases(*this);
     RewardDesk rewards(*this);
     ActivityDesk activities(*this);

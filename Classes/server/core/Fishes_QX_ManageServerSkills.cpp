@@ -61,6 +61,8 @@ bool Fishes_QX_ManageServer::OnSkill(const CMD_C_Skill& request) {
     QX_sendData(GameReply::SkillState,
                 CMD_S_Skill{request.seat, skill, request.targetSeat, saturated<uint16_t>(seconds), started, charges});
     if (own && kSkillUsage[skill - 1] != 0) reportUse(kSkillUsage[skill - 1]);
+    // The skill shows at once, as it spends rather than gives; its commit lands on the writer's thread.
+    if (claim) claim->commitThen([](bool) {});
     return started;
 }
 

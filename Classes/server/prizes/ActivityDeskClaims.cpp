@@ -108,11 +108,12 @@ bool ActivityDesk::onStarExchange(const IndexRecord& choice) {
     return reply(LobbyReply::StarExchange, choice);
 }
 
-// The page marks the box as opened when it hears the reply.
+// The box is marked as opened with its prize, in its commit, so that a second tap while it lands opens nothing.
 bool ActivityDesk::onHolidayFish(const IndexRecord& box) {
-    const Activity_QX_FishOverlordHelper& hunt = *Activity_QX_FishOverlordHelper::share();
+    Activity_QX_FishOverlordHelper& hunt = *Activity_QX_FishOverlordHelper::share();
     if (hunt.boxStatus(box.index) != kHuntBoxReady) return false;
     const SeaPrizeInfo prize = hunt.GetFishOverlordPrizeInfo(box.index);
+    hunt.markBoxOpened(box.index);
     if (const int64_t coins = grant(prize)) {
         const bool big = box.index == Activity_QX_FishOverlordHelper::kBigBox;
         reportUse(big ? Usage::HolidayFishBigBox : Usage::HolidayFishBox + box.index, coins);
@@ -120,11 +121,12 @@ bool ActivityDesk::onHolidayFish(const IndexRecord& box) {
     return reply(LobbyReply::HolidayFish, IndexedPrizeReply{box.index, prize.type, prize.count});
 }
 
-// The page marks the tier as taken when it hears the reply.
+// The tier is marked as taken with its prize, in its commit, so that a second tap while it lands takes nothing.
 bool ActivityDesk::onExpendBack(const IndexRecord& tier) {
-    const Activity_QX_ExpendBackHelper& rebate = *Activity_QX_ExpendBackHelper::share();
+    Activity_QX_ExpendBackHelper& rebate = *Activity_QX_ExpendBackHelper::share();
     if (rebate.GetExpendBackStatus(tier.index) != kTierClaimable) return false;
     const ExpendBackInfo prize = rebate.GetExpendBackInfo(tier.index);
+    rebate.SetExpendBackStatus(tier.index, kTierClaimed);
     grant({prize.type, prize.count});
     Socket_QX_Sink::updateActiveFreeFlag();
     return reply(LobbyReply::ExpendBack, IndexedPrizeReply{tier.index, prize.type, prize.count});

@@ -127,8 +127,10 @@ bool ActivityDesk::onRedBag() {
     const std::array items = redBagItems(g_GlobalUnits.m_currentToll);
     const int outcome = drawIndex(kRedBagWeights);
     if (!hasRow(items, outcome)) {
-        const int factor = kRedBagCoinFactors[outcome - items.size()];
-        return reply(LobbyReply::RedBag, RedBagReply{.coins = m_server.getRealCannon() * factor});
+        // The coins are paid with the draw, in its commit, whether or not a screen is left to show them.
+        const int coins = m_server.getRealCannon() * kRedBagCoinFactors[outcome - items.size()];
+        credit(coins, false);
+        return reply(LobbyReply::RedBag, RedBagReply{.coins = coins});
     }
     grant(items[outcome]);
     return reply(LobbyReply::RedBag, redBagOf(items[outcome]));

@@ -132,6 +132,8 @@ bool RewardDesk::onTimeBag(const TimeBagRequest& request) {
     const int coins =
         TimeBagHelper::share()->QX_GetCurrentBagScore() * (request.advertWatched == 1 ? kAdvertFactor : 1);
     credit(coins);
+    // The bag is counted as taken with its coins, in their commit: the screens that show it only show it.
+    TimeBagHelper::share()->QX_SaveGetBagTimes();
     reply(LobbyReply::TimeBag, AmountRecord{coins});
     reportMedal(MedalKind::TimeBag);
     NewPlayerActive_QX_Helper::share()->QX_CheckNewPayerTask(NewPlayerTask::TimeBag);

@@ -73,6 +73,8 @@ bool RewardDesk::onMedalWeekPrize() {
 
 bool RewardDesk::OnGetRankPrize(const RankPrizeRequest& request) {
     const RankPrizeInfo prize = Feat_QX_Helper::GetRanPrizeInfo(request.board, request.rank);
+    // Marked as taken with the prize, in its commit.
+    Feat_QX_Helper::share()->QX_SetLastRankPrizeTime(request.board);
     grantProp(Prop_Drill2, prize.goldDrills);
     grantProp(Prop_Drill1, prize.silverDrills);
     grant({kPrizeCoins0, prize.coins});

@@ -214,7 +214,7 @@ struct LinePrizeReply {
 };
 static_assert(sizeof(LinePrizeReply) == 8);
 
-// The items are granted at once; the page credits the coins with LobbyRequest::Credit.
+// The coins or the items, granted with the draw.
 struct RedBagReply {
     int32_t coins = 0;
     std::array<int32_t, 3> drills{};  // props 8 to 10

@@ -39,6 +39,10 @@ void Fishes_QX_Manage::Unbind(const DataSink* sink) {
 }
 
 void Fishes_QX_Manage::QX_sendData(GameReply sub, Payload record) {
+    if (!holdsReply(sub, record)) deliverData(sub, record);
+}
+
+void Fishes_QX_Manage::deliverData(GameReply sub, Payload record) {
     if (m_dataSink) m_dataSink->QX_onDataEvent(sub, record);
 }
 
@@ -208,7 +212,9 @@ LiveShot* Fishes_QX_Manage::GetShotInfo(uint16_t seat, uint16_t bulletId) const 
 }
 
 void Fishes_QX_Manage::RemoveShot(uint16_t seat, uint16_t bulletId, bool wholeSeat) {
-    const auto matches = [=](const LiveShot& shot) { return shot.seat == seat && (wholeSeat || shot.bulletId == bulletId); };
+    const auto matches = [=](const LiveShot& shot) {
+        return shot.seat == seat && (wholeSeat || shot.bulletId == bulletId);
+    };
     while (LiveShot* shot = m_shots.find(matches)) m_shots.recycle(shot);
 }
 

@@ -43,6 +43,8 @@ public:
     void Unbind(const DataSink* sink);
     DataSink* dataSink() const { return m_dataSink; }
     void QX_sendData(GameReply sub, Payload record = {});
+    // Straight to the table, whether replies are held or not.
+    void deliverData(GameReply sub, Payload record);
     void SendTollGateInfoToClient(bool preparing, int background);
 
     // Makes the stage machine unless there is one.
@@ -88,6 +90,10 @@ public:
     const std::vector<LiveShot*>& liveShots() const { return m_shots.live(); }
     // 1 to 249, round and round.
     uint8_t GetShotMainID();
+
+protected:
+    // Whether the reply is kept for later instead of going to the table now (a claim's, until it has landed).
+    virtual bool holdsReply(GameReply, Payload) { return false; }
 
 private:
     void stepFish();

@@ -195,6 +195,25 @@ bool IDFA_QX_Helper::QX_AddPayRecord(const std::string& order, const std::string
     return false;
 }
 
+bool IDFA_QX_Helper::addPayRecordThen(const std::string& order, const std::string& code,
+                                      std::function<void(bool recorded)> recorded) {
+    if (!hasRoomFor(order, code)) {
+        engine::log("no room for another purchase record beside the ", m_vecPayRecord.size(), " kept: refused");
+        return false;
+    }
+    m_vecPayRecord.push_back({order, code});
+    engine::SaveTogether synced(true);
+    save();
+    synced.commitThen([this, order, recorded = std::move(recorded)](bool landed) {
+        if (const auto record = newestOpen(m_vecPayRecord, order); !landed && record != m_vecPayRecord.rend()) {
+            m_vecPayRecord.erase(std::next(record).base());
+            save();
+        }
+        recorded(landed);
+    });
+    return true;
+}
+
 PayRecord IDFA_QX_Helper::GetLastPayRecord() const {
     return m_vecPayRecord.empty() ? PayRecord{} : m_vecPayRecord.back();
 }

@@ -40,6 +40,11 @@ public:
 
     // False, with no record kept, when the record cannot be saved or has no room: the purchase must not go ahead.
     bool QX_AddPayRecord(const std::string& order, const std::string& code);
+    // The same, with the record's synced commit handed to the writer's thread so that the frame does not wait for the
+    // disk: false at once when it has no room; else `recorded` is told at the end of the next frame whether it reached
+    // the disk, and one that did not is taken out again, so that the commit held for the next ones does not carry it.
+    bool addPayRecordThen(const std::string& order, const std::string& code,
+                          std::function<void(bool recorded)> recorded);
     // Whether the records have room for one more. A purchase turned down stays open for good and an open record is
     // never dropped, so the records are bounded by refusing a purchase, well before their file could not be read.
     bool hasRoomFor(const std::string& order, const std::string& code) const;

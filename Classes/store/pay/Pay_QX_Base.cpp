@@ -48,7 +48,7 @@ void Pay_QX_Base::QX_pay_unify(int kind, int price, int coins, int method, int p
 }
 
 bool Pay_QX_Base::pay(int kind, int price, int coins, int method, int payType) {
-    if (m_creditsLanding > 0) return false;
+    if (m_creditsLanding > 0 || m_recordLanding) return false;
     m_lPayKind = kind;
     m_lPayPrice = price;
     m_lPayScore = coins;
@@ -59,19 +59,33 @@ bool Pay_QX_Base::pay(int kind, int price, int coins, int method, int payType) {
     if (order.empty()) order = "offset_0";
     const std::string parameters = formatText("%d,%d,%d,%d,%d,%s,%s", kind, int64_t{price} * kFenPerYuan, coins, method,
                                               payType, order, PanStatistics_QX_Helper::share()->getPayEntrance());
+    // The order's record lands on the writer's thread before the host is asked; meanwhile the seller takes no other
+    // purchase. A seller that has closed by then has nothing sent.
+    const auto told = [seller = engine::WeakRef<Pay_QX_BaseCallback>(&m_payCallback), order](JniSink::PayRequest sent) {
+        if (!seller) return;
+        Pay_QX_Base& base = seller->seller();
+        base.m_recordLanding = false;
+        if (sent == JniSink::PayRequest::Sent) return;
+        std::erase(base.m_orders, order);
+        base.refuse(sent);
+    };
     const auto request =
-        JniSink::share()->SkyPayMoney({&m_payCallback, &Pay_QX_BaseCallback::QX_payCallback}, parameters);
-    if (request != JniSink::PayRequest::Sent) {
-        using enum JniSink::PayRequest;
-        Pop_QX_Dialog::QX_createSimpleMsg(
-            request == NotRecorded ? FileString::getStringByID(StringId::kPurchaseNotRecorded)
-            : request == NoRoom    ? FileString::getStringByID(StringId::kPurchaseRecordsFull)
-                                   : std::string("该商品暂时无法购买"));
-        fail({});
+        JniSink::share()->SkyPayMoney({&m_payCallback, &Pay_QX_BaseCallback::QX_payCallback}, parameters, told);
+    if (request != JniSink::PayRequest::Recording) {
+        refuse(request);
         return false;
     }
+    m_recordLanding = true;
     m_orders.push_back(std::move(order));
     return true;
+}
+
+void Pay_QX_Base::refuse(JniSink::PayRequest request) {
+    using enum JniSink::PayRequest;
+    Pop_QX_Dialog::QX_createSimpleMsg(request == NotRecorded ? FileString::getStringByID(StringId::kPurchaseNotRecorded)
+                                      : request == NoRoom    ? FileString::getStringByID(StringId::kPurchaseRecordsFull)
+                                                             : std::string("该商品暂时无法购买"));
+    fail({});
 }
 
 void Pay_QX_Base::QX_payCallback(int code, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/bridge/JniSink.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 #include "store/common/CoinPack.h"
 #include "store/pay/PayType.h"
@@ -47,6 +48,8 @@ private:
     void onPaid(std::string order);
     void credit(const std::string& order);
     void fail(const std::string& reason);
+    // The purchase cannot go ahead: the player is told why.
+    void refuse(JniSink::PayRequest request);
     void countAnswer();
 
     Pay_QX_BaseCallback m_payCallback{*this};
@@ -54,4 +57,5 @@ private:
     size_t m_answers = 0;
     // Credits not yet shown done: until they are, the seller takes no other purchase.
     int m_creditsLanding = 0;
+    bool m_recordLanding = false;  // The order's record is on its way to the disk; the host is not asked yet.
 };

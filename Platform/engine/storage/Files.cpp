@@ -242,7 +242,9 @@ void tellLandings() {
     const uint64_t frame = all.framesEnded + 1;
     const auto isDue = [frame](const Awaited& awaited) { return awaited.frame <= frame; };
     if (std::ranges::none_of(all.awaited, isDue)) return;
-    settleHeld();
+    // Only for a claim whose outcome is not known yet: a newer commit that the writer has is no reason to wait.
+    if (std::ranges::any_of(all.awaited, [&](const Awaited& awaited) { return isDue(awaited) && !awaited.landed; }))
+        settleHeld();
     const auto told = std::ranges::stable_partition(all.awaited, std::not_fn(isDue));
     std::vector<Awaited> due(std::make_move_iterator(told.begin()), std::make_move_iterator(told.end()));
     all.awaited.erase(told.begin(), told.end());
@@ -697,6 +699,10 @@ void Files::releaseCommitsThen(LandingTold landed) {
     if (--all.holds > 0) return;
     all.commitWhenReleased = all.syncWhenReleased = false;
     syncOnWriter(std::exchange(all.landedWhenReleased, {}));
+}
+
+bool Files::landingAwaited() {
+    return !folders().landedWhenReleased.empty();
 }
 
 void Files::watchCommitSteps(std::function<void(int)> watch) {

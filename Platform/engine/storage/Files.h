@@ -144,6 +144,9 @@ public:
     static bool releaseCommits(bool synced);
     // The last release hands the commit over as syncSavesThen does.
     static void releaseCommitsThen(std::function<void(bool landed)> landed);
+    // Whether a claim within the holds still open has handed its commit over so: their end keeps it on the writer's
+    // thread.
+    static bool landingAwaited();
     // For tests of what a kill leaves: called with the number of each step of a commit on disk, before the step.
     static void watchCommitSteps(std::function<void(int)> watch);
 

@@ -8,8 +8,14 @@ SaveTogether::SaveTogether(bool synced) : m_synced(synced) {
     Files::holdCommits();
 }
 
+// Nobody waits for the end of one that goes out of scope: a claim within it that handed its commit to the writer's
+// thread keeps it there, rather than have it land at once on the caller's.
 SaveTogether::~SaveTogether() {
-    commit();
+    if (m_open && Files::landingAwaited()) {
+        commitThen([](bool) {});
+    } else {
+        commit();
+    }
 }
 
 bool SaveTogether::commit() {

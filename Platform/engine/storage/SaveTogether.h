@@ -9,7 +9,8 @@ namespace engine {
 
 class SaveTogether {
 public:
-    // Synced: its end commits, and waits for the disk as syncSaves does.
+    // Synced: its end commits, and waits for the disk as syncSaves does. One that goes out of scope with a claim
+    // within it that landed on the writer's thread (commitThen) lands there too.
     explicit SaveTogether(bool synced = false);
     SaveTogether(const SaveTogether&) = delete;
     SaveTogether& operator=(const SaveTogether&) = delete;

@@ -1,0 +1,138 @@
+// At a table, a claim's synced commit lands on the writer's thread and its replies wait for it: the request returns
+// without the disk, no screen hears of the claim before it is on the disk, and one that does not land shows nothing.
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "engine/widgets/Label.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
+#include "lobby/scene/GameScene.h"
+#include "server/ServerTest.h"
+#include "support/FullDisk.h"
+
+namespace {
+
+class HeldReplies : public ServerTest {
+protected:
+    HeldReplies() {
+        sitDown(1, 100'000, 1);
+        server.setMode(Server::Mode::Table);
+        engine::Files::syncSaves();
+        engine::Director::instance().replaceScene(GameScene::create());
+        runFrame();
+    }
+
+    static bool says(const std::string& text) {
+        bool found = false;
+        engine::Director::instance().runningScene()->walk([&](engine::Node* node) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(node)) found |= label->text() == text;
+        });
+        return found;
+    }
+
+    // The save as the game holds it and as it lies on the disk.
+    static bool isOnDisk(const std::string& name) {
+        return engine::Files::readPath(engine::Files::writableFolder() + name) == engine::Files::readSave(name);
+    }
+
+    // A sign-in and the player's torpedo: what each pays, the reply that shows it and the file of its mark.
+    struct Claim {
+        std::string name;
+        std::function<void()> request;
+        std::function<int()> replies;
+        std::string markFile;
+    };
+    std::vector<Claim> claims() {
+        return {{"sign-in",
+                 [this] {
+                     send(LobbyRequest::SignIn, SignInRequest{SignKind::Today, 0});
+                 },
+                 [this] { return screen.lobby.count(LobbyReply::SignIn); }, "DailyLand.dat"},
+                {"torpedo",
+                 [this] {
+                     SkillPropHelper::share()->SetProp(Prop_BoxBomb0, 1);
+                     ASSERT_TRUE(SkillPropHelper::share()->launchTorpedo(0));
+                     send(GameRequest::Impact,
+                          naming(CMD_C_Impact{.seat = kMe, .kind = kFirstBoxBombImpact}, {addFish(60)}));
+                 },
+                 [this] { return screen.game.count(GameReply::Catch); }, "SkillPropInfo.dat"}};
+    }
+};
+
+// The request pays in memory at once and commits nothing on the game's thread; the reply comes at the end of the
+// next frame, when the prize, its mark and the coins are on the disk.
+TEST_F(HeldReplies, AClaimsReplyComesOnceItsCommitHasLanded) {
+    for (const Claim& claim : claims()) {
+        SCOPED_TRACE(claim.name);
+        const int64_t before = coins();
+        const size_t atOnce = engine::Files::commitsLandedAtOnce();
+        claim.request();
+        EXPECT_GT(coins(), before);
+        EXPECT_EQ(claim.replies(), 0);
+        runFrame();
+        EXPECT_EQ(claim.replies(), 0);
+        runFrame();
+        EXPECT_EQ(claim.replies(), 1);
+        EXPECT_TRUE(isOnDisk(claim.markFile));
+        EXPECT_TRUE(isOnDisk("UserDefaults.json"));
+        EXPECT_EQ(engine::Files::commitsLandedAtOnce(), atOnce);
+    }
+}
+
+// A second tap while the first lands is refused by the mark set in memory, and both answers come in their order.
+TEST_F(HeldReplies, ASecondClaimWhileTheFirstLandsPaysNothing) {
+    const int64_t before = coins();
+    send(LobbyRequest::SignIn, SignInRequest{SignKind::Today, 0});
+    const int64_t paid = coins() - before;
+    runFrame();
+    send(LobbyRequest::SignIn, SignInRequest{SignKind::Today, 0});
+    run(0.1);
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(coins() - before, paid);
+    EXPECT_EQ(screen.lobby.count(LobbyReply::SignIn), 2);
+}
+
+// On a full disk nothing of the claim shows and the player is told that it could not be saved; the commit is held
+// and lands whole once there is room.
+TEST_F(HeldReplies, AClaimThatCannotLandShowsNothing) {
+    for (const Claim& claim : claims()) {
+        SCOPED_TRACE(claim.name);
+        onFullDisk([&] {
+            claim.request();
+            run(0.1);
+        });
+        EXPECT_EQ(claim.replies(), 0);
+        EXPECT_TRUE(says(FileString::getStringByID(StringId::kClaimNotSaved)));
+        EXPECT_FALSE(engine::Files::isSaved(claim.markFile));
+        Pop_QX_Dialog::RemoveSimpleMsg();
+        EXPECT_TRUE(engine::Files::finishSaves());
+        EXPECT_TRUE(isOnDisk(claim.markFile));
+        EXPECT_TRUE(isOnDisk("UserDefaults.json"));
+    }
+}
+
+// The player's skill spends rather than gives: it shows at once, and its charge lands with its counts on the writer's
+// thread.
+TEST_F(HeldReplies, ASkillShowsAtOnceAndLandsOnTheWriter) {
+    SkillPropHelper::share()->SetSkill(SkillId::Freeze, 1);
+    engine::Files::syncSaves();
+    const size_t atOnce = engine::Files::commitsLandedAtOnce();
+    EXPECT_TRUE(send(GameRequest::UseSkill, CMD_C_Skill{.seat = kMe, .skill = SkillId::Freeze}));
+    EXPECT_EQ(screen.game.count(GameReply::SkillState), 1);
+    EXPECT_EQ(engine::Files::commitsLandedAtOnce(), atOnce);
+    run(0.1);
+    EXPECT_TRUE(isOnDisk("SkillPropInfo.dat"));
+}
+
+// A table that has gone by the landing is not told of the blast; one that has come since is not told either.
+TEST_F(HeldReplies, AGameReplyGoesOnlyToTheTableThatWasThere) {
+    RecordingScreen next;
+    claims()[1].request();
+    server.Init(nullptr, &next);
+    run(0.1);
+    EXPECT_EQ(screen.game.count(GameReply::Catch), 0);
+    EXPECT_EQ(next.game.count(GameReply::Catch), 0);
+    server.Unbind(&next);
+}
+
+}  // namespace
