@@ -49,13 +49,19 @@ constexpr float kFrameSeconds = 1.0f / 60;
 // Reading back a whole frame takes a few milliseconds, so only every so many frames are compared.
 constexpr size_t kComparedEvery = 30;
 
-// The most processor time of the game's own thread that one frame took.
+// The most processor time of the game's own thread that one frame took, and which frame it was, counted from 0.
 struct WorstFrame {
     double ms = 0;
+    size_t frame = 0;
+    size_t frames = 0;
 
     template <typename Work>
     void time(const Work& work) {
-        ms = std::max(ms, threadMillisecondsOf(work));
+        if (const double took = threadMillisecondsOf(work); took > ms) {
+            ms = took;
+            frame = frames;
+        }
+        ++frames;
     }
 };
 
@@ -126,6 +132,20 @@ double residentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+// The kernel's peak of resident memory starts again from what is held now.
+void restartPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The most held since the peak last started again.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
 double percentile(std::vector<double> values, size_t percent) {
     std::ranges::sort(values);
     return values[(values.size() - 1) * percent / 100];
@@ -134,6 +154,7 @@ double percentile(std::vector<double> values, size_t percent) {
 void BusyTable(benchmark::State& state) {
     const auto fishWanted = static_cast<size_t>(state.range(0));
     WorstFrame loading, worst;
+    restartPeakResident();
     const Table_QX_Layer& table = openTable(loading);
     const size_t decodedBefore = Texture::filesDecodedByCaller();
     const auto prepareFrame = [&table, fishWanted] {
@@ -200,6 +221,8 @@ void BusyTable(benchmark::State& state) {
     state.counters["most_draw_calls"] = percentile(drawCalls, 100);
     // From the table's first frame on, the warm-up included, and on the loading screen before it.
     state.counters["worst_ms"] = worst.ms;
+    // The activities that the table opens by itself come about 300 frames in.
+    state.counters["worst_frame"] = static_cast<double>(worst.frame);
     state.counters["loading_worst_ms"] = loading.ms;
     state.counters["table_decodes"] = static_cast<double>(Texture::filesDecodedByCaller() - decodedBefore);
     state.counters["update_us_per_fish"] = 1000 * percentile(update, 50) / std::max(percentile(fish, 50), 1.0);
@@ -222,6 +245,8 @@ void BusyTable(benchmark::State& state) {
         state.SkipWithError(fault.c_str());
     }
     state.counters["resident_mb"] = residentMegabytes();
+    // From the loading screen on, the table's pictures coming in and the fish filling the water.
+    state.counters["peak_resident_mb"] = peakResidentMegabytes();
 
     // The table as it looked, to hold beside the same frame after a change to the drawing.
     if (const auto prefix = shotPrefixOfTest("benchmark")) {

@@ -37,31 +37,38 @@ std::map<SDL_Texture*, std::vector<Point>> trianglesOf(const FrameRecord& frame)
 
 // A fish's quad is two triangles of its texture, and both lie within its box. Fish and shadows overlap, so which
 // triangle is whose is found as a matching: each fish needs two of its own, and a triangle serves one fish. The
-// largest matching leaves out only fish that the frame did not draw.
+// largest matching leaves out only fish that the frame did not draw. At a thousand fish a box holds hundreds of
+// another fish's triangles, so the candidates are kept in one list, once a fish: the yardstick's own memory would
+// otherwise be counted with the game's.
 class Matching {
 public:
-    // The triangles that may be one fish's.
-    void addFish(std::vector<size_t> candidates) {
-        m_candidates.push_back(candidates);
-        m_candidates.push_back(std::move(candidates));
-    }
+    // A fish's candidates are the triangles that may be one of its two, added after it begins.
+    void beginFish() { m_starts.push_back(static_cast<uint32_t>(m_candidates.size())); }
+    void addCandidate(size_t triangle) { m_candidates.push_back(static_cast<uint32_t>(triangle)); }
 
     // The fish that get fewer than two.
     size_t unmatched(size_t triangles) {
+        m_starts.push_back(static_cast<uint32_t>(m_candidates.size()));
         m_owner.assign(triangles, kNobody);
-        std::vector<size_t> wanting(m_candidates.size() / 2, 0);
-        for (size_t half = 0; half < m_candidates.size(); ++half) {
-            m_visited.assign(triangles, 0);
-            if (!find(half)) ++wanting[half / 2];
+        size_t missing = 0;
+        for (size_t fish = 0; fish + 1 < m_starts.size(); ++fish) {
+            bool wanting = false;
+            for (const size_t half : {2 * fish, 2 * fish + 1}) {
+                m_visited.assign(triangles, 0);
+                if (!find(half)) wanting = true;
+            }
+            if (wanting) ++missing;
         }
-        return static_cast<size_t>(std::ranges::count_if(wanting, [](size_t want) { return want > 0; }));
+        return missing;
     }
 
 private:
     static constexpr size_t kNobody = SIZE_MAX;
 
+    // Each fish is two halves, one for each of its triangles, with the same candidates.
     bool find(size_t half) {
-        for (const size_t triangle : m_candidates[half]) {
+        for (uint32_t at = m_starts[half / 2]; at < m_starts[half / 2 + 1]; ++at) {
+            const uint32_t triangle = m_candidates[at];
             if (std::exchange(m_visited[triangle], 1)) continue;
             if (m_owner[triangle] == kNobody || find(m_owner[triangle])) {
                 m_owner[triangle] = half;
@@ -71,7 +78,8 @@ private:
         return false;
     }
 
-    std::vector<std::vector<size_t>> m_candidates;  // Two entries a fish, one for each of its triangles.
+    std::vector<uint32_t> m_candidates;
+    std::vector<uint32_t> m_starts;  // Where each fish's candidates begin, and at the end where the last ends.
     std::vector<size_t> m_owner;
     std::vector<char> m_visited;
 };
@@ -91,13 +99,13 @@ FishSeen fishSeenIn(const Table_QX_Layer& table, const FrameRecord& frame, float
         // In the record's pixels, from the top, with a pixel to spare.
         const Rect box{Point{bounds.x * pixelsPerPoint - 1, pixelHeight - bounds.top() * pixelsPerPoint - 1},
                        Size{bounds.width * pixelsPerPoint + 2, bounds.height * pixelsPerPoint + 2}};
-        std::vector<size_t> candidates;
+        Matching& matching = matchings[texture->handle()];
+        matching.beginFish();
         if (const auto drawn = triangles.find(texture->handle()); drawn != triangles.end()) {
             for (size_t at = 0; at < drawn->second.size(); ++at) {
-                if (box.contains(drawn->second[at])) candidates.push_back(at);
+                if (box.contains(drawn->second[at])) matching.addCandidate(at);
             }
         }
-        matchings[texture->handle()].addFish(std::move(candidates));
         ++seen.shown;
     };
     for (const Fish_QX_Sprite* fish : table.fishLayer()->activeObjects()) {

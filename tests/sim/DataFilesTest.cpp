@@ -26,7 +26,7 @@ TEST_F(DataFiles, BrokenFilesAreSkippedAndNamedWhileTheRestLoads) {
     VectorTrackInfo odd;
     ASSERT_TRUE(FishTrack::GetTrackInfoByID(8, true, odd));
     EXPECT_THAT(odd.fishTypes, IsEmpty());
-    EXPECT_THAT(odd.points, ElementsAre(FieldsAre(3, -4, 12.5, -2), FieldsAre(5, 0, 0, -2)));
+    EXPECT_THAT(odd.points, ElementsAre(FieldsAre(3, -4, 12.5f), FieldsAre(5, 0, 0.0f)));
 
     table.step(100);
     EXPECT_THAT(table.arrivals, IsEmpty());

@@ -1,21 +1,29 @@
 // The action that takes a fish along its track: from point to point at an even pace, turning with the track.
+// It reads the track where the tables keep it, moved by the fish's offset, rather than a copy of its own: at a
+// thousand fish the copies came to more than ten megabytes.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <vector>
+#include <optional>
+#include <span>
 
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
+#include "server/sim/FishTrack.h"
 
 class CardinalRotation : public engine::Tween {
 public:
-    // The heading is in degrees, clockwise from straight up.
-    void addPoint(engine::Point point, float heading);
-    // Ends the adding. False with fewer than two points.
-    bool finish(float secondsPerPoint);
+    // Each point moved by the offset. The heading is in degrees, clockwise from straight up: the track's own, or
+    // `heading` throughout. The points must stay loaded while it runs, as the tracks' tables do. False with fewer
+    // than two points.
+    bool walk(std::span<const FishSpace::TrackPoint> points, int offsetX, int offsetY, std::optional<float> heading,
+              float secondsPerPoint);
 
-    const std::vector<engine::Point>& points() const { return m_points; }
+    size_t size() const { return m_points.size(); }
+    // Where the fish is at that point, smoothed as it swims.
+    engine::Point pointAt(size_t index) const;
+    float headingAt(size_t index) const;
     // The point that the fish is nearest to.
     int reachedIndex() const { return m_reachedIndex; }
 
@@ -30,10 +38,12 @@ public:
 
 private:
     void update(float share) override;
-    void smooth();
+    engine::Point roughAt(size_t index) const;
 
     std::array<Written, 3> m_written{};
-    std::vector<engine::Point> m_points;
-    std::vector<float> m_headings;
+    std::span<const FishSpace::TrackPoint> m_points;
+    int m_offsetX = 0;
+    int m_offsetY = 0;
+    std::optional<float> m_heading;
     int m_reachedIndex = 0;
 };

@@ -47,8 +47,8 @@ Action* fadeWithShadow(float seconds, uint8_t opacity, uint8_t shadowOpacity) {
 // In from the opacities that the fish and its shadow have, and out again as the path ends.
 Action* fadeAlong(const CardinalRotation* path) {
     const float between = std::max(0.0f, path->duration() - 2 * kFadeSeconds);
-    return act::sequence({fadeWithShadow(kFadeSeconds, 255, kShadowOpacity), act::delay(between),
-                          fadeWithShadow(kFadeSeconds, 0, 0)});
+    return act::sequence(
+        {fadeWithShadow(kFadeSeconds, 255, kShadowOpacity), act::delay(between), fadeWithShadow(kFadeSeconds, 0, 0)});
 }
 
 }  // namespace
@@ -180,17 +180,14 @@ bool Fish_QX_Sprite::addTrack(bool callOver) {
     m_pathStart = m_track.index() + setup().delay + 1;
     setDelay(0);
 
-    auto* path = make<CardinalRotation>();
-    FishTrack ahead = m_track;
-    ahead.seek(m_pathStart - 1);
-    while (const TrackPoint* point = ahead.GetNextTrackPoint(false)) {
-        if (path->points().empty()) {
-            setRotation(headingAt(*point) + 180);
-            setPosition(placeOf(*point));
-        }
-        path->addPoint(placeOf(*point), headingAt(*point));
+    const std::span<const TrackPoint> points = m_track.pointsFrom(m_pathStart);
+    const std::optional<float> heading = fixedHeading();
+    if (!points.empty()) {
+        setRotation(heading.value_or(points.front().angle) + 180);
+        setPosition(placeOf(points.front()));
     }
-    if (!path->finish(kStepSeconds)) {
+    auto* path = make<CardinalRotation>();
+    if (!path->walk(points, setup().offsetX, setup().offsetY, heading, kStepSeconds)) {
         pathFailed();
         return false;
     }
@@ -230,10 +227,6 @@ bool Fish_QX_Sprite::jump(Point point) {
         from = to;
     }
     return false;
-}
-
-std::vector<Point> Fish_QX_Sprite::getPoints() const {
-    return m_path ? m_path->points() : std::vector<Point>();
 }
 
 const std::vector<CollisionPoint>& Fish_QX_Sprite::GetCurrentPoints() {

@@ -3,6 +3,7 @@
 // runs no actions of its own: the fish's moves place and turn it, and the fish's frames and fades show on it too.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "QX_GameView/sprites/CardinalRotation.h"
@@ -47,7 +48,6 @@ public:
     // False when a circle about the point cannot touch any of them, however the fish is turned: a test that needs
     // no circles placed.
     bool mayTouch(engine::Point point, int radius) const;
-    std::vector<engine::Point> getPoints() const;
     // Whether the fish is too special for a bomb.
     bool checkBomb() const;
     // Whether its track is one of the mirrored ones.
@@ -80,7 +80,8 @@ public:
 protected:
     enum ActionTag { kHitAction = 16, kAnimationAction = 32, kPathAction = 48, kSpinAction = 64 };
 
-    virtual float headingAt(const FishSpace::TrackPoint& point) const { return static_cast<float>(point.angle); }
+    // A heading that it keeps whatever way its track goes, in degrees clockwise from straight up.
+    virtual std::optional<float> fixedHeading() const { return std::nullopt; }
     virtual engine::Point shadowOffset() const;
     // A path that is too short to swim.
     virtual void pathFailed() {}

@@ -20,7 +20,7 @@ void TaskSprite::free() {
     setShadow(nullptr);
 }
 
-float TaskSprite::headingAt(const FishSpace::TrackPoint& point) const {
+std::optional<float> TaskSprite::fixedHeading() const {
     constexpr float kUpright = 180;
-    return typeInfo().frameNumber < 1 ? kUpright : Fish_QX_Sprite::headingAt(point);
+    return typeInfo().frameNumber < 1 ? std::optional(kUpright) : std::nullopt;
 }

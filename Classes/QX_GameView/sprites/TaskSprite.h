@@ -15,7 +15,7 @@ public:
     void setFlipX(bool) override {}
 
 private:
-    float headingAt(const FishSpace::TrackPoint& point) const override;
+    std::optional<float> fixedHeading() const override;
     engine::Point shadowOffset() const override { return {0, -30}; }
     void pathFailed() override { errorFish(); }
 };

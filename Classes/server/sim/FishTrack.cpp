@@ -30,15 +30,14 @@ const VectorTrackInfo* findTrack(int id, TrackType kind) {
     return found == tracks.end() ? nullptr : &found->second;
 }
 
-void loadTable(TrackType kind, const std::string& listName, int missingExtra) {
+void loadTable(TrackType kind, const std::string& listName) {
     readDataFiles(listName, [&](int id, const std::vector<std::string>& lines) {
         VectorTrackInfo track{.fishTypes = integersIn(lines.front())};
         // A third of a million points stay loaded for good; grown one by one, their lists would hold a third more.
         track.points.reserve(lines.size() - 1);
         for (size_t i = 1; i < lines.size(); ++i) {
             if (const auto point = DataFields::of(lines[i])) {
-                track.points.push_back(
-                    {point->integer(0), point->integer(1), point->real(2), point->integer(3, missingExtra)});
+                track.points.push_back({point->integer(0), point->integer(1), static_cast<float>(point->real(2))});
             }
         }
         if (track.points.empty()) return false;
@@ -56,9 +55,9 @@ int randomIdExcept(std::vector<int> ids, const std::vector<int>& excluded) {
 }  // namespace
 
 void FishTrack::LoadAllTrackData() {
-    loadTable(TrackType::Big, "trackbig.dat", -2);
-    loadTable(TrackType::Small, "tracksmall.dat", 0);
-    loadTable(TrackType::Monster, "tracktask.dat", 0);
+    loadTable(TrackType::Big, "trackbig.dat");
+    loadTable(TrackType::Small, "tracksmall.dat");
+    loadTable(TrackType::Monster, "tracktask.dat");
 }
 
 int FishTrack::GetNowTackNum() {
@@ -132,6 +131,11 @@ const TrackPoint* FishTrack::GetNextTrackPoint(bool peek) {
 
 int FishTrack::GetTrackPointSize() const {
     return m_track ? static_cast<int>(m_track->points.size()) : 0;
+}
+
+std::span<const TrackPoint> FishTrack::pointsFrom(int index) const {
+    if (index < 0 || index >= GetTrackPointSize()) return {};
+    return std::span(m_track->points).subspan(index);
 }
 
 }  // namespace FishSpace

@@ -3,16 +3,18 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 namespace FishSpace {
 
+// A third of a million of these stay loaded for good, so each is kept small: the files' fourth column is not used.
 struct TrackPoint {
     int x = 0;
     int y = 0;
-    double angle = 0;  // The heading in degrees, clockwise from straight up.
-    int extra = 0;
+    float angle = 0;  // The heading in degrees, clockwise from straight up.
 };
+static_assert(sizeof(TrackPoint) == 12);
 
 struct VectorTrackInfo {
     std::vector<int> fishTypes;  // Those that may be sent along the track.
@@ -47,6 +49,8 @@ public:
     // Steps to the next point or, with `peek`, gives the current one; null beyond the end.
     const TrackPoint* GetNextTrackPoint(bool peek);
     int GetTrackPointSize() const;
+    // The points from that index to the end, where the tables keep them for good; none beyond the end.
+    std::span<const TrackPoint> pointsFrom(int index) const;
 
     int index() const { return m_index; }
     void seek(int index) { m_index = index; }

@@ -79,6 +79,9 @@ public:
 
     void prepareSpare() {
         if (std::exchange(m_begunPage, false) || m_spare || m_pages.empty()) return;
+        // A clear page holds 4 MB that nothing shows; while the current one is less than half full no frame is
+        // likely to fill it, and one that does makes the next page itself.
+        if (m_top < kPageSize / 2) return;
         m_spare = std::make_unique<Texture>(kPageSize, kPageSize);
         m_spare->preload();
     }

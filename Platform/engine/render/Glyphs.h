@@ -19,7 +19,8 @@ float glyphAdvance(Font font, char32_t code);
 // With an outline, the stroke alone.
 const Glyph& glyphPicture(Font font, char32_t code, int pixelSize, int outline);
 // At the end of a frame: makes the page that new glyphs go to once the current one is full, unless this frame began
-// a page, so that the frame that fills a page (a dialog's first, most often) does not also pay for the next.
+// a page, so that the frame that fills a page (a dialog's first, most often) does not also pay for the next. Only once
+// the current page is half full.
 void prepareGlyphPage();
 
 }  // namespace engine
