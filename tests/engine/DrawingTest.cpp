@@ -5,6 +5,7 @@
 #include "StageTest.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -163,6 +164,30 @@ TEST_F(DrawingTest, WarmedPixelsAreTheFilesAndAreHandedOverOnce) {
     EXPECT_THAT(picture.at(10, 90), IsAbout(kRed));
     EXPECT_THAT(picture.at(10, 10), IsAbout(kBlue));
     EXPECT_EQ(PictureCache::bytes(), 0u) << "the drawn picture's pixels are still held";
+}
+
+// A used button turns grey: the frame does not decode the grey sheet itself, the picture stays in colour until the
+// worker has, and is grey from then on.
+TEST_F(DrawingTest, APictureTurnedGreyWaitsInColourForTheWorker) {
+    Image* button = m_scene->addAt(Image::create("flag.png"), {50, 50});
+    EXPECT_THAT(frame().at(10, 90), IsAbout(kRed));
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+    button->setBright(false);
+    Texture* grey = Pictures::get("flag.png")->texture->grey();
+    const Bitmap waiting = frame();
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the frame decoded the grey sheet itself";
+    // Unless the worker was done by the time it was drawn.
+    if (!grey->isLoaded()) {
+        EXPECT_THAT(waiting.at(10, 90), IsAbout(kRed));
+    }
+    grey->waitForWarming();
+    const Pixel shown = frame().at(10, 90);
+    EXPECT_TRUE(grey->isLoaded());
+    EXPECT_TRUE(shown.r == shown.g && shown.g == shown.b && shown.r > 0) << int{shown.r} << "," << int{shown.g};
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore);
+
+    button->setBright(true);
+    EXPECT_THAT(frame().at(10, 90), IsAbout(kRed));
 }
 
 TEST_F(DrawingTest, AWarmedPictureThatCannotBeDecodedIsStillReportedWhenDrawn) {

@@ -117,7 +117,7 @@ void Renderer::fill(const DrawState& state, const Rect& area) {
 // Clear pixels change nothing under any blend that pictures are drawn with, so only the part of a picture that holds
 // any other is drawn: the fish and nets of a busy table are a third clear.
 void Renderer::draw(const DrawState& state, const Picture& picture, const Rect& area, PictureOptions options) {
-    Texture* texture = options.grey ? picture.texture->grey() : picture.texture;
+    Texture* texture = shadeOf(picture, options.grey);
     if (collects(texture)) return;
     if (!picture.inked && texture) picture.inked = texture->inkedPart(picture.source);
     Rect source = picture.inked.value_or(picture.source);
@@ -148,7 +148,7 @@ void Renderer::drawSliced(const DrawState& state, const Picture& picture, const 
         if (options.flipY) y[i] = area.y + area.top() - y[i];
     }
 
-    Texture* texture = options.grey ? picture.texture->grey() : picture.texture;
+    Texture* texture = shadeOf(picture, options.grey);
     const Pixel color = vertexColor(state, kWhite, options.additive);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
@@ -180,6 +180,18 @@ void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
         batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
     }
+}
+
+// A picture turns grey while it is shown (a button that has been used): the grey twin of its sheet is decoded on the
+// worker, and the picture stays in colour until it is, a frame or two, rather than the frame decoding the sheet.
+Texture* Renderer::shadeOf(const Picture& picture, bool grey) {
+    Texture* colour = picture.texture;
+    if (!grey || !colour) return colour;
+    Texture* twin = colour->grey();
+    if (m_collected || twin->isLoaded() || twin->isArriving() || twin->isWarmed() || !colour->isLoaded()) return twin;
+    twin->warm();
+    twin->hasten();
+    return twin->isWarming() ? colour : twin;
 }
 
 bool Renderer::collects(Texture* texture) {

@@ -93,6 +93,8 @@ private:
         std::optional<Rect> clip;
     };
 
+    // The texture to draw the picture with, in colour or in grey.
+    Texture* shadeOf(const Picture& picture, bool grey);
     // While texturesDrawnBy() runs: notes the texture, and the shape goes no further.
     bool collects(Texture* texture);
     void addQuad(const DrawState& state, Texture* texture, const Rect& source, const Rect& area, Pixel top,

@@ -17,8 +17,9 @@
 //     print table worst frame cpu us   the most processor time of the game's thread on one, the driver's own aside
 //     print table slow stretches   the stretches of ten seconds (600 frames) that held one over 16.7 ms
 //     print table decodes    the picture files that the game's thread decoded itself in them
-//     print table slow frames   each of them over 16.7 ms, the slowest ten: when, how long, the files it decoded and
-//                            the commits that it waited for the disk to land
+//     print table slow frames   each of them over 16.7 ms or with a decode, the slowest ten: when, how long, the
+//                            files it decoded and the nodes that drew them, and the commits that it waited for
+//                            the disk to land
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -63,13 +65,16 @@ struct SlowFrame {
     double ms = 0;
     size_t decodes = 0;
     std::string lastDecoded;
-    size_t commits = 0;  // Landed on the game's thread, the frame waiting for the disk.
-    std::string onTop;   // The running scene's last children.
+    std::string decodedFor;  // The path of the node that drew it, from the scene down.
+    size_t commits = 0;      // Landed on the game's thread, the frame waiting for the disk.
+    std::string onTop;       // The running scene's last children.
+    double beganAt = 0;      // Seconds of the monotonic clock, which a profile (perf record -k CLOCK_MONOTONIC) shares.
 };
 
 // The frames that began and ended at the same table.
 struct AtTable {
     const Table_QX_Layer* table = nullptr;  // At the start of the frame under way.
+    Wall::time_point startedAt;
     double startCpuMs = 0;
     size_t startDecodes = 0;
     size_t startCommits = 0;
@@ -101,6 +106,35 @@ double millisecondsBetween(Wall::time_point from, Wall::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+bool draws(Node& node, const std::string& path) {
+    Renderer& renderer = Renderer::instance();
+    return std::ranges::any_of(renderer.texturesDrawnBy([&] { node.visit(renderer, {}); }),
+                               [&](const Texture* texture) { return texture->path() == path; });
+}
+
+std::string nameOf(const Node& node) {
+    return node.name().empty() ? node.className() : node.className() + " " + node.name();
+}
+
+// The deepest node under the scene that draws the file, as it stands: where a picture that was not loaded came from.
+std::string drawerOf(const std::string& path) {
+    Node* node = runningScene();
+    if (!node || !draws(*node, path)) return "";
+    std::string drawer;
+    for (Node* next = node; next;) {
+        node = next;
+        next = nullptr;
+        for (Node* child : node->children()) {
+            if (draws(*child, path)) {
+                next = child;
+                drawer += "/" + nameOf(*child);
+                break;
+            }
+        }
+    }
+    return drawer;
+}
+
 void countAtTable(AtTable& atTable, long frame, double cpuMs) {
     if (!atTable.table || atTable.table != Table_QX_Layer::current()) return;
     const double ms = cpuMs - atTable.startCpuMs;
@@ -113,8 +147,10 @@ void countAtTable(AtTable& atTable, long frame, double cpuMs) {
         for (size_t at = children.size() > 3 ? children.size() - 3 : 0; at < children.size(); ++at) {
             onTop += " " + children[at]->className();
         }
-        atTable.slowFrames.push_back({frame, ms, decodes, Texture::lastFileDecodedByCaller(),
-                                      Files::commitsLandedAtOnce() - atTable.startCommits, onTop});
+        const std::string& decoded = Texture::lastFileDecodedByCaller();
+        atTable.slowFrames.push_back({frame, ms, decodes, decoded, decodes ? drawerOf(decoded) : "",
+                                      Files::commitsLandedAtOnce() - atTable.startCommits, onTop,
+                                      std::chrono::duration<double>(atTable.startedAt.time_since_epoch()).count()});
     }
     if (const long stretch = atTable.frames / kStretchFrames; ms > kSlowFrameMs && stretch != atTable.lastSlowStretch) {
         atTable.lastSlowStretch = stretch;
@@ -152,6 +188,7 @@ void startWatch(Driver& driver, Watch watch) {
         [] {
             AtTable& atTable = g_watch.atTable;
             atTable.table = Table_QX_Layer::current();
+            atTable.startedAt = Wall::now();
             atTable.startCpuMs = threadMilliseconds();
             atTable.startDecodes = Texture::filesDecodedByCaller();
             atTable.startCommits = Files::commitsLandedAtOnce();
@@ -246,8 +283,9 @@ const StepKind kTableSlowFrames("print table slow frames", [](Driver&, Words&) {
     for (const SlowFrame& frame : frames) {
         std::cout << "table slow frame " << frame.frame << " at " << static_cast<double>(frame.frame) / 60
                   << " s: " << std::llround(frame.ms * 1000) << " us, " << frame.decodes << " decodes"
-                  << (frame.decodes ? ", the last " + frame.lastDecoded : "") << ", " << frame.commits
-                  << " commits at once; on top:" << frame.onTop << std::endl;
+                  << (frame.decodes ? ", the last " + frame.lastDecoded + " drawn by " + frame.decodedFor : "") << ", "
+                  << frame.commits << " commits at once; on top:" << frame.onTop << "; begun at " << std::fixed
+                  << std::setprecision(6) << frame.beganAt << std::defaultfloat << std::endl;
     }
 });
 const Quantity kSpeed("speed", [](Driver&, Words&) {
