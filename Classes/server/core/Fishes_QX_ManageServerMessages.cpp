@@ -1,18 +1,13 @@
 // Which handler takes which request.
 #include <cstring>
-#include <memory>
 
 #include "engine/storage/SaveTogether.h"
-#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/state/CGlobalUnits.h"
-#include "foundation/text/FileString.h"
-#include "foundation/text/StringId.h"
 #include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "model/task/TimeTask_QX_Helper.h"
 #include "server/core/Dispatch.h"
 #include "server/core/Fishes_QX_ManageServer.h"
-#include "server/core/HeldReplies.h"
 #include "server/core/ServerTimerId.h"
 #include "server/match/Fish_QX_ManageMatch.h"
 #include "server/match/Fish_QX_ManageMatch_New.h"
@@ -150,31 +145,6 @@ bool Server::QX_OnLobbyNetMessage(LobbyRequest sub, Payload data, uint16_t seat)
     if (m_mode == Mode::Table && isClaim(sub)) return landClaim([&] { return dispatchLobby(sub, data, seat); });
     const engine::SaveTogether together(isClaim(sub));
     return dispatchLobby(sub, data, seat);
-}
-
-bool Server::landClaim(const std::function<bool()>& request) {
-    engine::SaveTogether together(true);
-    if (m_heldReplies) return request();
-    auto held = std::make_shared<HeldReplies>();
-    m_heldReplies = held.get();
-    const bool accepted = request();
-    m_heldReplies = nullptr;
-    // The claim is shown done once it is on the disk; one that did not land shows nothing of what it gave, and its
-    // commit, held, lands with a later one or not at all.
-    together.commitThen([held](bool landed) {
-        if (!landed) {
-            Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kClaimNotSaved));
-        } else if (Server* server = share(false)) {
-            held->deliver(*server);
-        }
-    });
-    return accepted;
-}
-
-bool Server::holdsReply(GameReply sub, Payload record) {
-    if (!m_heldReplies || !dataSink()) return false;
-    m_heldReplies->holdGame(dataSink(), sub, record);
-    return true;
 }
 
 bool Server::dispatchLobby(LobbyRequest sub, Payload data, uint16_t seat) {
