@@ -87,45 +87,87 @@ TEST_F(RedBagTest, APickedBagFliesAndTheClockPicksNoOther) {
     expectPaidOnce(coins, drills);
 }
 
-TEST_F(RedBagTest, TheSeaLotteryDrawsForItsGrade) {
-    constexpr int kGrade = 2;
-    const ActivitySeaLotteryInfo table = Activity_QX_SeaLotteryHelper::share()->getActivitySeaLotteryInfo(kGrade);
-    const int64_t coins = serverCoins();
-    Node* page = runningScene()->addAt(Node::create(), {100, 50});
-    openDialogIn<TimeBag_QX_Reward>(page, Activity_QX_SeaLotteryHelper::kFirstRoom + kGrade);
-    play("wait 10");
-    const std::vector<SeaPrizeInfo> prizes = shownPrizes();
-    ASSERT_EQ(prizes.size(), 1u);
-    bool inTable = false;
-    for (size_t result = 0; result < table.type.size(); ++result) {
-        inTable |= prizes.front() == SeaPrizeInfo{table.type[result], table.count[result]};
+using Lottery = Activity_QX_SeaLotteryHelper;
+using Server = FishSpace::Fishes_QX_ManageServer;
+
+// What the player holds of each of the grade's prizes, by result.
+std::vector<int64_t> holdings(const ActivitySeaLotteryInfo& table) {
+    std::vector<int64_t> held;
+    for (const int type : table.type) {
+        if (isCoinPrize(type)) {
+            held.push_back(serverCoins());
+        } else if (type == kPrizeRScore) {
+            held.push_back(Exchange_QX_Helper::share()->getRScore());
+        } else {
+            held.push_back(SkillPropHelper::share()->GetPropCount(static_cast<PropType>(type)));
+        }
     }
-    EXPECT_TRUE(inTable);
-    EXPECT_EQ(serverCoins() - coins, isCoinPrize(prizes.front().type) ? prizes.front().count : 0);
+    return held;
 }
 
-// The tickets are spent before the bags shuffle, so leaving the screen early must not lose the draw.
-TEST_F(RedBagTest, ASeaLotteryDrawLeftBeforeTheBagOpensIsStillMade) {
-    const ActivitySeaLotteryInfo table = Activity_QX_SeaLotteryHelper::share()->getActivitySeaLotteryInfo(0);
-    const auto holding = [](int type) -> int64_t {
-        if (isCoinPrize(type)) return serverCoins();
-        if (type == kPrizeRScore) return Exchange_QX_Helper::share()->getRScore();
-        return SkillPropHelper::share()->GetPropCount(static_cast<PropType>(type));
-    };
-    std::vector<int64_t> before;
-    for (const int type : table.type) before.push_back(holding(type));
+// The results whose prize was given since BEFORE.
+std::vector<size_t> given(const ActivitySeaLotteryInfo& table, const std::vector<int64_t>& before) {
+    const std::vector<int64_t> now = holdings(table);
+    std::vector<size_t> results;
+    for (size_t result = 0; result < now.size(); ++result) {
+        if (now[result] - before[result] == table.count[result]) results.push_back(result);
+    }
+    return results;
+}
 
+int tickets() {
+    return SkillPropHelper::share()->GetPropCount(Prop_SeaLottery);
+}
+
+// The server takes the tickets and pays the draw as the bags come, in one commit, in the lobby and at a table, where
+// the reply waits for the disk; the bag that opens shows that prize and pays nothing more.
+TEST_F(RedBagTest, TheSeaLotteryPaysItsDrawWithItsTicketsBeforeABagIsPicked) {
+    constexpr int kGrade = 2;
+    const ActivitySeaLotteryInfo table = Lottery::share()->getActivitySeaLotteryInfo(kGrade);
+    for (const Server::Mode mode : {Server::Mode::Lobby, Server::Mode::Table}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Server::share()->setMode(mode);
+        SkillPropHelper::share()->SetProp(Prop_SeaLottery, table.price + 1);
+        const std::vector<int64_t> before = holdings(table);
+        Node* page = runningScene()->addAt(Node::create(), {100, 50});
+        openDialogIn<TimeBag_QX_Reward>(page, Lottery::kFirstRoom + kGrade);
+        EXPECT_EQ(tickets(), 1);
+        const std::vector<size_t> drawn = given(table, before);
+        ASSERT_EQ(drawn.size(), 1u);
+        const std::vector<int64_t> paid = holdings(table);
+
+        play("wait 10");
+        EXPECT_EQ(shownPrizes(), (std::vector<SeaPrizeInfo>{{table.type[drawn[0]], table.count[drawn[0]]}}));
+        EXPECT_EQ(holdings(table), paid);
+        EXPECT_EQ(tickets(), 1);
+        page->removeFromParent();
+    }
+}
+
+// The draw is paid when the bags come, so a player who leaves before one opens has it, once, and sees nothing.
+TEST_F(RedBagTest, ASeaLotteryDrawLeftBeforeTheBagOpensIsStillMadeOnce) {
+    const ActivitySeaLotteryInfo table = Lottery::share()->getActivitySeaLotteryInfo(0);
+    SkillPropHelper::share()->SetProp(Prop_SeaLottery, table.price);
+    const std::vector<int64_t> before = holdings(table);
     Node* page = runningScene()->addAt(Node::create(), {100, 50});
-    openDialogIn<TimeBag_QX_Reward>(page, Activity_QX_SeaLotteryHelper::kFirstRoom);
+    openDialogIn<TimeBag_QX_Reward>(page, Lottery::kFirstRoom);
     play("wait 1");
     page->removeFromParent();
-    play("wait 1");
+    play("wait 10");
+    EXPECT_EQ(given(table, before).size(), 1u);
+    EXPECT_EQ(tickets(), 0);
+    EXPECT_TRUE(shownPrizes().empty());
+}
 
-    int granted = 0;
-    for (size_t result = 0; result < table.type.size(); ++result) {
-        granted += holding(table.type[result]) - before[result] == table.count[result];
-    }
-    EXPECT_EQ(granted, 1);
+// Tickets that no longer cover the price buy nothing: the server refuses the draw, and the bag opens on nothing.
+TEST_F(RedBagTest, ASeaLotteryDrawThatTheTicketsDoNotCoverTakesAndShowsNothing) {
+    const ActivitySeaLotteryInfo table = Lottery::share()->getActivitySeaLotteryInfo(1);
+    SkillPropHelper::share()->SetProp(Prop_SeaLottery, table.price - 1);
+    const std::vector<int64_t> before = holdings(table);
+    openDialog<TimeBag_QX_Reward>(Lottery::kFirstRoom + 1);
+    play("wait 10\nexpect closed TimeBag_QX_Reward");
+    EXPECT_EQ(holdings(table), before);
+    EXPECT_EQ(tickets(), table.price - 1);
     EXPECT_TRUE(shownPrizes().empty());
 }
 

@@ -22,8 +22,10 @@ Time_QX_Rewards* openBags(int secondsLeft) {
     return bags;
 }
 
+// As an earlier stretch of play took them: the next one's wait has gone by since.
 void takeBags(int count) {
     for (int bag = 0; bag < count; ++bag) TimeBagHelper::share()->QX_SaveGetBagTimes();
+    Clock::advance(std::chrono::seconds(TimeBagHelper::share()->QX_GetCurrentGetTime()));
 }
 
 int guideLines(Time_QX_Rewards* bags) {

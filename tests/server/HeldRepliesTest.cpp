@@ -7,6 +7,7 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "lobby/scene/GameScene.h"
+#include "model/reward/TimeBagHelper.h"
 #include "server/ServerTest.h"
 #include "support/FullDisk.h"
 
@@ -90,6 +91,27 @@ TEST_F(HeldReplies, ASecondClaimWhileTheFirstLandsPaysNothing) {
     EXPECT_GT(paid, 0);
     EXPECT_EQ(coins() - before, paid);
     EXPECT_EQ(screen.lobby.count(LobbyReply::SignIn), 2);
+}
+
+// The table shows the time bag ready until the reply of its claim comes, which at a table waits for the disk: a
+// second tap meanwhile takes nothing, and the next bag is paid once its own wait has gone by.
+TEST_F(HeldReplies, ASecondTimeBagBeforeTheFirstHasLandedTakesNothing) {
+    TimeBagHelper& bags = *TimeBagHelper::share();
+    const int first = bags.QX_GetCurrentBagScore();
+    const int64_t before = coins();
+    send(LobbyRequest::TimeBag, TimeBagRequest{});
+    send(LobbyRequest::TimeBag, TimeBagRequest{});
+    run(0.1);
+    EXPECT_EQ(coins() - before, first);
+    EXPECT_EQ(bags.QX_GetRemainTimes(), 1);
+    EXPECT_EQ(screen.lobby.count(LobbyReply::TimeBag), 1);
+
+    const int second = bags.QX_GetCurrentBagScore();
+    run(bags.QX_GetCurrentGetTime());
+    send(LobbyRequest::TimeBag, TimeBagRequest{});
+    run(0.1);
+    EXPECT_EQ(coins() - before, first + second);
+    EXPECT_EQ(screen.lobby.count(LobbyReply::TimeBag), 2);
 }
 
 // On a full disk nothing of the claim shows and the player is told that it could not be saved; the commit is held

@@ -32,7 +32,7 @@ TEST_F(Prizes, ASignInAndAStreakEachPayOnce) {
 }
 
 TEST_F(Prizes, WhatWasNotEarnedIsRefused) {
-    const IndexRecord first{0}, second{1}, far{1000};
+    const IndexRecord first{0}, second{1}, far{1000}, cheapestDraw{10};
     const NewPlayerPrizeRequest task{0, false}, finalPrize{0, true};
     const LotteryDrawRequest wholeBalance{coins()}, negativeStake{-5};
     const LinePrizeRequest line{.kind = 1, .coins = 1'000'000};
@@ -51,6 +51,7 @@ TEST_F(Prizes, WhatWasNotEarnedIsRefused) {
         {LobbyRequest::UseProp, far},
         {LobbyRequest::DrillStart, far},
         {LobbyRequest::SeaLottery, first},
+        {LobbyRequest::SeaLottery, cheapestDraw},  // Five tickets do not buy a draw of ten.
         {LobbyRequest::FishSign, far},
         {LobbyRequest::FestivalExchange, far},
         {LobbyRequest::MatchEnd, {}},

@@ -34,9 +34,10 @@ void Activity_QX_SeaLottery::updateUIInfo() {
     setText("AtlasLabel_HaveCount", SkillPropHelper::share()->GetPropCount(Prop_SeaLottery));
 }
 
+// The bags ask the server for the draw as they come, and it takes the tickets with the prize.
 void Activity_QX_SeaLottery::startDraw() {
-    if (!Lottery::share()->payForDraw(m_grade)) return;
+    if (!Lottery::share()->canAfford(m_grade)) return;
+    openDialogIn<TimeBag_QX_Reward>(this, Lottery::kFirstRoom + m_grade);
     updateUIInfo();
     updateHints();
-    openDialogIn<TimeBag_QX_Reward>(this, Lottery::kFirstRoom + m_grade);
 }

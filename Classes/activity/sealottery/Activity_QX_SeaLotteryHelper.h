@@ -25,7 +25,7 @@ public:
     int getLotteryResult(int grade) const;
 
     bool canAfford(int grade) const;
-    // Takes the grade's tickets, if the player has them.
+    // Takes the grade's tickets, if the player has them. The server calls it with the draw, in the draw's commit.
     bool payForDraw(int grade) const;
 
     bool QX_IsGetActiveTaskPrize() const;

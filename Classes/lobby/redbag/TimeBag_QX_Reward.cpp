@@ -86,12 +86,15 @@ void TimeBag_QX_Reward::onEnter() {
     QX_display(true);
     ToStep1();
     root()->addAt(Skeleton::create("hb3", "Animation1"), kMiddle);
+    if (inSeaLottery()) drawSeaLottery();
 }
 
 void TimeBag_QX_Reward::onExit() {
-    // The sea lottery's tickets are spent already, and a red bag is won with the fish that held it: a player who leaves
-    // the screen before the bag opens still gets the draw, without its pop-up.
-    if (!m_bAsked) {
+    // A red bag is won with the fish that held it: a player who leaves the screen before the bag opens still gets the
+    // draw, without its pop-up. The sea lottery's draw was paid as the bags came, and its prize is not shown either.
+    if (inSeaLottery()) {
+        m_bLeft = true;
+    } else if (!m_bAsked) {
         m_bLeft = true;
         OpenBagFinish();
     }
@@ -153,14 +156,38 @@ void TimeBag_QX_Reward::MoveFinish(Node* bag) {
     scheduleOnce(&TimeBag_QX_Reward::OpenBagFinish, kOpeningSeconds);
 }
 
-// One request for each dialog.
+// One request for each dialog: a red bag's when it opens.
 void TimeBag_QX_Reward::OpenBagFinish() {
-    if (std::exchange(m_bAsked, true)) return;
     if (inSeaLottery()) {
-        QX_sendLobbyData(LobbyRequest::SeaLottery, IndexRecord{m_iRoom});
-    } else {
-        QX_sendLobbyData(LobbyRequest::RedBag);
+        m_bOpened = true;
+        showSeaLotteryPrize();
+        return;
     }
+    if (std::exchange(m_bAsked, true)) return;
+    QX_sendLobbyData(LobbyRequest::RedBag);
+}
+
+// The server takes the tickets, draws and pays the prize in one commit, before any bag is picked, so that no kill
+// can come between the price and the prize. In the lobby the reply comes within the request; at a table once the
+// commit has landed.
+void TimeBag_QX_Reward::drawSeaLottery() {
+    m_bAsked = true;
+    m_bAsked = QX_sendLobbyData(LobbyRequest::SeaLottery, IndexRecord{m_iRoom});
+}
+
+// Once the bag has opened and the draw has landed; a draw that the server refused took nothing and shows nothing.
+void TimeBag_QX_Reward::showSeaLotteryPrize() {
+    if (!m_bOpened || m_bLeft || isClosing()) return;
+    if (m_bAsked && !m_drawn) return;
+    if (m_drawn) {
+        const ActivitySeaLotteryInfo prizes =
+            Lottery::share()->getActivitySeaLotteryInfo(m_iRoom - Lottery::kFirstRoom);
+        if (hasRow(prizes.type, *m_drawn)) {
+            openDialogIn<GetSeaPrize_QX_Layer>(
+                parent(), std::vector<SeaPrizeInfo>{{prizes.type[*m_drawn], prizes.count[*m_drawn]}});
+        }
+    }
+    destroy();
 }
 
 // Only the answer to this dialog's own request: two bags caught at once make two dialogs.
@@ -175,17 +202,11 @@ bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
         destroy();
         return true;
     }
-    if (sub == LobbyReply::SeaLottery && inSeaLottery()) {
+    if (sub == LobbyReply::SeaLottery && inSeaLottery() && !m_drawn) {
         const auto* result = data.as<IndexRecord>();
         if (!result) return false;
-        if (m_bLeft) return true;
-        const ActivitySeaLotteryInfo prizes =
-            Lottery::share()->getActivitySeaLotteryInfo(m_iRoom - Lottery::kFirstRoom);
-        if (hasRow(prizes.type, result->index)) {
-            openDialogIn<GetSeaPrize_QX_Layer>(
-                parent(), std::vector<SeaPrizeInfo>{{prizes.type[result->index], prizes.count[result->index]}});
-        }
-        destroy();
+        m_drawn = result->index;
+        showSeaLotteryPrize();
         return true;
     }
     return false;

@@ -1,9 +1,11 @@
 // Pick one of six red bags: they show the prizes they may hold, turn face down and shuffle, and the player picks
-// one, or chance does after five seconds. The picked bag bursts open and the server draws the prize: a red bag
-// won at the table, or a draw of the sea lottery for its rooms.
+// one, or chance does after five seconds. The picked bag bursts open with the prize: a red bag won at the table,
+// which the server draws as it opens, or a draw of the sea lottery for its rooms, which the server made and paid
+// with its tickets as the bags came.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "foundation/dialog/DialogBase.h"
@@ -39,6 +41,8 @@ private:
     void BagMove(int index);
     void MoveFinish(engine::Node* bag);
     void OpenBagFinish();
+    void drawSeaLottery();
+    void showSeaLotteryPrize();
     void setBagsTouchable(bool touchable);
     bool inSeaLottery() const;
 
@@ -46,5 +50,7 @@ private:
     int m_iRoom;
     bool m_bPicked = false;
     bool m_bAsked = false;
-    bool m_bLeft = false;  // Left the screen before the draw.
+    bool m_bOpened = false;
+    bool m_bLeft = false;        // Left the screen before the draw, or before the sea lottery's bag opened.
+    std::optional<int> m_drawn;  // The sea lottery's result, once its commit has landed.
 };

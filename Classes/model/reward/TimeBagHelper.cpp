@@ -1,5 +1,6 @@
 #include "model/reward/TimeBagHelper.h"
 
+#include "engine/core/Clock.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "model/common/Calendar.h"
@@ -48,5 +49,13 @@ int TimeBagHelper::QX_GetCurrentBagScore() {
 
 void TimeBagHelper::QX_SaveGetBagTimes() {
     m_iCurrentTimes = std::min(QX_GetRemainTimes() + 1, kBagsPerDay);
+    m_lastTakenAt = engine::Clock::monotonicMillis();
     save();
+}
+
+bool TimeBagHelper::isDue() {
+    // The table's countdown ticks whole seconds of the frames' time, which can trail the clock by a little.
+    constexpr int64_t kTickMillis = 1000;
+    if (!m_lastTakenAt) return true;
+    return engine::Clock::monotonicMillis() - *m_lastTakenAt >= int64_t{QX_GetCurrentGetTime()} * 1000 - kTickMillis;
 }

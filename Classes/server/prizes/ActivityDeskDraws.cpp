@@ -146,11 +146,12 @@ bool ActivityDesk::onBlessBag() {
     return reply(LobbyReply::BlessBag, PrizeRecord{prize.type, prize.count});
 }
 
-// The page has taken the tickets already.
+// The tickets, the draw and its prize in one commit: the bag that the player then picks only shows what was drawn.
 bool ActivityDesk::onSeaLottery(const IndexRecord& room) {
     const int64_t grade = int64_t{room.index} - Activity_QX_SeaLotteryHelper::kFirstRoom;
     if (grade < 0 || grade >= Activity_QX_SeaLotteryHelper::kGrades) return false;
     const Activity_QX_SeaLotteryHelper& lottery = *Activity_QX_SeaLotteryHelper::share();
+    if (!lottery.payForDraw(static_cast<int>(grade))) return false;
     const ActivitySeaLotteryInfo prizes = lottery.getActivitySeaLotteryInfo(static_cast<int>(grade));
     const int result = lottery.getLotteryResult(static_cast<int>(grade));
     grant({prizes.type[result], prizes.count[result]});

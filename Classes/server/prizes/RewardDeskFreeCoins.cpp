@@ -127,8 +127,10 @@ bool RewardDesk::onRelief(const ReliefRequest& request) {
     return true;
 }
 
-// The screen counts the bag as taken when it hears the reply.
+// The table shows the bag ready until it hears the reply, so a second tap before the first has landed asks again:
+// only a bag whose wait has gone by is paid.
 bool RewardDesk::onTimeBag(const TimeBagRequest& request) {
+    if (!TimeBagHelper::share()->isDue()) return false;
     const int coins =
         TimeBagHelper::share()->QX_GetCurrentBagScore() * (request.advertWatched == 1 ? kAdvertFactor : 1);
     credit(coins);

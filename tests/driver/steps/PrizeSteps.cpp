@@ -24,13 +24,30 @@ void addPrize(Gains& gains, SeaPrizeInfo prize) {
     }
 }
 
+// win PATH [COINS] [prop TYPE COUNT]... [then PATH]: the costs are what the first tap spends; a claim that is paid
+// at the first tap and shown after a second one (a bag picked) names the second after "then".
 const StepKind kWin("win", [](Driver& driver, Words& words) {
     const std::string path = words.word();
-    Gains gains{{"coins", words.empty() ? 0 : -words.integer()}};
+    Gains gains{{"coins", 0}};
     for (int type = 0; type <= Prop_SeaLottery; ++type) gains[prop(type)] = 0;
+    std::string shownBy;
+    while (!words.empty()) {
+        if (words.take("prop")) {
+            const std::string spent = prop(static_cast<int>(words.integer()));
+            gains[spent] -= words.integer();
+        } else if (words.take("then")) {
+            shownBy = words.word();
+        } else {
+            gains["coins"] -= words.integer();
+        }
+    }
 
     for (const auto& [quantity, gain] : gains) driver.play("note " + quantity);
     driver.play("tap " + path);
+    if (!shownBy.empty()) {
+        driver.play("within 10 touchable " + shownBy);
+        driver.play("tap " + shownBy);
+    }
     driver.play(std::string("until ") + kPopUp);
     const std::vector<SeaPrizeInfo> prizes = static_cast<GetSeaPrize_QX_Layer*>(driver.showing(kPopUp))->prizes();
     require(!prizes.empty(), "the pop-up shows no prize");

@@ -46,6 +46,7 @@ SCENARIOS = {
     "sign-in": (None, os.path.join(STRESS, "claims", "sign-in.inc")),
     "vip-gift": (None, os.path.join(STRESS, "claims", "vip-gift.inc")),
     "lottery": (None, os.path.join(STRESS, "claims", "lottery.inc")),
+    "sea-lottery": (None, os.path.join(STRESS, "claims", "sea-lottery.inc")),
     "gift-card": (None, os.path.join(STRESS, "claims", "gift-card.inc")),
     "exchange": (None, os.path.join(STRESS, "claims", "exchange.inc")),
     "dig": (None, os.path.join(HERE, "dig.inc")),
