@@ -148,6 +148,8 @@ private:
 
     bool OnGameMsgGetScene(uint16_t seat);
     bool OnPlayerExit(const CMD_C_SeatLeaves& request);
+    // A VIP whose coins are below the day's amount, which the seat tops up once a day.
+    bool isVipTopUpDue() const;
     void topUpVip();
     void sendBotSeat(uint16_t seat);
     bool OnUnLockCannon(const CMD_C_UnlockCannon& request);

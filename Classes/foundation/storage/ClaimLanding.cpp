@@ -1,0 +1,16 @@
+#include "foundation/storage/ClaimLanding.h"
+
+#include "engine/storage/SaveTogether.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
+
+void landThenShow(engine::SaveTogether& claim, std::function<void()> shown) {
+    claim.commitThen([shown = std::move(shown)](bool landed) {
+        if (!landed) {
+            Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kClaimNotSaved));
+        } else if (shown) {
+            shown();
+        }
+    });
+}
