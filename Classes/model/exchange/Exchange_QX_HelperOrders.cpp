@@ -105,17 +105,25 @@ bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
     if (!canPayFor(order)) return false;
 
     // On disk before it is sent: the service may book it at once, and a game that dies before the record's commit
-    // would never take its R-score. A record that cannot be saved is no order.
+    // would never take its R-score. The record lands synced on the writer's thread and the order goes at the end of
+    // the next frame; meanwhile the unsent record keeps a second order from being placed. A record that cannot be
+    // saved is no order.
     m_records.push_back(order);
-    if (!saveSynced()) {
-        m_records.pop_back();
-        save();
-        Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPurchaseNotSaved));
-        return false;
-    }
-    if (order.ExchangeType != ExchangeKind::Purchase) postNotification("GetPrizeSuccess");
-    sendOrder(order);
-    PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticExchange, g_ExchangePrize[prizeId].iRScore);
+    engine::SaveTogether synced(true);
+    save();
+    m_placing = true;
+    synced.commitThen([this, order](bool landed) {
+        m_placing = false;
+        if (!landed) {
+            std::erase_if(m_records, [&order](const ExchangeRecord& record) { return record.strNum == order.strNum; });
+            save();
+            Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPurchaseNotSaved));
+            return;
+        }
+        if (order.ExchangeType != ExchangeKind::Purchase) postNotification("GetPrizeSuccess");
+        sendOrder(order);
+        PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticExchange, g_ExchangePrize[order.iType].iRScore);
+    });
     return true;
 }
 
