@@ -8,6 +8,7 @@
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -130,14 +131,17 @@ bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
 bool Exchange_QX_Helper::exchangeGoogle(int cannon) {
     if (!hasRow(g_ExchangeScorePrize, cannon)) return false;
     const ExchangePrizeInfo& prize = g_ExchangeScorePrize[cannon];
-    // The R-score, the pay money and the cannon land together, on the disk before the cannon shows as the player's.
-    const engine::SaveTogether exchanged(true);
+    // The R-score, the pay money and the cannon land together, synced on the writer's thread, and the cannon shows as
+    // the player's once they are on the disk, at the end of the next frame; no other order is placed meanwhile.
+    engine::SaveTogether exchanged(true);
     if (getRScore() < prize.iRScore || !subRScore(prize.iRScore)) return false;
 
     m_records.push_back(newRecord(cannon, {}, ExchangeState::Completed));
     subPayMoney(prize.iMoney);
     VipLevel_QX_Helper::share()->getNewGun(VipLevel_QX_Helper::kFirstExchangeCannon + cannon);
-    postNotification("ExchangeSuccess");
+    m_placing = true;
+    landThenShow(
+        exchanged, [] { postNotification("ExchangeSuccess"); }, [this] { m_placing = false; });
     return true;
 }
 
