@@ -6,6 +6,7 @@
 #include "activity/card/CardReply.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/net/KTHttpClient.h"
 #include "foundation/notify/Notification_QX_Center.h"
@@ -114,17 +115,27 @@ bool GiftCardClaim::isRedeemed(const std::string& code) const {
     return std::ranges::find(m_redeemed, code) != m_redeemed.end();
 }
 
-bool GiftCardClaim::ask(const std::string& code, WebclientCallback* receiver) {
+void GiftCardClaim::ask(const std::string& code, std::function<WebclientCallback*()> receiver,
+                        std::function<void(bool asked)> asked) {
     const std::string before = m_openCode;
     m_openCode = code;
+    m_asking = true;
     // The service uses the card for good once asked, so the request is on the disk first: a start after a power cut
     // asks again and applies the answer.
-    if (!saveSynced()) {
-        m_openCode = before;
-        return false;
-    }
-    send(receiver);
-    return true;
+    engine::SaveTogether synced(true);
+    save();
+    synced.commitThen([this, before, receiver = std::move(receiver), asked = std::move(asked)](bool landed) {
+        m_asking = false;
+        if (landed) {
+            WebclientCallback* answered = receiver ? receiver() : nullptr;
+            send(answered ? answered : this);
+        } else {
+            // The commit that failed is held for the next one: it must not carry the request there.
+            m_openCode = before;
+            save();
+        }
+        if (asked) asked(landed);
+    });
 }
 
 void GiftCardClaim::send(WebclientCallback* receiver) {
