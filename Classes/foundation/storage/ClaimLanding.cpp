@@ -5,9 +5,9 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 
-void landThenShow(engine::SaveTogether& claim, std::function<void()> shown, std::function<void()> told) {
+void landThenShow(engine::SaveTogether& claim, std::function<void()> shown, std::function<void(bool landed)> told) {
     claim.commitThen([shown = std::move(shown), told = std::move(told)](bool landed) {
-        if (told) told();
+        if (told) told(landed);
         if (!landed) {
             Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kClaimNotSaved));
         } else if (shown) {

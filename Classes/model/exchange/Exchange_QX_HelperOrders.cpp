@@ -141,7 +141,7 @@ bool Exchange_QX_Helper::exchangeGoogle(int cannon) {
     VipLevel_QX_Helper::share()->getNewGun(VipLevel_QX_Helper::kFirstExchangeCannon + cannon);
     m_placing = true;
     landThenShow(
-        exchanged, [] { postNotification("ExchangeSuccess"); }, [this] { m_placing = false; });
+        exchanged, [] { postNotification("ExchangeSuccess"); }, [this](bool) { m_placing = false; });
     return true;
 }
 
