@@ -11,6 +11,7 @@
 #include "foundation/net/KTHttpClient.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -160,7 +161,7 @@ void GiftCardClaim::close(bool redeemed) {
     save();
 }
 
-GiftCardClaim::Outcome GiftCardClaim::take(int requestId, const std::string& data) {
+GiftCardClaim::Outcome GiftCardClaim::take(int requestId, const std::string& data, std::function<void()> restored) {
     const std::optional<Json::Value> reply = parseJson(data);
     if (!reply) return Outcome::Unreadable;
     switch (CardReply::refusalOf(*reply)) {
@@ -169,11 +170,12 @@ GiftCardClaim::Outcome GiftCardClaim::take(int requestId, const std::string& dat
         case CardReply::Refusal::None: break;
     }
     if (requestId == kRestoreRequest) {
+        engine::SaveTogether claim(true);
         const std::optional<CardReply::Restore> restore = CardReply::readRestore(*reply);
         close(restore.has_value());
         if (!restore) return Outcome::Malformed;
         applyRestore(*restore);
-        Files::syncSaves();
+        landThenShow(claim, std::move(restored));
         return Outcome::Redeemed;
     }
     const std::optional<GrantRecord> grant = CardReply::readGrant(*reply);

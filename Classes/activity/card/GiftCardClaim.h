@@ -36,8 +36,10 @@ public:
 
     enum class Outcome { Redeemed, Invalid, Used, Malformed, Unreadable };
     // Takes the service's answer: applies the card and closes the request, or closes it on a refusal. An answer
-    // that does not parse leaves the request open; one of the wrong shape closes it unapplied.
-    Outcome take(int requestId, const std::string& data);
+    // that does not parse leaves the request open; one of the wrong shape closes it unapplied. A restore lands synced
+    // on the writer's thread and `restored` runs once it has, at the end of the next frame; a gift is the server's
+    // claim, whose reply comes then.
+    Outcome take(int requestId, const std::string& data, std::function<void()> restored = {});
 
     // At a start, asks again about the card whose answer never came.
     void resume();

@@ -123,11 +123,10 @@ void Gift_QX_Dialog::QX_CallBackAsyncHttpRes(const std::string& data, const std:
         toast(FileString::getStringByID(StringId::kServiceFailed));
         return;
     }
-    switch (GiftCardClaim::share()->take(requestId, data)) {
-        // The server's reply to a gift tells it; a restore has none.
-        case GiftCardClaim::Outcome::Redeemed:
-            if (requestId == kRestoreRequest) toast(FileString::getStringByID(StringId::kCardRedeemed));
-            break;
+    // The server's reply to a gift tells it; a restore has none, and tells it once it has landed.
+    switch (GiftCardClaim::share()->take(requestId, data,
+                                         [] { toast(FileString::getStringByID(StringId::kCardRedeemed)); })) {
+        case GiftCardClaim::Outcome::Redeemed: break;
         case GiftCardClaim::Outcome::Invalid: toast(kInvalidCard); break;
         case GiftCardClaim::Outcome::Used: toast(kUsedCard); break;
         case GiftCardClaim::Outcome::Malformed: toast(FileString::getStringByID(StringId::kServiceFailed)); break;
