@@ -30,7 +30,9 @@ constexpr uint16_t kSeat = 0;
 constexpr uint16_t kMultiple = 100;
 constexpr int kStepsPerShot = 8;
 
-Fishes_QX_ManageServer& sitDown() {
+using Mode = Fishes_QX_ManageServer::Mode;
+
+Fishes_QX_ManageServer& sitDown(Mode mode = Mode::Table) {
     Date_QX_Helper::setWebTime(engine::Clock::now());
     EveryTask_QX_Helper::share()->initCfg();
     ReadConfigThread::share();
@@ -40,7 +42,7 @@ Fishes_QX_ManageServer& sitDown() {
     g_GlobalUnits.m_ownSeat = kSeat;
 
     Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
-    server.setMode(Fishes_QX_ManageServer::Mode::Table);
+    server.setMode(mode);
     server.UpdateServerScore(3'000'000 - server.getRealScore());
     server.loadCfg();
     server.ShowStartNextTollGateID(kLevel);
@@ -88,11 +90,13 @@ void OwnShot(benchmark::State& state) {
 
 BENCHMARK(OwnShot)->Iterations(10'000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// A claim at a table, from its request to the end of the frame that hands its synced commit over: the time is the
-// game's thread's; "disk_us" is how long the commit then takes to land, on whichever thread lands it. `prepare` sets
-// up what the claim takes and returns the request, false when it cannot.
-void measureClaim(benchmark::State& state, const std::function<std::function<bool()>()>& prepare) {
-    Fishes_QX_ManageServer& server = sitDown();
+// A claim at a table, or wherever `mode` says, from its request to the end of the frame that hands its synced commit
+// over: the time is the game's thread's; "disk_us" is how long the commit then takes to land, on whichever thread
+// lands it. `prepare` sets up what the claim takes and returns the request, false when it cannot. A server in mode
+// None lands a claim at once, on the game's thread.
+void measureClaim(benchmark::State& state, const std::function<std::function<bool()>()>& prepare,
+                  Mode mode = Mode::Table) {
+    Fishes_QX_ManageServer& server = sitDown(mode);
     std::vector<double> disk;
     for (auto _ : state) {
         state.PauseTiming();
@@ -136,5 +140,48 @@ void TableLotteryDraw(benchmark::State& state) {
 }
 
 BENCHMARK(TableLotteryDraw)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The same spin in the lobby; "at_once" is the server that lands its claims on the game's thread.
+void LobbyLotteryDraw(benchmark::State& state, Mode mode) {
+    measureClaim(
+        state,
+        []() -> std::function<bool()> {
+            Raffle_QX_Helper::share()->QX_setLottery(1000);
+            return [] {
+                return Fishes_QX_ManageServer::share()->QX_OnLobbyNetMessage(LobbyRequest::LotteryDraw,
+                                                                             LotteryDrawRequest{1000});
+            };
+        },
+        mode);
+}
+
+BENCHMARK_CAPTURE(LobbyLotteryDraw, on_writer, Mode::Lobby)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LobbyLotteryDraw, at_once, Mode::None)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// A VIP's daily top-up, paid by the seat that the table takes as it loads: each round is a day later, with the
+// coins below the day's amount.
+void VipTopUp(benchmark::State& state, Mode mode) {
+    int64_t day = 0;
+    measureClaim(
+        state,
+        [&day]() -> std::function<bool()> {
+            Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
+            server.QX_SetPayMoney(100'000);
+            Date_QX_Helper::setWebTime(engine::Clock::now() + ++day * Date_QX_Helper::kSecondsPerDay);
+            server.UpdateServerScore(-server.getRealScore());
+            if (!server.isVipTopUpDue()) return {};
+            return [&server] {
+                server.UserSitdown(kSeat);
+                return !server.isVipTopUpDue();
+            };
+        },
+        mode);
+}
+
+BENCHMARK_CAPTURE(VipTopUp, on_writer, Mode::Table)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(VipTopUp, at_once, Mode::None)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
 
     void redeem(const std::string& code) {
         m_page->widget<TextField>("TextField")->setText(code);
-        play("tap Btn_Receive\nwithin 3 closed LoadDialog\nwait 0.1");
+        play("tap Btn_Receive\nwait 0.1\nwithin 3 closed LoadDialog\nwait 0.1");
     }
 
     Gift_QX_Dialog* m_page = nullptr;
@@ -66,6 +66,7 @@ TEST_F(CardPageTest, ACardIsRedeemedOnceByTheRoadItsCodeChooses) {
         wait 0.3
         shot card-typing.png
         tap Btn_Receive
+        wait 0.1
         within 3 closed LoadDialog
         expect coins 17000)");
     EXPECT_EQ(lastMessage(), kRedeemed);
@@ -176,7 +177,7 @@ public:
 TEST_F(CardPageTest, ACardWhoseAnswerNeverCameIsAskedForAgainAtTheNextStartAndGivenOnce) {
     startCardService(R"({"GIFT2345": {"coins": 5000, "gems": 0}, "XHYREST1": {"restore": {"iscore": "8000"}}})");
     DeafReceiver deaf;
-    ASSERT_TRUE(GiftCardClaim::share()->ask("GIFT2345", &deaf));
+    GiftCardClaim::share()->ask("GIFT2345", [&deaf] { return &deaf; });
     // The request is on disk before the service is asked, and the service has used the card.
     EXPECT_THAT(Files::readSave("GiftCard.dat").value_or(""), testing::HasSubstr(R"("strOpenCode":"GIFT2345")"));
     play("wait 1");
@@ -194,7 +195,7 @@ TEST_F(CardPageTest, ACardWhoseAnswerNeverCameIsAskedForAgainAtTheNextStartAndGi
     EXPECT_EQ(FishSpace::Fishes_QX_ManageServer::getRealScore(), 17000);
 
     // A restore card too; and another device is told that the card is used.
-    ASSERT_TRUE(GiftCardClaim::share()->ask("XHYREST1", &deaf));
+    GiftCardClaim::share()->ask("XHYREST1", [&deaf] { return &deaf; });
     play("wait 1");
     postNotification("BackGame");
     play("wait 1");
@@ -207,7 +208,7 @@ TEST_F(CardPageTest, ACardWhoseAnswerNeverCameIsAskedForAgainAtTheNextStartAndGi
     cards.removeMember("#check");  // Which no longer holds.
     startCardService(compactJson(cards));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(GiftCardClaim::share()->ask("XHYREST1", &deaf));
+    GiftCardClaim::share()->ask("XHYREST1", [&deaf] { return &deaf; });
     play("wait 1");
     postNotification("BackGame");
     play("wait 1");
@@ -246,6 +247,7 @@ TEST_F(OfflineCardPageTest, WithoutANetworkThePageSaysSoAndStaysUsable) {
         tap TextField
         type GIFT2345
         tap Btn_Receive
+        wait 0.1
         within 3 closed LoadDialog
         shot card-offline.png
         expect coins 12000)");

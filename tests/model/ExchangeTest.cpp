@@ -1,7 +1,7 @@
 #include "ModelTest.h"
-#include "support/FullDisk.h"
 #include "foundation/text/Format.h"
 #include "model/exchange/Exchange_QX_Helper.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -56,16 +56,23 @@ TEST_F(ExchangeTest, AnOrderSentAgainAtAStartIsPaidForOnce) {
     EXPECT_EQ(Exchange_QX_Helper().getRScore(), 4000);
 }
 
-// The order is committed before it is sent, so that a game that dies once the service has booked it still has the
-// order to ask about again; one that cannot be saved is not sent at all.
+// The order is committed before it is sent, on the writer's thread, so that a game that dies once the service has
+// booked it still has the order to ask about again; one that cannot be saved is dropped and not sent at all.
 TEST_F(ExchangeTest, AnOrderIsOnDiskBeforeItIsSentAndOneThatCannotBeSavedIsNone) {
     m_wallet.SetRScore(8000);
     engine::Files::finishSaves();
-    EXPECT_FALSE(onFullDisk([this] { return m_wallet.exchange(0, "13800138000"); }));
+    onFullDisk([this] {
+        ASSERT_TRUE(m_wallet.exchange(0, "13800138000"));
+        EXPECT_TRUE(m_wallet.isNoSend());
+        run(0.1);
+    });
     EXPECT_TRUE(m_wallet.records().empty());
     EXPECT_FALSE(m_wallet.isNoSend());
 
+    const size_t atOnce = engine::Files::commitsLandedAtOnce();
     ASSERT_TRUE(m_wallet.exchange(0, "13800138000"));
+    EXPECT_EQ(engine::Files::commitsLandedAtOnce(), atOnce);
+    run(0.1);
     const auto onDisk = engine::Files::readPath(engine::Files::writableFolder() + "ExchangeInfo.dat");
     EXPECT_THAT(onDisk, testing::Optional(testing::HasSubstr(m_wallet.records().back().strNum)));
     EXPECT_EQ(Exchange_QX_Helper().getRScore(), 8000);
@@ -101,6 +108,9 @@ TEST_F(ExchangeTest, APrizeThatWasWonNeedsNoRScore) {
     m_wallet.SetRScore(10);
     m_wallet.SetExchangeType(ExchangeKind::RankPrize);
     ASSERT_TRUE(m_wallet.exchange(0, "138"));
+    // Told once the order's record has landed.
+    EXPECT_EQ(claimed.count(), 0);
+    run(0.1);
     EXPECT_EQ(claimed.count(), 1);
 
     answerOrder("N");

@@ -2,8 +2,10 @@
 // without the disk, no screen hears of the claim before it is on the disk, and one that does not land shows nothing.
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveTogether.h"
 #include "engine/widgets/Label.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "lobby/scene/GameScene.h"
@@ -155,6 +157,58 @@ TEST_F(HeldReplies, AGameReplyGoesOnlyToTheTableThatWasThere) {
     EXPECT_EQ(screen.game.count(GameReply::Catch), 0);
     EXPECT_EQ(next.game.count(GameReply::Catch), 0);
     server.Unbind(&next);
+}
+
+// In the lobby a claim's request lands on the writer's thread as it does at a table: its reply comes at the end of
+// the next frame, once the claim is on the disk, and one that cannot land shows nothing of it and says so.
+TEST_F(HeldReplies, InTheLobbyAClaimsReplyWaitsForItsLandingToo) {
+    server.setMode(Server::Mode::Lobby);
+    const Claim signIn = claims()[0];
+    const size_t atOnce = engine::Files::commitsLandedAtOnce();
+    signIn.request();
+    runFrame();
+    EXPECT_EQ(signIn.replies(), 0);
+    runFrame();
+    EXPECT_EQ(signIn.replies(), 1);
+    EXPECT_TRUE(isOnDisk(signIn.markFile));
+    EXPECT_EQ(engine::Files::commitsLandedAtOnce(), atOnce);
+}
+
+TEST_F(HeldReplies, InTheLobbyAClaimThatCannotLandShowsNothing) {
+    server.setMode(Server::Mode::Lobby);
+    const Claim signIn = claims()[0];
+    onFullDisk([&] {
+        signIn.request();
+        run(0.1);
+    });
+    EXPECT_EQ(signIn.replies(), 0);
+    EXPECT_TRUE(says(FileString::getStringByID(StringId::kClaimNotSaved)));
+    EXPECT_FALSE(engine::Files::isSaved(signIn.markFile));
+}
+
+// A claim that a screen pays itself shows done the same way: a frame later, with its coins on the disk; one that
+// cannot land never shows and says so.
+TEST_F(HeldReplies, AScreensOwnClaimShowsOnceItHasLanded) {
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "room");
+        int shown = 0;
+        const size_t atOnce = engine::Files::commitsLandedAtOnce();
+        onFullDisk(
+            [&] {
+                engine::SaveTogether claim(true);
+                server.UpdateServerScore(100);
+                landThenShow(claim, [&] { ++shown; });
+                runFrame();
+                EXPECT_EQ(shown, 0);
+                run(0.1);
+            },
+            fullDisk ? 0 : RLIM_INFINITY);
+        EXPECT_EQ(shown, fullDisk ? 0 : 1);
+        EXPECT_EQ(says(FileString::getStringByID(StringId::kClaimNotSaved)), fullDisk);
+        EXPECT_EQ(isOnDisk("UserDefaults.json"), !fullDisk);
+        EXPECT_EQ(engine::Files::commitsLandedAtOnce(), atOnce);
+        Pop_QX_Dialog::RemoveSimpleMsg();
+    }
 }
 
 }  // namespace

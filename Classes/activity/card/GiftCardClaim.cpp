@@ -6,10 +6,12 @@
 #include "activity/card/CardReply.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/net/KTHttpClient.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "lobby/scene/Socket_QX_Sink.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -114,17 +116,27 @@ bool GiftCardClaim::isRedeemed(const std::string& code) const {
     return std::ranges::find(m_redeemed, code) != m_redeemed.end();
 }
 
-bool GiftCardClaim::ask(const std::string& code, WebclientCallback* receiver) {
+void GiftCardClaim::ask(const std::string& code, std::function<WebclientCallback*()> receiver,
+                        std::function<void(bool asked)> asked) {
     const std::string before = m_openCode;
     m_openCode = code;
+    m_asking = true;
     // The service uses the card for good once asked, so the request is on the disk first: a start after a power cut
     // asks again and applies the answer.
-    if (!saveSynced()) {
-        m_openCode = before;
-        return false;
-    }
-    send(receiver);
-    return true;
+    engine::SaveTogether synced(true);
+    save();
+    synced.commitThen([this, before, receiver = std::move(receiver), asked = std::move(asked)](bool landed) {
+        m_asking = false;
+        if (landed) {
+            WebclientCallback* answered = receiver ? receiver() : nullptr;
+            send(answered ? answered : this);
+        } else {
+            // The commit that failed is held for the next one: it must not carry the request there.
+            m_openCode = before;
+            save();
+        }
+        if (asked) asked(landed);
+    });
 }
 
 void GiftCardClaim::send(WebclientCallback* receiver) {
@@ -149,7 +161,7 @@ void GiftCardClaim::close(bool redeemed) {
     save();
 }
 
-GiftCardClaim::Outcome GiftCardClaim::take(int requestId, const std::string& data) {
+GiftCardClaim::Outcome GiftCardClaim::take(int requestId, const std::string& data, std::function<void()> restored) {
     const std::optional<Json::Value> reply = parseJson(data);
     if (!reply) return Outcome::Unreadable;
     switch (CardReply::refusalOf(*reply)) {
@@ -158,11 +170,12 @@ GiftCardClaim::Outcome GiftCardClaim::take(int requestId, const std::string& dat
         case CardReply::Refusal::None: break;
     }
     if (requestId == kRestoreRequest) {
+        engine::SaveTogether claim(true);
         const std::optional<CardReply::Restore> restore = CardReply::readRestore(*reply);
         close(restore.has_value());
         if (!restore) return Outcome::Malformed;
         applyRestore(*restore);
-        Files::syncSaves();
+        landThenShow(claim, std::move(restored));
         return Outcome::Redeemed;
     }
     const std::optional<GrantRecord> grant = CardReply::readGrant(*reply);

@@ -3,6 +3,7 @@
 // same device and code as it answered the first, and the card is applied once.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,20 @@ public:
     bool isOpen() const { return !m_openCode.empty(); }
     const std::string& openCode() const { return m_openCode; }
 
-    // Writes down the code as asked for, then asks the service, whose answer goes to the receiver; false, and nothing
-    // asked, when that cannot reach the disk.
-    bool ask(const std::string& code, WebclientCallback* receiver);
+    // Writes down the code as asked for, synced on the writer's thread, and asks the service once it has landed, at
+    // the end of the next frame: the answer goes to what `receiver` gives then, or to this claim when it gives none.
+    // `asked` is told then whether the service was asked; a code that cannot reach the disk is not. Meanwhile the
+    // claim is asking, and a second tap asks nothing.
+    void ask(const std::string& code, std::function<WebclientCallback*()> receiver,
+             std::function<void(bool asked)> asked = {});
+    bool isAsking() const { return m_asking; }
 
     enum class Outcome { Redeemed, Invalid, Used, Malformed, Unreadable };
     // Takes the service's answer: applies the card and closes the request, or closes it on a refusal. An answer
-    // that does not parse leaves the request open; one of the wrong shape closes it unapplied.
-    Outcome take(int requestId, const std::string& data);
+    // that does not parse leaves the request open; one of the wrong shape closes it unapplied. A restore lands synced
+    // on the writer's thread and `restored` runs once it has, at the end of the next frame; a gift is the server's
+    // claim, whose reply comes then.
+    Outcome take(int requestId, const std::string& data, std::function<void()> restored = {});
 
     // At a start, asks again about the card whose answer never came.
     void resume();
@@ -46,4 +53,5 @@ private:
 
     std::string m_openCode;
     std::vector<std::string> m_redeemed;  // Newest last, a few dozen at most.
+    bool m_asking = false;
 };

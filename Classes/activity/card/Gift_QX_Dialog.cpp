@@ -96,18 +96,24 @@ void Gift_QX_Dialog::paste() {
 void Gift_QX_Dialog::receive() {
     // A card whose answer never came goes first: the service may have used it already, and its answer names no code.
     GiftCardClaim* claim = GiftCardClaim::share();
+    if (claim->isAsking()) return;
     const std::string code = claim->isOpen() ? claim->openCode() : widget<TextField>("TextField")->text();
     // Applied here already: the service would say so.
     if (claim->isRedeemed(code)) {
         toast(kUsedCard);
         return;
     }
-    // The card is asked for only once the request is on disk, so that it is never used and lost.
-    if (!claim->ask(code, this)) {
-        toast(FileString::getStringByID(StringId::kServiceFailed));
-        return;
-    }
-    LoadDialog::create(FileString::getStringByID(StringId::kPleaseWait), kWaitSeconds);
+    // The card is asked for only once the request is on disk, so that it is never used and lost; the answer comes to
+    // the page if it is still open then.
+    const WeakRef<Gift_QX_Dialog> page(this);
+    const auto shown = [page]() -> Gift_QX_Dialog* { return page && page->isRunning() ? page.get() : nullptr; };
+    claim->ask(code, shown, [shown](bool asked) {
+        if (!asked) {
+            toast(FileString::getStringByID(StringId::kServiceFailed));
+        } else if (shown()) {
+            LoadDialog::create(FileString::getStringByID(StringId::kPleaseWait), kWaitSeconds);
+        }
+    });
 }
 
 void Gift_QX_Dialog::QX_CallBackAsyncHttpRes(const std::string& data, const std::string&, int requestId, int error) {
@@ -117,11 +123,10 @@ void Gift_QX_Dialog::QX_CallBackAsyncHttpRes(const std::string& data, const std:
         toast(FileString::getStringByID(StringId::kServiceFailed));
         return;
     }
-    switch (GiftCardClaim::share()->take(requestId, data)) {
-        // The server's reply to a gift tells it; a restore has none.
-        case GiftCardClaim::Outcome::Redeemed:
-            if (requestId == kRestoreRequest) toast(FileString::getStringByID(StringId::kCardRedeemed));
-            break;
+    // The server's reply to a gift tells it; a restore has none, and tells it once it has landed.
+    switch (GiftCardClaim::share()->take(requestId, data,
+                                         [] { toast(FileString::getStringByID(StringId::kCardRedeemed)); })) {
+        case GiftCardClaim::Outcome::Redeemed: break;
         case GiftCardClaim::Outcome::Invalid: toast(kInvalidCard); break;
         case GiftCardClaim::Outcome::Used: toast(kUsedCard); break;
         case GiftCardClaim::Outcome::Malformed: toast(FileString::getStringByID(StringId::kServiceFailed)); break;

@@ -5,6 +5,7 @@
 #include "activity/page/PageWidgets.h"
 #include "engine/storage/SaveTogether.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/Format.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "server/core/Fishes_QX_ManageServer.h"
@@ -99,11 +100,14 @@ void Activity_QX_FishpondOverlord::invest() {
 }
 
 void Activity_QX_FishpondOverlord::collect() {
-    const engine::SaveTogether claim(true);
+    engine::SaveTogether claim(true);
     if (const int coins = Ponds::share()->collectWinnings()) {
-        flyOwnCoins(coins);
         FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(coins);
-        toast("恭喜中奖！获得" + page::inTenThousands(coins) + "金币奖励！");
+        // Shown a frame later, once the winnings and the pond's emptied stakes are on the disk.
+        landThenShow(claim, [coins] {
+            flyOwnCoins(coins);
+            toast("恭喜中奖！获得" + page::inTenThousands(coins) + "金币奖励！");
+        });
     }
     QX_UpdateFishpondOverlordUI();
     updateHints();

@@ -6,6 +6,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/SaveTogether.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/Format.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "store/shop/Store_QX_Dialog.h"
@@ -74,8 +75,15 @@ void Activity_QX_LuckyEgg::QX_onAniOver(int egg, Node* blocker) {
     FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(coins);
     PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticAnyEgg, coins);
     PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticFirstEgg + egg, coins);
-    // The eggs stay blocked until the prize, synced on the writer's thread, has landed and shows a frame later.
-    claim.commitThen([page = WeakRef<Activity_QX_LuckyEgg>(this), blocker = WeakRef<Node>(blocker), coins](bool) {
-        if (page) page->showPrizes({{kPrizeCoins1, coins}}, blocker.get());
-    });
+    // The eggs stay blocked until the prize, synced on the writer's thread, has landed and shows a frame later; one
+    // that cannot land shows nothing and gives the eggs back to the touch.
+    const WeakRef<Activity_QX_LuckyEgg> page(this);
+    landThenShow(
+        claim,
+        [page, blocker = WeakRef<Node>(blocker), coins] {
+            if (page) page->showPrizes({{kPrizeCoins1, coins}}, blocker.get());
+        },
+        [page](bool landed) {
+            if (page && !landed) page->unblockTouches();
+        });
 }

@@ -3,6 +3,7 @@
 #include "engine/storage/SaveTogether.h"
 #include "foundation/bridge/JniSink.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "lobby/scene/Socket_QX_Sink.h"
@@ -33,12 +34,15 @@ void IOS_Review_QX_Dialog::destroy() {
 // A second answer, or one for a version that has been paid already from another dialog, pays nothing.
 void IOS_Review_QX_Dialog::ReviewCallback(int code, const std::string&) {
     if (code != HostResult::kReview) return;
-    const engine::SaveTogether claim(true);
+    engine::SaveTogether claim(true);
     if (!isRewarded() && FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(kRewardCoins)) {
-        flyOwnCoins(kRewardCoins);
         Socket_QX_Sink::updateActiveFreeFlag();
-        Pop_QX_Dialog::QX_createSimpleMsg("领取成功！");
         LocalData_QX_Helper::saveIOSReview(JniSink::getVersion());
+        // Shown a frame later, once the coins and the version's mark are on the disk.
+        landThenShow(claim, [] {
+            flyOwnCoins(kRewardCoins);
+            Pop_QX_Dialog::QX_createSimpleMsg("领取成功！");
+        });
     }
     destroy();
 }

@@ -13,6 +13,8 @@ void showExchangeOffer(engine::Node* scope, int prize) {
 }
 
 bool mayPlaceOrder() {
+    // A second tap while the order just placed lands places nothing and says nothing.
+    if (Exchange_QX_Helper::share()->isPlacing()) return false;
     if (!Exchange_QX_Helper::share()->isNoSend()) return true;
     Pop_QX_Dialog::QX_createSimpleMsg("您还有未处理的订单，请到兑奖记录中发送后再兑换。");
     return false;

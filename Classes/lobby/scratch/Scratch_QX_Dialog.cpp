@@ -7,6 +7,7 @@
 #include "engine/storage/SaveTogether.h"
 #include "foundation/dialog/AutoFireHold.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 
@@ -39,10 +40,10 @@ void Scratch_QX_Dialog::onEnter() {
 
 void Scratch_QX_Dialog::onExit() {
     if (std::exchange(m_revealPending, false) && m_prize > 0) {
-        // Nothing shows it: the frame does not wait for the disk.
+        // Nothing shows it, but one that cannot land is told: the frame does not wait for the disk.
         engine::SaveTogether claim(true);
         FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(m_prize);
-        claim.commitThen([](bool) {});
+        landThenShow(claim, {});
     }
     DialogBase::onExit();
 }
@@ -81,14 +82,19 @@ void Scratch_QX_Dialog::resolve() {
     show("Hint", false);
     if (m_prize > 0) {
         // The prize lands synced on the writer's thread and shows a frame later, once it is on disk; the card stays
-        // open meanwhile, and rubbing on claims nothing more.
+        // open meanwhile, and rubbing on claims nothing more. One that cannot land shows nothing and lets the card
+        // close.
         engine::SaveTogether claim(true);
         FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(m_prize);
-        claim.commitThen([card = WeakRef<Scratch_QX_Dialog>(this), prize = m_prize](bool) {
-            if (!card) return;
-            card->widget("Btn_Close")->setAvailable(true);
-            GetSeaPrize_QX_Layer::open({{kPrizeCoins3, prize}})->closeWith(card.get());
-        });
+        const WeakRef<Scratch_QX_Dialog> card(this);
+        landThenShow(
+            claim,
+            [card, prize = m_prize] {
+                if (card) GetSeaPrize_QX_Layer::open({{kPrizeCoins3, prize}})->closeWith(card.get());
+            },
+            [card](bool) {
+                if (card) card->widget("Btn_Close")->setAvailable(true);
+            });
     } else {
         widget("Btn_Close")->setAvailable(true);
         Pop_QX_Dialog::QX_createSimpleMsg("谢谢参与!");

@@ -9,6 +9,7 @@
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/share/Share_QX_Helper.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -90,7 +91,7 @@ void Share_QX_Dialog::shareCallback(int kind, bool ok) {
     }
 
     // Counted before it is paid, so that the server's own check sees this share.
-    const engine::SaveTogether claim(true);
+    engine::SaveTogether claim(true);
     shares->saveShareInfo(kind);
     const int coins = Share_QX_Helper::getShareGold(kind);
     if (Socket_QX_Sink::g_pSocket_QX_Sink) {
@@ -100,9 +101,12 @@ void Share_QX_Dialog::shareCallback(int kind, bool ok) {
     }
 
     QX_updateInfo();
-    if (coins > 0) flyOwnCoins(coins);
     PanStatistics_QX_Helper::share()->QX_useFunction(offer->statistic, coins);
-    toast(StringId::kShareSucceeded);
+    // Shown a frame later, once the share's count and its coins are on the disk.
+    landThenShow(claim, [coins] {
+        if (coins > 0) flyOwnCoins(coins);
+        toast(StringId::kShareSucceeded);
+    });
 }
 
 void Share_QX_Dialog::QX_updateInfo() {

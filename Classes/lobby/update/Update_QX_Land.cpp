@@ -5,6 +5,7 @@
 #include "engine/storage/SaveTogether.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/statistics/UpdateVersion_QX_Helper.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/ui/WidgetTools.h"
@@ -74,14 +75,19 @@ void Update_QX_Land::GetPrize() {
     UpdateVersion_QX_Helper* version = UpdateVersion_QX_Helper::share();
     // Only an open reward is paid, whatever reaches the button.
     if (version->getUpdatePrizeState() != UpdateVersion_QX_Helper::kPrizeWaiting) return;
-    const engine::SaveTogether claim(true);
+    engine::SaveTogether claim(true);
     version->GetPrize();
 
     const UpdatePrize prize = prizeOfSize(version->getUpdatePrizeType());
     FishSpace::Fishes_QX_ManageServer::share()->UpdateServerScore(prize.coins);
     SkillPropHelper::share()->AddSkillPackge(prize.skillPacks);
-    openDialogIn<GetSeaPrize_QX_Layer>(
-        this, std::vector<SeaPrizeInfo>{{iUpdatePrizeInfo[0], prize.coins}, {iUpdatePrizeInfo[3], prize.skillPacks}});
+    // The prize shows a frame later, once it and the reward's mark are on the disk.
+    landThenShow(claim, [land = engine::WeakRef<Update_QX_Land>(this), prize] {
+        if (!land) return;
+        openDialogIn<GetSeaPrize_QX_Layer>(
+            land.get(),
+            std::vector<SeaPrizeInfo>{{iUpdatePrizeInfo[0], prize.coins}, {iUpdatePrizeInfo[3], prize.skillPacks}});
+    });
     QX_updateUI();
     Socket_QX_Sink::updateActiveFreeFlag();
 

@@ -74,11 +74,12 @@ public:
     ExchangeKind GetExchangeType() const { return m_iExchangeType; }
     void SetExchangeType(ExchangeKind kind) { m_iExchangeType = kind; }
 
-    // Places an order; false when it is refused. The price is taken once the service accepts it.
-    // "ExchangeSuccess" or "ExchangeError" tells how it went.
+    // Places an order; false when it is refused. Its record lands on the disk first, on the writer's thread, and the
+    // order is sent at the end of the next frame; one whose record cannot land is dropped and sends nothing. The price
+    // is taken once the service accepts it. "ExchangeSuccess" or "ExchangeError" tells how it went.
     bool exchange(int prizeId, const std::string& phone);
 
-    // Buys cannon 0 to 3 on the spot.
+    // Buys cannon 0 to 3 on the spot; "ExchangeSuccess" tells a frame later, once it is on the disk.
     bool exchangeGoogle(int cannon);
 
     // Whether an order has not been accepted yet, and sending the first such order again, or dropping it. An order
@@ -87,6 +88,8 @@ public:
     bool sendExchange();
     bool mayDelete(const ExchangeRecord& order) const;
     void deleteUnsentOrder();
+    // An order or a cannon placed a moment ago whose record is still on its way to the disk.
+    bool isPlacing() const { return m_placing; }
     // At a start: sends the unsent order again, quietly, under this request id.
     static constexpr int kResumedOrderRequest = 101;
     void resumeUnsentOrder();
@@ -134,6 +137,7 @@ private:
     int32_t m_iPayMoney = 0;
     SignedNumber m_rScore;
     std::vector<ExchangeRecord> m_records;
+    bool m_placing = false;  // An order's or a cannon's record is landing; told at the end of the next frame.
     bool m_bFirstGetRB = true;
     ExchangeKind m_iExchangeType = ExchangeKind::Purchase;
     int32_t m_iTaskID = 0;

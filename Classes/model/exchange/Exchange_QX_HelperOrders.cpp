@@ -8,6 +8,7 @@
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -105,31 +106,42 @@ bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
     if (!canPayFor(order)) return false;
 
     // On disk before it is sent: the service may book it at once, and a game that dies before the record's commit
-    // would never take its R-score. A record that cannot be saved is no order.
+    // would never take its R-score. The record lands synced on the writer's thread and the order goes at the end of
+    // the next frame; meanwhile the unsent record keeps a second order from being placed. A record that cannot be
+    // saved is no order.
     m_records.push_back(order);
-    if (!saveSynced()) {
-        m_records.pop_back();
-        save();
-        Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPurchaseNotSaved));
-        return false;
-    }
-    if (order.ExchangeType != ExchangeKind::Purchase) postNotification("GetPrizeSuccess");
-    sendOrder(order);
-    PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticExchange, g_ExchangePrize[prizeId].iRScore);
+    engine::SaveTogether synced(true);
+    save();
+    m_placing = true;
+    synced.commitThen([this, order](bool landed) {
+        m_placing = false;
+        if (!landed) {
+            std::erase_if(m_records, [&order](const ExchangeRecord& record) { return record.strNum == order.strNum; });
+            save();
+            Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPurchaseNotSaved));
+            return;
+        }
+        if (order.ExchangeType != ExchangeKind::Purchase) postNotification("GetPrizeSuccess");
+        sendOrder(order);
+        PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticExchange, g_ExchangePrize[order.iType].iRScore);
+    });
     return true;
 }
 
 bool Exchange_QX_Helper::exchangeGoogle(int cannon) {
     if (!hasRow(g_ExchangeScorePrize, cannon)) return false;
     const ExchangePrizeInfo& prize = g_ExchangeScorePrize[cannon];
-    // The R-score, the pay money and the cannon land together, on the disk before the cannon shows as the player's.
-    const engine::SaveTogether exchanged(true);
+    // The R-score, the pay money and the cannon land together, synced on the writer's thread, and the cannon shows as
+    // the player's once they are on the disk, at the end of the next frame; no other order is placed meanwhile.
+    engine::SaveTogether exchanged(true);
     if (getRScore() < prize.iRScore || !subRScore(prize.iRScore)) return false;
 
     m_records.push_back(newRecord(cannon, {}, ExchangeState::Completed));
     subPayMoney(prize.iMoney);
     VipLevel_QX_Helper::share()->getNewGun(VipLevel_QX_Helper::kFirstExchangeCannon + cannon);
-    postNotification("ExchangeSuccess");
+    m_placing = true;
+    landThenShow(
+        exchanged, [] { postNotification("ExchangeSuccess"); }, [this](bool) { m_placing = false; });
     return true;
 }
 

@@ -74,6 +74,8 @@ public:
     // For any seat, the simulated ones too.
     void addScore(uint16_t seat, int64_t coins);
     void QX_SetPayMoney(int total);
+    // A VIP whose coins are below the day's amount, which the seat tops up once a day.
+    bool isVipTopUpDue() const;
     void LevelUpReward(uint16_t fromLevel, uint16_t toLevel);
     void SendChangeScore(uint16_t seat);
     // False while score writes are paused.

@@ -1,10 +1,8 @@
-// A claim's request at a table: its commit on the writer's thread, its replies held until it has landed.
+// A claim's request: its commit on the writer's thread, its replies held until it has landed.
 #include <memory>
 
 #include "engine/storage/SaveTogether.h"
-#include "foundation/dialog/Pop_QX_Dialog.h"
-#include "foundation/text/FileString.h"
-#include "foundation/text/StringId.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/core/HeldReplies.h"
 
@@ -17,14 +15,8 @@ bool Fishes_QX_ManageServer::landClaim(const std::function<bool()>& request) {
     m_heldReplies = held.get();
     const bool accepted = request();
     m_heldReplies = nullptr;
-    // The claim is shown done once it is on the disk; one that did not land shows nothing of what it gave, and its
-    // commit, held, lands with a later one or not at all.
-    together.commitThen([held](bool landed) {
-        if (!landed) {
-            Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kClaimNotSaved));
-        } else if (Fishes_QX_ManageServer* server = share(false)) {
-            held->deliver(*server);
-        }
+    landThenShow(together, [held] {
+        if (Fishes_QX_ManageServer* server = share(false)) held->deliver(*server);
     });
     return accepted;
 }

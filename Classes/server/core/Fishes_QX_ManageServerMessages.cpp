@@ -86,10 +86,11 @@ constexpr bool isClaim(LobbyRequest sub) {
 
 }  // namespace
 
-// Each request's saves commit as one: a prize with its claimed mark, a purchase with what it delivers.
+// Each request's saves commit as one: a prize with its claimed mark, a purchase with what it delivers. In the lobby
+// and at a table a claim lands on the writer's thread; only a server that nothing plays on yet lands it at once.
 bool Server::QX_OnGameNetMessage(GameRequest sub, Payload data, uint16_t seat) {
-    if (m_mode == Mode::Table && (isClaim(sub) || isOwnTorpedo(sub, data)))
-        return landClaim([&] { return dispatchGameOrMatch(sub, data, seat); });
+    const bool claim = isClaim(sub) || isOwnTorpedo(sub, data) || (sub == GameRequest::GetScene && isVipTopUpDue());
+    if (m_mode != Mode::None && claim) return landClaim([&] { return dispatchGameOrMatch(sub, data, seat); });
     const engine::SaveTogether together(isClaim(sub));
     return dispatchGameOrMatch(sub, data, seat);
 }
@@ -142,7 +143,7 @@ bool Server::dispatchGame(GameRequest sub, Payload data, uint16_t seat) {
 }
 
 bool Server::QX_OnLobbyNetMessage(LobbyRequest sub, Payload data, uint16_t seat) {
-    if (m_mode == Mode::Table && isClaim(sub)) return landClaim([&] { return dispatchLobby(sub, data, seat); });
+    if (m_mode != Mode::None && isClaim(sub)) return landClaim([&] { return dispatchLobby(sub, data, seat); });
     const engine::SaveTogether together(isClaim(sub));
     return dispatchLobby(sub, data, seat);
 }

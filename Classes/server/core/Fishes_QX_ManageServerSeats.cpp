@@ -54,14 +54,19 @@ bool Fishes_QX_ManageServer::OnGameMsgGetScene(uint16_t seat) {
     return true;
 }
 
-void Fishes_QX_ManageServer::topUpVip() {
+bool Fishes_QX_ManageServer::isVipTopUpDue() const {
     VipLevel_QX_Helper* vip = VipLevel_QX_Helper::share();
-    const int64_t missing = vip->GetVipInitScore() - getRealScore();
-    if (!vip->CheckVipInitScore() || missing <= 0) return;
+    return vip->CheckVipInitScore() && vip->GetVipInitScore() > getRealScore();
+}
+
+void Fishes_QX_ManageServer::topUpVip() {
+    if (!isVipTopUpDue()) return;
+    VipLevel_QX_Helper* vip = VipLevel_QX_Helper::share();
     // The day's coins and its mark are a claim: one synced commit that keeps both generations alike, so that damage of
-    // the purse or of the VIP's file can neither take the coins back nor make the day's top-up due again.
+    // the purse or of the VIP's file can neither take the coins back nor make the day's top-up due again. The seat's
+    // request that pays it is a claim's request, whose replies wait for the commit.
     const engine::SaveTogether claim(true);
-    if (UpdateServerScore(missing)) vip->SaveVipInitScoreDay();
+    if (UpdateServerScore(vip->GetVipInitScore() - getRealScore())) vip->SaveVipInitScoreDay();
 }
 
 bool Fishes_QX_ManageServer::OnPlayerExit(const CMD_C_SeatLeaves& request) {

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "server/protocol/MessageIds.h"
 
@@ -87,7 +87,8 @@ static_assert(sizeof(ReliefRequest) == 8);
 struct ReliefReply {
     int32_t kind = 0;
     int32_t coins = 0;
-    std::string_view message;  // valid during the call only
+    // Its own copy: a claim's reply may be delivered a frame or two after the request that made it.
+    std::string message;
 };
 
 struct TimeBagRequest {

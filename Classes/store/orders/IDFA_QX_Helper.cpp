@@ -324,7 +324,10 @@ void IDFA_QX_Helper::onPaidOrders(const std::string& list) {
 
     // An open record stays until the service names it: a count of answers says nothing of whether it was paid.
     for (PayRecord& record : m_vecPayRecord) addSaturating(record.iCount, 1);
-    saveToDisk();
+    // Synced after the credits' commits, on the writer's thread: the frame that heard the answer does not wait.
+    engine::SaveTogether synced(true);
+    save();
+    synced.commitThen([](bool) {});
     postNotification("ReissueFinish");
 }
 

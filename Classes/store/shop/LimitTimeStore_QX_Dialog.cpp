@@ -7,6 +7,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "model/common/Calendar.h"
 #include "model/inventory/SkillPropHelper.h"
@@ -142,14 +143,16 @@ void LimitTimeStore_QX_Dialog::getDayOrNightBag(int which) {
     const FreeBag& bag = kFreeBags[which];
     // The bag's mark and what it gives, with the newcomer's task of taking it, in one synced commit that keeps both
     // generations alike: damage of one of their files can neither make the bag due again nor take its prize back.
-    const engine::SaveTogether claim(true);
+    engine::SaveTogether claim(true);
     store->BuyBagById(BagKind::DayAndNight, which);
-    GetSeaPrize_QX_Layer::open({grantFreeBag(bag)});
+    const SeaPrizeInfo prize = grantFreeBag(bag);
     stockChanged();
 
     NewPlayerActive_QX_Helper* week = NewPlayerActive_QX_Helper::share();
     if (week->QX_GetNewPlayerTaskTheDay() == bag.newPlayerDay) week->QX_CheckNewPayerTask(NewPlayerTask::TakeDayBag);
     PanStatistics_QX_Helper::share()->QX_useFunction(bag.statistic);
+    // The prize shows a frame later, once it and the bag's mark are on the disk.
+    landThenShow(claim, [prize] { GetSeaPrize_QX_Layer::open({prize}); });
 }
 
 void LimitTimeStore_QX_Dialog::stockChanged() {
