@@ -1,10 +1,14 @@
 #include "activity/sealottery/Activity_QX_SeaLotteryHelper.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/redbag/TimeBag_QX_Reward.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/protocol/LobbyRecords.h"
+#include "support/FullDisk.h"
 #include "support/ScreenTest.h"
 
 using namespace engine;
@@ -169,6 +173,32 @@ TEST_F(RedBagTest, ASeaLotteryDrawThatTheTicketsDoNotCoverTakesAndShowsNothing) 
     EXPECT_EQ(holdings(table), before);
     EXPECT_EQ(tickets(), table.price - 1);
     EXPECT_TRUE(shownPrizes().empty());
+}
+
+// A draw whose commit cannot land is never told: the player hears that it could not be saved, and the opened bag
+// closes on nothing rather than wait for good.
+TEST_F(RedBagTest, ABagWhoseDrawCannotLandClosesOnNothing) {
+    Server::share()->setMode(Server::Mode::Table);
+    for (const int room : {Lottery::kFirstRoom, 3}) {
+        SCOPED_TRACE(room);
+        SkillPropHelper::share()->SetProp(Prop_SeaLottery, Lottery::share()->getActivitySeaLotteryInfo(0).price);
+        bool told = false;
+        onFullDisk([&] {
+            openDialog<TimeBag_QX_Reward>(room);
+            for (int frame = 0; frame < 12 * 60; ++frame) {
+                play("wait 0.017");
+                runningScene()->walk([&told](Node* node) {
+                    if (const auto* label = dynamic_cast<const Label*>(node)) {
+                        told |= label->text() == FileString::getStringByID(StringId::kClaimNotSaved);
+                    }
+                });
+            }
+        });
+        EXPECT_TRUE(told);
+        play("wait 10\nexpect closed TimeBag_QX_Reward");
+        EXPECT_TRUE(shownPrizes().empty());
+        Pop_QX_Dialog::RemoveSimpleMsg();
+    }
 }
 
 }  // namespace

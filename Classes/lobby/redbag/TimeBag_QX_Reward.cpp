@@ -18,6 +18,8 @@ namespace {
 constexpr float kPickSeconds = 5;
 constexpr float kFlightSeconds = 0.2f;
 constexpr float kOpeningSeconds = 1.5f;
+// A draw is told a frame after its commit lands; one that cannot land is never told, and the opened bag gives up.
+constexpr float kReplySeconds = 5;
 
 // The face-up pictures by slot: rooms 2, 3, 4, 5, the sea lottery, and any other room.
 constexpr std::array<std::array<std::string_view, 6>, TimeBag_QX_Reward::kBags> kFaceUp{{
@@ -158,6 +160,7 @@ void TimeBag_QX_Reward::MoveFinish(Node* bag) {
 
 // One request for each dialog: a red bag's when it opens.
 void TimeBag_QX_Reward::OpenBagFinish() {
+    if (!m_bLeft) scheduleOnce(&TimeBag_QX_Reward::GiveUpWaiting, kReplySeconds);
     if (inSeaLottery()) {
         m_bOpened = true;
         showSeaLotteryPrize();
@@ -165,6 +168,11 @@ void TimeBag_QX_Reward::OpenBagFinish() {
     }
     if (std::exchange(m_bAsked, true)) return;
     QX_sendLobbyData(LobbyRequest::RedBag);
+}
+
+// The draw's commit could not land: the player has been told so, and the bag has nothing to show.
+void TimeBag_QX_Reward::GiveUpWaiting() {
+    if (!isClosing()) destroy();
 }
 
 // The server takes the tickets, draws and pays the prize in one commit, before any bag is picked, so that no kill

@@ -41,6 +41,7 @@ private:
     void BagMove(int index);
     void MoveFinish(engine::Node* bag);
     void OpenBagFinish();
+    void GiveUpWaiting();
     void drawSeaLottery();
     void showSeaLotteryPrize();
     void setBagsTouchable(bool touchable);
