@@ -42,9 +42,15 @@ kill_pairs_case() {
 
 # Before every rename I of a start, then before every rename J (--stride N: every N-th) of the start after it; the
 # short form kills the first start at the renames of the saves that commit alone, and the second just after each of
-# its journals, four of each. kill_pairs_profiles, from the environment, names the players (settled, open) to start on.
+# its journals, four of each. kill_pairs_profiles, from the environment, names the players (settled, open) to start on,
+# and kill_pairs_first=FROM-TO keeps the first kills at renames FROM to TO alone, so that a long sweep can be run in
+# slices.
 sweep_kills_in_a_row() {
-    local profile renames first count copy stride=${storage_stride:-1}
+    local profile renames first count copy stride=${storage_stride:-1} from=1 to=0
+    if [[ -n ${kill_pairs_first:-} ]]; then
+        [[ $kill_pairs_first =~ ^([0-9]+)-([0-9]+)$ ]] || { echo "kill_pairs_first=$kill_pairs_first is not FROM-TO" >&2; return 1; }
+        from=${BASH_REMATCH[1]} to=${BASH_REMATCH[2]}
+    fi
     for profile in ${kill_pairs_profiles:-settled open}; do
         copy=$storage_dir/pairs-$profile
         rm -rf "$copy" && cp -a "$storage_dir/$profile" "$copy"
@@ -56,6 +62,7 @@ sweep_kills_in_a_row() {
             renames=$(seq 1 "$(grep -c '^rename ' "$copy.log.renames")")
         fi
         for first in $renames; do
+            ((first >= from && (to == 0 || first <= to))) || continue
             # The renames of the start after the first kill.
             rm -rf "$copy.$first" && cp -a "$storage_dir/$profile" "$copy.$first"
             kill_pairs_start "$copy.$first" "$copy.$first.log" "$first"
