@@ -25,11 +25,14 @@ namespace {
 constexpr size_t kLettersAFrame = 16;
 constexpr size_t kLettersAFrameLoadingNone = 48;
 
-// What a waiting dialog's pictures may take of a frame, making a texture counting as much as its bytes and filling it
-// as a quarter of them. Making a texture costs about 0.7 ms a MB of the game's thread on a machine without a GPU, so
-// 12 MB take at most about 7 ms: every dialog and page of a table (at most 9.2 MB of pictures, a page of the
-// activities) goes up in the frame after its tap and shows in the next.
-constexpr size_t kBytesAFrame = 12 << 20;
+// What a waiting dialog's pictures may take of a frame's processor time on the game's thread, as UploadCost expects
+// it from what making and filling textures took lately: in the frame of its opening their storage is made ahead,
+// while the worker decodes them, and in the next they are filled and the rest made. A busy table at 1,000 fish takes
+// about 9 ms a frame itself, so together they stay under 16.7 ms; on a quiet machine the pictures of every dialog and
+// page of a table (at most 9.2 MB, a page of the activities) go up in those two frames, and the dialog shows in the
+// next. Where making and filling cost more (a busy machine), they take a frame or two more, not longer frames.
+constexpr double kMsMadeAhead = 3.5;
+constexpr double kMsAFrame = 5;
 
 enum class Stage {
     Opened,   // Hidden until the end of the frame, when its creator has filled it.
@@ -127,9 +130,9 @@ void release(Entry& entry, Node* dialog, bool show) {
 // would all be held at once.
 void forget(Entry& entry) {
     entry.pictures = {};
-    if (!state().active) return;
+    // Elsewhere only what was made ahead and never filled goes: nothing would fill it.
     for (Texture* texture : entry.waitedFor) {
-        if (!texture->isHeld()) texture->unload();
+        if (!texture->isHeld() && (state().active || (texture->isMade() && !texture->isArriving()))) texture->unload();
     }
 }
 
@@ -150,6 +153,7 @@ bool advance(Entry& entry) {
             if (entry.pictures.hasMoreToLoad()) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
+                entry.pictures.makeAhead(kMsMadeAhead);
                 hold(entry, dialog);
             } else {
                 entry.stage = Stage::Open;
@@ -161,7 +165,7 @@ bool advance(Entry& entry) {
             if (const auto* modal = dynamic_cast<const DialogBase*>(dialog); modal && modal->isClosing()) {
                 release(entry, dialog, false);
             } else if (const size_t before = entry.pictures.notLoaded().size();
-                       !entry.pictures.loadDecoded(kBytesAFrame)) {
+                       !entry.pictures.loadDecoded(kMsAFrame)) {
                 release(entry, dialog, true);
             } else {
                 const std::vector<Texture*> left = entry.pictures.notLoaded();
