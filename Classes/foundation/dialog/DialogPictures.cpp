@@ -28,10 +28,11 @@ constexpr size_t kLettersAFrameLoadingNone = 48;
 // What a waiting dialog's pictures may take of a frame's processor time on the game's thread, as UploadCost expects
 // it from what making and filling textures took lately: in the frame of its opening their storage is made ahead,
 // while the worker decodes them, and in the next they are filled and the rest made. A busy table at 1,000 fish takes
-// about 9 ms a frame itself, so together they stay under 16.7 ms; on a quiet machine the pictures of every dialog and
-// page of a table (at most 9.2 MB, a page of the activities) go up in those two frames, and the dialog shows in the
-// next. Where making and filling cost more (a busy machine), they take a frame or two more, not longer frames.
-constexpr double kMsMadeAhead = 3.5;
+// about 9 to 12 ms a frame itself, so together they stay under 16.7 ms. Where making costs about 0.7 ms a MB and
+// filling 0.6, pictures of up to about 7 MB (every dialog of a table, the wish dragon's 6.1 MB the most) go up in
+// those two frames and the dialog shows in the next; more, or a busier machine, takes a frame or two more, not
+// longer frames.
+constexpr double kMsMadeAhead = 4.5;
 constexpr double kMsAFrame = 5;
 // A screen that waits shows nothing else meanwhile, so its pictures may take most of a frame beside a dialog's that
 // waits with it; the frame that made it has done enough.
