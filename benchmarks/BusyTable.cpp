@@ -28,6 +28,7 @@
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UploadCost.h"
 #include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/LayoutLayer.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -224,6 +225,9 @@ void BusyTable(benchmark::State& state) {
     // The activities that the table opens by itself come about 300 frames in.
     state.counters["worst_frame"] = static_cast<double>(worst.frame);
     state.counters["loading_worst_ms"] = loading.ms;
+    // What making and filling a texture cost the game's thread lately, as the dialogs' pictures are sized by it.
+    state.counters["making_ms_per_mb"] = UploadCost::makingMsPerMb();
+    state.counters["filling_ms_per_mb"] = UploadCost::fillingMsPerMb();
     state.counters["table_decodes"] = static_cast<double>(Texture::filesDecodedByCaller() - decodedBefore);
     state.counters["update_us_per_fish"] = 1000 * percentile(update, 50) / std::max(percentile(fish, 50), 1.0);
     // Medians; the ratios are the medians of each frame's against its own replay.

@@ -1,6 +1,7 @@
 // Pictures that a screen holds: decoded on the worker, and kept while the hold lives however far the others outgrow
 // the budget. Also: decoding on the worker and on the game's thread at once.
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "StageTest.h"
@@ -8,6 +9,7 @@
 #include "engine/render/PictureHold.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UploadCost.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -166,21 +168,79 @@ TEST_F(PictureHoldTest, ALargePictureIsLoadedOverAFewFramesAsIfAtOnce) {
     EXPECT_EQ(drawn("large.png"), drawn("large-at-once.png"));
 }
 
-// As many pieces as the bytes allow go up at once, making a texture counting as its bytes and filling it as a
-// quarter of them; a picture is begun only while what is left would make and fill it, so that a frame never takes much
-// more than it was given.
-TEST_F(PictureHoldTest, LoadsPiecesWithinTheBytesGivenAndBeginsAPictureOnlyWhileItFits) {
+// As many pieces as the time given allows go up at once, as UploadCost expects them to take; a picture is begun only
+// while what is left would make and fill it, so that a frame never takes much more than it was given.
+TEST_F(PictureHoldTest, LoadsPiecesWithinTheTimeGivenAndBeginsAPictureOnlyWhileItFits) {
     const std::vector<std::string> names{writePicture(1, 1024, 1024), writePicture(2, 1024, 1024)};  // 4 MB each.
     PictureHold hold = Pictures::hold(names);
     hold.waitForDecoding();
-    // 5 MB for the first, made and filled: 1 MB left, less than making the second takes.
-    EXPECT_TRUE(hold.loadDecoded(6 << 20));
-    EXPECT_TRUE(textureOf(names[0]).isLoaded()) << "filling was counted as dear as making";
-    EXPECT_FALSE(textureOf(names[1]).isLoaded() || textureOf(names[1]).isArriving())
+    // 4 ms to make each and 1 to fill it. The rates are set again before each call, since each call measures them.
+    const auto expectMsAMb = [] { UploadCost::reset(1, 0.25); };
+    expectMsAMb();
+    // 5 ms for the first: 1 ms left, less than making the second takes.
+    EXPECT_TRUE(hold.loadDecoded(6));
+    EXPECT_TRUE(textureOf(names[0]).isLoaded()) << "filling was expected to take as long as making";
+    EXPECT_FALSE(textureOf(names[1]).isLoaded() || textureOf(names[1]).isMade())
         << "begun with less left than making it takes";
-    EXPECT_TRUE(hold.loadDecoded(6 << 20));
+    expectMsAMb();
+    EXPECT_TRUE(hold.loadDecoded(6));
     EXPECT_TRUE(textureOf(names[1]).isLoaded());
-    EXPECT_FALSE(hold.loadDecoded(6 << 20)) << "more to load once all were in";
+    EXPECT_FALSE(hold.loadDecoded(6)) << "more to load once all were in";
+}
+
+// Storage made ahead, before the pixels are decoded, leaves the frame that fills it only the filling: two pictures go
+// up in a frame that would have made and filled only one.
+TEST_F(PictureHoldTest, StorageMadeAheadLeavesOnlyTheFillingToTheNextFrame) {
+    const std::vector<std::string> names{writePicture(1, 1024, 1024), writePicture(2, 1024, 1024),
+                                         writePicture(3, 64, 64)};
+    PictureHold hold = Pictures::hold(names);
+    UploadCost::reset(1, 0.25);
+    hold.makeAhead(4.5);
+    EXPECT_TRUE(textureOf(names[0]).isMade());
+    EXPECT_FALSE(textureOf(names[1]).isMade()) << "made beyond the time given";
+    EXPECT_TRUE(textureOf(names[2]).isMade()) << "a later picture that fits was passed over";
+    EXPECT_FALSE(textureOf(names[0]).isLoaded()) << "made counted as loaded";
+
+    hold.waitForDecoding();
+    UploadCost::reset(1, 0.25);
+    // 1 ms to fill the first, 5 to make and fill the second, a little for the third.
+    EXPECT_TRUE(hold.loadDecoded(6.5));
+    EXPECT_TRUE(textureOf(names[0]).isLoaded() && textureOf(names[1]).isLoaded() && textureOf(names[2]).isLoaded());
+    EXPECT_FALSE(textureOf(names[0]).isMade());
+}
+
+// A picture made ahead and drawn before the worker's pixels were taken fills its storage then, and one let go before it
+// was filled frees it.
+TEST_F(PictureHoldTest, StorageMadeAheadIsFilledByADrawOrFreed) {
+    const std::vector<std::string> names{writePicture(1), writePicture(2)};
+    PictureHold hold = Pictures::hold(names);
+    UploadCost::reset(1, 0.25);
+    hold.makeAhead(10);
+    Pictures::preload(names[0]);
+    EXPECT_TRUE(textureOf(names[0]).isLoaded());
+    EXPECT_FALSE(textureOf(names[0]).isMade());
+    const Bitmap drawn = Renderer::instance().capture(Bitmap(64, 64), [&] {
+        Node* sprite = m_scene->addAt(Sprite::create(names[0]), {32, 32});
+        sprite->visit(Renderer::instance(), {});
+        sprite->removeFromParent();
+    });
+    EXPECT_EQ(drawn.pixels[32 * 64 + 32].r, 10) << "the storage made ahead was not filled with the picture";
+
+    textureOf(names[1]).unload();
+    EXPECT_FALSE(textureOf(names[1]).isMade() || textureOf(names[1]).isLoaded());
+}
+
+// What making and filling cost is learnt from what they took, the latest the most.
+TEST_F(PictureHoldTest, TheExpectedCostFollowsWhatWasMeasured) {
+    UploadCost::reset(0.5, 0.5);
+    EXPECT_DOUBLE_EQ(UploadCost::makingMs(2 << 20), 1);
+    for (int times = 0; times < 100; ++times) UploadCost::made(1 << 20, 2);
+    EXPECT_NEAR(UploadCost::makingMsPerMb(), 2, 0.05) << "measured making left unheard";
+    EXPECT_DOUBLE_EQ(UploadCost::fillingMsPerMb(), 0.5) << "making counted as filling";
+    UploadCost::filled(1 << 20, 4.5);
+    EXPECT_GT(UploadCost::fillingMsPerMb(), 0.6);
+    EXPECT_LT(UploadCost::fillingMsPerMb(), 4.5) << "one measurement wiped out all before it";
+    EXPECT_EQ(UploadCost::bytesFilledWithin(std::numeric_limits<double>::infinity()) > (1u << 30), true);
 }
 
 // The grey twin of a file is decoded apart from its colours, and each is handed to the one that asks for it.

@@ -131,6 +131,7 @@ TEST_F(DialogPicturesTest, TheFrameThatOpensADialogLoadsNoneOfItsPictures) {
     const Ref<Modal> dialog = openDialog<Modal>();
     frame();
     EXPECT_FALSE(anyLoaded()) << "the frame that made the dialog loaded its pictures too";
+    EXPECT_TRUE(texture("shown.png").isMade()) << "the frame that made the dialog left the storage to the next";
     EXPECT_EQ(DialogPictures::waiting(), 1u);
     ASSERT_TRUE(frameUntilShown());
     dialog->removeFromParent();
@@ -238,8 +239,31 @@ TEST_F(DialogPicturesTest, AnOpenDialogKeepsItsPicturesUntilItCloses) {
     EXPECT_FALSE(anyLoaded());
 }
 
-// All of a dialog's pictures go up in the frame after its tap and it shows in the next, however many they are; what
-// it alone loaded goes as soon as it is gone, while what its screen holds stays.
+// A screen that follows one which let its pictures go (the lobby after a table) waits hidden for them, even where a
+// dialog would not wait, and a dialog that it opens as it enters shows with it, not alone over nothing.
+TEST_F(DialogPicturesTest, AScreenWaitsForItsPicturesAndADialogItOpensShowsWithIt) {
+    unloadAll();
+    Pictures::unload("later.png");
+    DialogPictures::setActive(false);
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+    Layer* screen = runningScene()->addAt(Layer::create(), {});
+    screen->addAt(Sprite::create("later.png"), {568, 320});
+    DialogPictures::screenOpened(screen);
+    const Ref<Modal> dialog = openDialog<Modal>();
+    frame();
+    EXPECT_FALSE(screen->isShowing() || dialog->isShowing());
+    for (int frames = 0; frames < 20 && !screen->isShowing(); ++frames) {
+        frame();
+        EXPECT_EQ(dialog->isShowing(), screen->isShowing()) << "the dialog showed apart from its screen";
+    }
+    EXPECT_TRUE(screen->isShowing() && dialog->isShowing());
+    EXPECT_TRUE(texture("later.png").isLoaded() && texture("shown.png").isLoaded());
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore)
+        << "the game's thread decoded a picture itself: " << Texture::lastFileDecodedByCaller();
+}
+
+// A dialog's pictures, made in the frame of its tap, go up in the frame after it, within the frame's share, and it
+// shows in the next; what it alone loaded goes as soon as it is gone, while what its screen holds stays.
 TEST_F(DialogPicturesTest, ADialogShowsTwoFramesAfterItsTapAndWhatItAloneLoadedGoesWithIt) {
     unloadAll();
     const PictureHold screens = Pictures::hold({"page.png"});

@@ -25,11 +25,18 @@ namespace {
 constexpr size_t kLettersAFrame = 16;
 constexpr size_t kLettersAFrameLoadingNone = 48;
 
-// What a waiting dialog's pictures may take of a frame, making a texture counting as much as its bytes and filling it
-// as a quarter of them. Making a texture costs about 0.7 ms a MB of the game's thread on a machine without a GPU, so
-// 12 MB take at most about 7 ms: every dialog and page of a table (at most 9.2 MB of pictures, a page of the
-// activities) goes up in the frame after its tap and shows in the next.
-constexpr size_t kBytesAFrame = 12 << 20;
+// What a waiting dialog's pictures may take of a frame's processor time on the game's thread, as UploadCost expects
+// it from what making and filling textures took lately: in the frame of its opening their storage is made ahead,
+// while the worker decodes them, and in the next they are filled and the rest made. A busy table at 1,000 fish takes
+// about 9 to 12 ms a frame itself, so together they stay under 16.7 ms. Where making costs about 0.7 ms a MB and
+// filling 0.6, pictures of up to about 7 MB (every dialog of a table, the wish dragon's 6.1 MB the most) go up in
+// those two frames and the dialog shows in the next; more, or a busier machine, takes a frame or two more, not
+// longer frames.
+constexpr double kMsMadeAhead = 4.5;
+constexpr double kMsAFrame = 5;
+// A screen that waits shows nothing else meanwhile, so its pictures may take most of a frame beside a dialog's that
+// waits with it; the frame that made it has done enough.
+constexpr double kMsAFrameForAScreen = 9;
 
 enum class Stage {
     Opened,   // Hidden until the end of the frame, when its creator has filled it.
@@ -41,6 +48,7 @@ struct Entry {
     WeakRef<Node> dialog;
     bool visible = true;  // As its creator made it.
     bool veiled = true;   // Not a page, which stands in a dialog that takes the touches for it.
+    bool screen = false;  // The whole of what a screen shows.
     Stage stage = Stage::Opened;
     PictureHold pictures;
     std::vector<Texture*> waitedFor;  // Not loaded when it opened.
@@ -54,6 +62,7 @@ struct State {
     std::vector<Texture*> waitedFor;
     bool active = false;
     bool stepAsked = false;
+    int screensWaiting = 0;  // Opened or waiting.
 };
 
 State& state() {
@@ -110,8 +119,14 @@ void hold(Entry& entry, Node* dialog) {
     }
 }
 
-void release(Entry& entry, Node* dialog, bool show) {
+// Once a screen's entry is open, or gone, it waits no longer.
+void stopWaiting(Entry& entry) {
+    if (entry.screen && entry.stage != Stage::Open) --state().screensWaiting;
     entry.stage = Stage::Open;
+}
+
+void release(Entry& entry, Node* dialog, bool show) {
+    stopWaiting(entry);
     if (Node* veil = entry.veil.get()) veil->removeFromParent();
     dialog->resume();
     // Hidden by its creator, it is left for its own code to show.
@@ -127,16 +142,21 @@ void release(Entry& entry, Node* dialog, bool show) {
 // would all be held at once.
 void forget(Entry& entry) {
     entry.pictures = {};
-    if (!state().active) return;
+    // Elsewhere only what was made ahead and never filled goes: nothing would fill it.
     for (Texture* texture : entry.waitedFor) {
-        if (!texture->isHeld()) texture->unload();
+        if (!texture->isHeld() && (state().active || (texture->isMade() && !texture->isArriving()))) texture->unload();
     }
+}
+
+bool aScreenWaits() {
+    return state().screensWaiting > 0;
 }
 
 // False once the entry is done with: its dialog is gone, and what it held may go.
 bool advance(Entry& entry) {
     Node* dialog = entry.dialog.get();
     if (!dialog || !dialog->isRunning()) {
+        stopWaiting(entry);
         if (Node* veil = entry.veil.get()) veil->removeFromParent();
         forget(entry);
         return false;
@@ -147,12 +167,13 @@ bool advance(Entry& entry) {
             entry.pictures = Pictures::holdDrawnBy(*dialog);
             // A player waits for them: they go before what a screen has the worker decode ahead (a tide's seabed).
             entry.pictures.hasten();
-            if (entry.pictures.hasMoreToLoad()) {
+            if (entry.pictures.hasMoreToLoad() || (!entry.screen && aScreenWaits())) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
+                if (!entry.screen) entry.pictures.makeAhead(kMsMadeAhead);
                 hold(entry, dialog);
             } else {
-                entry.stage = Stage::Open;
+                stopWaiting(entry);
                 if (entry.visible) dialog->setVisible(true);
             }
             break;
@@ -161,8 +182,9 @@ bool advance(Entry& entry) {
             if (const auto* modal = dynamic_cast<const DialogBase*>(dialog); modal && modal->isClosing()) {
                 release(entry, dialog, false);
             } else if (const size_t before = entry.pictures.notLoaded().size();
-                       !entry.pictures.loadDecoded(kBytesAFrame)) {
-                release(entry, dialog, true);
+                       !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : kMsAFrame)) {
+                // A dialog waits on for the screen that it stands on, and shows with it.
+                if (entry.screen || !aScreenWaits()) release(entry, dialog, true);
             } else {
                 const std::vector<Texture*> left = entry.pictures.notLoaded();
                 const bool loadedNone = left.size() == before && std::ranges::none_of(left, &Texture::isArriving);
@@ -198,7 +220,7 @@ bool isWithin(const Node* node, const Node* tree) {
     return false;
 }
 
-void wait(Node* dialog, bool veiled) {
+void wait(Node* dialog, bool veiled, bool screen = false) {
     // Without a window nothing is drawn, and so nothing is decoded either.
     if (!dialog || !Display::window()) return;
     // A page that its dialog made as it entered waits with the dialog, whose pictures take in the page's.
@@ -208,7 +230,8 @@ void wait(Node* dialog, bool veiled) {
         page->setVisible(entry.visible);
         return true;
     });
-    state().entries.push_back({.dialog = dialog, .visible = dialog->isVisible(), .veiled = veiled});
+    state().entries.push_back({.dialog = dialog, .visible = dialog->isVisible(), .veiled = veiled, .screen = screen});
+    if (screen) ++state().screensWaiting;
     dialog->setVisible(false);
     askForStep();
 }
@@ -216,11 +239,16 @@ void wait(Node* dialog, bool veiled) {
 }  // namespace
 
 void DialogPictures::opened(Node* dialog) {
-    if (state().active) wait(dialog, true);
+    // A dialog that a screen opens as it enters waits with it, so as not to show alone over nothing.
+    if (state().active || aScreenWaits()) wait(dialog, true);
 }
 
 void DialogPictures::pageOpened(Node* page) {
     wait(page, false);
+}
+
+void DialogPictures::screenOpened(Node* screen) {
+    wait(screen, true, true);
 }
 
 void DialogPictures::setActive(bool active) {

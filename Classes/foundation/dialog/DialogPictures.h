@@ -25,6 +25,11 @@ public:
     // The same for a page that a dialog shows in place of another (an activity's, a tab's), wherever a window is:
     // its dialog stays, and the page waits hidden for its own pictures. The dialog takes the touches meanwhile.
     static void pageOpened(engine::Node* page);
+    // The same for the whole of what a screen shows, wherever a window is, called as it enters: a screen that
+    // follows one that let its pictures go (the lobby after a table) waits a few frames hidden, behind a veil that
+    // takes the touches, rather than decoding its pictures on the game's thread in its first frame. The dialogs that
+    // open while it waits wait for their own pictures too.
+    static void screenOpened(engine::Node* screen);
 
     // Whether dialogs wait for their pictures: from a screen's entering to its leaving.
     static void setActive(bool active);

@@ -2,6 +2,7 @@
 
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
 #include "engine/render/Pictures.h"
+#include "foundation/dialog/DialogPictures.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
 #include "foundation/state/CGlobalUnits.h"
@@ -43,6 +44,9 @@ void Plaza_QX_Layer::backLogin() {
 
 void Plaza_QX_Layer::onEnter() {
     FrontScreen::onEnter();
+    // After a table, which let the lobby's pictures go, the lobby waits a few frames for them rather than decoding
+    // them in its first.
+    DialogPictures::screenOpened(this);
     Server* server = Server::share();
     server->setMode(Server::Mode::Lobby);
     server->Init(nullptr, this);

@@ -139,7 +139,8 @@ void SelectScene_QX_Layer::onExitSmallGame() {
 }
 
 void SelectScene_QX_Layer::keyBackClicked() {
-    if (m_switchingPage) return;
+    // Nor while the lobby still waits hidden for its pictures: the player cannot see what the key would leave.
+    if (m_switchingPage || !isShowing()) return;
     if (m_page == Page::Home) return Plaza_QX_Layer::backLogin();
     showHomePage();
 }

@@ -45,11 +45,11 @@ void PictureHold::join(PictureHold other) {
 }
 
 // A large picture goes up over a few frames, each taking about as long as a small one.
-constexpr size_t kBytesAFrame = 4 << 20;
+constexpr double kMsAFrame = 3;
 
-size_t PictureHold::loadPiece(size_t bytes, bool onlyWithin, bool& waiting) {
+double PictureHold::loadPiece(double ms, bool onlyWithin, bool& waiting) {
     for (Texture* texture : m_textures) {
-        if (texture->isArriving()) return texture->loadSomeDecoded(bytes);
+        if (texture->isArriving()) return texture->loadSomeDecoded(ms);
     }
     waiting = false;
     for (Texture* texture : m_textures) {
@@ -58,9 +58,9 @@ size_t PictureHold::loadPiece(size_t bytes, bool onlyWithin, bool& waiting) {
         // order, since the worker may finish one in between.
         if (texture->isWarming()) {
             waiting = true;
-        } else if (onlyWithin && texture->loadingCost() > bytes) {
+        } else if (onlyWithin && texture->loadingMs() > ms) {
             return 0;
-        } else if (const size_t counted = texture->loadSomeDecoded(bytes)) {
+        } else if (const double counted = texture->loadSomeDecoded(ms); counted > 0) {
             return counted;
         }
     }
@@ -72,21 +72,29 @@ bool PictureHold::loadNextDecoded() {
     if (!m_warmed) warmAll();
     if (!m_warmed) return !m_textures.empty();
     bool waiting = false;
-    return loadPiece(kBytesAFrame, false, waiting) > 0 || waiting;
+    return loadPiece(kMsAFrame, false, waiting) > 0 || waiting;
 }
 
-bool PictureHold::loadDecoded(size_t bytes) {
+bool PictureHold::loadDecoded(double ms) {
     if (!m_warmed) warmAll();
     if (!m_warmed) return !m_textures.empty();
     bool waiting = false;
-    for (size_t left = bytes; left > 0;) {
-        const size_t counted = loadPiece(left, left < bytes, waiting);
+    for (double left = ms; left > 0;) {
+        const double counted = loadPiece(left, left < ms, waiting);
         // Nothing more to load now: the rest is still being decoded or more than is left, or all are in, which
         // the next call tells when this one has loaded some.
-        if (counted == 0) return waiting || left < bytes;
-        left -= std::min(left, counted);
+        if (counted <= 0) return waiting || left < ms;
+        left -= counted;
     }
     return true;
+}
+
+void PictureHold::makeAhead(double ms) {
+    if (!m_warmed) warmAll();
+    for (Texture* texture : m_textures) {
+        if (ms <= 0) return;
+        if (!texture->isLoaded() && !texture->isMade()) ms -= texture->makeAhead(ms);
+    }
 }
 
 bool PictureHold::hasMoreToLoad() {

@@ -28,11 +28,15 @@ public:
     // show a picture a frame, before it is shown. False when none is left to load this way: all are loaded, or those
     // that are not were never decoded on the worker and are left to their first draw.
     bool loadNextDecoded();
-    // The same for as many pieces as about so many bytes take (as Texture::loadSomeDecoded() counts them), for a
-    // screen that waits for them: a picture is begun only while the bytes left would make and fill it, but for the
-    // first.
+    // The same for as many pieces as about so many milliseconds of the game's thread take (as UploadCost expects
+    // them), for a screen that waits for them: a picture is begun only while the time left would make and fill it,
+    // but for the first.
     // True when it loaded some, so that the frame after, with nothing left to load, is the first to show them.
-    bool loadDecoded(size_t bytes);
+    bool loadDecoded(double ms);
+    // Makes the storage of those not loaded, in order, while the milliseconds expected for it stay within so many,
+    // before the worker has decoded them: what a frame can do for a screen that waits for them, before it can fill
+    // any.
+    void makeAhead(double ms);
     // Whether loadNextDecoded() would load or wait for one, without loading any: for a frame that has enough to do.
     bool hasMoreToLoad();
     // Has the worker decode those not loaded before what else it has queued: a screen waits for them.
@@ -43,10 +47,10 @@ public:
 private:
     void warmAll();
     void releaseAll();
-    // One piece, of at most about so many bytes: of the picture under way, else of the first that the worker has
-    // decoded, unless it is larger than `bytes` and `onlyWithin`. The bytes counted; `waiting` when one that is not
-    // loaded is still being decoded.
-    size_t loadPiece(size_t bytes, bool onlyWithin, bool& waiting);
+    // One piece, of at most about so many milliseconds: of the picture under way, else of the first that the worker
+    // has decoded, unless it would take longer than `ms` and `onlyWithin`. The milliseconds counted; `waiting` when one
+    // that is not loaded is still being decoded.
+    double loadPiece(double ms, bool onlyWithin, bool& waiting);
 
     std::vector<Texture*> m_textures;
     bool m_warmed = false;  // Their files were queued on the worker; only once there is a window.

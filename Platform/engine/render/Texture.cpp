@@ -6,12 +6,15 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <ctime>
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include "engine/core/Content.h"
 #include "engine/render/Display.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/UploadCost.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -22,15 +25,19 @@ constexpr size_t kBudgetBytes = 96 << 20;
 constexpr uint64_t kRecentFrames = 600;
 // The side of the squares whose clearness is kept, in pixels.
 constexpr int kInkCell = 4;
-// On a machine without a GPU, making a texture costs about 0.7 ms a MB of the game's thread (the rasteriser clears
-// its new storage, page by page), and filling it 0.15: a byte filled counts as a quarter of one made.
-constexpr size_t kFilledPerCounted = 4;
 
 uint64_t g_frame = 0;
 uint64_t g_screenFrame = 0;  // The first of the screen now shown.
 size_t g_loadedBytes = 0;
 size_t g_decodedByCaller = 0;
 std::string g_lastDecodedByCaller;
+
+// The processor time that this thread has spent so far.
+double threadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 std::map<std::string, std::unique_ptr<Texture>>& fileTextures() {
     static auto* textures = new std::map<std::string, std::unique_ptr<Texture>>;
@@ -97,7 +104,7 @@ Texture* Texture::grey() {
 
 SDL_Texture* Texture::handle() {
     m_lastFrame = g_frame;
-    if (m_arriving) loadSomeDecoded(SIZE_MAX);
+    if (m_arriving) loadSomeDecoded(std::numeric_limits<double>::infinity());
     if (m_handle || m_broken) return m_handle;
     auto bitmap = m_path.empty() ? Bitmap(m_width, m_height) : PictureCache::take(m_path, shade());
     if (!bitmap && !m_path.empty()) {
@@ -136,8 +143,10 @@ void Texture::waitForWarming() const {
 }
 
 void Texture::create(const Bitmap& bitmap) {
-    m_handle = SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                 bitmap.height);
+    // Made ahead, its storage is filled as it is.
+    m_handle = m_arrivingHandle ? std::exchange(m_arrivingHandle, nullptr)
+                                : SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32,
+                                                    SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!m_handle) return reportBroken(m_path, SDL_GetError());
     SDL_UpdateTexture(m_handle, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
     m_opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
@@ -145,41 +154,60 @@ void Texture::create(const Bitmap& bitmap) {
     g_loadedBytes += bytes();
 }
 
-size_t Texture::loadSomeDecoded(size_t bytes) {
+bool Texture::makeStorage() {
+    const double start = threadMilliseconds();
+    m_arrivingHandle =
+        SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_width, m_height);
+    if (!m_arrivingHandle) {
+        m_broken = true;
+        reportBroken(m_path, SDL_GetError());
+        return false;
+    }
+    UploadCost::made(bytes(), threadMilliseconds() - start);
+    return true;
+}
+
+double Texture::makeAhead(double ms) {
+    if (m_handle || m_arrivingHandle || m_broken || m_path.empty() || !Display::window()) return 0;
+    const double expected = UploadCost::makingMs(bytes());
+    if (expected > ms || !makeStorage()) return 0;
+    return expected;
+}
+
+double Texture::loadSomeDecoded(double ms) {
     if (m_handle || m_broken || m_path.empty()) return 0;
-    size_t counted = 0;
+    double counted = 0;
     if (!m_arriving) {
         if (!Display::window() || !isWarmed()) return 0;
         m_arriving = PictureCache::take(m_path, shade());
         if (!m_arriving) return 0;
-        m_arrivingHandle = SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             m_arriving->width, m_arriving->height);
         if (!m_arrivingHandle) {
-            m_arriving.reset();
-            m_broken = true;
-            reportBroken(m_path, SDL_GetError());
-            return 0;
+            counted = UploadCost::makingMs(bytes());
+            if (!makeStorage()) {
+                m_arriving.reset();
+                return 0;
+            }
         }
         m_rowsIn = 0;
         m_opaque = true;
-        // Making the texture counts as its bytes: this frame fills only what is left.
-        counted = this->bytes();
-        bytes -= std::min(bytes, counted);
     }
     const Bitmap& bitmap = *m_arriving;
     const size_t rowBytes = bitmap.width * sizeof(Pixel);
     // Whole squares of the ink map at a time.
-    const size_t rowsWanted = std::max<size_t>(
-        std::min(bytes, SIZE_MAX / kFilledPerCounted) * kFilledPerCounted / rowBytes / kInkCell * kInkCell, kInkCell);
+    const size_t rowsWanted =
+        std::max<size_t>(UploadCost::bytesFilledWithin(ms - counted) / rowBytes / kInkCell * kInkCell, kInkCell);
     const int rows = static_cast<int>(std::min<size_t>(rowsWanted, bitmap.height - m_rowsIn));
+    const size_t filled = rows * rowBytes;
+    counted += std::max(UploadCost::fillingMs(filled), 1e-6);
+    const double start = threadMilliseconds();
     const SDL_Rect area{0, m_rowsIn, bitmap.width, rows};
     const auto first = bitmap.pixels.begin() + static_cast<ptrdiff_t>(m_rowsIn) * bitmap.width;
     SDL_UpdateTexture(m_arrivingHandle, &area, &*first, static_cast<int>(rowBytes));
     m_opaque = m_opaque && std::all_of(first, first + static_cast<ptrdiff_t>(rows) * bitmap.width,
                                        [](Pixel pixel) { return pixel.a == 255; });
     mapInk(bitmap, m_rowsIn, m_rowsIn + rows);
+    UploadCost::filled(filled, threadMilliseconds() - start);
     m_rowsIn += rows;
-    counted += std::max<size_t>(rows * rowBytes / kFilledPerCounted, 1);
     if (m_rowsIn < bitmap.height) return counted;
     if (m_opaque) m_ink.clear();
     m_handle = std::exchange(m_arrivingHandle, nullptr);
@@ -188,8 +216,10 @@ size_t Texture::loadSomeDecoded(size_t bytes) {
     return counted;
 }
 
-size_t Texture::loadingCost() const {
-    return bytes() + bytes() / kFilledPerCounted;
+double Texture::loadingMs() const {
+    if (m_handle) return 0;
+    const size_t filledAlready = m_arriving ? static_cast<size_t>(m_rowsIn) * m_width * sizeof(Pixel) : 0;
+    return (m_arrivingHandle ? 0 : UploadCost::makingMs(bytes())) + UploadCost::fillingMs(bytes() - filledAlready);
 }
 
 void Texture::mapInk(const Bitmap& bitmap, int fromRow, int toRow) {
@@ -246,10 +276,8 @@ void Texture::update(const Bitmap& bitmap, int left, int top) {
 }
 
 void Texture::unload() {
-    if (m_arriving) {
-        SDL_DestroyTexture(std::exchange(m_arrivingHandle, nullptr));
-        m_arriving.reset();
-    }
+    if (m_arrivingHandle) SDL_DestroyTexture(std::exchange(m_arrivingHandle, nullptr));
+    m_arriving.reset();
     if (!m_handle) return;
     SDL_DestroyTexture(std::exchange(m_handle, nullptr));
     g_loadedBytes -= bytes();

@@ -56,13 +56,19 @@ public:
     // Warmed: being decoded on the worker, or decoded there and not loaded yet.
     bool isWarming() const;
     bool isWarmed() const;
-    // Uploads some more of the pixels that the worker decoded, about so many bytes' worth of work, so that a large
-    // picture loads over a few frames; it counts as loaded once all are in. Making the texture counts as much as its
-    // bytes, and filling it as a quarter of the bytes filled, as they cost the game's thread. What it counted so, 0
-    // when there is nothing to upload.
-    size_t loadSomeDecoded(size_t bytes);
-    // What loadSomeDecoded() counts for all of it, made and filled.
-    size_t loadingCost() const;
+    // Uploads some more of the pixels that the worker decoded, about so many milliseconds of the game's thread's work
+    // as UploadCost expects, so that a large picture loads over a few frames; it counts as loaded once all are in.
+    // Making the texture, which cannot be split, is done whole first unless made ahead. The milliseconds expected for
+    // what it did, 0 when there is nothing to upload.
+    double loadSomeDecoded(double ms);
+    // What loadSomeDecoded() is expected to take for the rest of it, the making included unless it is made.
+    double loadingMs() const;
+    // Makes its storage before its pixels are decoded, so that the frame that fills it has less to do: unless it is
+    // loaded or made already, or making it is expected to take longer than so many milliseconds. The milliseconds
+    // expected for it, 0 when it was not made.
+    double makeAhead(double ms);
+    // Its storage is made, and not all of its pixels are in.
+    bool isMade() const { return m_arrivingHandle != nullptr; }
     // Partly uploaded by loadSomeDecoded().
     bool isArriving() const { return m_arriving.has_value(); }
     // Returns once the worker is no longer decoding it, nor has it queued.
@@ -84,6 +90,8 @@ public:
 
 private:
     void create(const Bitmap& bitmap);
+    // The storage that loadSomeDecoded() fills, timed; false when it cannot be made.
+    bool makeStorage();
     Shade shade() const { return m_isGrey ? Shade::Grey : Shade::Colour; }
     // Of the rows from `fromRow` to before `toRow`; the map is made anew from row 0.
     void mapInk(const Bitmap& bitmap, int fromRow, int toRow);

@@ -17,9 +17,9 @@
 //     print table worst frame cpu us   the most processor time of the game's thread on one, the driver's own aside
 //     print table slow stretches   the stretches of ten seconds (600 frames) that held one over 16.7 ms
 //     print table decodes    the picture files that the game's thread decoded itself in them
-//     print table slow frames   each of them over 16.7 ms or with a decode, the slowest ten: when, how long, the
-//                            files it decoded and the nodes that drew them, and the commits that it waited for
-//                            the disk to land
+//     print table slow frames   each of them over 16.7 ms or with a decode, the slowest ten: when, how long (the
+//                            game's thread's processor time, and the wall's), the files it decoded and the nodes
+//                            that drew them, and the commits that it waited for the disk to land
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,8 +61,9 @@ constexpr double kSlowFrameMs = kFrameMs;
 constexpr long kStretchFrames = 600;
 
 struct SlowFrame {
-    long frame = 0;  // Since the watch started.
-    double ms = 0;
+    long frame = 0;     // Since the watch started.
+    double ms = 0;      // Of the game's thread's processor time.
+    double wallMs = 0;  // By the wall clock, which a loaded machine stretches beyond the game's own work.
     size_t decodes = 0;
     std::string lastDecoded;
     std::string decodedFor;  // The path of the node that drew it, from the scene down.
@@ -135,7 +136,7 @@ std::string drawerOf(const std::string& path) {
     return drawer;
 }
 
-void countAtTable(AtTable& atTable, long frame, double cpuMs) {
+void countAtTable(AtTable& atTable, long frame, double cpuMs, Wall::time_point now) {
     if (!atTable.table || atTable.table != Table_QX_Layer::current()) return;
     const double ms = cpuMs - atTable.startCpuMs;
     const size_t decodes = Texture::filesDecodedByCaller() - atTable.startDecodes;
@@ -148,7 +149,8 @@ void countAtTable(AtTable& atTable, long frame, double cpuMs) {
             onTop += " " + children[at]->className();
         }
         const std::string& decoded = Texture::lastFileDecodedByCaller();
-        atTable.slowFrames.push_back({frame, ms, decodes, decoded, decodes ? drawerOf(decoded) : "",
+        atTable.slowFrames.push_back({frame, ms, millisecondsBetween(atTable.startedAt, now), decodes, decoded,
+                                      decodes ? drawerOf(decoded) : "",
                                       Files::commitsLandedAtOnce() - atTable.startCommits, onTop,
                                       std::chrono::duration<double>(atTable.startedAt.time_since_epoch()).count()});
     }
@@ -183,7 +185,7 @@ void startWatch(Driver& driver, Watch watch) {
                 ++g_watch.dialogWaitFrames;
                 g_watch.dialogWaitMs += std::max(frameMs, kFrameMs);
             }
-            countAtTable(g_watch.atTable, g_watch.frames, cpuMs);
+            countAtTable(g_watch.atTable, g_watch.frames, cpuMs, Wall::now());
         },
         [] {
             AtTable& atTable = g_watch.atTable;
@@ -282,7 +284,8 @@ const StepKind kTableSlowFrames("print table slow frames", [](Driver&, Words&) {
     frames.resize(std::min<size_t>(frames.size(), 10));
     for (const SlowFrame& frame : frames) {
         std::cout << "table slow frame " << frame.frame << " at " << static_cast<double>(frame.frame) / 60
-                  << " s: " << std::llround(frame.ms * 1000) << " us, " << frame.decodes << " decodes"
+                  << " s: " << std::llround(frame.ms * 1000) << " us of the game's thread, "
+                  << std::llround(frame.wallMs * 1000) << " us by the wall, " << frame.decodes << " decodes"
                   << (frame.decodes ? ", the last " + frame.lastDecoded + " drawn by " + frame.decodedFor : "") << ", "
                   << frame.commits << " commits at once; on top:" << frame.onTop << "; begun at " << std::fixed
                   << std::setprecision(6) << frame.beganAt << std::defaultfloat << std::endl;
