@@ -174,8 +174,8 @@ TEST_F(PictureHoldTest, LoadsPiecesWithinTheTimeGivenAndBeginsAPictureOnlyWhileI
     const std::vector<std::string> names{writePicture(1, 1024, 1024), writePicture(2, 1024, 1024)};  // 4 MB each.
     PictureHold hold = Pictures::hold(names);
     hold.waitForDecoding();
-    // 4 ms to make each and 1 to fill it. The rates are set again before each call, since each call measures them.
-    const auto expectMsAMb = [] { UploadCost::reset(1, 0.25); };
+    // 4 ms to make each and 1 to fill it, whatever they take on this machine.
+    const auto expectMsAMb = [] { UploadCost::reset(1, 0.25, false); };
     expectMsAMb();
     // 5 ms for the first: 1 ms left, less than making the second takes.
     EXPECT_TRUE(hold.loadDecoded(6));
@@ -194,7 +194,7 @@ TEST_F(PictureHoldTest, StorageMadeAheadLeavesOnlyTheFillingToTheNextFrame) {
     const std::vector<std::string> names{writePicture(1, 1024, 1024), writePicture(2, 1024, 1024),
                                          writePicture(3, 64, 64)};
     PictureHold hold = Pictures::hold(names);
-    UploadCost::reset(1, 0.25);
+    UploadCost::reset(1, 0.25, false);
     hold.makeAhead(4.5);
     EXPECT_TRUE(textureOf(names[0]).isMade());
     EXPECT_FALSE(textureOf(names[1]).isMade()) << "made beyond the time given";
@@ -202,7 +202,7 @@ TEST_F(PictureHoldTest, StorageMadeAheadLeavesOnlyTheFillingToTheNextFrame) {
     EXPECT_FALSE(textureOf(names[0]).isLoaded()) << "made counted as loaded";
 
     hold.waitForDecoding();
-    UploadCost::reset(1, 0.25);
+    UploadCost::reset(1, 0.25, false);
     // 1 ms to fill the first, 5 to make and fill the second, a little for the third.
     EXPECT_TRUE(hold.loadDecoded(6.5));
     EXPECT_TRUE(textureOf(names[0]).isLoaded() && textureOf(names[1]).isLoaded() && textureOf(names[2]).isLoaded());
@@ -214,7 +214,7 @@ TEST_F(PictureHoldTest, StorageMadeAheadLeavesOnlyTheFillingToTheNextFrame) {
 TEST_F(PictureHoldTest, StorageMadeAheadIsFilledByADrawOrFreed) {
     const std::vector<std::string> names{writePicture(1), writePicture(2)};
     PictureHold hold = Pictures::hold(names);
-    UploadCost::reset(1, 0.25);
+    UploadCost::reset(1, 0.25, false);
     hold.makeAhead(10);
     Pictures::preload(names[0]);
     EXPECT_TRUE(textureOf(names[0]).isLoaded());

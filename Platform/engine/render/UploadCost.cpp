@@ -33,6 +33,7 @@ struct Rate {
 
 Rate g_making = Rate::of(kMakingMsPerMb);
 Rate g_filling = Rate::of(kFillingMsPerMb);
+bool g_learns = true;
 
 }  // namespace
 
@@ -51,16 +52,17 @@ size_t UploadCost::bytesFilledWithin(double ms) {
 }
 
 void UploadCost::made(size_t bytes, double ms) {
-    g_making.add(bytes, ms);
+    if (g_learns) g_making.add(bytes, ms);
 }
 
 void UploadCost::filled(size_t bytes, double ms) {
-    g_filling.add(bytes, ms);
+    if (g_learns) g_filling.add(bytes, ms);
 }
 
-void UploadCost::reset(double makingMsPerMb, double fillingMsPerMb) {
+void UploadCost::reset(double makingMsPerMb, double fillingMsPerMb, bool learns) {
     g_making = Rate::of(makingMsPerMb);
     g_filling = Rate::of(fillingMsPerMb);
+    g_learns = learns;
 }
 
 double UploadCost::makingMsPerMb() {

@@ -19,8 +19,10 @@ public:
     static void made(size_t bytes, double ms);
     static void filled(size_t bytes, double ms);
 
-    // Forgets what was measured, and starts again from these milliseconds a megabyte (2^20 bytes).
-    static void reset(double makingMsPerMb, double fillingMsPerMb);
+    // Forgets what was measured, and starts again from these milliseconds a megabyte (2^20 bytes); without `learns`
+    // they stay as given whatever is measured until the next reset, so that a test does not hang on the machine's
+    // speed.
+    static void reset(double makingMsPerMb, double fillingMsPerMb, bool learns = true);
     // Milliseconds a megabyte, as expected now: for a report.
     static double makingMsPerMb();
     static double fillingMsPerMb();
