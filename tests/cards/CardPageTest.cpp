@@ -14,8 +14,11 @@
 #include "foundation/net/KTHttpClient.h"
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/settings/Settings.h"
+#include "foundation/text/FileString.h"
+#include "foundation/text/StringId.h"
 #include "model/inventory/SkillPropHelper.h"
 #include "model/save/SaveFields.h"
+#include "support/FullDisk.h"
 
 using namespace engine;
 
@@ -94,6 +97,24 @@ TEST_F(CardPageTest, ACardIsRedeemedOnceByTheRoadItsCodeChooses) {
     const Json::Value cards = services::JsonFile::read(Files::writableFolder() + "cards/cards.json");
     EXPECT_EQ(cards["XHYREST1"]["used"]["imei"].asString(), JniSink::getIDFA());
     EXPECT_EQ(JniSink::getIDFA().size(), 16u);
+}
+
+// The tap shows at once, while the request lands on the writer's thread. A code that cannot reach the disk is a
+// claim that could not be saved, not a service that failed: the card is not asked for, and the page is as it was.
+TEST_F(CardPageTest, ACodeThatCannotLandSaysSoAndAsksNothing) {
+    startCardService(R"({"GIFT2345": {"coins": 5000, "gems": 0}})");
+    play("tap TextField\ntype GIFT2345");
+    onFullDisk([this] { play("tap Btn_Receive\nexpect dim Btn_Receive\nwait 0.1"); });
+    EXPECT_EQ(lastMessage(), FileString::getStringByID(StringId::kClaimNotSaved));
+    EXPECT_FALSE(isLoading());
+    EXPECT_FALSE(GiftCardClaim::share()->isOpen());
+    play("expect bright Btn_Receive\nexpect coins 12000\nwait 3");
+    const Json::Value cards = services::JsonFile::read(Files::writableFolder() + "cards/cards.json");
+    EXPECT_FALSE(cards["GIFT2345"].isMember("used"));
+
+    ASSERT_TRUE(Files::finishSaves());
+    play("tap Btn_Receive\nexpect dim Btn_Receive\nwait 0.1\nwithin 3 closed LoadDialog\nexpect coins 17000");
+    EXPECT_EQ(lastMessage(), kRedeemed);
 }
 
 TEST_F(CardPageTest, ARepliedGiftIsGrantedOnlyWhenItIsOfItsShape) {

@@ -1,5 +1,6 @@
 // At a table, a claim's synced commit lands on the writer's thread and its replies wait for it: the request returns
 // without the disk, no screen hears of the claim before it is on the disk, and one that does not land shows nothing.
+#include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveTogether.h"
@@ -10,6 +11,7 @@
 #include "foundation/text/StringId.h"
 #include "lobby/scene/GameScene.h"
 #include "model/reward/TimeBagHelper.h"
+#include "model/vip/VipLevel_QX_Helper.h"
 #include "server/ServerTest.h"
 #include "support/FullDisk.h"
 
@@ -184,6 +186,40 @@ TEST_F(HeldReplies, InTheLobbyAClaimThatCannotLandShowsNothing) {
     EXPECT_EQ(signIn.replies(), 0);
     EXPECT_TRUE(says(FileString::getStringByID(StringId::kClaimNotSaved)));
     EXPECT_FALSE(engine::Files::isSaved(signIn.markFile));
+}
+
+// A VIP's top-up of the day, taken as the lobby sits the player down, lands on the writer's thread, but the seat that
+// it comes with is no reply of it: the lobby has its seat at once, and keeps it when the top-up cannot land, as it
+// would otherwise show no coins at all and refuse every room.
+TEST_F(HeldReplies, AVipsTopUpLeavesTheLobbyItsSeatLandedOrNot) {
+    server.setMode(Server::Mode::Lobby);
+    const int paid = VipLevel_QX_Helper::getMoneyByLevel(2);
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "room");
+        VipLevel_QX_Helper::share()->setPayMoney(paid);
+        Server::getMeScore()->iPayMoney = paid;
+        setCoins(100);
+        engine::Files::syncSaves();
+        // The second case on the next day, whose top-up is due again.
+        if (fullDisk) engine::Clock::advance(std::chrono::hours(24));
+        ASSERT_TRUE(server.isVipTopUpDue());
+        const int seats = screen.game.count(GameReply::SeatInfo);
+        const size_t atOnce = engine::Files::commitsLandedAtOnce();
+        onFullDisk(
+            [&] {
+                server.UserSitdown(kMe);
+                EXPECT_GT(screen.game.count(GameReply::SeatInfo), seats);
+                run(0.1);
+            },
+            fullDisk ? 0 : RLIM_INFINITY);
+        EXPECT_GT(screen.game.count(GameReply::SeatInfo), seats);
+        EXPECT_EQ(coins(), VipLevel_QX_Helper::share()->GetVipInitScore());
+        EXPECT_EQ(says(FileString::getStringByID(StringId::kClaimNotSaved)), fullDisk);
+        EXPECT_EQ(isOnDisk("VipLevel.dat"), !fullDisk);
+        EXPECT_EQ(engine::Files::commitsLandedAtOnce(), atOnce);
+        Pop_QX_Dialog::RemoveSimpleMsg();
+        EXPECT_TRUE(engine::Files::finishSaves());
+    }
 }
 
 // A claim that a screen pays itself shows done the same way: a frame later, with its coins on the disk; one that

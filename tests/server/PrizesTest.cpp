@@ -5,10 +5,14 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "foundation/config/Server_QX_Config.h"
+#include "model/exchange/Exchange_QX_Helper.h"
 #include "model/inventory/Raffle_QX_Helper.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
 #include "model/newplayer/NewPlayerActive_QX_Helper.h"
+#include "model/rank/Feat_QX_Helper.h"
+#include "model/rank/HOF_QX_Helper.h"
 #include "model/reward/FirstAidHelper.h"
+#include "model/vip/VipLevel_QX_Helper.h"
 #include "server/ServerTest.h"
 
 using Prizes = ServerTest;
@@ -186,4 +190,41 @@ TEST_F(Prizes, ADigSettledWithNothingFoundGivesItsPriceBack) {
     EXPECT_EQ(saved["m_lPaidCoins"].asInt64(), price);
     EXPECT_EQ(saved["m_vecCollected"].size(), 1u);
     EXPECT_EQ(gainOf(LobbyRequest::DrillSettle), 100);
+}
+
+// The rank prize and the hall of fame's prize check their own marks, whatever the screen did: a second request, from a
+// second tap while the first lands or from a client that lies, takes nothing, nor does a rank that wins no prize. The
+// mark lands with the prize, so that a start after it finds the prize taken.
+TEST_F(Prizes, TheRankAndTheHallOfFamePayEachPrizeOnce) {
+    const auto gained = [this](LobbyRequest sub, Payload data) {
+        const auto wealth = [] {
+            return coins() + props(Prop_Drill1) + props(Prop_Drill2) + props(Prop_Submarine1) +
+                   Exchange_QX_Helper::share()->getRScore();
+        };
+        const int64_t before = wealth();
+        send(sub, data);
+        return wealth() - before;
+    };
+    constexpr int kDaily = Feat_QX_Helper::kDailyBoard, kWeekly = Feat_QX_Helper::kWeeklyBoard;
+    for (const int rank : {0, -3, 51, 1000}) {
+        EXPECT_EQ(gained(LobbyRequest::RankPrize, RankPrizeRequest{kDaily, rank}), 0) << rank;
+    }
+    EXPECT_GT(gained(LobbyRequest::RankPrize, RankPrizeRequest{kDaily, 3}), 0);
+    EXPECT_EQ(gained(LobbyRequest::RankPrize, RankPrizeRequest{kDaily, 3}), 0);
+    EXPECT_EQ(gained(LobbyRequest::RankPrize, RankPrizeRequest{kDaily, 1}), 0);
+    EXPECT_GT(gained(LobbyRequest::RankPrize, RankPrizeRequest{kWeekly, 30}), 0);
+    EXPECT_EQ(screen.lobby.count(LobbyReply::RankPrize), 2);
+    ASSERT_TRUE(engine::Files::finishSaves());
+    EXPECT_FALSE(Feat_QX_Helper().CheckLastRankPrizeTime(kDaily));
+
+    constexpr int kCoinBoard = HOF_QX_Helper::kCoinBoard;
+    VipLevel_QX_Helper::share()->setPayMoney(25);
+    HOF_QX_Helper::share()->addPlayerHOFScore(kCoinBoard, 400'000'000);
+    skip(Date_QX_Helper::kSecondsPerDay);
+    HOF_QX_Helper::share()->IsUpdateInfo();
+    ASSERT_EQ(HOF_QX_Helper::share()->getPlayerPrizeState(kCoinBoard), HOFPrizeState::Claimable);
+    EXPECT_GT(gained(LobbyRequest::HallOfFamePrize, IndexRecord{kCoinBoard}), 0);
+    EXPECT_EQ(gained(LobbyRequest::HallOfFamePrize, IndexRecord{kCoinBoard}), 0);
+    ASSERT_TRUE(engine::Files::finishSaves());
+    EXPECT_EQ(HOF_QX_Helper().getPlayerPrizeState(kCoinBoard), HOFPrizeState::Claimed);
 }

@@ -82,13 +82,17 @@ void HOF_QX_Dialog::showPlaces() {
     }
 }
 
+// The server marks the prize taken with it, so the button shows it taken from the tap on; the prize shows with the
+// reply, once it has landed.
 void HOF_QX_Dialog::getPrize() {
-    HOF_QX_Helper& fame = *HOF_QX_Helper::share();
-    const bool paid = fame.getPlayerPrizeState(m_board) == HOFPrizeState::Claimable &&
-                      QX_sendLobbyData(LobbyRequest::HallOfFamePrize, IndexRecord{m_board});
-    if (paid) {
-        fame.getPrize(m_board);
-        GetSeaPrize_QX_Layer::open({prizeOf(m_board, fame.getPlayerYesterdayRanking(m_board))});
-    }
+    if (HOF_QX_Helper::share()->getPlayerPrizeState(m_board) == HOFPrizeState::Claimable)
+        QX_sendLobbyData(LobbyRequest::HallOfFamePrize, IndexRecord{m_board});
     updateUIInfo();
+}
+
+bool HOF_QX_Dialog::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
+    const auto* prize = sub == LobbyReply::HallOfFamePrize ? data.as<IndexedPrizeReply>() : nullptr;
+    if (!prize) return false;
+    GetSeaPrize_QX_Layer::open({{PropTypeToPrizeType(prize->type), prize->count}});
+    return true;
 }

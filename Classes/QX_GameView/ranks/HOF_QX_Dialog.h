@@ -7,6 +7,7 @@
 class HOF_QX_Dialog : public DialogBase, public CLobbyData_QX_Sink {
 public:
     void onEnter() override;
+    bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
 
 private:
     void onTimer();

@@ -24,7 +24,6 @@ constexpr int kDaily = Feat_QX_Helper::kDailyBoard;
 constexpr int kStatisticOpened = 1502;
 constexpr int kPhoneDialogTag = 123;
 constexpr int kWinnersPrize = 6;  // Its id in the prize exchange.
-constexpr int kLastPrizeRank = 50;
 constexpr int kPodiumPlaces = 3;
 constexpr int kFirstBoyHead = 100;
 constexpr size_t kPrizesInARow = 4;
@@ -59,7 +58,7 @@ std::vector<SeaPrizeInfo> prizesOf(const Row& row, int skillBags, int freezes, i
 }
 
 void showEntry(Node* row, const MatchFeatRankInfo& entry) {
-    const bool placed = entry.rank >= 1 && entry.rank <= kLastPrizeRank;
+    const bool placed = entry.rank >= 1 && entry.rank <= Feat_QX_Helper::kLastPrizeRank;
     const bool onPodium = placed && entry.rank <= kPodiumPlaces;
     ui::show(row, "rank", onPodium);
     if (onPodium) ui::setImage(row, "rank", formatText("Img_MatchRankDialog_RankSign_%d.png", entry.rank - 1));
@@ -184,7 +183,7 @@ void MatchRank_QX_Dialog::showOwnEntry(Widget* page, MatchFeatRankInfo entry, st
 
 bool MatchRank_QX_Dialog::winsPrize() const {
     const int rank = m_boards[m_board] ? board().ownLastPeriod.rank : 0;
-    return rank >= 1 && rank <= kLastPrizeRank;
+    return rank >= 1 && rank <= Feat_QX_Helper::kLastPrizeRank;
 }
 
 bool MatchRank_QX_Dialog::canClaim() const {

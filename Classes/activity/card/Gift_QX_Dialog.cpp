@@ -104,12 +104,16 @@ void Gift_QX_Dialog::receive() {
         return;
     }
     // The card is asked for only once the request is on disk, so that it is never used and lost; the answer comes to
-    // the page if it is still open then.
+    // the page if it is still open then. The button shows pressed from the tap until then; a request that cannot
+    // reach the disk is a claim that could not be saved, and asks nothing.
     const WeakRef<Gift_QX_Dialog> page(this);
     const auto shown = [page]() -> Gift_QX_Dialog* { return page && page->isRunning() ? page.get() : nullptr; };
-    claim->ask(code, shown, [shown](bool asked) {
+    auto* button = widget("Btn_Receive");
+    button->setAvailable(false);
+    claim->ask(code, shown, [shown, button = WeakRef<Widget>(button)](bool asked) {
+        if (button) button->setAvailable(true);
         if (!asked) {
-            toast(FileString::getStringByID(StringId::kServiceFailed));
+            toast(FileString::getStringByID(StringId::kClaimNotSaved));
         } else if (shown()) {
             LoadDialog::create(FileString::getStringByID(StringId::kPleaseWait), kWaitSeconds);
         }

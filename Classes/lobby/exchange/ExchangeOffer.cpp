@@ -1,5 +1,6 @@
 #include "lobby/exchange/ExchangeOffer.h"
 
+#include "engine/widgets/Widget.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/Format.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -18,4 +19,11 @@ bool mayPlaceOrder() {
     if (!Exchange_QX_Helper::share()->isNoSend()) return true;
     Pop_QX_Dialog::QX_createSimpleMsg("您还有未处理的订单，请到兑奖记录中发送后再兑换。");
     return false;
+}
+
+void placeHoldingButton(engine::Widget* button, const std::function<bool(std::function<void(bool landed)>)>& place) {
+    const auto settled = [held = engine::WeakRef<engine::Widget>(button)](bool) {
+        if (held) held->setAvailable(true);
+    };
+    if (place(settled)) button->setAvailable(false);
 }

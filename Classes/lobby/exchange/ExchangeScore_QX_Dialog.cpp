@@ -9,7 +9,10 @@ void ExchangeScore_QX_Dialog::onEnter() {
     showExchangeOffer(root(), m_prize);
     onTap("Btn_Close", [this] { destroy(); });
     onTap("Btn_ExChange", [this] {
-        if (mayPlaceOrder()) Exchange_QX_Helper::share()->exchangeGoogle(m_prize);
+        if (!mayPlaceOrder()) return;
+        placeHoldingButton(widget("Btn_ExChange"), [this](auto settled) {
+            return Exchange_QX_Helper::share()->exchangeGoogle(m_prize, std::move(settled));
+        });
     });
     QX_display(true);
 }

@@ -38,6 +38,8 @@ void ExchangeTel_QX_Dialog::placeOrder() {
     if (decodeUtf8(phone).size() < kPhoneNumberLength) {
         Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPhoneNumberWrong));
     } else if (mayPlaceOrder()) {
-        Exchange_QX_Helper::share()->exchange(m_prize, phone);
+        placeHoldingButton(widget("Btn_OK"), [this, &phone](auto settled) {
+            return Exchange_QX_Helper::share()->exchange(m_prize, phone, std::move(settled));
+        });
     }
 }

@@ -53,6 +53,8 @@ void TotalSign_QX_Layer::onEnter() {
 }
 
 void TotalSign_QX_Layer::claim() {
+    // The gift is taken from the tap on, and shows once it has landed, a frame or two later.
+    widget("Public_BtnGet")->setAvailable(false);
     if (m_page == Page::VipGift) {
         QX_sendLobbyData(LobbyRequest::VipReward, IndexRecord{m_vipLevel});
     } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,11 +77,13 @@ public:
 
     // Places an order; false when it is refused. Its record lands on the disk first, on the writer's thread, and the
     // order is sent at the end of the next frame; one whose record cannot land is dropped and sends nothing. The price
-    // is taken once the service accepts it. "ExchangeSuccess" or "ExchangeError" tells how it went.
-    bool exchange(int prizeId, const std::string& phone);
+    // is taken once the service accepts it. "ExchangeSuccess" or "ExchangeError" tells how it went. `settled`, if any,
+    // is told at the end of the next frame whether the record landed (what waits for it, such as a button held).
+    bool exchange(int prizeId, const std::string& phone, std::function<void(bool landed)> settled = {});
 
-    // Buys cannon 0 to 3 on the spot; "ExchangeSuccess" tells a frame later, once it is on the disk.
-    bool exchangeGoogle(int cannon);
+    // Buys cannon 0 to 3 on the spot; "ExchangeSuccess" tells a frame later, once it is on the disk, and `settled`
+    // as for an order.
+    bool exchangeGoogle(int cannon, std::function<void(bool landed)> settled = {});
 
     // Whether an order has not been accepted yet, and sending the first such order again, or dropping it. An order
     // that was sent may have been booked by the service: it may be dropped only once the service refused it.

@@ -100,7 +100,7 @@ bool Exchange_QX_Helper::canPayFor(const ExchangeRecord& order) const {
     return order.ExchangeType != ExchangeKind::Purchase || getRScore() >= priceOf(order);
 }
 
-bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
+bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone, std::function<void(bool landed)> settled) {
     if (!hasRow(g_ExchangePrize, prizeId)) return false;
     const ExchangeRecord order = newRecord(prizeId, phone, ExchangeState::Created);
     if (!canPayFor(order)) return false;
@@ -113,12 +113,13 @@ bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
     engine::SaveTogether synced(true);
     save();
     m_placing = true;
-    synced.commitThen([this, order](bool landed) {
+    synced.commitThen([this, order, settled = std::move(settled)](bool landed) {
         m_placing = false;
+        if (settled) settled(landed);
         if (!landed) {
             std::erase_if(m_records, [&order](const ExchangeRecord& record) { return record.strNum == order.strNum; });
             save();
-            Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kPurchaseNotSaved));
+            Pop_QX_Dialog::QX_createSimpleMsg(FileString::getStringByID(StringId::kClaimNotSaved));
             return;
         }
         if (order.ExchangeType != ExchangeKind::Purchase) postNotification("GetPrizeSuccess");
@@ -128,7 +129,7 @@ bool Exchange_QX_Helper::exchange(int prizeId, const std::string& phone) {
     return true;
 }
 
-bool Exchange_QX_Helper::exchangeGoogle(int cannon) {
+bool Exchange_QX_Helper::exchangeGoogle(int cannon, std::function<void(bool landed)> settled) {
     if (!hasRow(g_ExchangeScorePrize, cannon)) return false;
     const ExchangePrizeInfo& prize = g_ExchangeScorePrize[cannon];
     // The R-score, the pay money and the cannon land together, synced on the writer's thread, and the cannon shows as
@@ -141,7 +142,11 @@ bool Exchange_QX_Helper::exchangeGoogle(int cannon) {
     VipLevel_QX_Helper::share()->getNewGun(VipLevel_QX_Helper::kFirstExchangeCannon + cannon);
     m_placing = true;
     landThenShow(
-        exchanged, [] { postNotification("ExchangeSuccess"); }, [this](bool) { m_placing = false; });
+        exchanged, [] { postNotification("ExchangeSuccess"); },
+        [this, settled = std::move(settled)](bool landed) {
+            m_placing = false;
+            if (settled) settled(landed);
+        });
     return true;
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 // The best rank of each prize row.
 constexpr std::array<int, 6> kRowRanks{1, 2, 3, 4, 11, 21};
-constexpr int kLastPrizeRank = 50;
 
 constexpr std::array<std::array<RankPrizeInfo, kRowRanks.size()>, 2> kRankPrizes{{
     {{
@@ -68,6 +67,6 @@ void Feat_QX_Helper::QX_SetLastRankPrizeTime(int board) {
 }
 
 RankPrizeInfo Feat_QX_Helper::GetRanPrizeInfo(int board, int rank) {
-    const bool wins = hasRow(kRankPrizes, board) && rank <= kLastPrizeRank;
+    const bool wins = hasRow(kRankPrizes, board) && rank <= Feat_QX_Helper::kLastPrizeRank;
     return rowOrFirst(kRankPrizes, board)[wins ? levelReached(kRowRanks, rank) : 0];
 }

@@ -20,6 +20,8 @@ class Feat_QX_Helper : public RankedModel {
 public:
     static constexpr int kDailyBoard = 0;
     static constexpr int kWeeklyBoard = 1;
+    // Ranks 1 to this win a prize.
+    static constexpr int kLastPrizeRank = 50;
 
     static Feat_QX_Helper* share();
     Feat_QX_Helper();
@@ -33,7 +35,7 @@ public:
     bool CheckLastRankPrizeTime(int board) const;
     void QX_SetLastRankPrizeTime(int board);
 
-    // Ranks 1 to 50 win. The caller checks that: any other rank gives the first row.
+    // The caller checks that the rank wins: any other rank gives the first row.
     static RankPrizeInfo GetRanPrizeInfo(int board, int rank);
 
 private:

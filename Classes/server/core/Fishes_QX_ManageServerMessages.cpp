@@ -89,7 +89,7 @@ constexpr bool isClaim(LobbyRequest sub) {
 // Each request's saves commit as one: a prize with its claimed mark, a purchase with what it delivers. In the lobby
 // and at a table a claim lands on the writer's thread; only a server that nothing plays on yet lands it at once.
 bool Server::QX_OnGameNetMessage(GameRequest sub, Payload data, uint16_t seat) {
-    const bool claim = isClaim(sub) || isOwnTorpedo(sub, data) || (sub == GameRequest::GetScene && isVipTopUpDue());
+    const bool claim = isClaim(sub) || isOwnTorpedo(sub, data);
     if (m_mode != Mode::None && claim) return landClaim([&] { return dispatchGameOrMatch(sub, data, seat); });
     const engine::SaveTogether together(isClaim(sub));
     return dispatchGameOrMatch(sub, data, seat);

@@ -61,12 +61,22 @@ bool Fishes_QX_ManageServer::isVipTopUpDue() const {
 
 void Fishes_QX_ManageServer::topUpVip() {
     if (!isVipTopUpDue()) return;
-    VipLevel_QX_Helper* vip = VipLevel_QX_Helper::share();
     // The day's coins and its mark are a claim: one synced commit that keeps both generations alike, so that damage of
-    // the purse or of the VIP's file can neither take the coins back nor make the day's top-up due again. The seat's
-    // request that pays it is a claim's request, whose replies wait for the commit.
+    // the purse or of the VIP's file can neither take the coins back nor make the day's top-up due again. It lands as a
+    // claim of its own, on the writer's thread where a screen waits for it, but the seat that it comes with is no reply
+    // of it: a lobby or a table has its seat whether the top-up lands or not, and the seat's figures show the new coins
+    // as they do for every claim.
+    const auto topUp = [this] {
+        VipLevel_QX_Helper* vip = VipLevel_QX_Helper::share();
+        if (UpdateServerScore(vip->GetVipInitScore() - getRealScore())) vip->SaveVipInitScoreDay();
+        return true;
+    };
+    if (m_mode != Mode::None) {
+        landClaim(topUp);
+        return;
+    }
     const engine::SaveTogether claim(true);
-    if (UpdateServerScore(vip->GetVipInitScore() - getRealScore())) vip->SaveVipInitScoreDay();
+    topUp();
 }
 
 bool Fishes_QX_ManageServer::OnPlayerExit(const CMD_C_SeatLeaves& request) {

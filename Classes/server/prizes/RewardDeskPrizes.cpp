@@ -72,9 +72,15 @@ bool RewardDesk::onMedalWeekPrize() {
 }
 
 bool RewardDesk::OnGetRankPrize(const RankPrizeRequest& request) {
+    // Only a rank that wins, once a day or a week by the board's own mark, whatever the screen asks: a second request
+    // while the first lands takes nothing. The rank itself is the rank service's, which the screen read.
+    Feat_QX_Helper* feat = Feat_QX_Helper::share();
+    if (request.rank < 1 || request.rank > Feat_QX_Helper::kLastPrizeRank ||
+        !feat->CheckLastRankPrizeTime(request.board))
+        return false;
     const RankPrizeInfo prize = Feat_QX_Helper::GetRanPrizeInfo(request.board, request.rank);
     // Marked as taken with the prize, in its commit.
-    Feat_QX_Helper::share()->QX_SetLastRankPrizeTime(request.board);
+    feat->QX_SetLastRankPrizeTime(request.board);
     grantProp(Prop_Drill2, prize.goldDrills);
     grantProp(Prop_Drill1, prize.silverDrills);
     grant({kPrizeCoins0, prize.coins});
@@ -88,11 +94,13 @@ bool RewardDesk::OnGetRankPrize(const RankPrizeRequest& request) {
 }
 
 bool RewardDesk::onHallOfFamePrize(const IndexRecord& board) {
-    const int place = HOF_QX_Helper::share()->getPlayerYesterdayRanking(board.index);
-    if (place < 1 || place > HOF_QX_Helper::kPrizePlaces) return false;
-    const HOFPrize prize = HOF_QX_Helper::getHOFPrizeInfo(board.index, place);
+    // Only a prize that is due by the hall's own mark, which is set with the prize, in its commit.
+    HOF_QX_Helper* fame = HOF_QX_Helper::share();
+    if (fame->getPlayerPrizeState(board.index) != HOFPrizeState::Claimable) return false;
+    const HOFPrize prize = HOF_QX_Helper::getHOFPrizeInfo(board.index, fame->getPlayerYesterdayRanking(board.index));
+    fame->getPrize(board.index);
     grantProp(prize.type, prize.count);
-    return true;
+    return reply(LobbyReply::HallOfFamePrize, IndexedPrizeReply{board.index, prize.type, prize.count});
 }
 
 bool RewardDesk::OnNewPlayerFinish(const NewPlayerPrizeRequest& request) {

@@ -138,6 +138,8 @@ enum class LobbyReply : uint16_t {
     MakeUpSignIn = 135,   // SignInReply
     HolidayFish = 136,    // IndexedPrizeReply
     ExpendBack = 137,     // IndexedPrizeReply
+    // IndexedPrizeReply: the board, and the prize's PropType and count
+    HallOfFamePrize = 305,
     ExchangeCoins = 138,  // AmountRecord
     BlessBag = 140,       // PrizeRecord
     FestivalFreeScore = 143,

@@ -5,6 +5,7 @@
 
 #include "engine/storage/SaveTogether.h"
 #include "engine/widgets/ScrollView.h"
+#include "foundation/dialog/NoTouch_QX_Layer.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/storage/ClaimLanding.h"
@@ -151,8 +152,15 @@ void LimitTimeStore_QX_Dialog::getDayOrNightBag(int which) {
     NewPlayerActive_QX_Helper* week = NewPlayerActive_QX_Helper::share();
     if (week->QX_GetNewPlayerTaskTheDay() == bag.newPlayerDay) week->QX_CheckNewPayerTask(NewPlayerTask::TakeDayBag);
     PanStatistics_QX_Helper::share()->QX_useFunction(bag.statistic);
-    // The prize shows a frame later, once it and the bag's mark are on the disk.
-    landThenShow(claim, [prize] { GetSeaPrize_QX_Layer::open({prize}); });
+    // The prize shows a frame later, once it and the bag's mark are on the disk. The taken bag has gone to the end of
+    // the list, and a bag for money stands under the finger, so the page takes no touch until the prize's pop-up,
+    // which takes them all, is there, or the claim could not be saved.
+    auto* blocker = addAt(NoTouch_QX_Layer::create(), toLocal({}));
+    landThenShow(
+        claim, [prize] { GetSeaPrize_QX_Layer::open({prize}); },
+        [blocker = WeakRef<Node>(blocker)](bool) {
+            if (blocker) blocker->removeFromParent();
+        });
 }
 
 void LimitTimeStore_QX_Dialog::stockChanged() {
