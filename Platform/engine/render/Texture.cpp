@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/core/Content.h"
+#include "engine/core/ThreadTime.h"
 #include "engine/render/Display.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/UploadCost.h"
@@ -27,13 +28,6 @@ uint64_t g_screenFrame = 0;  // The first of the screen now shown.
 size_t g_loadedBytes = 0;
 size_t g_decodedByCaller = 0;
 std::string g_lastDecodedByCaller;
-
-// The processor time that this thread has spent so far.
-double threadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 std::map<std::string, std::unique_ptr<Texture>>& fileTextures() {
     static auto* textures = new std::map<std::string, std::unique_ptr<Texture>>;
@@ -156,7 +150,7 @@ void Texture::create(const Bitmap& bitmap, InkMap ink) {
 }
 
 bool Texture::makeStorage() {
-    const double start = threadMilliseconds();
+    const double start = threadMillis();
     m_arrivingHandle =
         SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_width, m_height);
     if (!m_arrivingHandle) {
@@ -164,7 +158,7 @@ bool Texture::makeStorage() {
         reportBroken(m_path, SDL_GetError());
         return false;
     }
-    UploadCost::made(bytes(), threadMilliseconds() - start);
+    UploadCost::made(bytes(), threadMillis() - start);
     return true;
 }
 
@@ -198,11 +192,11 @@ double Texture::loadSomeDecoded(double ms) {
     const int rows = static_cast<int>(std::min<size_t>(rowsWanted, bitmap.height - m_rowsIn));
     const size_t filled = rows * rowBytes;
     counted += std::max(UploadCost::fillingMs(filled), 1e-6);
-    const double start = threadMilliseconds();
+    const double start = threadMillis();
     const SDL_Rect area{0, m_rowsIn, bitmap.width, rows};
     const auto first = bitmap.pixels.begin() + static_cast<ptrdiff_t>(m_rowsIn) * bitmap.width;
     SDL_UpdateTexture(m_arrivingHandle, &area, &*first, static_cast<int>(rowBytes));
-    UploadCost::filled(filled, threadMilliseconds() - start);
+    UploadCost::filled(filled, threadMillis() - start);
     m_rowsIn += rows;
     if (m_rowsIn < bitmap.height) return counted;
     m_opaque = m_arriving->ink.isOpaque();
