@@ -29,21 +29,21 @@ constexpr size_t kLettersAFrameLoadingNone = 48;
 // What a waiting dialog's pictures may take of a frame's processor time on the game's thread, as UploadCost expects
 // it from what making and filling textures took lately: in the frame of its opening their storage is made ahead,
 // while the worker decodes them, and in the next they are filled and the rest made. Each frame they take what is
-// left of kFrameMs after the frame's own work and the last frame's drawing, and at least as much as below: a busy
-// table at 1,000 fish takes about 9 to 12 ms a frame itself, so together they stay under 16.7 ms, and a quieter table
-// leaves its waiting pages more. Where making costs about 0.7 ms a MB and filling 0.3, pictures of up to about 7 MB
-// (every dialog of a table, the wish dragon's 6.1 MB the most) go up in those two frames at the busiest table and the
-// dialog shows in the next; more, or a busier machine, takes a frame or two more, not longer frames.
-constexpr double kFrameMs = 13;
-constexpr double kMsMadeAhead = 4.5;
-constexpr double kMsAFrame = 5;
+// left of kFrameMs after the frame's own work and the last frame's drawing, so that the frame stays under 16.7 ms
+// with some to spare for what it takes more than the last one; and at least kLeastMs, so that they go up even beside
+// a table that takes all of it. A quiet table leaves them most of a frame, and every page of the activities shows two
+// frames after its tap; a busy table at 1,000 fish (9 to 12 ms a frame itself) leaves them a few milliseconds, and a
+// large dialog there shows a frame or two later, not in longer frames. A texture's storage is made whole, so the
+// first picture begun in a frame may take longer than the share.
+constexpr double kFrameMs = 14;
+constexpr double kLeastMs = 1.5;
 // A screen that waits shows nothing else meanwhile, so its pictures may take most of a frame beside a dialog's that
 // waits with it; the frame that made it has done enough.
 constexpr double kMsAFrameForAScreen = 9;
 
-// What a waiting dialog's pictures may take of this frame, at least `least` milliseconds.
-double shareOfFrame(double least) {
-    return std::max(least, FrameTime::msLeft(kFrameMs));
+// What a waiting dialog's pictures may take of this frame.
+double shareOfFrame() {
+    return std::max(kLeastMs, FrameTime::msLeft(kFrameMs));
 }
 
 enum class Stage {
@@ -178,7 +178,7 @@ bool advance(Entry& entry) {
             if (entry.pictures.hasMoreToLoad() || (!entry.screen && aScreenWaits())) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
-                if (!entry.screen) entry.pictures.makeAhead(shareOfFrame(kMsMadeAhead));
+                if (!entry.screen) entry.pictures.makeAhead(shareOfFrame());
                 hold(entry, dialog);
             } else {
                 stopWaiting(entry);
@@ -190,7 +190,7 @@ bool advance(Entry& entry) {
             if (const auto* modal = dynamic_cast<const DialogBase*>(dialog); modal && modal->isClosing()) {
                 release(entry, dialog, false);
             } else if (const size_t before = entry.pictures.notLoaded().size();
-                       !entry.pictures.loadDecoded(shareOfFrame(entry.screen ? kMsAFrameForAScreen : kMsAFrame))) {
+                       !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : shareOfFrame())) {
                 // A dialog waits on for the screen that it stands on, and shows with it.
                 if (entry.screen || !aScreenWaits()) release(entry, dialog, true);
             } else {
