@@ -148,9 +148,9 @@ TEST_F(DrawingTest, WarmedPixelsAreTheFilesAndAreHandedOverOnce) {
     for (int tries = 0; tries < 1000 && PictureCache::bytes() == 0; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const std::optional<Bitmap> warmed = PictureCache::take(path);
+    const std::optional<DecodedPicture> warmed = PictureCache::take(path);
     ASSERT_TRUE(warmed.has_value());
-    EXPECT_EQ(warmed->pixels, Bitmap::load(path)->pixels);
+    EXPECT_EQ(warmed->bitmap.pixels, Bitmap::load(path)->pixels);
     EXPECT_FALSE(PictureCache::take(path).has_value());
 
     Pictures::warm({"flag.png"});

@@ -257,10 +257,10 @@ TEST_F(PictureHoldTest, TheWorkerMakesGreyPixelsApartFromTheColours) {
     EXPECT_FALSE(PictureCache::take(path).has_value()) << "the colours were taken from the grey twin";
     std::optional<Bitmap> expected = Bitmap::load(path);
     expected->makeGrey();
-    const std::optional<Bitmap> grey = PictureCache::take(path, Shade::Grey);
+    const std::optional<DecodedPicture> grey = PictureCache::take(path, Shade::Grey);
     ASSERT_TRUE(grey.has_value());
-    EXPECT_EQ(grey->pixels, expected->pixels);
-    EXPECT_NE(grey->pixels.front(), bitmap.pixels.front());
+    EXPECT_EQ(grey->bitmap.pixels, expected->pixels);
+    EXPECT_NE(grey->bitmap.pixels.front(), bitmap.pixels.front());
 }
 
 // A screen that holds more than the cache's budget (a table's loading holds some 140 MB) has them decoded as it takes
@@ -297,9 +297,9 @@ TEST_F(PictureHoldTest, TheWorkerDecodesAheadOnlyWithinItsBudgetButForWhatIsWait
         for (int tries = 0; tries < 6000 && !PictureCache::isDecoded(paths[number]); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        const std::optional<Bitmap> bitmap = PictureCache::take(paths[number]);
-        ASSERT_TRUE(bitmap.has_value()) << paths[number];
-        EXPECT_EQ(bitmap->pixels.front().r, static_cast<uint8_t>(number * 10));
+        const std::optional<DecodedPicture> decoded = PictureCache::take(paths[number]);
+        ASSERT_TRUE(decoded.has_value()) << paths[number];
+        EXPECT_EQ(decoded->bitmap.pixels.front().r, static_cast<uint8_t>(number * 10));
         EXPECT_LE(PictureCache::bytes(), kBudget + 2 * kPicture) << "beyond the budget but for the two waited for";
     }
 }
@@ -316,9 +316,9 @@ TEST_F(PictureHoldTest, DecodingOnTheWorkerAndTheGameThreadAtOnceGivesEachFilesP
         EXPECT_EQ(own->pixels.front().r, number * 10);
     }
     for (int number = 0; number < kPictures; ++number) {
-        const std::optional<Bitmap> warmed = PictureCache::take(paths[number]);
+        const std::optional<DecodedPicture> warmed = PictureCache::take(paths[number]);
         if (warmed) {
-            EXPECT_EQ(warmed->pixels.back().r, number * 10);
+            EXPECT_EQ(warmed->bitmap.pixels.back().r, number * 10);
         }
     }
 }

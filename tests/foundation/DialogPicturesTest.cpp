@@ -3,6 +3,7 @@
 #include "StageTest.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UploadCost.h"
 #include "engine/storage/Files.h"
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/dialog/DialogPictures.h"
@@ -35,6 +36,16 @@ struct PagedDialog : DialogBase {
         if (!QX_setJsonFile("")) return;
         addAt(Sprite::create("shown.png"), {568, 320});
         DialogPictures::pageOpened(addAt(Sprite::create("page.png"), {568, 320}));
+        QX_display(true);
+    }
+};
+
+// Shows one picture of 4 MB.
+struct LargeDialog : DialogBase {
+    void onEnter() override {
+        DialogBase::onEnter();
+        if (!QX_setJsonFile("")) return;
+        addAt(Sprite::create("large.png"), {568, 320});
         QX_display(true);
     }
 };
@@ -277,6 +288,21 @@ TEST_F(DialogPicturesTest, ADialogShowsTwoFramesAfterItsTapAndWhatItAloneLoadedG
     frame();
     EXPECT_FALSE(texture("shown.png").isLoaded()) << "what only the closed dialog drew stayed loaded";
     EXPECT_TRUE(texture("page.png").isLoaded()) << "what the screen holds went with the dialog";
+}
+
+// A frame that does little leaves a waiting dialog more than its least share: a picture whose filling is expected to
+// take 8 ms goes up in one frame rather than over two, and the dialog shows two frames after its tap.
+TEST_F(DialogPicturesTest, AQuietFrameLeavesAWaitingDialogWhatIsLeftOfIt) {
+    Bitmap bitmap(1024, 1024);
+    std::ranges::fill(bitmap.pixels, Pixel{30, 60, 90, 255});
+    writeContent("large.png", "");
+    bitmap.savePng(*Files::find("large.png"));
+    UploadCost::reset(1, 2, false);
+    const Ref<LargeDialog> dialog = openDialog<LargeDialog>();
+    for (int frame = 1; frame <= 3; ++frame) {
+        this->frame();
+        EXPECT_EQ(dialog->isShowing(), frame == 3) << "frame " << frame << " after the tap";
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FrameTime.h"
 #include "engine/widgets/Label.h"
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/dialog/NoTouch_QX_Layer.h"
@@ -27,16 +28,23 @@ constexpr size_t kLettersAFrameLoadingNone = 48;
 
 // What a waiting dialog's pictures may take of a frame's processor time on the game's thread, as UploadCost expects
 // it from what making and filling textures took lately: in the frame of its opening their storage is made ahead,
-// while the worker decodes them, and in the next they are filled and the rest made. A busy table at 1,000 fish takes
-// about 9 to 12 ms a frame itself, so together they stay under 16.7 ms. Where making costs about 0.7 ms a MB and
-// filling 0.6, pictures of up to about 7 MB (every dialog of a table, the wish dragon's 6.1 MB the most) go up in
-// those two frames and the dialog shows in the next; more, or a busier machine, takes a frame or two more, not
-// longer frames.
-constexpr double kMsMadeAhead = 4.5;
-constexpr double kMsAFrame = 5;
+// while the worker decodes them, and in the next they are filled and the rest made. Each frame they take what is
+// left of kFrameMs after the frame's own work and the last frame's drawing, so that the frame stays under 16.7 ms
+// with some to spare for what it takes more than the last one; and at least kLeastMs, so that they go up even beside
+// a table that takes all of it. A quiet table leaves them most of a frame, and every page of the activities shows two
+// frames after its tap; a busy table at 1,000 fish (9 to 12 ms a frame itself) leaves them a few milliseconds, and a
+// large dialog there shows a frame or two later, not in longer frames. A texture's storage is made whole, so the
+// first picture begun in a frame may take longer than the share.
+constexpr double kFrameMs = 14;
+constexpr double kLeastMs = 1.5;
 // A screen that waits shows nothing else meanwhile, so its pictures may take most of a frame beside a dialog's that
 // waits with it; the frame that made it has done enough.
 constexpr double kMsAFrameForAScreen = 9;
+
+// What a waiting dialog's pictures may take of this frame.
+double shareOfFrame() {
+    return std::max(kLeastMs, FrameTime::msLeft(kFrameMs));
+}
 
 enum class Stage {
     Opened,   // Hidden until the end of the frame, when its creator has filled it.
@@ -170,7 +178,7 @@ bool advance(Entry& entry) {
             if (entry.pictures.hasMoreToLoad() || (!entry.screen && aScreenWaits())) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
-                if (!entry.screen) entry.pictures.makeAhead(kMsMadeAhead);
+                if (!entry.screen) entry.pictures.makeAhead(shareOfFrame());
                 hold(entry, dialog);
             } else {
                 stopWaiting(entry);
@@ -182,7 +190,7 @@ bool advance(Entry& entry) {
             if (const auto* modal = dynamic_cast<const DialogBase*>(dialog); modal && modal->isClosing()) {
                 release(entry, dialog, false);
             } else if (const size_t before = entry.pictures.notLoaded().size();
-                       !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : kMsAFrame)) {
+                       !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : shareOfFrame())) {
                 // A dialog waits on for the screen that it stands on, and shows with it.
                 if (entry.screen || !aScreenWaits()) release(entry, dialog, true);
             } else {

@@ -70,7 +70,7 @@ public:
         hastenUnderLock(request);
     }
 
-    std::optional<Bitmap> take(const Request& request) {
+    std::optional<DecodedPicture> take(const Request& request) {
         std::unique_lock lock(m_mutex);
         std::erase(m_queue, request);
         std::erase(m_hastened, request);
@@ -78,12 +78,12 @@ public:
         m_changed.wait(lock, [&] { return !isUnderWay(request); });
         const auto found = m_decoded.find(request);
         if (found == m_decoded.end()) return std::nullopt;
-        std::optional<Bitmap> bitmap = std::move(found->second);
+        std::optional<DecodedPicture> picture = std::move(found->second);
         m_decoded.erase(found);
-        m_held -= bytesOf(*bitmap);
+        m_held -= bytesOf(picture->bitmap);
         // Room for the next, if the budget held the worker back.
         m_changed.notify_all();
-        return bitmap;
+        return picture;
     }
 
     bool isPending(const Request& request) {
@@ -170,6 +170,8 @@ private:
             const auto start = std::chrono::steady_clock::now();
             std::optional<Bitmap> bitmap = Bitmap::decode(request.path, error);
             if (bitmap && request.shade == Shade::Grey) bitmap->makeGrey();
+            // The game's thread would make it as it uploads the pixels.
+            InkMap ink = bitmap ? InkMap(*bitmap) : InkMap();
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
 
             lock.lock();
@@ -177,7 +179,7 @@ private:
             // What was forgotten while it was decoded is not kept either.
             if (bitmap && clearings == m_clearings) {
                 m_held += bytesOf(*bitmap);
-                m_decoded.emplace(request, std::move(*bitmap));
+                m_decoded.emplace(request, DecodedPicture{std::move(*bitmap), std::move(ink)});
             }
             m_underWay.erase(std::ranges::find(m_underWay, request));
             m_underWayBytes -= expected;
@@ -193,7 +195,7 @@ private:
     size_t m_underWayBytes = 0;            // What they will hold, as far as their callers knew.
     std::map<Request, size_t> m_expected;  // The bytes of those queued, as far as their callers knew.
     uint64_t m_clearings = 0;
-    std::map<Request, Bitmap> m_decoded;
+    std::map<Request, DecodedPicture> m_decoded;
     size_t m_held = 0;
     std::map<Request, double> m_decodeMs;  // The last decode of each, for a report.
 };
@@ -212,7 +214,7 @@ void PictureCache::hasten(const std::string& path, Shade shade) {
     if (g_worker) g_worker->hasten({path, shade});
 }
 
-std::optional<Bitmap> PictureCache::take(const std::string& path, Shade shade) {
+std::optional<DecodedPicture> PictureCache::take(const std::string& path, Shade shade) {
     return g_worker ? g_worker->take({path, shade}) : std::nullopt;
 }
 

@@ -7,8 +7,15 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/InkMap.h"
 
 namespace engine {
+
+// A file's pixels as the worker decoded them, and the map of their ink that it made of them.
+struct DecodedPicture {
+    Bitmap bitmap;
+    InkMap ink;
+};
 
 class PictureCache {
 public:
@@ -20,7 +27,7 @@ public:
     static void hasten(const std::string& path, Shade shade = Shade::Colour);
     // The decoded pixels, handed over once. A decode under way is waited for; a queued one is taken off the queue.
     // Nothing when the file was not warmed or could not be read: the caller then reads it itself.
-    static std::optional<Bitmap> take(const std::string& path, Shade shade = Shade::Colour);
+    static std::optional<DecodedPicture> take(const std::string& path, Shade shade = Shade::Colour);
     // Queued or being decoded: take() would wait for it, or take it off the queue.
     static bool isPending(const std::string& path, Shade shade = Shade::Colour);
     // Returns once the file is neither queued nor being decoded; hastens it meanwhile.

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <limits>
 #include <map>
 
 #include "engine/core/Content.h"
+#include "engine/core/ThreadTime.h"
 #include "engine/render/Display.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/UploadCost.h"
@@ -23,21 +22,12 @@ namespace {
 constexpr size_t kBudgetBytes = 96 << 20;
 // What was drawn within so many frames is never freed.
 constexpr uint64_t kRecentFrames = 600;
-// The side of the squares whose clearness is kept, in pixels.
-constexpr int kInkCell = 4;
 
 uint64_t g_frame = 0;
 uint64_t g_screenFrame = 0;  // The first of the screen now shown.
 size_t g_loadedBytes = 0;
 size_t g_decodedByCaller = 0;
 std::string g_lastDecodedByCaller;
-
-// The processor time that this thread has spent so far.
-double threadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 std::map<std::string, std::unique_ptr<Texture>>& fileTextures() {
     static auto* textures = new std::map<std::string, std::unique_ptr<Texture>>;
@@ -106,14 +96,19 @@ SDL_Texture* Texture::handle() {
     m_lastFrame = g_frame;
     if (m_arriving) loadSomeDecoded(std::numeric_limits<double>::infinity());
     if (m_handle || m_broken) return m_handle;
-    auto bitmap = m_path.empty() ? Bitmap(m_width, m_height) : PictureCache::take(m_path, shade());
-    if (!bitmap && !m_path.empty()) {
-        bitmap = Bitmap::load(m_path);
+    if (m_path.empty()) {
+        create(Bitmap(m_width, m_height));
+    } else if (auto decoded = PictureCache::take(m_path, shade())) {
+        create(decoded->bitmap, std::move(decoded->ink));
+    } else if (auto bitmap = Bitmap::load(m_path)) {
         ++g_decodedByCaller;
         g_lastDecodedByCaller = m_path;
-        if (bitmap && m_isGrey) bitmap->makeGrey();
+        if (m_isGrey) bitmap->makeGrey();
+        create(*bitmap, InkMap(*bitmap));
+    } else {
+        ++g_decodedByCaller;
+        g_lastDecodedByCaller = m_path;
     }
-    if (bitmap) create(*bitmap);
     m_broken = !m_handle;
     return m_handle;
 }
@@ -142,20 +137,20 @@ void Texture::waitForWarming() const {
     if (!m_path.empty()) PictureCache::waitFor(m_path, shade());
 }
 
-void Texture::create(const Bitmap& bitmap) {
+void Texture::create(const Bitmap& bitmap, InkMap ink) {
     // Made ahead, its storage is filled as it is.
     m_handle = m_arrivingHandle ? std::exchange(m_arrivingHandle, nullptr)
                                 : SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32,
                                                     SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!m_handle) return reportBroken(m_path, SDL_GetError());
     SDL_UpdateTexture(m_handle, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
-    m_opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
-    if (!m_path.empty() && !m_opaque) mapInk(bitmap, 0, bitmap.height);
+    m_opaque = ink.isOpaque();
+    m_ink = std::move(ink);
     g_loadedBytes += bytes();
 }
 
 bool Texture::makeStorage() {
-    const double start = threadMilliseconds();
+    const double start = threadMillis();
     m_arrivingHandle =
         SDL_CreateTexture(Display::context(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_width, m_height);
     if (!m_arrivingHandle) {
@@ -163,7 +158,7 @@ bool Texture::makeStorage() {
         reportBroken(m_path, SDL_GetError());
         return false;
     }
-    UploadCost::made(bytes(), threadMilliseconds() - start);
+    UploadCost::made(bytes(), threadMillis() - start);
     return true;
 }
 
@@ -189,27 +184,23 @@ double Texture::loadSomeDecoded(double ms) {
             }
         }
         m_rowsIn = 0;
-        m_opaque = true;
     }
-    const Bitmap& bitmap = *m_arriving;
+    const Bitmap& bitmap = m_arriving->bitmap;
     const size_t rowBytes = bitmap.width * sizeof(Pixel);
     // Whole squares of the ink map at a time.
-    const size_t rowsWanted =
-        std::max<size_t>(UploadCost::bytesFilledWithin(ms - counted) / rowBytes / kInkCell * kInkCell, kInkCell);
+    const size_t rowsWanted = std::max<size_t>(UploadCost::bytesFilledWithin(ms - counted) / rowBytes, 1);
     const int rows = static_cast<int>(std::min<size_t>(rowsWanted, bitmap.height - m_rowsIn));
     const size_t filled = rows * rowBytes;
     counted += std::max(UploadCost::fillingMs(filled), 1e-6);
-    const double start = threadMilliseconds();
+    const double start = threadMillis();
     const SDL_Rect area{0, m_rowsIn, bitmap.width, rows};
     const auto first = bitmap.pixels.begin() + static_cast<ptrdiff_t>(m_rowsIn) * bitmap.width;
     SDL_UpdateTexture(m_arrivingHandle, &area, &*first, static_cast<int>(rowBytes));
-    m_opaque = m_opaque && std::all_of(first, first + static_cast<ptrdiff_t>(rows) * bitmap.width,
-                                       [](Pixel pixel) { return pixel.a == 255; });
-    mapInk(bitmap, m_rowsIn, m_rowsIn + rows);
-    UploadCost::filled(filled, threadMilliseconds() - start);
+    UploadCost::filled(filled, threadMillis() - start);
     m_rowsIn += rows;
     if (m_rowsIn < bitmap.height) return counted;
-    if (m_opaque) m_ink.clear();
+    m_opaque = m_arriving->ink.isOpaque();
+    m_ink = std::move(m_arriving->ink);
     m_handle = std::exchange(m_arrivingHandle, nullptr);
     m_arriving.reset();
     g_loadedBytes += this->bytes();
@@ -222,55 +213,14 @@ double Texture::loadingMs() const {
     return (m_arrivingHandle ? 0 : UploadCost::makingMs(bytes())) + UploadCost::fillingMs(bytes() - filledAlready);
 }
 
-void Texture::mapInk(const Bitmap& bitmap, int fromRow, int toRow) {
-    const int columns = (bitmap.width + kInkCell - 1) / kInkCell;
-    const int rows = (bitmap.height + kInkCell - 1) / kInkCell;
-    if (fromRow == 0) {
-        m_inkWordsPerRow = (columns + 63) / 64;
-        m_ink.assign(m_inkWordsPerRow * rows, 0);
-    }
-    for (int y = fromRow; y < toRow; ++y) {
-        uint64_t* row = &m_ink[y / kInkCell * m_inkWordsPerRow];
-        const Pixel* pixels = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
-        for (int column = 0; column < columns; ++column) {
-            uint8_t alpha = 0;
-            const int end = std::min((column + 1) * kInkCell, bitmap.width);
-            for (int x = column * kInkCell; x < end; ++x) alpha |= pixels[x].a;
-            if (alpha) row[column / 64] |= uint64_t{1} << (column % 64);
-        }
-    }
-}
-
 std::optional<Rect> Texture::inkedPart(const Rect& source) const {
-    // Half mapped, it would say too little.
-    if (m_arriving) return std::nullopt;
-    if (m_opaque && m_handle) return source;
-    if (m_ink.empty()) return std::nullopt;
-    const int columns = static_cast<int>(m_inkWordsPerRow * 64);
-    const int rows = static_cast<int>(m_ink.size() / m_inkWordsPerRow);
-    const auto cell = [](float pixel) { return static_cast<int>(std::floor(pixel / kInkCell)); };
-    const int firstColumn = std::max(cell(source.x), 0), lastColumn = std::min(cell(source.right()), columns - 1);
-    const int firstRow = std::max(cell(source.y), 0), lastRow = std::min(cell(source.top()), rows - 1);
-    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const uint64_t* words = &m_ink[row * m_inkWordsPerRow];
-        const auto inked = [words](int column) { return (words[column / 64] >> (column % 64) & 1) != 0; };
-        int first = firstColumn, last = lastColumn;
-        while (first <= last && !inked(first)) ++first;
-        while (last >= first && !inked(last)) --last;
-        if (first > last) continue;
-        left = std::min(left, first), right = std::max(right, last);
-        top = std::min(top, row), bottom = row;
-    }
-    if (right < 0) return Rect{source.x, source.y, 0, 0};
-    const float x = std::max(source.x, static_cast<float>(left * kInkCell - 1));
-    const float y = std::max(source.y, static_cast<float>(top * kInkCell - 1));
-    return Rect{x, y, std::min(source.right(), static_cast<float>((right + 1) * kInkCell + 1)) - x,
-                std::min(source.top(), static_cast<float>((bottom + 1) * kInkCell + 1)) - y};
+    // Half loaded, it would say too little.
+    if (m_arriving || (m_opaque && !m_handle)) return std::nullopt;
+    return m_ink.inkedPart(source);
 }
 
 void Texture::update(const Bitmap& bitmap, int left, int top) {
-    m_ink.clear();
+    m_ink = {};
     const SDL_Rect area{left, top, bitmap.width, bitmap.height};
     SDL_UpdateTexture(handle(), &area, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
 }

@@ -10,6 +10,8 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/InkMap.h"
+#include "engine/render/PictureCache.h"
 
 struct SDL_Texture;
 
@@ -89,12 +91,10 @@ public:
     void unload();
 
 private:
-    void create(const Bitmap& bitmap);
+    void create(const Bitmap& bitmap, InkMap ink = {});
     // The storage that loadSomeDecoded() fills, timed; false when it cannot be made.
     bool makeStorage();
     Shade shade() const { return m_isGrey ? Shade::Grey : Shade::Colour; }
-    // Of the rows from `fromRow` to before `toRow`; the map is made anew from row 0.
-    void mapInk(const Bitmap& bitmap, int fromRow, int toRow);
     size_t bytes() const { return sizeof(Pixel) * m_width * m_height; }
 
     int m_width;
@@ -102,13 +102,12 @@ private:
     std::string m_path;
     SDL_Texture* m_handle = nullptr;
     // What loadSomeDecoded() has begun to upload, and the rows of it that are in.
-    std::optional<Bitmap> m_arriving;
+    std::optional<DecodedPicture> m_arriving;
     SDL_Texture* m_arrivingHandle = nullptr;
     int m_rowsIn = 0;
     Texture* m_greyTwin = nullptr;
-    // A bit for each square of kInkCell pixels that is not all clear, by rows of squares from the top.
-    std::vector<uint64_t> m_ink;
-    size_t m_inkWordsPerRow = 0;
+    // Of a file's pixels, once they are loaded.
+    InkMap m_ink;
     uint64_t m_lastFrame = 0;
     int m_holds = 0;
     bool m_isGrey = false;

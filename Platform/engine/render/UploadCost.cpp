@@ -7,8 +7,9 @@ namespace {
 
 constexpr double kMb = 1 << 20;
 // Measured on the busy table without a GPU at a load of about 2: making costs about 0.7 ms a MB (the rasteriser clears
-// its new storage page by page), filling 0.6 with the map of the picture's clear squares; at a load of 80 both are
-// more than twice that.
+// its new storage page by page), filling 0.6 when it also made the map of the picture's clear squares, which the
+// worker now makes, so that it is less; at a load of 80 both are more than twice that. What is measured soon takes
+// over from these.
 constexpr double kMakingMsPerMb = 0.7;
 constexpr double kFillingMsPerMb = 0.6;
 // What was measured weighs less as more bytes are measured after it: the last few dialogs' pictures count most.

@@ -1,7 +1,9 @@
 #include "engine/scene/Director.h"
 
+#include "engine/core/ThreadTime.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/FrameTime.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 
@@ -22,6 +24,7 @@ void Director::atEndOfFrame(std::function<void()> function) {
 }
 
 void Director::tick(float seconds) {
+    FrameTime::began();
     if (m_ending && !m_ended) shutDown();
     if (m_ended || !m_animating) return;
     if (m_nextScene) switchScene();
@@ -76,6 +79,7 @@ void Director::shutDown() {
 }
 
 void Director::draw(Node* overlay) {
+    const double began = threadMillis();
     Renderer& renderer = Renderer::instance();
     renderer.beginFrame();
     if (m_scene) m_scene->visit(renderer, {});
@@ -84,6 +88,7 @@ void Director::draw(Node* overlay) {
     }
     if (overlay) overlay->visit(renderer, {});
     renderer.endFrame();
+    FrameTime::drawn(threadMillis() - began);
 }
 
 }  // namespace engine

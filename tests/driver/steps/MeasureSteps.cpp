@@ -34,6 +34,7 @@
 
 #include "QX_GameView/table/Table_QX_Layer.h"
 #include "driver/Driver.h"
+#include "engine/core/ThreadTime.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -49,13 +50,6 @@ using Wall = std::chrono::steady_clock;
 constexpr double kFrameMs = 1000.0 / 60;
 
 const Wall::time_point g_processStart = Wall::now();
-
-// What this thread has spent so far; the rasteriser's threads and other processes do not count.
-double threadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 constexpr double kSlowFrameMs = kFrameMs;
 constexpr long kStretchFrames = 600;
@@ -92,7 +86,7 @@ struct Watch {
     Wall::time_point lastFrame = start;
     double playerMs = 0;  // A frame takes as long as it takes, and at least its 1/60 s.
     double worstMs = 0;
-    double lastFrameCpuMs = threadMilliseconds();
+    double lastFrameCpuMs = threadMillis();
     double worstCpuMs = 0;
     long frames = 0;
     bool draws = true;
@@ -177,7 +171,7 @@ void startWatch(Driver& driver, Watch watch) {
             // A frame of the driver waits for the worker, where the game's frames would have gone on meanwhile.
             const double waitedMs = driver.pictureWaitMs() - std::exchange(pictureWaitMs, driver.pictureWaitMs());
             g_watch.worstMs = std::max(g_watch.worstMs, frameMs - waitedMs);
-            const double cpuMs = threadMilliseconds();
+            const double cpuMs = threadMillis();
             g_watch.worstCpuMs = std::max(g_watch.worstCpuMs, cpuMs - std::exchange(g_watch.lastFrameCpuMs, cpuMs));
             g_watch.playerMs += std::max(frameMs, kFrameMs);
             ++g_watch.frames;
@@ -191,7 +185,7 @@ void startWatch(Driver& driver, Watch watch) {
             AtTable& atTable = g_watch.atTable;
             atTable.table = Table_QX_Layer::current();
             atTable.startedAt = Wall::now();
-            atTable.startCpuMs = threadMilliseconds();
+            atTable.startCpuMs = threadMillis();
             atTable.startDecodes = Texture::filesDecodedByCaller();
             atTable.startCommits = Files::commitsLandedAtOnce();
         });

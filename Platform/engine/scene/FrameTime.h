@@ -1,0 +1,18 @@
+// What the game's thread has spent on the frame under way, for work that may go over a few frames and so takes only
+// what is left of one.
+#pragma once
+
+namespace engine {
+
+class FrameTime {
+public:
+    // What is left of `budgetMs` of the game's thread's processor time for this frame, after what its work has taken
+    // so far and what drawing the last frame took: negative when nothing is.
+    static double msLeft(double budgetMs);
+
+    // For the director: a frame's work begins, and a frame was drawn in so many milliseconds.
+    static void began();
+    static void drawn(double ms);
+};
+
+}  // namespace engine
