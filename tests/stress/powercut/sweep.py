@@ -53,13 +53,8 @@ SCENARIOS = {
     "play": (None, os.path.join(HERE, "play.inc")),
     "level-task": (None, os.path.join(STRESS, "claims", "level-task.inc")),
     # The lobby's claims that land on the writer's thread before they show, each with its coins or props.
-    "review": (None, os.path.join(STRESS, "claims", "review.inc")),
-    "update": (None, os.path.join(STRESS, "claims", "update.inc")),
-    "share": (None, os.path.join(STRESS, "claims", "share.inc")),
-    "fish-pond": (None, os.path.join(STRESS, "claims", "fish-pond.inc")),
-    "free-bag": (None, os.path.join(STRESS, "claims", "free-bag.inc")),
-    "lucky-egg": (None, os.path.join(STRESS, "claims", "lucky-egg.inc")),
-    "scratch": (None, os.path.join(STRESS, "claims", "scratch.inc")),
+    **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc"))
+       for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch")},
 }
 
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
