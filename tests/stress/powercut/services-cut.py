@@ -199,13 +199,14 @@ def covers(found, value):
     return found == value
 
 
-# What each start found of the services, by the tag of its folder.
-found_by_tag = {}
+# What each start found of the services, by the state's digest as its folder's tag ends in it. A state that several
+# models share is started once, under the first model that meets it, and judged under each of them.
+found_by_state = {}
 plain_findings = sweep.findings
 
 
 def findings(folder, output, selectors):
-    found_by_tag[os.path.basename(folder)] = bookings_of_folder(folder)
+    found_by_state[os.path.basename(folder).rsplit("-", 1)[-1]] = bookings_of_folder(folder)
     return plain_findings(folder, output, selectors)
 
 
@@ -237,7 +238,7 @@ def judge_answers(options, name, history):
                     allowed.setdefault(key, []).append(value)
             for state in cut.states:
                 digest = state.digest(history)
-                found = found_by_tag.get(f"{name}-{model}-{digest[:12]}")
+                found = found_by_state.get(digest[:12])
                 if found is None or (digest, cut.index) in checked:
                     continue
                 checked.add((digest, cut.index))

@@ -301,6 +301,7 @@ def sweep(history, model, first=0, last=None):
     history.known = {}
     ops = history.ops
     last = len(ops) if last is None else last
+    first = quiet_before(history, first)
     full = dict(history.initial_names)
     full_counts = {}
     durable = dict(history.initial_names)
@@ -372,6 +373,22 @@ def sweep(history, model, first=0, last=None):
                 durable_counts[ino] = count
             make_durable(list(pending))
     return cuts
+
+
+def quiet_before(history, index):
+    """The last call at or before INDEX at which no commit was under way: a session before this one ended there, so a
+    commit that a piece's first print falls within is cut as part of the life, not taken as on the disk half made."""
+    if index <= 0:
+        return index
+    names, quiet = dict(history.initial_names), 0
+    for k, op in enumerate(history.ops[:index + 1]):
+        if quiescent(names):
+            quiet = k
+        if k == index:
+            break
+        if op.kind == "name" and not history.out(op.paths[0] if op.paths else ""):
+            apply_name(names, op)
+    return quiet
 
 
 def floor_of(history, settled, pending, full_counts, durable_counts):

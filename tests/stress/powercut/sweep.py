@@ -52,6 +52,9 @@ SCENARIOS = {
     "dig": (None, os.path.join(HERE, "dig.inc")),
     "play": (None, os.path.join(HERE, "play.inc")),
     "level-task": (None, os.path.join(STRESS, "claims", "level-task.inc")),
+    # The lobby's claims that land on the writer's thread before they show, each with its coins or props.
+    **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc"))
+       for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch")},
 }
 
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
@@ -164,8 +167,11 @@ class Runner:
     def __init__(self, options, work):
         self.options, self.work = options, work
 
-    def drive(self, folder, piece, env=None, log=None):
-        limit = f"ulimit -v {MEMORY // 1024} && "
+    def drive(self, folder, piece, env=None, log=None, bounded=True):
+        # A start's address space is bounded, so that one reading an endless file fails at once. The recorded life
+        # plays a known piece and is not: a dialog drawn to a texture starts the software rasteriser's threads, whose
+        # reservations alone pass the bound.
+        limit = f"ulimit -v {MEMORY // 1024} && " if bounded else ""
         command = limit + " ".join(
             ["exec", quote(self.options.drive), "--data-dir", quote(folder), "--clock", quote(CLOCK), quote(piece)])
         run = subprocess.run(["bash", "-c", command], env={**os.environ, **(env or {})}, capture_output=True,
@@ -211,7 +217,7 @@ def record(options, runner, name):
         pickle.dump((names, contents), kept)
     log = os.path.join(runner.work, name, "calls")
     env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log, "LD_PRELOAD": options.recorder}
-    status, output = runner.drive(folder, piece, env, log=folder + "-life.log")
+    status, output = runner.drive(folder, piece, env, log=folder + "-life.log", bounded=False)
     if status != 0:
         return None, f"the life failed ({status}): {output.strip().splitlines()[-1:]}"
     ops, left_out = states.read_log(log)
