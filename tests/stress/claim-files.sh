@@ -6,12 +6,15 @@
 # leave the claim whole or not done, never split: no sign-in's stamp without its coins, no day signed twice, no
 # gift's coins without its props.
 #
-# Which bits: every bit of each member that decides the claim (those that differ between none of it and all of it)
-# in a plain file, where a flip that still parses is taken as it stands; one bit of each byte of those members, its
-# place turning with the byte, in a file that carries a check of its records (SaveCheck, the purse's check), since
-# any one flip of a checked text either leaves its records as they were or fails the check, and so all its flips
-# meet one of two paths. A file that decides nothing of the claim, and every previous generation, which a start reads
-# only when the file is damaged, get one bit: the lowest of the middle byte.
+# Which bits: every bit of each member that decides the claim (those that differ between none of it and all of it;
+# of a member that holds a list of records, each record that does, not the records beside it) in a plain file, where
+# a flip that still parses is taken as it stands. A file that carries a check of its records (SaveCheck, the purse's
+# check) meets one of two paths whatever byte is turned over: the records as they were, or the check failing and the
+# previous generation read. So one bit of each byte of its deciding members, the place turning with the byte, is
+# turned over once in the run, in the first claim that decides them; every other claim that decides the same members
+# of that file gets one bit of each member, its middle byte, for its own fall-back. A file that decides nothing of the
+# claim, and every previous generation, which a start reads only when the file is damaged, get one bit: the lowest of
+# the middle byte.
 
 # claim_files_damage FILE HOW: damages FILE in the data folder, which is the working folder: cut, empty, folder, or
 # flip-OFFSET-BIT.
@@ -86,29 +89,60 @@ claim_files_reference() {
     [[ $(cat "$storage_dir/cases/$name-inside-reference.result") == ok && -d $dir/data ]]
 }
 
-# claim_files_bits DIR FILE: the flips of FILE in the kept folder DIR, one a line as OFFSET-BIT (see above).
+# claim_files_deciding DIR FILE [LEAVES]: the members of FILE that decide the claim kept in DIR, one a line. A
+# member's elements are named after it with dots (m_list.10.iCount); what decides is the record that holds the value,
+# the innermost element of a list on its path (m_list.10), or the member itself where no list lies on it; with LEAVES
+# 1, the values themselves. The settings file's keys are named whole, and may hold dots.
+claim_files_deciding() {
+    awk -v file="$2" -v leaves="${3:-0}" '$1 == file {
+            name = $2
+            if (file != "UserDefaults.json" && !leaves) {
+                parts = split(name, part, "."); cut = 1
+                for (i = 2; i <= parts; ++i) if (part[i] ~ /^[0-9]+$/) cut = i
+                name = part[1]; for (i = 2; i <= cut; ++i) name = name "." part[i]
+            }
+            print name }' "$1/keys" | sort -u |
+        # A record inside another that decides too is flipped with it.
+        awk '{ for (i = 1; i <= n; ++i) if (index($0, kept[i] ".") == 1) next; kept[++n] = $0; print }'
+}
+
+# claim_files_bits DIR FILE [SWEPT]: the flips of FILE in the kept folder DIR, one a line as OFFSET-BIT (see above);
+# of a checked file, the members named in SWEPT (a list of names, each with a space on both sides) get only the middle
+# byte's.
 claim_files_bits() {
-    local dir=$1 file=$2 path=$1/data/$2 start end at every_bit=1 step=1
-    local -a deciding=()
-    # A member's elements are named after it with dots; the settings file's keys are named whole, and may hold dots.
-    mapfile -t deciding < <(awk -v file="$file" '$1 == file { if (file != "UserDefaults.json") sub(/\..*/, "", $2); print $2 }' \
-        "$dir/keys" | sort -u)
+    local dir=$1 file=$2 swept=${3:-} path=$1/data/$2 start end at every_bit=1 step=1 member
+    local -a deciding=() once=() checked=0
+    [[ -f $path ]] && python3 "$here/members.py" checked "$path" && checked=1
+    mapfile -t deciding < <(claim_files_deciding "$dir" "$file" $((checked && !short)))
     if ((${#deciding[@]})) && [[ -f $path ]]; then
         # The short form: one bit of every other byte of a plain file, of one byte in 64 of a checked one.
-        if python3 "$here/members.py" checked "$path"; then
+        if ((checked)); then
             every_bit=0 step=$((short ? 64 : 1))
+            local -a fresh=()
+            for member in "${deciding[@]}"; do
+                if [[ $swept == *" $member "* ]]; then once+=("$member"); else fresh+=("$member"); fi
+            done
+            deciding=("${fresh[@]}")
         elif ((short)); then
             every_bit=0 step=2
         fi
-        while read -r start end; do
-            for ((at = start; at < end; at += step)); do
-                if ((every_bit)); then
-                    printf '%s\n' "$at-"{0..7}
-                else
-                    echo "$at-$((at % 8))"
-                fi
-            done
-        done < <(python3 "$here/members.py" spans "$path" "${deciding[@]}")
+        if ((${#deciding[@]})); then
+            while read -r start end; do
+                for ((at = start; at < end; at += step)); do
+                    if ((every_bit)); then
+                        printf '%s\n' "$at-"{0..7}
+                    else
+                        echo "$at-$((at % 8))"
+                    fi
+                done
+            done < <(python3 "$here/members.py" spans "$path" "${deciding[@]}")
+        fi
+        if ((${#once[@]})); then
+            while read -r start end; do
+                at=$(((start + end) / 2))
+                echo "$at-$((at % 8))"
+            done < <(python3 "$here/members.py" spans "$path" "${once[@]}")
+        fi
     elif [[ -f $path ]]; then
         echo "$(($(stat -c %s "$path") / 2))-0"
     fi
@@ -166,6 +200,7 @@ claim_files_judged() {
 # Every file of every claim, each damage, after the claim; the short form the files that the piece names.
 sweep_claim_files() {
     local piece name dir file target how at
+    local -A swept=()
     while read -r piece; do
         name=$(basename "$piece" .inc)
         dir=$storage_dir/claim-files/$name
@@ -183,9 +218,11 @@ sweep_claim_files() {
                     echo "claim-file-$how $name-$target-$how|claim_files_case $name-$target-$how $dir $target $how"
                 done
             done
-            for at in $(claim_files_bits "$dir" "$file"); do
+            # A checked file's deciding members are turned over byte by byte in the first claim that decides them.
+            for at in $(claim_files_bits "$dir" "$file" "${swept[$file]:-}"); do
                 echo "claim-file-flip $name-$file-flip-$at|claim_files_case $name-$file-flip-$at $dir $file flip-$at"
             done
+            ((short)) || swept[$file]+=" $(claim_files_deciding "$dir" "$file" 1 | tr '\n' ' ')"
             [[ -f $dir/data/$file.prev ]] || continue
             at=$(($(stat -c %s "$dir/data/$file.prev") / 2))
             echo "claim-file-flip $name-$file.prev-flip-$at-0|claim_files_case $name-$file.prev-flip-$at-0 $dir $file.prev flip-$at-0"

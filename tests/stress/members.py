@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The byte spans of a save's members, for the claim-files part of tools/stress.
 
-  members.py spans FILE NAME...   the span of each top-level member named, as "START END" (END past the last byte),
-                                  its key and value; of a file that is one list, the element of each index named;
-                                  a member that the file does not hold gives nothing
+  members.py spans FILE NAME...   the span of each member named, as "START END" (END past the last byte): a
+                                  top-level member with its key and value, of a file that is one list the element of
+                                  each index named; a name with dots (m_list.10) that is no top-level key takes
+                                  the element or member named inside it; spans that overlap are given as one, in
+                                  the order of the file; a member that the file does not hold gives nothing
   members.py checked FILE         whether the file carries a check of its records (exit 0) or is plain (exit 1)
   members.py whole FILE...        the files that a start takes as whole, one a line: a JSON object or array, not
                                   empty, whose check, when it carries one, holds
@@ -16,11 +18,10 @@ import sys
 CHECKS = ("m_checksum", "__DATA_SIGN_USERSCORE_CHECK__")
 
 
-def members(text):
-    """Each top-level member of a JSON object as (key, start, end) over the text; of a file that is one list, each
-    element, by its index as the judge names it."""
+def members(text, at=0):
+    """Each member of the JSON object that begins at AT (the top level by default) as (key, start, end) over the text;
+    of a list, each element, by its index as the judge names it."""
     decoder = json.JSONDecoder()
-    at = 0
     while text[at] in " \t\r\n":
         at += 1
     listed = text[at] == "["
@@ -41,6 +42,26 @@ def members(text):
                 at += 1
         _, at = decoder.raw_decode(text, at)
         yield key, start, at
+
+
+def span(text, start, end, path):
+    """The span of PATH (a list of keys and indexes) inside the object or list that lies over START to END, or None;
+    a member's span holds its key, an element's only itself."""
+    if not path:
+        return start, end
+    opening = text[start:end].lstrip(" \t\r\n")
+    if not opening or opening[0] not in "{[":
+        return None
+    inner = start + (end - start - len(opening))
+    for key, at, stop in members(text, inner):
+        if key == path[0]:
+            if len(path) == 1:
+                return at, stop
+            value = at
+            if opening[0] == "{":
+                value = text.index(":", json.JSONDecoder().raw_decode(text, at)[1]) + 1
+            return span(text, value, stop, path[1:])
+    return None
 
 
 def check_of(data):
@@ -89,10 +110,21 @@ def main(argv):
         with open(argv[2], "rb") as file:
             raw = file.read()
         text = raw.decode("latin-1")
-        names = set(argv[3:])
-        for key, start, end in members(text):
-            if key in names:
-                print(start, end)
+        spans = []
+        for name in argv[3:]:
+            # A top-level key may hold dots itself (the settings file's do).
+            found = span(text, 0, len(text), [name]) or span(text, 0, len(text), name.split("."))
+            if found:
+                spans.append(found)
+        # A record inside another that is named too is in its span already: each byte once.
+        merged = []
+        for start, end in sorted(spans):
+            if merged and start < merged[-1][1]:
+                merged[-1][1] = max(merged[-1][1], end)
+            else:
+                merged.append([start, end])
+        for start, end in merged:
+            print(start, end)
         return 0
     if len(argv) == 3 and argv[1] == "checked":
         with open(argv[2], "rb") as file:
