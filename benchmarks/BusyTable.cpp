@@ -50,6 +50,12 @@ constexpr float kFrameSeconds = 1.0f / 60;
 // Reading back a whole frame takes a few milliseconds, so only every so many frames are compared.
 constexpr size_t kComparedEvery = 30;
 
+// The game's frame finished as a window's is, so that the game counts the wait in what drawing its frame took; the
+// replay's is finished with finishDrawing(), which the game does not count.
+void finishFrame() {
+    Renderer::instance().finish();
+}
+
 // The most processor time of the game's own thread that one frame took, and which frame it was, counted from 0.
 struct WorstFrame {
     double ms = 0;
@@ -78,7 +84,7 @@ Table_QX_Layer& openTable(WorstFrame& loading, bool drawn = true) {
             Director::instance().tick(kFrameSeconds);
             if (!drawn) return;
             Director::instance().draw();
-            finishDrawing();
+            finishFrame();
         });
     }
 
@@ -171,7 +177,7 @@ void BusyTable(benchmark::State& state) {
         // memory of every queued frame to the end of the process (480 MB more at this table).
         worst.time([&table] {
             playFrame(table);
-            finishDrawing();
+            finishFrame();
         });
     }
 
@@ -187,7 +193,7 @@ void BusyTable(benchmark::State& state) {
         worst.time([&] {
             wholeWork.push_back(processorMillisecondsOf([&] {
                 submission.push_back(millisecondsOf([&] { update.push_back(playFrame(table)); }));
-                whole.push_back(submission.back() + millisecondsOf(finishDrawing));
+                whole.push_back(submission.back() + millisecondsOf(finishFrame));
             }));
         });
         drawCalls.push_back(Renderer::instance().drawCalls());

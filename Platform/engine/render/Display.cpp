@@ -8,6 +8,8 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ThreadTime.h"
+#include "engine/scene/FrameTime.h"
 
 namespace engine {
 namespace {
@@ -69,7 +71,9 @@ SDL_Renderer* Display::context() {
 }
 
 void Display::present() {
+    const double began = threadMillis();
     SDL_RenderPresent(context());
+    FrameTime::drew(threadMillis() - began);
 }
 
 }  // namespace engine

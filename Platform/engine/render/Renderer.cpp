@@ -7,9 +7,11 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/ThreadTime.h"
 #include "engine/render/Display.h"
 #include "engine/render/Glyphs.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/FrameTime.h"
 
 namespace engine {
 namespace {
@@ -410,10 +412,12 @@ Bitmap Renderer::capture(const Bitmap& background, const std::function<void()>& 
 }
 
 void Renderer::finish() {
+    const double began = threadMillis();
     flush();
     const SDL_Rect onePixel{0, 0, 1, 1};
     Pixel pixel;
     SDL_RenderReadPixels(Display::context(), &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    FrameTime::drew(threadMillis() - began);
 }
 
 Bitmap Renderer::readFrame() {

@@ -88,7 +88,7 @@ void Director::draw(Node* overlay) {
     }
     if (overlay) overlay->visit(renderer, {});
     renderer.endFrame();
-    FrameTime::drawn(threadMillis() - began);
+    FrameTime::drew(threadMillis() - began);
 }
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #include "engine/scene/FrameTime.h"
 
+#include <utility>
+
 #include "engine/core/ThreadTime.h"
 
 namespace engine {
 namespace {
 
-double g_began = 0;   // By the game's thread's processor time.
-double g_drawMs = 0;  // The last frame's.
+double g_began = 0;    // By the game's thread's processor time.
+double g_drawMs = 0;   // The last frame's.
+double g_drawing = 0;  // This frame's so far.
 
 }  // namespace
 
@@ -16,10 +19,11 @@ double FrameTime::msLeft(double budgetMs) {
 
 void FrameTime::began() {
     g_began = threadMillis();
+    g_drawMs = std::exchange(g_drawing, 0);
 }
 
-void FrameTime::drawn(double ms) {
-    g_drawMs = ms;
+void FrameTime::drew(double ms) {
+    g_drawing += ms;
 }
 
 }  // namespace engine

@@ -7,12 +7,12 @@ namespace engine {
 class FrameTime {
 public:
     // What is left of `budgetMs` of the game's thread's processor time for this frame, after what its work has taken
-    // so far and what drawing the last frame took: negative when nothing is.
+    // so far and what drawing and finishing or presenting the last frame's picture took: negative when nothing is.
     static double msLeft(double budgetMs);
 
-    // For the director: a frame's work begins, and a frame was drawn in so many milliseconds.
+    // A frame's work begins; some of its picture was drawn, finished or presented in so many milliseconds.
     static void began();
-    static void drawn(double ms);
+    static void drew(double ms);
 };
 
 }  // namespace engine
