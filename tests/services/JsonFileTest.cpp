@@ -2,6 +2,7 @@
 // line, and the log is folded into the file before it grows past its bound.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -266,9 +267,20 @@ TEST_F(JsonFileTest, EveryStoredChangeOutlivesAKillAtARandomMoment) {
             }
             _exit(1);
         }
-        usleep(std::uniform_int_distribution<useconds_t>(1000, 300'000)(luck));
+        // The kill comes after a number of stored changes, and within a put, so that every life gets as far
+        // whatever the machine's load.
+        const int reports = std::uniform_int_distribution<int>(1, 200)(luck);
+        bool heardOfAll = true;
+        for (int told = 0; told < reports && heardOfAll;) {
+            pollfd waiting{.fd = pipeEnds[0], .events = POLLIN};
+            heardOfAll = poll(&waiting, 1, 120'000) == 1;
+            for (int value; read(pipeEnds[0], &value, sizeof(value)) == sizeof(value); ++told)
+                stored[value % 400] = value;
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(0, 5'000)(luck));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        ASSERT_TRUE(heardOfAll) << "life " << life << " stored nothing for two minutes";
         // What the child reported before it died.
         for (int value; read(pipeEnds[0], &value, sizeof(value)) == sizeof(value);) stored[value % 400] = value;
     }
