@@ -11,6 +11,7 @@
 #include "foundation/text/StringId.h"
 #include "lobby/scene/GameScene.h"
 #include "model/reward/TimeBagHelper.h"
+#include "model/task/ThroughTask_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 #include "server/ServerTest.h"
 #include "support/FullDisk.h"
@@ -244,6 +245,37 @@ TEST_F(HeldReplies, AScreensOwnClaimShowsOnceItHasLanded) {
         EXPECT_EQ(isOnDisk("UserDefaults.json"), !fullDisk);
         EXPECT_EQ(engine::Files::commitsLandedAtOnce(), atOnce);
         Pop_QX_Dialog::RemoveSimpleMsg();
+    }
+}
+
+// The catch that finishes a ladder level's task pays its prize in that shot's commit, which the frame does not wait
+// for: the level shows finished only once the prize is on the disk, and not at all when it cannot land.
+TEST_F(HeldReplies, ALevelsTaskShowsFinishedOnceItsPrizeHasLanded) {
+    setHouseShare(kCertainKills);
+    sitDown(11, 100'000, 1);
+    const ThroughTaskInfo task = *ThroughTask_QX_Helper::share()->getThroughTaskInfo(11);
+    const auto finished = [this] { return screen.lobby.count(LobbyReply::LevelTaskDone); };
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "room");
+        // The second case on the next day, whose task counts from nothing again.
+        if (fullDisk) engine::Clock::advance(std::chrono::hours(24));
+        for (int i = 1; i < task.FishCount; ++i) shoot({addFish(task.FishType)});
+        run(0.1);
+        const int shown = finished();
+        onFullDisk(
+            [&] {
+                EXPECT_EQ(shoot({addFish(task.FishType)}), task.FishType + task.Reward);
+                EXPECT_EQ(finished(), shown);
+                runFrame();
+                EXPECT_EQ(finished(), shown);
+                run(0.1);
+            },
+            fullDisk ? 0 : RLIM_INFINITY);
+        EXPECT_EQ(finished(), shown + (fullDisk ? 0 : 1));
+        EXPECT_EQ(says(FileString::getStringByID(StringId::kClaimNotSaved)), fullDisk);
+        EXPECT_EQ(isOnDisk("ThroughTask.dat"), !fullDisk);
+        Pop_QX_Dialog::RemoveSimpleMsg();
+        EXPECT_TRUE(engine::Files::finishSaves());
     }
 }
 

@@ -66,6 +66,9 @@ public:
     void QX_sendLobbyData(LobbyReply sub, Payload data = {});
     // The same, straight to the sinks, whether replies are held or not.
     void deliverLobbyData(LobbyReply sub, Payload data);
+    // A reply that shows a prize paid in a request that is no claim (a catch's): as a claim's, it waits for a synced
+    // commit of everything saved so far to land on the writer's thread, and one that cannot land shows nothing.
+    void sendLobbyDataOnceLanded(LobbyReply sub, Payload data);
 
     // The only way to change the player's balances: checks the signature, adds, signs, saves and announces.
     // False, with nothing changed, when the signature is broken.

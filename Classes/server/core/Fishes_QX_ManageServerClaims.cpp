@@ -1,4 +1,5 @@
-// A claim's request: its commit on the writer's thread, its replies held until it has landed.
+// A claim's request, or a prize paid within another request: its commit on the writer's thread, its replies held
+// until it has landed.
 #include <memory>
 
 #include "engine/storage/SaveTogether.h"
@@ -19,6 +20,17 @@ bool Fishes_QX_ManageServer::landClaim(const std::function<bool()>& request) {
         if (Fishes_QX_ManageServer* server = share(false)) held->deliver(*server);
     });
     return accepted;
+}
+
+void Fishes_QX_ManageServer::sendLobbyDataOnceLanded(LobbyReply sub, Payload data) {
+    if (m_mode == Mode::None || m_heldReplies) return QX_sendLobbyData(sub, data);
+    auto held = std::make_shared<HeldReplies>();
+    held->holdLobby(sub, data);
+    // Within the request's own SaveTogether, its commit is the one that lands.
+    engine::SaveTogether together(true);
+    landThenShow(together, [held] {
+        if (Fishes_QX_ManageServer* server = share(false)) held->deliver(*server);
+    });
 }
 
 bool Fishes_QX_ManageServer::holdsReply(GameReply sub, Payload record) {

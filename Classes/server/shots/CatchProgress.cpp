@@ -94,13 +94,13 @@ void countForLevelTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish)
     const LevelCatch result = levels->addFish(level, special ? fish.specialKind() : fish.fishType());
     if (result == LevelCatch::Finished) {
         // Booked with the finished task, so that a game that ends before the player claims it loses nothing; the
-        // finished dialog shows the coins arriving. The catch's commit keeps both generations of its saves alike, so
-        // that damage of the purse or of the ladder's file cannot fall back to the count before it while the coins
-        // stay, nor take the coins back with the task finished.
+        // finished dialog shows the coins arriving, once they are on the disk. The catch's commit keeps both
+        // generations of its saves alike, so that damage of the purse or of the ladder's file cannot fall back to the
+        // count before it while the coins stay, nor take the coins back with the task finished.
         engine::Files::keepBothGenerationsOfNextCommit();
         const int reward = levels->getThroughTaskInfo(level)->Reward;
         server.UpdateServerScore(reward, false);
-        server.QX_sendLobbyData(LobbyReply::LevelTaskDone, AmountRecord{reward});
+        server.sendLobbyDataOnceLanded(LobbyReply::LevelTaskDone, AmountRecord{reward});
     }
     if (result != LevelCatch::Ignored) levels->sendTollInfo();
 }

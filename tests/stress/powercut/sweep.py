@@ -8,7 +8,9 @@ the last commit that was all on the disk at the cut, and before the cut or the o
 may finish. What it finds is the purse, VIP paid, the
 credited orders, the props, the medals and the order records, with the members that the scenario's piece names
 (`# claim FILE MEMBER`) and the bookings of the order, card and exchange services. A state that finds anything else
-has lost a booked order or doubled one, given a claim in part, or fallen below the last synced commit.
+has lost a booked order or doubled one, given a claim in part, or fallen below the last synced commit. A piece that
+ends with its prints has shown its claim done by its last print of the coins: at every cut after it, the last synced
+commit must hold those coins, or a cut could take back what the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
              [--focus SAVE]... [--work FOLDER] [--keep] [--list] [--count]
@@ -81,6 +83,50 @@ def claimed(piece):
                 words = line.split()
                 found.append((words[2], words[3] if len(words) > 3 else ""))
     return found
+
+
+def ends_shown(piece):
+    """Whether a piece ends with its prints, its claim shown done and nothing played after them."""
+    with open(piece) as text:
+        steps = [line.strip() for line in text if line.strip() and not line.startswith("#")]
+    return bool(steps) and steps[-1].startswith("print")
+
+
+def last_shown(history):
+    """The coins of the life's last print of them, and the call after it; None where it printed none."""
+    prints = [op for op in history.ops if op.kind == "print"]
+    for i in range(len(prints) - 2, -1, -1):
+        if prints[i].text == "coins" and prints[i + 1].text.lstrip("-").isdigit():
+            return int(prints[i + 1].text), prints[i + 1].index + 1
+    return None
+
+
+def saved_coins(history, state):
+    """The coins of the settings file's score record in a state, or None."""
+    entry = state.names.get("UserDefaults.json")
+    if not entry or entry[0] != "f":
+        return None
+    try:
+        record = json.loads(history.content(entry[1], state.counts.get(entry[1], 0)))
+        return int(base64.b64decode(record["__DATA_SIGN_USERSCORESTATUS__"]).decode().split("|")[0])
+    except (ValueError, KeyError, TypeError, IndexError):
+        return None
+
+
+def shown_but_not_kept(history, piece, cuts, settled):
+    """What a piece that ends shown printed last is on the disk from then on: the cuts after its last print whose last
+    synced commit holds fewer coins (a start on the names as they were synced finds that commit), and what it held."""
+    shown = last_shown(history) if ends_shown(piece) else None
+    if not shown:
+        return [], None, 0
+    coins, after = shown
+    lost = []
+    for cut in cuts:
+        if cut.index >= after and cut.floor in settled:
+            kept = saved_coins(history, settled[cut.floor])
+            if kept is not None and kept < coins:
+                lost.append((cut, kept))
+    return lost, coins, sum(1 for cut in cuts if cut.index >= after)
 
 
 def flatten(value, prefix=""):
@@ -275,6 +321,14 @@ def judge(options, runner, name, history):
                     references.setdefault(key, state)
                     keys.append((index, key))
             wanted[cut.index] = keys
+        # What the life showed at its end must have reached the disk by then.
+        lost, shown, after = shown_but_not_kept(history, SCENARIOS[name][1], cuts, settled)
+        if lost:
+            cut, kept = lost[0]
+            print(f"  {name} {model}: the last print showed {shown} coins; {len(lost)} of {after} cuts after it "
+                  f"keep less for sure (from call {cut.index} ({history.ops[cut.index].describe()}), the last synced "
+                  f"commit holds {kept})")
+            faults += len(lost)
         focused = focus_cuts(history, options.focus)
         chosen = sorted(key for i, key in enumerate(sorted(distinct))
                         if i % options.every == 0 or any(cut.index in focused for cut in where[key]))
