@@ -11,6 +11,7 @@
 #include "foundation/text/StringId.h"
 #include "lobby/scene/GameScene.h"
 #include "model/reward/TimeBagHelper.h"
+#include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 #include "server/ServerTest.h"
@@ -274,6 +275,39 @@ TEST_F(HeldReplies, ALevelsTaskShowsFinishedOnceItsPrizeHasLanded) {
         EXPECT_EQ(finished(), shown + (fullDisk ? 0 : 1));
         EXPECT_EQ(says(FileString::getStringByID(StringId::kClaimNotSaved)), fullDisk);
         EXPECT_EQ(isOnDisk("ThroughTask.dat"), !fullDisk);
+        Pop_QX_Dialog::RemoveSimpleMsg();
+        EXPECT_TRUE(engine::Files::finishSaves());
+    }
+}
+
+// So does the catch that finishes a part of the day's task: its pearls fly once they are on the disk with the part.
+TEST_F(HeldReplies, ADayTasksPartPaysItsPearlsInSightOnceTheyHaveLanded) {
+    setHouseShare(kCertainKills);
+    sitDown(11, 100'000, 1);
+    const auto partsDone = [this] { return screen.lobby.count(LobbyReply::DailyTaskPartDone); };
+    EveryDayTask_QX_Helper* tasks = EveryDayTask_QX_Helper::share();
+    tasks->init(11);
+    tasks->QX_updateTime();
+    tasks->findTask(11)->taskInfo = {OneTaskInfo{.fishType = 1, .target = 1, .pearlReward = 20},
+                                     OneTaskInfo{.fishType = 1, .target = 1, .pearlReward = 20},
+                                     OneTaskInfo{.fishType = 9, .target = 1, .pearlReward = 20}};
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "room");
+        ASSERT_TRUE(engine::Files::finishSaves());
+        const int shown = partsDone();
+        onFullDisk(
+            [&] {
+                const int64_t pearlsBefore = Server::getRealPearl();
+                EXPECT_EQ(shoot({addFish(1)}), 1);
+                EXPECT_EQ(Server::getRealPearl(), pearlsBefore + 20);
+                EXPECT_EQ(partsDone(), shown);
+                runFrame();
+                EXPECT_EQ(partsDone(), shown);
+                run(0.1);
+            },
+            fullDisk ? 0 : RLIM_INFINITY);
+        EXPECT_EQ(partsDone(), shown + (fullDisk ? 0 : 1));
+        EXPECT_EQ(says(FileString::getStringByID(StringId::kClaimNotSaved)), fullDisk);
         Pop_QX_Dialog::RemoveSimpleMsg();
         EXPECT_TRUE(engine::Files::finishSaves());
     }

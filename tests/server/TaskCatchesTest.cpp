@@ -40,11 +40,12 @@ TEST_F(TaskCatches, ADayTaskPaysEachPartWithItsCatchAndItsBoxOnceWhenOpened) {
     ASSERT_TRUE(engine::Files::finishSaves());
     EXPECT_EQ(shoot({addFish(5)}), 5);
     EXPECT_EQ(pearls(), pearlsBefore + 20);
-    EXPECT_EQ(screen.lobby.last<DailyTaskPartNotice>(LobbyReply::DailyTaskPartDone).part.pearlReward, 20);
-    // The part and its pearls are on disk together, in both generations.
+    // The part and its pearls are on disk together, in both generations, and then fly.
     EXPECT_TRUE(savedDayTask(11).taskInfo[0].finished);
     EXPECT_EQ(UserScore_QX_Helper().getMeScore()->lPearl, pearls());
     expectBothGenerationsAlike({"EveryDayTask1.dat", "UserDefaults.json"});
+    run(0.1);
+    EXPECT_EQ(screen.lobby.last<DailyTaskPartNotice>(LobbyReply::DailyTaskPartDone).part.pearlReward, 20);
     EXPECT_EQ(shoot({addFish(5)}), 5);
     EXPECT_EQ(pearls(), pearlsBefore + 20) << "a finished part takes no more";
 

@@ -105,8 +105,8 @@ void countForLevelTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish)
     if (result != LevelCatch::Ignored) levels->sendTollInfo();
 }
 
-// A part pays its pearls with the catch that finishes it, so that both reach the disk in the same frame. The box waits
-// for the player to open it at the table.
+// A part pays its pearls with the catch that finishes it, so that both reach the disk in the same commit, and its
+// pearls fly once they are there. The box waits for the player to open it at the table.
 void countForDailyTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish) {
     const int level = g_GlobalUnits.m_currentToll;
     EveryDayTask_QX_Helper* tasks = EveryDayTask_QX_Helper::share();
@@ -119,7 +119,7 @@ void countForDailyTask(Fishes_QX_ManageServer& server, const Fish_QX_Base& fish)
     // As a level's prize: both generations alike, so that damage of either file keeps the part and its pearls together.
     engine::Files::keepBothGenerationsOfNextCommit();
     server.UpdateServerScore(finished.reward, true, 0, finished.pearlReward);
-    server.QX_sendLobbyData(LobbyReply::DailyTaskPartDone, DailyTaskPartNotice{.part = finished});
+    server.sendLobbyDataOnceLanded(LobbyReply::DailyTaskPartDone, DailyTaskPartNotice{.part = finished});
     tasks->sendTaskInfo();
 }
 
