@@ -181,7 +181,9 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
         steps.next();
         if (const int error = folder.rename(name + std::string(kStaged), name + std::string(kDecided))) {
             // Nothing of the saves has changed: without its journal the commit is dropped, here or at the next start.
-            if (folder.remove(journalName) != 0) return failure(error, name, true);
+            // Its removal reaches the disk before what it staged goes, so that a cut never finishes a commit that
+            // the game was told had failed.
+            if (folder.remove(journalName) != 0 || folder.sync() != 0) return failure(error, name, true);
             unstage(folder, staged);
             return failure(error, name);
         }
