@@ -1,6 +1,7 @@
 // Where a screen asks for it (a table, which keeps only what it shows itself loaded), a dialog opens once the
 // pictures that it draws are loaded: until then it waits hidden and paused while the screen plays on, its pictures
-// decoded on the worker and loaded a few a frame, and it shows in the frame after the last is in. A dialog whose
+// decoded on the worker and loaded a few a frame, its new letters made on the letter worker and placed as they come,
+// and it shows in the frame after the last is in. A dialog whose
 // pictures are all loaded shows at once, as anywhere else. It keeps them loaded while it stays open; once it is gone
 // those that it loaded, and that nothing else holds, are freed at once.
 //
