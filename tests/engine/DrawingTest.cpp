@@ -3,6 +3,9 @@
 
 #include "Replay.h"
 #include "StageTest.h"
+#include "engine/render/FontFaces.h"
+#include "engine/render/Glyphs.h"
+#include "engine/render/LetterWorker.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -256,6 +259,61 @@ TEST_F(DrawingTest, ChineseTextWrapsAndStaysInsideItsLabel) {
         }
     }
     EXPECT_GT(inked, 3000);
+}
+
+// The letter worker renders with faces of its own, whatever size and outline the game's faces were left at: what it
+// makes is the game's letter to the pixel. Text drawn while letters are asked ahead gets blanks and makes nothing; once
+// they are placed, drawing it makes none on the game's thread, and one drawn before it is placed is taken from the
+// worker rather than made again.
+TEST_F(DrawingTest, LettersMadeOnTheWorkerAreTheGamesOwn) {
+    FontFaces own;
+    const LetterKey keys[] = {{Font::Text, U'鲸', 40, 0},
+                              {Font::Text, U'鲸', 40, 3},
+                              {Font::Display, U'G', 30, 2},
+                              {Font::Display, U'宝', 24, 1},
+                              {Font::Text, U' ', 20, 0}};
+    own.render(Font::Text, U'A', 90, 4);  // Leaves its face at another size and outline.
+    for (const LetterKey& key : keys) LetterWorker::ask(key);
+    LetterWorker::waitForAll();
+    const auto rendered = LetterWorker::takeRendered();
+    ASSERT_EQ(rendered.size(), std::size(keys));
+    for (const auto& [key, letter] : rendered) {
+        SCOPED_TRACE(static_cast<int>(key.code));
+        const RenderedLetter wanted = own.render(key.font, key.code, key.pixelSize, key.outline);
+        EXPECT_EQ(letter.bitmap.width, wanted.bitmap.width);
+        EXPECT_EQ(letter.bitmap.height, wanted.bitmap.height);
+        EXPECT_TRUE(letter.bitmap.pixels == wanted.bitmap.pixels);
+        EXPECT_EQ(letter.offset.x, wanted.offset.x);
+        EXPECT_EQ(letter.offset.y, wanted.offset.y);
+    }
+
+    Label* ahead = m_scene->addAt(Label::create("鱼群", 36), {300, 320});
+    const size_t madeBefore = lettersMadeByCaller();
+    {
+        const GlyphsAskedAhead asking;
+        EXPECT_EQ(glyphPicture(Font::Text, U'鱼', 36, 0).page, nullptr);
+        Renderer::instance().texturesDrawnBy([&] { ahead->visit(Renderer::instance(), {}); });
+    }
+    EXPECT_TRUE(lettersArriving());
+    waitForLetters();
+    placeLettersMadeAhead();
+    EXPECT_FALSE(lettersArriving());
+    const Bitmap picture = frame();
+    EXPECT_EQ(lettersMadeByCaller(), madeBefore) << "the game's thread made a letter that the worker had made";
+    int inked = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) inked += picture.at(x, y) != kDark;
+    }
+    EXPECT_GT(inked, 500);
+
+    {
+        const GlyphsAskedAhead asking;
+        glyphPicture(Font::Text, U'潮', 50, 2);
+    }
+    waitForLetters();
+    EXPECT_NE(glyphPicture(Font::Text, U'潮', 50, 2).page, nullptr);
+    EXPECT_EQ(lettersMadeByCaller(), madeBefore) << "a letter that the worker made was made again";
+    EXPECT_FALSE(lettersArriving());
 }
 
 }  // namespace

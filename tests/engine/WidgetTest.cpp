@@ -145,4 +145,15 @@ TEST_F(WidgetTest, BadContentGivesOneErrorThatNamesTheFile) {
     Audio::close();
 }
 
+// A layout digested ahead is read then: its first load builds what was read, whatever became of the file since.
+TEST_F(WidgetTest, ALayoutDigestedAheadIsNotReadAgainWhenItLoads) {
+    writeContent("ahead.json", R"({"children": [{"name": "Early", "size": [10, 10]}]})");
+    Layout::digest("ahead.json");
+    writeContent("ahead.json", R"({"children": [{"at")");
+    Layout* layout = Layout::load("ahead.json");
+    ASSERT_NE(layout, nullptr);
+    EXPECT_NE(layout->findByName("Early"), nullptr);
+    EXPECT_THAT(takeContentFaults(), ElementsAre());
+}
+
 }  // namespace

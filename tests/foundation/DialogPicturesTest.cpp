@@ -2,6 +2,7 @@
 // they are loaded; meanwhile it opens only once, and closing it or leaving its screen ends the wait.
 #include "StageTest.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Glyphs.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UploadCost.h"
 #include "engine/storage/Files.h"
@@ -46,6 +47,17 @@ struct LargeDialog : DialogBase {
         DialogBase::onEnter();
         if (!QX_setJsonFile("")) return;
         addAt(Sprite::create("large.png"), {568, 320});
+        QX_display(true);
+    }
+};
+
+// Shows one picture and a line of letters that nothing has drawn before.
+struct LetteredDialog : DialogBase {
+    void onEnter() override {
+        DialogBase::onEnter();
+        if (!QX_setJsonFile("")) return;
+        addAt(Sprite::create("shown.png"), {568, 320});
+        addAt(Label::create("深海巡游的鲸鲨与珊瑚", 34), {568, 200});
         QX_display(true);
     }
 };
@@ -288,6 +300,20 @@ TEST_F(DialogPicturesTest, ADialogShowsTwoFramesAfterItsTapAndWhatItAloneLoadedG
     frame();
     EXPECT_FALSE(texture("shown.png").isLoaded()) << "what only the closed dialog drew stayed loaded";
     EXPECT_TRUE(texture("page.png").isLoaded()) << "what the screen holds went with the dialog";
+}
+
+// The letters of a waiting dialog are made on the letter worker: the dialog still shows two frames after its tap, and
+// its frames make none on the game's thread.
+TEST_F(DialogPicturesTest, AWaitingDialogsLettersAreMadeOffTheGamesThread) {
+    unloadAll();
+    const size_t madeBefore = lettersMadeByCaller();
+    const Ref<LetteredDialog> dialog = openDialog<LetteredDialog>();
+    for (int frame = 1; frame <= 3; ++frame) {
+        this->frame();
+        EXPECT_EQ(dialog->isShowing(), frame == 3) << "frame " << frame << " after the tap";
+    }
+    frame();
+    EXPECT_EQ(lettersMadeByCaller(), madeBefore) << "the game's thread made the dialog's letters itself";
 }
 
 // A frame that does little leaves a waiting dialog more than its least share: a picture whose filling is expected to

@@ -16,6 +16,7 @@
 #include "QX_GameView/hud/tasks/AchievementBanners.h"
 #include "QX_GameView/hud/tasks/TaskDisplay.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
+#include "activity/hub/HolidayActive_QX_Layer.h"
 #include "engine/Engine.h"
 #include "foundation/Trace.h"
 #include "foundation/ui/TouchPriority.h"
@@ -162,6 +163,8 @@ void UIGame_QX_Layer::greetPlayer() {
     if (daily->GetFirstJoinGame()) daily->SetFirstJoinGame(false);
     if (hud::inRoom() && HolidayActive_QX_Helper::share()->GetActive_BtnPos(0) != kNoActivity) {
         scheduleOnce(&UIGame_QX_Layer::ShowDailyLand_QX_Layer, kActivityHubDelay);
+        // Halfway there, in a frame of the table alone, rather than in the frame that opens them.
+        after(kActivityHubDelay / 2, [] { HolidayActive_QX_Layer::digestAhead(); });
         trace("activities due");
     }
 }

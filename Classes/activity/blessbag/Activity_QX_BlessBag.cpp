@@ -10,7 +10,7 @@ using Bags = Activity_QX_BlessBagHelper;
 
 void Activity_QX_BlessBag::onEnter() {
     Bags::share()->QX_CheckActiveInit();
-    if (!enterWithLayout("Tidelorn_ActivityBlessBag.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTap("Btn_GetBlessBag", [this] { QX_sendLobbyData(LobbyRequest::BlessBag); });
     UpdateActivity_QX_BlessBag();
     startCountdown();

@@ -30,7 +30,7 @@ std::string sectorCaption(SeaPrizeInfo prize) {
 
 void Activity_QX_CrazyPan::onEnter() {
     Wheel::share()->QX_CheckActiveInit();
-    if (!enterWithLayout("Tidelorn_ActivityCrazyPan.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTap("Btn_CrazyPanStart", [this] { QX_sendLobbyData(LobbyRequest::CrazyWheel); });
     onTap("Btn_CrazyPan_Pay", [this] {
         QX_pay_unify(GoodsKind::CrazySpin, kSpinPrice, kSpinCoins, PayMethod::Default, PayType::CrazySpin);

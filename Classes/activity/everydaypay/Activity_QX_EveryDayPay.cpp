@@ -22,7 +22,7 @@ constexpr int kStatisticBigPrize = 1637;
 
 void Activity_QX_EveryDayPay::onEnter() {
     PanStatistics_QX_Helper::share()->setSub1ID(kPayEntrance);
-    if (!enterWithLayout("Tidelorn_ActivityEveryDayPay.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     for (int day = 0; day < Days::kDays; ++day) {
         ui::onTap(dayCard(day), "Button_1", [this, day] { claimDay(day); });
         ui::onTap(dayCard(day), "Button_Pay", [this, day] { makeUp(day); });

@@ -1,11 +1,15 @@
 // The daily top-up's page: a card for each of the five days, and the big prize for paying on all of them.
 #pragma once
 
+#include <string_view>
+
 #include "activity/page/ActivityPage.h"
 #include "store/pay/Pay_QX_Base.h"
 
 class Activity_QX_EveryDayPay : public ActivityPage, public Pay_QX_Base {
 public:
+    static constexpr std::string_view kLayout = "Tidelorn_ActivityEveryDayPay.json";
+
     Activity_QX_EveryDayPay() : ActivityPage(kActivityEveryDayPay) {}
 
     void QX_UpdateInfo();

@@ -17,7 +17,7 @@ constexpr page::ClaimFaces kFaces{"Btn_HolidayActiveLayer_GunTask0.png", "Btn_Ho
 
 void Activity_QX_ExpendBack::onEnter() {
     Activity_QX_ExpendBackHelper::share()->QX_CheckActiveInit();
-    if (!enterWithLayout("Tidelorn_ActivityExpendBack.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTapEach("Btn_ExpendBack_", 0, g_ExpendBackInfo.size() - 1,
               [this](int tier) { QX_sendLobbyData(LobbyRequest::ExpendBack, IndexRecord{tier}); });
     UpdateActivity_QX_ExpendBack();

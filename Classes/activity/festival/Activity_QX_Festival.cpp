@@ -27,7 +27,7 @@ constexpr std::array<Offer, 3> kOffers{
 void Activity_QX_Festival::onEnter() {
     PanStatistics_QX_Helper::share()->setSub1ID(kPayEntrance);
     Activity_QX_FestivalHelper::share()->QX_CheckActiveInit();
-    if (!enterWithLayout("Tidelorn_ActivityFestival.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTap("Button_Get", [this] { QX_sendLobbyData(LobbyRequest::FestivalFreeScore); });
     onTap("Button_Buy", [this] { showOffers(!widget("Image_63")->isVisible()); });
     onTapEach("Button_Pay", 0, kOffers.size() - 1, [this](int offer) { buyOffer(offer); });

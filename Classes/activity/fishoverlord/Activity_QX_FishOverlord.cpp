@@ -38,7 +38,7 @@ void showBox(Button* box, int status, std::string_view closed, std::string_view 
 
 void Activity_QX_FishOverlord::onEnter() {
     Hunt::share()->QX_CheckActiveInit();
-    if (!enterWithLayout("Tidelorn_ActivityFishOverlord.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     // The arc of a stage ends at its button, and the first button is at the top.
     m_stagesDone = widget("Ring")->addAt(ProgressTimer::create("Img_HolidayActiveLayer_11.png"), {});
     m_stagesDone->setRotation(-kStageDegrees);

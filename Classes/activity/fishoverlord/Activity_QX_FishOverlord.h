@@ -1,6 +1,8 @@
 // The holiday hunt's page: the five kill counters of the current stage, and the ring of stages with their boxes.
 #pragma once
 
+#include <string_view>
+
 #include "activity/page/ActivityPage.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 
@@ -10,6 +12,8 @@ class ProgressTimer;
 
 class Activity_QX_FishOverlord : public ActivityPage, public CLobbyData_QX_Sink {
 public:
+    static constexpr std::string_view kLayout = "Tidelorn_ActivityFishOverlord.json";
+
     Activity_QX_FishOverlord() : ActivityPage(kActivityFishOverlord) {}
 
     void onEnter() override;

@@ -27,7 +27,7 @@ void toast(std::string_view text) {
 }  // namespace
 
 void Activity_QX_FishpondOverlord::onEnter() {
-    if (!enterWithLayout("Tidelorn_ActivityFishpondOverlord.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTapEach("Btn_Fishpond_", 1, Ponds::kPonds, [this](int pond) { QX_setFishpondNumb(pond); });
     onTapEach("Btn_FishTicket_", 1, Ponds::kStakes, [this](int stake) { QX_setFishTicket(stake); });
     onTap("Btn_Invest", [this] { invest(); });

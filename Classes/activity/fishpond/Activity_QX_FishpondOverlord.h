@@ -1,10 +1,14 @@
 // The fish ponds' page: choosing a pond and a stake, the time to the draw, and collecting a win.
 #pragma once
 
+#include <string_view>
+
 #include "activity/page/ActivityPage.h"
 
 class Activity_QX_FishpondOverlord : public ActivityPage {
 public:
+    static constexpr std::string_view kLayout = "Tidelorn_ActivityFishpondOverlord.json";
+
     Activity_QX_FishpondOverlord() : ActivityPage(kActivityFishpond) {}
 
     void onEnter() override;

@@ -19,7 +19,7 @@ SeaPrizeInfo prizeOf(int step) {
 
 void Activity_QX_FishSign::onEnter() {
     Steps::share()->QX_CheckActiveInit();
-    if (!enterWithLayout("Tidelorn_ActivityFishSign.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTap("Btn_Sign", [this] {
         Steps::share()->sign();
         QX_UpdateInfo();

@@ -36,6 +36,7 @@ namespace {
 
 constexpr int kPageTag = 100;
 constexpr char kCloseButton[] = "Btn_GameView_HolidayInfo_Close";
+constexpr std::string_view kLayout = "Tidelorn_HolidayActiveLayer.json";
 
 template <class Page>
 Node* makePage() {
@@ -45,29 +46,35 @@ Node* makePage() {
 struct PagePlace {
     ActivityIndex activity;
     Node* (*create)();
+    std::string_view layout;
     Point position;
 };
+
+template <class Page>
+constexpr PagePlace place(ActivityIndex activity, Point position) {
+    return {activity, makePage<Page>, Page::kLayout, position};
+}
 
 // A layout is centred on the screen, so each page's has the "size" that brings its bottom left corner from this
 // position to the corner of the hub's panel. All pages then draw in the same 760 by 530 points.
 constexpr std::array<PagePlace, 17> kPages{{
-    {kActivityNewPlayer, makePage<Activity_QX_NewPlay>, {-273, -22}},
-    {kActivityFestival, makePage<Activity_QX_Festival>, {-285, -14}},
-    {kActivityEveryDayPay, makePage<Activity_QX_EveryDayPay>, {-201, -84}},
-    {kActivityPayBack, makePage<Activity_QX_PayBack>, {-201, -75}},
-    {kActivityExpendBack, makePage<Activity_QX_ExpendBack>, {-211, -91}},
-    {kActivityBlessBag, makePage<Activity_QX_BlessBag>, {-287, -27}},
-    {kActivityZhuanPan, makePage<Activity_QX_ZhuanPan>, {-201, -83}},
-    {kActivityFishOverlord, makePage<Activity_QX_FishOverlord>, {-279, -17}},
-    {kActivityLine, makePage<Activity_QX_Line>, {-201, -80}},
-    {kActivityWelFare, makePage<Activity_QX_WelFare>, {-201, -75}},
-    {kActivityFishSign, makePage<Activity_QX_FishSign>, {-201, -75}},
-    {kActivityStarsTime, makePage<Activity_QX_StarsTime>, {-201, -75}},
-    {kActivityCrazyPan, makePage<Activity_QX_CrazyPan>, {-191, -78}},
-    {kActivityFishpond, makePage<Activity_QX_FishpondOverlord>, {-198, -87}},
-    {kActivityLuckyEgg, makePage<Activity_QX_LuckyEgg>, {-201, -75}},
-    {kActivityMatchTasks, makePage<Activity_QX_Match_New>, {-201, -75}},
-    {kActivitySeaLottery, makePage<Activity_QX_SeaLottery>, {-201, -85}},
+    place<Activity_QX_NewPlay>(kActivityNewPlayer, {-273, -22}),
+    place<Activity_QX_Festival>(kActivityFestival, {-285, -14}),
+    place<Activity_QX_EveryDayPay>(kActivityEveryDayPay, {-201, -84}),
+    place<Activity_QX_PayBack>(kActivityPayBack, {-201, -75}),
+    place<Activity_QX_ExpendBack>(kActivityExpendBack, {-211, -91}),
+    place<Activity_QX_BlessBag>(kActivityBlessBag, {-287, -27}),
+    place<Activity_QX_ZhuanPan>(kActivityZhuanPan, {-201, -83}),
+    place<Activity_QX_FishOverlord>(kActivityFishOverlord, {-279, -17}),
+    place<Activity_QX_Line>(kActivityLine, {-201, -80}),
+    place<Activity_QX_WelFare>(kActivityWelFare, {-201, -75}),
+    place<Activity_QX_FishSign>(kActivityFishSign, {-201, -75}),
+    place<Activity_QX_StarsTime>(kActivityStarsTime, {-201, -75}),
+    place<Activity_QX_CrazyPan>(kActivityCrazyPan, {-191, -78}),
+    place<Activity_QX_FishpondOverlord>(kActivityFishpond, {-198, -87}),
+    place<Activity_QX_LuckyEgg>(kActivityLuckyEgg, {-201, -75}),
+    place<Activity_QX_Match_New>(kActivityMatchTasks, {-201, -75}),
+    place<Activity_QX_SeaLottery>(kActivitySeaLottery, {-201, -85}),
 }};
 
 std::vector<int> openActivitiesInOrder() {
@@ -85,7 +92,7 @@ std::vector<int> openActivitiesInOrder() {
 void HolidayActive_QX_Layer::onEnter() {
     DialogBase::onEnter();
     postNotification("AutoFire", 1);
-    if (!QX_setJsonFile("Tidelorn_HolidayActiveLayer.json")) return;
+    if (!QX_setJsonFile(kLayout)) return;
     onTap(kCloseButton, [this] { destroy(); });
     initBtnInfo();
     if (m_listed.empty()) {
@@ -99,6 +106,13 @@ void HolidayActive_QX_Layer::onEnter() {
     m_shownDay = Date_QX_Helper::GetWebTime();
     schedule(&HolidayActive_QX_Layer::QX_checkDay, 1);
     QX_display(true);
+}
+
+void HolidayActive_QX_Layer::digestAhead() {
+    Layout::digest(kLayout);
+    const std::vector<int> open = openActivitiesInOrder();
+    const auto page = open.empty() ? kPages.end() : std::ranges::find(kPages, open.front(), &PagePlace::activity);
+    if (page != kPages.end()) Layout::digest(page->layout);
 }
 
 void HolidayActive_QX_Layer::onExit() {

@@ -12,6 +12,10 @@ public:
     // Opens on that activity, or on the first of the list.
     explicit HolidayActive_QX_Layer(int showIndex = kNoActivity) : m_showIndex(showIndex) {}
 
+    // Reads its layouts ahead, its own and that of the page it opens on by default, so that the frame that opens it
+    // only builds them: for a screen that opens it by itself a few seconds in.
+    static void digestAhead();
+
     void QX_SetShowDex(int index) { m_showIndex = index; }
 
     // Marks an activity's button and shows its page.

@@ -42,7 +42,7 @@ std::string captionOf(int cell, int status) {
 void Activity_QX_Line::onEnter() {
     PanStatistics_QX_Helper::share()->setSub1ID(kPayEntrance);
     Card::share()->QX_CheckActiveInit();
-    if (!enterWithLayout("Tidelorn_ActivityLine.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTapEach("Btn", 1, Card::kCells, [this](int number) { QX_ClickCard(number - 1); });
     onTap("Btn_Rule", [this] { show("ImgLine", !widget("ImgLine")->isVisible()); });
     onTap("ImgLine", [this] { show("ImgLine", false); });

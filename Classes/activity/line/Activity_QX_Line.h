@@ -1,12 +1,16 @@
 // The line card's page: the fifteen cells, the best prize that they hold now, and its claim.
 #pragma once
 
+#include <string_view>
+
 #include "activity/line/Activity_QX_LineHelper.h"
 #include "activity/page/ActivityPage.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 
 class Activity_QX_Line : public ActivityPage, public CLobbyData_QX_Sink {
 public:
+    static constexpr std::string_view kLayout = "Tidelorn_ActivityLine.json";
+
     Activity_QX_Line() : ActivityPage(kActivityLine) {}
 
     void QX_UpdateInfo();

@@ -25,7 +25,7 @@ constexpr int kStatisticFirstEgg = 1981;
 }  // namespace
 
 void Activity_QX_LuckyEgg::onEnter() {
-    if (!enterWithLayout("Tidelorn_ActivityLuckyEgg.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTapEach("Btn_", 0, kEggs - 1, [this](int egg) { QX_SmashEgg(egg); });
     onTapEach("Btn_Buy_", 0, kEggs - 1, [this](int) { openDialogIn<Store_QX_Dialog>(this); });
     observe("UpdateLuckyUI", &Activity_QX_LuckyEgg::QX_updateUI);

@@ -1,10 +1,14 @@
 // The lucky eggs' page: three eggs, each unlocked by a coin pack and then smashed with a hammer.
 #pragma once
 
+#include <string_view>
+
 #include "activity/page/ActivityPage.h"
 
 class Activity_QX_LuckyEgg : public ActivityPage {
 public:
+    static constexpr std::string_view kLayout = "Tidelorn_ActivityLuckyEgg.json";
+
     Activity_QX_LuckyEgg() : ActivityPage(kActivityLuckyEgg) {}
 
     void onEnter() override;

@@ -19,7 +19,7 @@ constexpr page::ClaimFaces kFaces{"Img_ActivityMatch_New_Status_1.png", "Img_Act
 }  // namespace
 
 void Activity_QX_Match_New::onEnter() {
-    if (!enterWithLayout("Tidelorn_ActivityMatch_New.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTapEach("Button_Get_", 0, Tasks::kTasks - 1, [this](int task) {
         QX_getPrize(task);
         QX_updateUI();

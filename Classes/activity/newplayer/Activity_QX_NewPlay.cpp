@@ -110,7 +110,7 @@ bool hasOpenTask(int day) {
 
 void Activity_QX_NewPlay::onEnter() {
     PanStatistics_QX_Helper::share()->setSub1ID(kPayEntrance);
-    if (!enterWithLayout("Tidelorn_ActivityNewPlay.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     bindButtons();
     for (const char* name : {"NewPlayer_PayAny", "NewPlayer_RetroActiveFinish", "NewPlayer_FreshenFinish"}) {
         observe(name, &Activity_QX_NewPlay::refreshWithHints);

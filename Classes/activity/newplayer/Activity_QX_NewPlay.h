@@ -2,11 +2,15 @@
 // missed day or draw its balls again.
 #pragma once
 
+#include <string_view>
+
 #include "activity/page/ActivityPage.h"
 #include "store/pay/Pay_QX_Base.h"
 
 class Activity_QX_NewPlay : public ActivityPage, public Pay_QX_Base {
 public:
+    static constexpr std::string_view kLayout = "Tidelorn_ActivityNewPlay.json";
+
     Activity_QX_NewPlay() : ActivityPage(kActivityNewPlayer) {}
 
     void onEnter() override;

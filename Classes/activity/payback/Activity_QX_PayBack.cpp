@@ -18,7 +18,7 @@ constexpr int kStatisticFirstTier = 1640;
 
 void Activity_QX_PayBack::onEnter() {
     PanStatistics_QX_Helper::share()->setSub1ID(kPayEntrance);
-    if (!enterWithLayout("Tidelorn_ActivityPayBack.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     for (int tier = 0; Widget * row : widget<ListView>("ScrollView_2")->items()) {
         ui::onTap(row, "BtnGetPrize", [this, tier = tier++] { claim(tier); });
     }

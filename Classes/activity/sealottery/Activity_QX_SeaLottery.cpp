@@ -8,7 +8,7 @@
 using Lottery = Activity_QX_SeaLotteryHelper;
 
 void Activity_QX_SeaLottery::onEnter() {
-    if (!enterWithLayout("Tidelorn_ActivitySeaLottery.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTap("Btn_Start", [this] { startDraw(); });
     onTapEach("Btn_Type_", 0, Lottery::kGrades - 1, [this](int grade) {
         m_grade = grade;

@@ -23,7 +23,7 @@ std::vector<SeaPrizeInfo> prizesOf(int choice) {
 
 void Activity_QX_StarsTime::onEnter() {
     Stars::share()->QX_CheckActiveInit();
-    if (!enterWithLayout("Tidelorn_ActivityStarsTime.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTapEach("Btn_StarsTime_", 0, Stars::kStarsPerDay - 1, [this](int star) { collect(star); });
     onTapEach("Btn_Need_", 0, kExchanges - 1, [this](int choice) {
         QX_sendLobbyData(LobbyRequest::StarExchange, IndexRecord{choice});

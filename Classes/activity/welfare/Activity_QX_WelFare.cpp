@@ -28,7 +28,7 @@ void Activity_QX_WelFare::onEnter() {
     Welfare::share()->QX_CheckActiveInit();
     // A medal level gained before this period counts too.
     Welfare::share()->reachMedalLevel(MedalLevel_QX_Helper::share()->QX_getMedalLevel());
-    if (!enterWithLayout("Tidelorn_ActivityWelFare.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTap("Btn_Prize", [this] { claim(); });
     onTap("Btn_Info", [this] { openDialogIn<Activity_QX_WelFare_Info>(this); });
     onTapEach("Button_Up_", kWelFareMedal, kWelFareDaily, [this](int line) {

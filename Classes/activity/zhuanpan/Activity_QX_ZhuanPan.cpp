@@ -29,7 +29,7 @@ std::string GetScoreString(int64_t coins) {
 
 void Activity_QX_ZhuanPan::onEnter() {
     Wheel::share()->QX_CheckActiveInit();
-    if (!enterWithLayout("Tidelorn_ActivityZhuanPan.json")) return;
+    if (!enterWithLayout(kLayout)) return;
     onTap("Btn_ZhuanPanStart", [this] { QX_sendLobbyData(LobbyRequest::Wheel); });
     QX_UpdateZhuanPanInfo(true);
 }

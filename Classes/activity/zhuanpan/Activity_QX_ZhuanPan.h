@@ -1,6 +1,8 @@
 // The prize wheel's page: the stake and payouts of the next spin, and the wheel that turns to what the server drew.
 #pragma once
 
+#include <string_view>
+
 #include "activity/page/ActivityPage.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 
@@ -8,6 +10,8 @@ struct WheelReply;
 
 class Activity_QX_ZhuanPan : public ActivityPage, public CLobbyData_QX_Sink {
 public:
+    static constexpr std::string_view kLayout = "Tidelorn_ActivityZhuanPan.json";
+
     Activity_QX_ZhuanPan() : ActivityPage(kActivityZhuanPan) {}
 
     void onEnter() override;

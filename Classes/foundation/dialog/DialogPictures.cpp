@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Display.h"
+#include "engine/render/Glyphs.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -19,12 +20,6 @@
 using namespace engine;
 
 namespace {
-
-// While a dialog waits, the letters of its labels are made, labels of about so many letters a frame (a new letter
-// takes 0.05 to 0.15 ms), so that its first frame shown makes fewer; more in a frame that loaded none of its pictures,
-// while the worker still decodes them.
-constexpr size_t kLettersAFrame = 16;
-constexpr size_t kLettersAFrameLoadingNone = 48;
 
 // What a waiting dialog's pictures may take of a frame's processor time on the game's thread, as UploadCost expects
 // it from what making and filling textures took lately: in the frame of its opening their storage is made ahead,
@@ -62,7 +57,6 @@ struct Entry {
     std::vector<Texture*> waitedFor;  // Not loaded when it opened.
     WeakRef<Node> shadow;
     WeakRef<Node> veil;
-    std::vector<WeakRef<Node>> labels;  // That show once it does, whose letters are still to be made.
 };
 
 struct State {
@@ -89,19 +83,15 @@ void listLabels(Node* node, std::vector<WeakRef<Node>>& labels) {
     for (Node* child : node->children()) listLabels(child, labels);
 }
 
-size_t lettersOf(const std::string& text) {
-    return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; });
-}
-
-// Draws a few labels without drawing anything, which makes their letters: at least one, and more while their letters
-// stay within the frame's share.
-void makeLetters(std::vector<WeakRef<Node>>& labels, size_t share) {
+// Draws its labels without drawing anything, which has the letter worker make the letters they lack while the
+// dialog waits: the frame that shows it has only to draw them.
+void askForLetters(Node* dialog) {
+    std::vector<WeakRef<Node>> labels;
+    for (Node* child : dialog->children()) listLabels(child, labels);
     Renderer& renderer = Renderer::instance();
-    for (size_t letters = 0; !labels.empty(); labels.pop_back()) {
-        auto* label = static_cast<Label*>(labels.back().get());
-        if (!label) continue;
-        letters += lettersOf(label->text());
-        if (letters > share && letters > lettersOf(label->text())) return;
+    const GlyphsAskedAhead asking;
+    for (const WeakRef<Node>& shown : labels) {
+        auto* label = static_cast<Label*>(shown.get());
         const uint8_t opacity = label->opacity();
         label->setOpacity(255);
         renderer.texturesDrawnBy([&] { label->visit(renderer, {}); });
@@ -111,8 +101,7 @@ void makeLetters(std::vector<WeakRef<Node>>& labels, size_t share) {
 
 void hold(Entry& entry, Node* dialog) {
     entry.stage = Stage::Waiting;
-    for (Node* child : dialog->children()) listLabels(child, entry.labels);
-    std::ranges::reverse(entry.labels);
+    askForLetters(dialog);
     dialog->pause();
     if (Node* shadow = shadowOf(dialog)) {
         entry.shadow = shadow;
@@ -189,14 +178,11 @@ bool advance(Entry& entry) {
             // Closed while it waited: it goes the way it closes, unseen.
             if (const auto* modal = dynamic_cast<const DialogBase*>(dialog); modal && modal->isClosing()) {
                 release(entry, dialog, false);
-            } else if (const size_t before = entry.pictures.notLoaded().size();
-                       !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : shareOfFrame())) {
+            } else if (placeLettersMadeAhead();
+                       !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : shareOfFrame()) &&
+                       !lettersArriving()) {
                 // A dialog waits on for the screen that it stands on, and shows with it.
                 if (entry.screen || !aScreenWaits()) release(entry, dialog, true);
-            } else {
-                const std::vector<Texture*> left = entry.pictures.notLoaded();
-                const bool loadedNone = left.size() == before && std::ranges::none_of(left, &Texture::isArriving);
-                makeLetters(entry.labels, loadedNone ? kLettersAFrameLoadingNone : kLettersAFrame);
             }
             break;
         case Stage::Open: break;
@@ -276,6 +262,7 @@ double DialogPictures::finishDecoding() {
     for (const Entry& entry : state().entries) {
         if (entry.stage == Stage::Waiting) entry.pictures.waitForDecoding();
     }
+    waitForLetters();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -1,62 +1,32 @@
 #include "engine/render/Glyphs.h"
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/Content.h"
-#include "engine/render/FontFile.h"
+#include "engine/render/FontFaces.h"
+#include "engine/render/LetterWorker.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
-constexpr std::array kFontFiles{"orcavale/fonts/text.ttc", "orcavale/fonts/display.ttf"};
 constexpr int kMeasuringSize = 200;
 constexpr int kPageSize = 1024;
 constexpr int kMargin = 1;
 // The display font is narrow and slanted; it reads better with a little air.
 constexpr float kDisplayTracking = 0.04f;
 
-// One font file, set to whatever size and outline is asked for.
-class Face {
-public:
-    explicit Face(const char* file) {
-        const auto path = Files::find(file);
-        if (!path) reportMissing("font", file);
-        if (path && TTF_Init() == 0) {
-            SDL_RWops* source = openFontFile(*path);
-            m_font = source ? TTF_OpenFontRW(source, 1, m_size) : nullptr;
-        }
-        if (path && !m_font) reportBroken(file, TTF_GetError());
-        if (m_font) TTF_SetFontHinting(m_font, TTF_HINTING_NONE);
-    }
-
-    bool has(char32_t code) const { return m_font && TTF_GlyphIsProvided32(m_font, code); }
-
-    TTF_Font* at(int size, int outline) {
-        if (std::exchange(m_size, size) != size) TTF_SetFontSize(m_font, size);
-        if (std::exchange(m_outline, outline) != outline) TTF_SetFontOutline(m_font, outline);
-        return m_font;
-    }
-
-private:
-    TTF_Font* m_font = nullptr;
-    int m_size = kMeasuringSize;
-    int m_outline = 0;
-};
-
-Face* faceFor(Font font, char32_t code) {
-    static auto* faces = new std::array{Face(kFontFiles[0]), Face(kFontFiles[1])};
-    for (const Font choice : {font, Font::Text}) {
-        if (Face& face = (*faces)[static_cast<size_t>(choice)]; face.has(code)) return &face;
-    }
-    return nullptr;
+// The game's thread's own faces.
+FontFaces& faces() {
+    static auto* instance = new FontFaces;
+    return *instance;
 }
 
 // Fills pages with glyphs, shelf by shelf.
@@ -104,46 +74,8 @@ GlyphSheet& glyphSheet() {
     return *sheet;
 }
 
-uint8_t alphaAt(const SDL_Surface& surface, int x, int y) {
-    return static_cast<const uint32_t*>(surface.pixels)[y * surface.pitch / 4 + x] >> 24;
-}
-
-// The inked part of a rendered letter, with a clear pixel all round.
-SDL_Rect inkOf(const SDL_Surface& surface) {
-    int left = surface.w, right = -1, top = surface.h, bottom = -1;
-    for (int y = 0; y < surface.h; ++y) {
-        for (int x = 0; x < surface.w; ++x) {
-            if (alphaAt(surface, x, y) == 0) continue;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = y;
-        }
-    }
-    return right < 0 ? SDL_Rect{} : SDL_Rect{left - 1, top - 1, right - left + 3, bottom - top + 3};
-}
-
-Glyph renderGlyph(Face& face, char32_t code, int pixelSize, int outline) {
-    int minX = 0, maxY = 0;
-    TTF_GlyphMetrics32(face.at(pixelSize, 0), code, &minX, nullptr, nullptr, &maxY, nullptr);
-    const int baseline = std::max(TTF_FontAscent(face.at(pixelSize, 0)), maxY) + outline;
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        TTF_RenderGlyph32_Blended(face.at(pixelSize, outline), code, {255, 255, 255, 255}), SDL_FreeSurface);
-    const SDL_Rect ink = surface ? inkOf(*surface) : SDL_Rect{};
-    if (ink.w == 0) return {};
-
-    Bitmap bitmap(ink.w, ink.h);
-    for (int y = 1; y < ink.h - 1; ++y) {
-        for (int x = 1; x < ink.w - 1; ++x) {
-            const uint8_t alpha = alphaAt(*surface, ink.x + x, ink.y + y);
-            bitmap.pixels[y * ink.w + x] = {alpha, alpha, alpha, alpha};
-        }
-    }
-    Glyph glyph = glyphSheet().add(bitmap);
-    glyph.offset = {std::min(minX, 0) - outline + ink.x, baseline - ink.y - ink.h};
-    return glyph;
-}
-
 float measure(Font font, char32_t code) {
-    Face* face = faceFor(font, code);
+    Face* face = faces().faceFor(font, code);
     int advance = 0;
     if (face) TTF_GlyphMetrics32(face->at(kMeasuringSize, 0), code, nullptr, nullptr, nullptr, nullptr, &advance);
     if (!face && code >= ' ') {
@@ -156,6 +88,27 @@ float measure(Font font, char32_t code) {
 
 uint64_t keyOf(Font font, char32_t code, uint64_t pixelSize = 0, uint64_t outline = 0) {
     return code | static_cast<uint64_t>(font) << 24 | outline << 32 | pixelSize << 48;
+}
+
+bool g_askingAhead = false;
+size_t g_madeByCaller = 0;
+
+std::unordered_map<uint64_t, Glyph>& glyphs() {
+    static auto* known = new std::unordered_map<uint64_t, Glyph>;
+    return *known;
+}
+
+// Asked of the letter worker, and not on a page yet.
+std::unordered_set<uint64_t>& asked() {
+    static auto* letters = new std::unordered_set<uint64_t>;
+    return *letters;
+}
+
+Glyph place(const RenderedLetter& letter) {
+    if (letter.bitmap.width == 0) return {};
+    Glyph glyph = glyphSheet().add(letter.bitmap);
+    glyph.offset = letter.offset;
+    return glyph;
 }
 
 }  // namespace
@@ -171,12 +124,47 @@ void prepareGlyphPage() {
     glyphSheet().prepareSpare();
 }
 
+GlyphsAskedAhead::GlyphsAskedAhead() : m_before(std::exchange(g_askingAhead, true)) {}
+
+GlyphsAskedAhead::~GlyphsAskedAhead() {
+    g_askingAhead = m_before;
+}
+
 const Glyph& glyphPicture(Font font, char32_t code, int pixelSize, int outline) {
-    static auto* glyphs = new std::unordered_map<uint64_t, Glyph>;
-    const auto [entry, isNew] = glyphs->try_emplace(keyOf(font, code, pixelSize, outline));
-    if (Face* face = isNew ? faceFor(font, code) : nullptr)
-        entry->second = renderGlyph(*face, code, pixelSize, outline);
-    return entry->second;
+    static const Glyph kBlank;
+    const uint64_t key = keyOf(font, code, pixelSize, outline);
+    if (const auto known = glyphs().find(key); known != glyphs().end()) return known->second;
+    const LetterKey letter{font, code, pixelSize, outline};
+    if (g_askingAhead) {
+        if (asked().insert(key).second) LetterWorker::ask(letter);
+        return kBlank;
+    }
+    std::optional<RenderedLetter> made = asked().erase(key) > 0 ? LetterWorker::take(letter) : std::nullopt;
+    if (!made) {
+        made = faces().render(font, code, pixelSize, outline);
+        ++g_madeByCaller;
+    }
+    return glyphs()[key] = place(*made);
+}
+
+void placeLettersMadeAhead() {
+    for (const auto& [letter, made] : LetterWorker::takeRendered()) {
+        const uint64_t key = keyOf(letter.font, letter.code, letter.pixelSize, letter.outline);
+        asked().erase(key);
+        if (!glyphs().contains(key)) glyphs()[key] = place(made);
+    }
+}
+
+bool lettersArriving() {
+    return !asked().empty();
+}
+
+size_t lettersMadeByCaller() {
+    return g_madeByCaller;
+}
+
+void waitForLetters() {
+    LetterWorker::waitForAll();
 }
 
 }  // namespace engine

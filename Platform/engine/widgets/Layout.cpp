@@ -61,6 +61,10 @@ Layout* Layout::load(std::string_view name) {
     });
 }
 
+void Layout::digest(std::string_view file) {
+    cachedContent<LayoutFile>(file);
+}
+
 Node* Layout::buildStyle(std::string_view style) {
     const Json::Value* description = kitStyle(style);
     return description ? readOrReport(kKitFile, [&] { return buildNode(*description); }) : nullptr;

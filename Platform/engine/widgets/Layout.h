@@ -14,6 +14,9 @@ class Layout : public Panel {
 public:
     // Null, after a report, when the file is missing or broken.
     static Layout* load(std::string_view file);
+    // Reads and digests the file now, unless that is done already, so that its first load() only builds it: for a
+    // screen that knows ahead which dialog it will open. A missing or broken file is reported once, here.
+    static void digest(std::string_view file);
     // A new widget in one of the kit's styles, such as "button.green"; never null.
     template <typename T = Widget>
     static T* styled(std::string_view style) {
