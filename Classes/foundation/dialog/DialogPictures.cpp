@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ThreadTime.h"
 #include "engine/render/Display.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
@@ -63,6 +65,7 @@ struct Entry {
     WeakRef<Node> shadow;
     WeakRef<Node> veil;
     std::vector<WeakRef<Node>> labels;  // That show once it does, whose letters are still to be made.
+    bool waitsForLetters = false;       // Its pictures were loaded when it opened, and its letters not all made.
 };
 
 struct State {
@@ -94,14 +97,17 @@ size_t lettersOf(const std::string& text) {
 }
 
 // Draws a few labels without drawing anything, which makes their letters: at least one, and more while their letters
-// stay within the frame's share.
-void makeLetters(std::vector<WeakRef<Node>>& labels, size_t share) {
+// stay within the frame's share of letters, and the time spent within `ms` of the game's thread.
+void makeLetters(std::vector<WeakRef<Node>>& labels, size_t share,
+                 double ms = std::numeric_limits<double>::infinity()) {
     Renderer& renderer = Renderer::instance();
+    const double start = threadMillis();
     for (size_t letters = 0; !labels.empty(); labels.pop_back()) {
         auto* label = static_cast<Label*>(labels.back().get());
         if (!label) continue;
         letters += lettersOf(label->text());
-        if (letters > share && letters > lettersOf(label->text())) return;
+        const bool first = letters == lettersOf(label->text());
+        if (!first && (letters > share || threadMillis() - start > ms)) return;
         const uint8_t opacity = label->opacity();
         label->setOpacity(255);
         renderer.texturesDrawnBy([&] { label->visit(renderer, {}); });
@@ -109,10 +115,23 @@ void makeLetters(std::vector<WeakRef<Node>>& labels, size_t share) {
     }
 }
 
-void hold(Entry& entry, Node* dialog) {
-    entry.stage = Stage::Waiting;
+void listLabelsOf(Entry& entry, Node* dialog) {
     for (Node* child : dialog->children()) listLabels(child, entry.labels);
     std::ranges::reverse(entry.labels);
+}
+
+// A dialog whose pictures are loaded would make every letter of its labels in its first frame shown: dozens, some
+// outlined, 10 ms and more of the game's thread for the leave dialog. They are made within what is left of this frame,
+// and it waits for those left, a frame or two, as it would for its pictures. True when some are left.
+bool hasLettersLeft(Entry& entry, Node* dialog) {
+    listLabelsOf(entry, dialog);
+    makeLetters(entry.labels, SIZE_MAX, shareOfFrame());
+    return !entry.labels.empty();
+}
+
+void hold(Entry& entry, Node* dialog) {
+    entry.stage = Stage::Waiting;
+    if (!entry.waitsForLetters) listLabelsOf(entry, dialog);
     dialog->pause();
     if (Node* shadow = shadowOf(dialog)) {
         entry.shadow = shadow;
@@ -180,6 +199,9 @@ bool advance(Entry& entry) {
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
                 if (!entry.screen) entry.pictures.makeAhead(shareOfFrame());
                 hold(entry, dialog);
+            } else if (!entry.screen && hasLettersLeft(entry, dialog)) {
+                entry.waitsForLetters = true;
+                hold(entry, dialog);
             } else {
                 stopWaiting(entry);
                 if (entry.visible) dialog->setVisible(true);
@@ -191,8 +213,10 @@ bool advance(Entry& entry) {
                 release(entry, dialog, false);
             } else if (const size_t before = entry.pictures.notLoaded().size();
                        !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : shareOfFrame())) {
+                if (entry.waitsForLetters) makeLetters(entry.labels, SIZE_MAX, shareOfFrame());
                 // A dialog waits on for the screen that it stands on, and shows with it.
-                if (entry.screen || !aScreenWaits()) release(entry, dialog, true);
+                if ((entry.screen || !aScreenWaits()) && !(entry.waitsForLetters && !entry.labels.empty()))
+                    release(entry, dialog, true);
             } else {
                 const std::vector<Texture*> left = entry.pictures.notLoaded();
                 const bool loadedNone = left.size() == before && std::ranges::none_of(left, &Texture::isArriving);

@@ -1,8 +1,9 @@
 // Where a screen asks for it (a table, which keeps only what it shows itself loaded), a dialog opens once the
 // pictures that it draws are loaded: until then it waits hidden and paused while the screen plays on, its pictures
 // decoded on the worker and loaded a few a frame, and it shows in the frame after the last is in. A dialog whose
-// pictures are all loaded shows at once, as anywhere else. It keeps them loaded while it stays open; once it is gone
-// those that it loaded, and that nothing else holds, are freed at once.
+// pictures are all loaded shows at once, as anywhere else, unless making the letters of its labels would take more
+// than the frame has left: it waits for them too, a frame or two. It keeps its pictures loaded while it stays open;
+// once it is gone those that it loaded, and that nothing else holds, are freed at once.
 //
 // While it waits, a dialog takes touches as it would when shown: a modal one takes them all, so that a second tap on
 // the button that opened it opens no second one; the others stand behind a veil that takes them. Closed, or gone

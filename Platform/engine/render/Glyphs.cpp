@@ -11,6 +11,8 @@
 #include "engine/core/Content.h"
 #include "engine/render/FontFile.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UploadCost.h"
+#include "engine/scene/FrameTime.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -20,6 +22,10 @@ constexpr std::array kFontFiles{"orcavale/fonts/text.ttc", "orcavale/fonts/displ
 constexpr int kMeasuringSize = 200;
 constexpr int kPageSize = 1024;
 constexpr int kMargin = 1;
+constexpr size_t kPageBytes = size_t{kPageSize} * kPageSize * 4;
+// A clear page is made only in a frame that leaves this much of the game's thread for it, less what it is expected to
+// take: not in one that made many letters already, a dialog's first most often.
+constexpr double kFrameMs = 14;
 // The display font is narrow and slanted; it reads better with a little air.
 constexpr float kDisplayTracking = 0.04f;
 
@@ -82,6 +88,7 @@ public:
         // A clear page holds 4 MB that nothing shows; while the current one is less than half full no frame is
         // likely to fill it, and one that does makes the next page itself.
         if (m_top < kPageSize / 2) return;
+        if (FrameTime::msLeft(kFrameMs) < UploadCost::makingMs(kPageBytes) + UploadCost::fillingMs(kPageBytes)) return;
         m_spare = std::make_unique<Texture>(kPageSize, kPageSize);
         m_spare->preload();
     }
@@ -98,6 +105,8 @@ private:
     bool m_begunPage = false;          // Since the end of the last frame.
     int m_left = 0, m_top = 0, m_shelfHeight = 0;
 };
+
+size_t g_glyphsMade = 0;
 
 GlyphSheet& glyphSheet() {
     static auto* sheet = new GlyphSheet;
@@ -167,6 +176,10 @@ float glyphAdvance(Font font, char32_t code) {
     return entry->second;
 }
 
+size_t glyphsMade() {
+    return g_glyphsMade;
+}
+
 void prepareGlyphPage() {
     glyphSheet().prepareSpare();
 }
@@ -174,8 +187,10 @@ void prepareGlyphPage() {
 const Glyph& glyphPicture(Font font, char32_t code, int pixelSize, int outline) {
     static auto* glyphs = new std::unordered_map<uint64_t, Glyph>;
     const auto [entry, isNew] = glyphs->try_emplace(keyOf(font, code, pixelSize, outline));
-    if (Face* face = isNew ? faceFor(font, code) : nullptr)
+    if (Face* face = isNew ? faceFor(font, code) : nullptr) {
         entry->second = renderGlyph(*face, code, pixelSize, outline);
+        ++g_glyphsMade;
+    }
     return entry->second;
 }
 
