@@ -181,11 +181,12 @@ void startWatch(Driver& driver, Watch watch) {
             }
             countAtTable(g_watch.atTable, g_watch.frames, cpuMs, Wall::now());
         },
-        [] {
+        [&driver] {
             AtTable& atTable = g_watch.atTable;
             atTable.table = Table_QX_Layer::current();
             atTable.startedAt = Wall::now();
-            atTable.startCpuMs = threadMillis();
+            // The touches and keys delivered since the last frame are this frame's, as a window's events are.
+            atTable.startCpuMs = threadMillis() - driver.takeInputMs();
             atTable.startDecodes = Texture::filesDecodedByCaller();
             atTable.startCommits = Files::commitsLandedAtOnce();
         });
