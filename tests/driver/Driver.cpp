@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/PendingWork.h"
+#include "engine/core/ThreadTime.h"
 #include "engine/storage/Files.h"
 #include "foundation/dialog/DialogPictures.h"
 
@@ -91,13 +92,20 @@ bool Driver::waitFor(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::stroke(Point from, Point to, double seconds) {
-    overlay().touchBegan(from);
+    input([&] { overlay().touchBegan(from); });
     for (long i = 1, frames = std::max(framesIn(seconds), 1L); i <= frames; ++i) {
         frame();
-        if (from != to) overlay().touchMoved(mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        const Point at = mix(from, to, static_cast<float>(i) / static_cast<float>(frames));
+        if (from != to) input([&] { overlay().touchMoved(at); });
     }
-    overlay().touchEnded(to);
+    input([&] { overlay().touchEnded(to); });
     frame();
+}
+
+void Driver::input(const std::function<void()>& deliver) {
+    const double start = threadMillis();
+    deliver();
+    m_inputMs += threadMillis() - start;
 }
 
 std::vector<Node*> Driver::nodes() {

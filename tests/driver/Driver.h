@@ -37,6 +37,11 @@ public:
     bool waitFor(const std::function<bool()>& condition, double seconds);
     // The finger goes down, moves evenly and lifts.
     void stroke(engine::Point from, engine::Point to, double seconds);
+    // A touch, a back key or the like, which the driver delivers between frames where a window takes it at the start
+    // of one: the processor time that the game's thread spends on it is counted in the frame that follows.
+    void input(const std::function<void()>& deliver);
+    // That time since the last call, in milliseconds.
+    double takeInputMs() { return std::exchange(m_inputMs, 0); }
     // Runs after every frame from now on, and the second just before the game's part of it; empty ones stop that.
     void setFrameHook(std::function<void()> hook, std::function<void()> beforeGame = {}) {
         m_frameHook = std::move(hook);
@@ -60,6 +65,7 @@ private:
     std::function<void()> m_beforeGameHook;
     std::map<std::string, int64_t> m_notes;
     double m_pictureWaitMs = 0;
+    double m_inputMs = 0;
 };
 
 // Where a test puts its screenshots: nowhere, unless $TIDELORN_SHOTS names a folder.

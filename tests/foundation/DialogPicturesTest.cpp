@@ -51,13 +51,16 @@ struct LargeDialog : DialogBase {
     }
 };
 
-// Shows one picture and a line of letters that nothing has drawn before.
+// Shows one picture and, as the leave dialog does, labels of letters that nothing has drawn yet, some outlined.
 struct LetteredDialog : DialogBase {
     void onEnter() override {
         DialogBase::onEnter();
         if (!QX_setJsonFile("")) return;
         addAt(Sprite::create("shown.png"), {568, 320});
-        addAt(Label::create("深海巡游的鲸鲨与珊瑚", 34), {568, 200});
+        for (const char* text : {"离开渔场再领一次红包", "明天登录领取金币奖励", "获取更多金币次钱袋", "0123456789:"}) {
+            addAt(Label::create(text, "gold", 34), {568, 200});
+            addAt(Label::create(text, 22), {568, 400});
+        }
         QX_display(true);
     }
 };
@@ -144,6 +147,25 @@ TEST_F(DialogPicturesTest, ADialogWhosePicturesAreLoadedShowsAtOnceAndSoDoesOneW
         dialog->removeFromParent();
         frame();
     }
+}
+
+// A dialog whose pictures are loaded has its letters made within what is left of the frames before it shows, not all
+// in its first frame shown: it shows once they are, and no frame's drawing makes any.
+TEST_F(DialogPicturesTest, ADialogWhosePicturesAreLoadedMakesItsLettersBeforeItShows) {
+    texture("shown.png").preload();
+    const Ref<LetteredDialog> dialog = openDialog<LetteredDialog>();
+    for (int frames = 0; frames < 40 && !dialog->isShowing(); ++frames) {
+        DialogPictures::finishDecoding();
+        runFrame();
+        const size_t made = glyphsMade();
+        Director::instance().draw();
+        EXPECT_EQ(glyphsMade(), made) << "the drawing of frame " << frames + 1 << " after the tap made letters";
+    }
+    ASSERT_TRUE(dialog->isShowing());
+    EXPECT_GT(glyphsMade(), 60u) << "the dialog's letters were never made";
+    const size_t made = glyphsMade();
+    frame();
+    EXPECT_EQ(glyphsMade(), made) << "the frame after it showed made letters";
 }
 
 // Making a dialog takes its frame's time: even pictures that the worker has decoded already go up from the next frame.

@@ -164,8 +164,9 @@ TEST_F(OrderRecordsTest, ARecordRevivedOrRecodedByDamageIsCreditedAsTheServiceBo
     const int64_t credited = coins();
     m_orders.QX_AddPayRecord("open", "kt044");
     ASSERT_TRUE(bookPaidOrder("open", 12));
-    const std::string file = R"({"m_vecPayRecord":[{"iCount":1,"iState":0,"strPayOrderNum":"settled","strPaySignNum":"kt044"},)"
-                             R"({"iCount":0,"iState":0,"strPayOrderNum":"open","strPaySignNum":"kt046"}]})";
+    const std::string file =
+        R"({"m_vecPayRecord":[{"iCount":1,"iState":0,"strPayOrderNum":"settled","strPaySignNum":"kt044"},)"
+        R"({"iCount":0,"iState":0,"strPayOrderNum":"open","strPaySignNum":"kt046"}]})";
     engine::Files::removeSave("IDFA_1.dat");
     ASSERT_TRUE(engine::Files::writePath(engine::Files::writableFolder() + "IDFA_1.dat", file));
     IDFA_QX_Helper restarted;
@@ -378,10 +379,13 @@ TEST_F(OrderRecordsTest, ComingBackAsksFiveTimesWithGrowingWaits) {
     EXPECT_THAT(answeredAt, ElementsAre(5, 8, 14, 23, 35));
 }
 
+// The answer keeps the report as the last one sent, with the frame's commit: the game's thread waits for no disk.
 TEST_F(OrderRecordsTest, OnlyTheDaysFirstMilestoneCountsAsFullPlay) {
     const auto isFullPlay = [this](int milestone) {
+        const size_t atOnce = engine::Files::commitsLandedAtOnce();
         m_orders.QX_statisticTruePlay(milestone);
         run(0.1);
+        EXPECT_EQ(engine::Files::commitsLandedAtOnce(), atOnce) << "the report's answer was committed at once";
         return report("trueplay" + std::to_string(milestone)).get("fulltrueplay", "missing");
     };
     EXPECT_TRUE(DailyLand_QX_Helper::share()->QX_CheckSendTruePlayTime(99));

@@ -99,6 +99,12 @@ void askForLetters(Node* dialog) {
     }
 }
 
+// Whether the letter worker has letters of the dialog's labels to make, once asked for them.
+bool asksForLetters(Node* dialog) {
+    askForLetters(dialog);
+    return lettersArriving();
+}
+
 void hold(Entry& entry, Node* dialog) {
     entry.stage = Stage::Waiting;
     askForLetters(dialog);
@@ -168,6 +174,11 @@ bool advance(Entry& entry) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
                 if (!entry.screen) entry.pictures.makeAhead(shareOfFrame());
+                hold(entry, dialog);
+            } else if (!entry.screen && asksForLetters(dialog)) {
+                // Its pictures are loaded, but shown now it would make every new letter of its labels in its first
+                // frame: dozens, some outlined, 10 ms and more of the game's thread for the leave dialog. It waits
+                // for the letter worker instead, a frame or two, as it would for its pictures.
                 hold(entry, dialog);
             } else {
                 stopWaiting(entry);

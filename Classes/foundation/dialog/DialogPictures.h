@@ -2,8 +2,8 @@
 // pictures that it draws are loaded: until then it waits hidden and paused while the screen plays on, its pictures
 // decoded on the worker and loaded a few a frame, its new letters made on the letter worker and placed as they come,
 // and it shows in the frame after the last is in. A dialog whose pictures are all loaded shows at once, as anywhere
-// else. It keeps them loaded while it stays open; once it is gone those that it loaded, and that nothing else holds,
-// are freed at once.
+// else, unless its labels lack letters: it waits for the letter worker too, a frame or two. It keeps its pictures
+// loaded while it stays open; once it is gone those that it loaded, and that nothing else holds, are freed at once.
 //
 // While it waits, a dialog takes touches as it would when shown: a modal one takes them all, so that a second tap on
 // the button that opened it opens no second one; the others stand behind a veil that takes them. Closed, or gone

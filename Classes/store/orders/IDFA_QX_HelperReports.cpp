@@ -56,7 +56,8 @@ void stampNow(int64_t& stamp) {
 }  // namespace
 
 void IDFA_QX_Helper::QX_statisticAveragePay() {
-    postReport(Settings::get().payStatisticsService + "/payapp/servlet/FishPayServlet", kAveragePay, reportOfThisDevice());
+    postReport(Settings::get().payStatisticsService + "/payapp/servlet/FishPayServlet", kAveragePay,
+               reportOfThisDevice());
 }
 
 void IDFA_QX_Helper::QX_statisticTruePlay(int milestone) {
@@ -100,8 +101,9 @@ void IDFA_QX_Helper::postReport(const std::string& url, int requestId, const Jso
 void IDFA_QX_Helper::QX_CallBackAsyncHttpRes(const std::string& data, const std::string&, int requestId, int error) {
     if (error != 0) return;
     // The last report pairs with no other save: it commits alone, so that one that cannot be written holds no other.
+    // It goes with the frame's commit, on the writer's thread: a report's answer, at a table too, waits for no disk.
     engine::Files::commitApart(kLastReportFile);
-    LocalData_QX_Helper::writeFileByName(kLastReportFile, m_lastReport);
+    engine::Files::queueSave(kLastReportFile, m_lastReport);
 
     if (requestId == kAveragePay) {
         m_iAveragePay = saturated<int>(leadingNumber(data));

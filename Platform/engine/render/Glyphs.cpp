@@ -13,6 +13,8 @@
 #include "engine/render/FontFaces.h"
 #include "engine/render/LetterWorker.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UploadCost.h"
+#include "engine/scene/FrameTime.h"
 
 namespace engine {
 namespace {
@@ -20,6 +22,10 @@ namespace {
 constexpr int kMeasuringSize = 200;
 constexpr int kPageSize = 1024;
 constexpr int kMargin = 1;
+constexpr size_t kPageBytes = size_t{kPageSize} * kPageSize * 4;
+// A clear page is made only in a frame that leaves this much of the game's thread for it, less what it is expected to
+// take: not in one that made many letters already, a dialog's first most often.
+constexpr double kFrameMs = 14;
 // The display font is narrow and slanted; it reads better with a little air.
 constexpr float kDisplayTracking = 0.04f;
 
@@ -52,6 +58,7 @@ public:
         // A clear page holds 4 MB that nothing shows; while the current one is less than half full no frame is
         // likely to fill it, and one that does makes the next page itself.
         if (m_top < kPageSize / 2) return;
+        if (FrameTime::msLeft(kFrameMs) < UploadCost::makingMs(kPageBytes) + UploadCost::fillingMs(kPageBytes)) return;
         m_spare = std::make_unique<Texture>(kPageSize, kPageSize);
         m_spare->preload();
     }
@@ -68,6 +75,8 @@ private:
     bool m_begunPage = false;          // Since the end of the last frame.
     int m_left = 0, m_top = 0, m_shelfHeight = 0;
 };
+
+size_t g_glyphsMade = 0;
 
 GlyphSheet& glyphSheet() {
     static auto* sheet = new GlyphSheet;
@@ -105,6 +114,7 @@ std::unordered_set<uint64_t>& asked() {
 }
 
 Glyph place(const RenderedLetter& letter) {
+    ++g_glyphsMade;
     if (letter.bitmap.width == 0) return {};
     Glyph glyph = glyphSheet().add(letter.bitmap);
     glyph.offset = letter.offset;
@@ -118,6 +128,10 @@ float glyphAdvance(Font font, char32_t code) {
     const auto [entry, isNew] = advances->try_emplace(keyOf(font, code));
     if (isNew) entry->second = measure(font, code);
     return entry->second;
+}
+
+size_t glyphsMade() {
+    return g_glyphsMade;
 }
 
 void prepareGlyphPage() {

@@ -42,7 +42,9 @@ void waitForLetters();
 size_t lettersMadeByCaller();
 // At the end of a frame: makes the page that new glyphs go to once the current one is full, unless this frame began
 // a page, so that the frame that fills a page (a dialog's first, most often) does not also pay for the next. Only once
-// the current page is half full.
+// the current page is half full, and in a frame that has the time left for it.
 void prepareGlyphPage();
+// How many letters have been made so far, by the worker or by the game's thread: for a report or a test.
+size_t glyphsMade();
 
 }  // namespace engine

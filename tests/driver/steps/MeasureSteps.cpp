@@ -13,7 +13,8 @@
 //                            pictures; print dialog wait ms: how long a player saw them, at 60 frames a second
 //     print loaded pictures  the files whose pixels are loaded: size, held or not, frames since drawn
 //     print dialog wait sheets   the picture files that they waited for: size, and how long the worker decoded each
-//     print table frames     the frames since then at a table, its loading and its leaving aside, and of those:
+//     print table frames     the frames since then at a table, its loading and its leaving aside (each with the
+//                            touches and keys delivered before it), and of those:
 //     print table worst frame cpu us   the most processor time of the game's thread on one, the driver's own aside
 //     print table slow stretches   the stretches of ten seconds (600 frames) that held one over 16.7 ms
 //     print table decodes    the picture files that the game's thread decoded itself in them
@@ -181,11 +182,12 @@ void startWatch(Driver& driver, Watch watch) {
             }
             countAtTable(g_watch.atTable, g_watch.frames, cpuMs, Wall::now());
         },
-        [] {
+        [&driver] {
             AtTable& atTable = g_watch.atTable;
             atTable.table = Table_QX_Layer::current();
             atTable.startedAt = Wall::now();
-            atTable.startCpuMs = threadMillis();
+            // The touches and keys delivered since the last frame are this frame's, as a window's events are.
+            atTable.startCpuMs = threadMillis() - driver.takeInputMs();
             atTable.startDecodes = Texture::filesDecodedByCaller();
             atTable.startCommits = Files::commitsLandedAtOnce();
         });

@@ -32,15 +32,16 @@ private:
         if (roll < 80) return m_driver.stroke(point, point, 0.05);
         if (roll < 86) return m_driver.stroke(point, point, between(0.5f, 4));
         if (roll < 93) return m_driver.stroke(point, anywhere(), 0.3);
-        if (roll < 97) return m_driver.overlay().pressBack();
-        if (roll < 98.5f && Input::focusedField()) return Input::focusedField()->insertText("海%s13800138000");
+        if (roll < 97) return m_driver.input([this] { m_driver.overlay().pressBack(); });
+        if (roll < 98.5f && Input::focusedField())
+            return m_driver.input([] { Input::focusedField()->insertText("海%s13800138000"); });
         if (roll < 99.5f) {
             m_driver.sandbox().host().setPayReply(between(0, 1) < 0.3f ? Accept : Cancel);
             return m_driver.sandbox().host().setAdvertReply(between(0, 1) < 0.5f ? Accept : Cancel);
         }
-        m_driver.sandbox().setInBackground(true);
+        m_driver.input([this] { m_driver.sandbox().setInBackground(true); });
         m_driver.wait(between(0, 5));
-        m_driver.sandbox().setInBackground(false);
+        m_driver.input([this] { m_driver.sandbox().setInBackground(false); });
     }
 
     // Those drawn last are on top, and are chosen more often.

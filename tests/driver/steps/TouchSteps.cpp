@@ -77,11 +77,12 @@ void press(Driver& driver, const std::string& path, double seconds, bool mustLan
     const Ref<Node> target = settledTarget(driver, path);
     const Point centre = target->worldBounds().centre();
     require(kScreen.contains(centre), path + " is off the screen");
-    const Node* taker = pressedBy(driver.overlay().touchBegan(centre));
+    const Node* taker = nullptr;
+    driver.input([&] { taker = pressedBy(driver.overlay().touchBegan(centre)); });
     if (!taker && dynamic_cast<MenuItem*>(target.get())) taker = pressedBy(dynamic_cast<Menu*>(target->parent()));
     require(!mustLand || taker == target, "the touch went to " + describe(taker));
     driver.wait(seconds);
-    driver.overlay().touchEnded(centre);
+    driver.input([&] { driver.overlay().touchEnded(centre); });
     driver.frame();
 }
 
@@ -118,7 +119,7 @@ const StepKind kDrag("drag", [](Driver& driver, Words& words) {
 });
 
 const StepKind kBack("back", [](Driver& driver, Words&) {
-    driver.overlay().pressBack();
+    driver.input([&] { driver.overlay().pressBack(); });
     driver.frame();
 });
 
