@@ -1,16 +1,17 @@
 // Whole frames of a busy table: four seats firing into 150, 300 and 1,000 fish. The budgets: updating and submitting
-// the drawing takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, and the process holds at
-// most 300 MB. No frame from the table's opening on, its effects met for the first time included, takes the game's
-// thread more than one frame at 60 Hz. Each frame's drawing is recorded and drawn again from the record with SDL
-// alone into a window cleared to a colour that no frame has; the whole frame takes at most 1.1 times that replay,
-// which shows the rasteriser's work without the swings of the machine's load, and the replay matches the frame to
-// the pixel. Every fish and shadow on the screen reaches the frame, as the fish themselves say. With $TIDELORN_SHOTS it
-// keeps a picture of the table.
+// the drawing takes 2 ms at the median and 4 ms at the 99th percentile, in 60 draw calls, and the process holds at most
+// 300 MB at any moment from the table's loading on, or the run fails. No frame from the table's opening on, its effects
+// met for the first time included, takes the game's thread more than one frame at 60 Hz. Each frame's drawing is
+// recorded and drawn again from the record with SDL alone into a window cleared to a colour that no frame has; the
+// whole frame takes at most 1.1 times that replay, which shows the rasteriser's work without the swings of the
+// machine's load, and the replay matches the frame to the pixel. Every fish and shadow on the screen reaches the frame,
+// as the fish themselves say. With $TIDELORN_SHOTS it keeps a picture of the table.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -49,6 +50,8 @@ constexpr size_t kFishAddedPerFrame = 8;
 constexpr float kFrameSeconds = 1.0f / 60;
 // Reading back a whole frame takes a few milliseconds, so only every so many frames are compared.
 constexpr size_t kComparedEvery = 30;
+// What the process may hold at any moment from the table's loading on, in MB of 2^20 bytes.
+constexpr double kResidentBudgetMb = 300;
 
 // The game's frame finished as a window's is, so that the game counts the wait in what drawing its frame took; the
 // replay's is finished with finishDrawing(), which the game does not count.
@@ -56,17 +59,28 @@ void finishFrame() {
     Renderer::instance().finish();
 }
 
+double peakResidentMegabytes();
+
 // The most processor time of the game's own thread that one frame took, and which frame it was, counted from 0.
 struct WorstFrame {
     double ms = 0;
     size_t frame = 0;
     size_t frames = 0;
 
+    // The frame after which the kernel's peak of resident memory was last found higher, and that peak.
+    size_t peakFrame = 0;
+    double peakMb = 0;
+
     template <typename Work>
     void time(const Work& work) {
         if (const double took = threadMillisecondsOf(work); took > ms) {
             ms = took;
             frame = frames;
+        }
+        // Read outside the frame's time.
+        if (const double peak = peakResidentMegabytes(); peak > peakMb) {
+            peakMb = peak;
+            peakFrame = frames;
         }
         ++frames;
     }
@@ -255,8 +269,17 @@ void BusyTable(benchmark::State& state) {
         state.SkipWithError(fault.c_str());
     }
     state.counters["resident_mb"] = residentMegabytes();
-    // From the loading screen on, the table's pictures coming in and the fish filling the water.
-    state.counters["peak_resident_mb"] = peakResidentMegabytes();
+    // From the loading screen on, the table's pictures coming in and the fish filling the water, and the table's frame
+    // after which it was last higher (0 also for the loading screen's), counted as worst_frame is.
+    const double peak = peakResidentMegabytes();
+    state.counters["peak_resident_mb"] = peak;
+    state.counters["peak_frame"] = static_cast<double>(loading.peakMb >= worst.peakMb ? 0 : worst.peakFrame);
+    if (peak > kResidentBudgetMb) {
+        char fault[96];
+        std::snprintf(fault, sizeof fault, "the process held %.1f MB at its peak, over the %.0f MB that it may", peak,
+                      kResidentBudgetMb);
+        state.SkipWithError(fault);
+    }
 
     // The table as it looked, to hold beside the same frame after a change to the drawing.
     if (const auto prefix = shotPrefixOfTest("benchmark")) {

@@ -3,7 +3,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 play_packages=(
     g++ cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri
     libjsoncpp-dev libcurl4-openssl-dev libpugixml-dev libcpp-httplib-dev libcli11-dev
     librsvg2-dev libcairo2-dev libsndfile1-dev libfluidsynth-dev timgm6mb-soundfont
     fontconfig fonts-wqy-microhei fonts-smiley-sans tzdata

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "Replay.h"
@@ -191,6 +192,35 @@ TEST_F(DrawingTest, APictureTurnedGreyWaitsInColourForTheWorker) {
 
     button->setBright(true);
     EXPECT_THAT(frame().at(10, 90), IsAbout(kRed));
+}
+
+// Each colour comes out multiplied by its alpha, whatever the alpha; a file cut short is reported, not half read.
+TEST_F(DrawingTest, AFilesPixelsComeOutMultipliedByTheirAlphaAndACutFileIsReported) {
+    Bitmap written(256, 4);
+    for (int x = 0; x < written.width; ++x) {
+        for (int y = 0; y < written.height; ++y) {
+            written.at(x, y) = {static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x / 2), 200,
+                                static_cast<uint8_t>(y == 0 ? 255 : x)};
+        }
+    }
+    writeContent("alpha.png", "");
+    const std::string path = *Files::find("alpha.png");
+    ASSERT_TRUE(written.savePng(path));
+    const std::optional<Bitmap> read = Bitmap::load(path);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->width, written.width);
+    for (int x = 0; x < written.width; ++x) {
+        for (int y = 0; y < written.height; ++y) {
+            const Pixel raw = written.at(x, y);
+            const auto scale = [&](uint8_t value) { return static_cast<uint8_t>((value * raw.a + 127) / 255); };
+            const Pixel wanted = raw.a == 255 ? raw : Pixel{scale(raw.r), scale(raw.g), scale(raw.b), raw.a};
+            ASSERT_EQ(read->at(x, y), wanted) << "at " << x << ", " << y;
+        }
+    }
+
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    EXPECT_FALSE(Bitmap::load(path).has_value());
+    EXPECT_THAT(takeContentFaults(), ElementsAre(HasSubstr("alpha.png")));
 }
 
 TEST_F(DrawingTest, AWarmedPictureThatCannotBeDecodedIsStillReportedWhenDrawn) {

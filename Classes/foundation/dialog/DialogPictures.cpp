@@ -35,6 +35,10 @@ constexpr double kLeastMs = 1.5;
 // A screen that waits shows nothing else meanwhile, so its pictures may take most of a frame beside a dialog's that
 // waits with it; the frame that made it has done enough.
 constexpr double kMsAFrameForAScreen = 9;
+// Meanwhile what the screens before drew goes, from its first frame on and so much of it a frame. Left to the budget
+// of loaded pixels, a table's sheets went a picture a frame while the lobby's came in beside them, 50 to 70 MB more
+// than either at once; freed in one frame, all of them took the game's thread some 17 ms more.
+constexpr size_t kBytesFreedAFrameForAScreen = 64 << 20;
 
 // What a waiting dialog's pictures may take of this frame.
 double shareOfFrame() {
@@ -164,6 +168,7 @@ bool advance(Entry& entry) {
         forget(entry);
         return false;
     }
+    const bool screenWaits = entry.screen && entry.stage != Stage::Open;
     switch (entry.stage) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
@@ -198,6 +203,8 @@ bool advance(Entry& entry) {
             break;
         case Stage::Open: break;
     }
+    // Once it holds what it draws.
+    if (screenWaits) Pictures::unloadSomeOfScreensBefore(kBytesFreedAFrameForAScreen);
     return true;
 }
 

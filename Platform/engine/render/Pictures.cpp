@@ -258,4 +258,8 @@ void Pictures::unloadAllNotHeld() {
     Texture::unloadFilesNotHeld();
 }
 
+bool Pictures::unloadSomeOfScreensBefore(size_t bytes) {
+    return Texture::unloadSomeFilesOfScreensBefore(bytes);
+}
+
 }  // namespace engine

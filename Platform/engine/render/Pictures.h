@@ -72,6 +72,10 @@ public:
     // Frees the pixels of every file that no hold keeps: what the screens before drew, before a screen that loads
     // much of its own.
     static void unloadAllNotHeld();
+    // The same for what only the screens before the one now shown drew, the longest undrawn first, at least so many
+    // bytes of it: freeing the pixels of a whole table takes the game's thread tens of milliseconds, so a screen that
+    // follows one lets them go over a few frames. Whether any are left.
+    static bool unloadSomeOfScreensBefore(size_t bytes);
 };
 
 }  // namespace engine

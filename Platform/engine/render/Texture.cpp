@@ -243,6 +243,22 @@ void Texture::unloadFilesNotHeld() {
     }
 }
 
+bool Texture::unloadSomeFilesOfScreensBefore(size_t bytes) {
+    std::vector<Texture*> before;
+    for (const auto& [name, texture] : fileTextures()) {
+        if (texture->m_handle && !texture->isHeld() && texture->m_lastFrame < g_screenFrame)
+            before.push_back(texture.get());
+    }
+    std::ranges::sort(before, {}, &Texture::m_lastFrame);
+    size_t freed = 0;
+    auto next = before.begin();
+    for (; next != before.end() && freed < bytes; ++next) {
+        freed += (*next)->bytes();
+        (*next)->unload();
+    }
+    return next != before.end();
+}
+
 std::vector<const Texture*> Texture::loadedFiles() {
     std::vector<const Texture*> loaded;
     for (const auto& [name, texture] : fileTextures()) {

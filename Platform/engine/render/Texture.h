@@ -23,6 +23,9 @@ public:
     static Texture* ofFile(const std::string& name);
     static void unloadAllFiles();
     static void unloadFilesNotHeld();
+    // Frees the pixels of files that no hold keeps and that the screen now shown has not drawn, the longest undrawn
+    // first, until at least so many bytes have gone. Whether any such are left.
+    static bool unloadSomeFilesOfScreensBefore(size_t bytes);
     static void endFrame();
     // The screen now shown is alone from this frame on: what only the screens before it drew is no longer counted as
     // drawn lately.
