@@ -152,7 +152,8 @@ claim_files_bits() {
 # damaged by HOW, then the start after it, judged as the claims part judges its lives. A save whose two generations
 # are both damaged has nothing left to fall back to: it starts from its defaults, as the damage part shows, and only
 # the other saves of the claim are judged, after a start that must not abort; of the score record, the coins alone,
-# since the start may rightly count afresh what the lost save counted. Writes NAME.result.
+# since the start may rightly count afresh what the lost save counted. VIP paid follows the score record's money paid
+# at its first change, so that with the settings file lost it is not judged either. Writes NAME.result.
 claim_files_case() {
     local name=$1 dir=$2 how=$4 case=$storage_dir/cases/$1 data target status got yuan fault="" lost=""
     rm -rf "$case" && mkdir -p "$case" && cp -a "$dir/data" "$case/data"
@@ -161,9 +162,12 @@ claim_files_case() {
         (cd "$data" && claim_files_damage "$target" "$how")
     done
     [[ $3 == *,* ]] && lost=${3%%,*}
+    local follows=/
+    [[ $lost == UserDefaults.json ]] && follows="VipLevel.dat m_iPayMoney"
     # The members judged, each with the space that ends it; a file's check is no member of the claim: a flip of its
     # key leaves the records as they were, and the file is read as it stands.
-    sed 's/$/ /' "$dir/keys" | grep -v -F -e "${lost:-/} " -e " m_checksum " -e " __DATA_SIGN_USERSCORE_CHECK__ " >"$case.judged"
+    sed 's/$/ /' "$dir/keys" |
+        grep -v -F -e "${lost:-/} " -e "$follows " -e " m_checksum " -e " __DATA_SIGN_USERSCORE_CHECK__ " >"$case.judged"
     local -a judged=(claim_files_judged "$case.judged" "$lost")
     (ulimit -v "$storage_memory" && "$optimised" --data-dir "$data" --clock "$claims_clock" "$here/settle-kept.inc") \
         >"$case/start.log" 2>&1

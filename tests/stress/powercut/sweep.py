@@ -50,6 +50,7 @@ SCENARIOS = {
     "lottery": (None, os.path.join(STRESS, "claims", "lottery.inc")),
     "sea-lottery": (None, os.path.join(STRESS, "claims", "sea-lottery.inc")),
     "gift-card": (None, os.path.join(STRESS, "claims", "gift-card.inc")),
+    "restore-card": (None, os.path.join(STRESS, "claims", "restore-card.inc")),
     "exchange": (None, os.path.join(STRESS, "claims", "exchange.inc")),
     "dig": (None, os.path.join(HERE, "dig.inc")),
     "play": (None, os.path.join(HERE, "play.inc")),
