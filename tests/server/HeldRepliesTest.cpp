@@ -249,67 +249,70 @@ TEST_F(HeldReplies, AScreensOwnClaimShowsOnceItHasLanded) {
     }
 }
 
-// The catch that finishes a ladder level's task pays its prize in that shot's commit, which the frame does not wait
-// for: the level shows finished only once the prize is on the disk, and not at all when it cannot land.
-TEST_F(HeldReplies, ALevelsTaskShowsFinishedOnceItsPrizeHasLanded) {
+// The catches that finish a ladder level's task or a part of the day's task pay their prize in that shot's commit,
+// which the frame does not wait for: the prize shows only once it is on the disk, and not at all when it cannot land.
+TEST_F(HeldReplies, APrizePaidByACatchShowsOnceItHasLanded) {
     setHouseShare(kCertainKills);
     sitDown(11, 100'000, 1);
-    const ThroughTaskInfo task = *ThroughTask_QX_Helper::share()->getThroughTaskInfo(11);
-    const auto finished = [this] { return screen.lobby.count(LobbyReply::LevelTaskDone); };
-    for (const bool fullDisk : {false, true}) {
-        SCOPED_TRACE(fullDisk ? "full disk" : "room");
-        // The second case on the next day, whose task counts from nothing again.
-        if (fullDisk) engine::Clock::advance(std::chrono::hours(24));
-        for (int i = 1; i < task.FishCount; ++i) shoot({addFish(task.FishType)});
-        run(0.1);
-        const int shown = finished();
-        onFullDisk(
-            [&] {
-                EXPECT_EQ(shoot({addFish(task.FishType)}), task.FishType + task.Reward);
-                EXPECT_EQ(finished(), shown);
-                runFrame();
-                EXPECT_EQ(finished(), shown);
-                run(0.1);
-            },
-            fullDisk ? 0 : RLIM_INFINITY);
-        EXPECT_EQ(finished(), shown + (fullDisk ? 0 : 1));
-        EXPECT_EQ(says(FileString::getStringByID(StringId::kClaimNotSaved)), fullDisk);
-        EXPECT_EQ(isOnDisk("ThroughTask.dat"), !fullDisk);
-        Pop_QX_Dialog::RemoveSimpleMsg();
-        EXPECT_TRUE(engine::Files::finishSaves());
-    }
-}
-
-// So does the catch that finishes a part of the day's task: its pearls fly once they are on the disk with the part.
-TEST_F(HeldReplies, ADayTasksPartPaysItsPearlsInSightOnceTheyHaveLanded) {
-    setHouseShare(kCertainKills);
-    sitDown(11, 100'000, 1);
-    const auto partsDone = [this] { return screen.lobby.count(LobbyReply::DailyTaskPartDone); };
-    EveryDayTask_QX_Helper* tasks = EveryDayTask_QX_Helper::share();
-    tasks->init(11);
-    tasks->QX_updateTime();
-    tasks->findTask(11)->taskInfo = {OneTaskInfo{.fishType = 1, .target = 1, .pearlReward = 20},
-                                     OneTaskInfo{.fishType = 1, .target = 1, .pearlReward = 20},
-                                     OneTaskInfo{.fishType = 9, .target = 1, .pearlReward = 20}};
-    for (const bool fullDisk : {false, true}) {
-        SCOPED_TRACE(fullDisk ? "full disk" : "room");
-        ASSERT_TRUE(engine::Files::finishSaves());
-        const int shown = partsDone();
-        onFullDisk(
-            [&] {
-                const int64_t pearlsBefore = Server::getRealPearl();
-                EXPECT_EQ(shoot({addFish(1)}), 1);
-                EXPECT_EQ(Server::getRealPearl(), pearlsBefore + 20);
-                EXPECT_EQ(partsDone(), shown);
-                runFrame();
-                EXPECT_EQ(partsDone(), shown);
-                run(0.1);
-            },
-            fullDisk ? 0 : RLIM_INFINITY);
-        EXPECT_EQ(partsDone(), shown + (fullDisk ? 0 : 1));
-        EXPECT_EQ(says(FileString::getStringByID(StringId::kClaimNotSaved)), fullDisk);
-        Pop_QX_Dialog::RemoveSimpleMsg();
-        EXPECT_TRUE(engine::Files::finishSaves());
+    const ThroughTaskInfo level = *ThroughTask_QX_Helper::share()->getThroughTaskInfo(11);
+    struct PrizeCatch {
+        std::string name;
+        LobbyReply reply;
+        std::function<void(bool fullDisk)> ready;  // Up to the catch that finishes it.
+        std::function<void()> finish;              // That catch.
+        std::string file;
+    };
+    const std::vector<PrizeCatch> prizes{
+        {"the ladder level's task", LobbyReply::LevelTaskDone,
+         [&](bool fullDisk) {
+             // The second case on the next day, whose task counts from nothing again.
+             if (fullDisk) engine::Clock::advance(std::chrono::hours(24));
+             for (int i = 1; i < level.FishCount; ++i) shoot({addFish(level.FishType)});
+         },
+         [&] { EXPECT_EQ(shoot({addFish(level.FishType)}), level.FishType + level.Reward); }, "ThroughTask.dat"},
+        {"a part of the day's task", LobbyReply::DailyTaskPartDone,
+         [](bool fullDisk) {
+             EveryDayTask_QX_Helper* tasks = EveryDayTask_QX_Helper::share();
+             tasks->init(11);
+             tasks->QX_updateTime();
+             // Another prize the second time, so that the part's record differs from the one on the disk.
+             const int pearls = fullDisk ? 30 : 20;
+             tasks->findTask(11)->taskInfo = {OneTaskInfo{.fishType = 1, .target = 1, .pearlReward = pearls},
+                                              OneTaskInfo{.fishType = 9, .target = 1, .pearlReward = 20},
+                                              OneTaskInfo{.fishType = 9, .target = 1, .pearlReward = 20}};
+         },
+         [&] {
+             const int64_t pearls = Server::getRealPearl();
+             EXPECT_EQ(shoot({addFish(1)}), 1);
+             EXPECT_GT(Server::getRealPearl(), pearls);
+         },
+         "EveryDayTask1.dat"},
+    };
+    for (const PrizeCatch& prize : prizes) {
+        const auto shown = [&] { return screen.lobby.count(prize.reply); };
+        for (const bool fullDisk : {false, true}) {
+            SCOPED_TRACE(prize.name + (fullDisk ? ", full disk" : ", room"));
+            prize.ready(fullDisk);
+            run(0.1);
+            ASSERT_TRUE(engine::Files::finishSaves());
+            const int before = shown();
+            onFullDisk(
+                [&] {
+                    prize.finish();
+                    EXPECT_EQ(shown(), before);
+                    runFrame();
+                    EXPECT_EQ(shown(), before);
+                    run(0.1);
+                },
+                fullDisk ? 0 : RLIM_INFINITY);
+            EXPECT_EQ(shown(), before + (fullDisk ? 0 : 1));
+            EXPECT_EQ(says(FileString::getStringByID(StringId::kClaimNotSaved)), fullDisk);
+            EXPECT_EQ(isOnDisk(prize.file), !fullDisk);
+            // The message closes before the next case looks for it.
+            Pop_QX_Dialog::RemoveSimpleMsg();
+            run(1);
+            EXPECT_TRUE(engine::Files::finishSaves());
+        }
     }
 }
 
