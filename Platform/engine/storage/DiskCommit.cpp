@@ -81,10 +81,19 @@ int clearPlace(SaveFolder& folder, const std::string& name) {
 }
 
 // Removes what was staged: the decided files first, so that a kill meanwhile leaves a commit that is dropped again.
+// Their removals reach the disk before the staged ones go: a start places decided files that lie with no journal and
+// nothing staged, so a cut that kept the staged files' removals and not all of theirs would place part of a commit.
+// One that cannot be removed keeps the staged files beside it, which make a start drop it.
 void unstage(SaveFolder& folder, const std::vector<std::string>& staged) {
-    for (const std::string_view ending : {kDecided, kStaged}) {
-        for (const std::string& name : staged) folder.remove(name + std::string(ending));
+    bool decided = false;
+    for (const std::string& name : staged) {
+        const std::string file = name + std::string(kDecided);
+        if (folder.kind(file) == SaveFolder::Kind::Absent) continue;
+        if (folder.remove(file) != 0) return;
+        decided = true;
     }
+    if (decided && folder.sync() != 0) return;
+    for (const std::string& name : staged) folder.remove(name + std::string(kStaged));
 }
 
 // What stands at the previous generation's place once the save is replaced by the new text.
@@ -103,13 +112,24 @@ Journal::Previous previousOf(const SaveFolder& folder, const DiskCommit::Change&
 
 // Staged files of a commit that failed and could not be removed then: a commit begins only beside none, so that no
 // left-over can be taken for a part of it.
+// The decided ones go first, and their removals reach the disk before the others go, as in `unstage`.
 DiskCommit::Outcome clearLeftOvers(SaveFolder& folder) {
-    for (const std::string& name : folder.names()) {
-        if (name != kJournalStaged && !nameOf(name)) continue;
-        if (folder.kind(name) != SaveFolder::Kind::Regular) {
-            if (!folder.setAside(name)) return failure(EISDIR, name);
-        } else if (const int error = folder.remove(name)) {
-            return failure(error, name);
+    const std::vector<std::string> names = folder.names();
+    for (const bool decided : {true, false}) {
+        bool removed = false;
+        for (const std::string& name : names) {
+            const auto staged = nameOf(name);
+            if (name != kJournalStaged && !staged) continue;
+            if ((staged && staged->ending == kDecided) != decided) continue;
+            if (folder.kind(name) != SaveFolder::Kind::Regular) {
+                if (!folder.setAside(name)) return failure(EISDIR, name);
+            } else if (const int error = folder.remove(name)) {
+                return failure(error, name);
+            }
+            removed = true;
+        }
+        if (decided && removed) {
+            if (const int error = folder.sync()) return failure(error, folder.path());
         }
     }
     return {};

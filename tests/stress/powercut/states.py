@@ -14,7 +14,7 @@ A cut falls before each call in turn. What reaches the disk before the cut is wh
 
 For each cut the states are, for the names not yet on the disk: none of them, all of them, each prefix (in the order
 they were made) and, under posix, every subset of up to five of them and else all of them but each one made since the
-last cut at which no commit was under way; and for the
+last cut at which no commit was under way, or that removed a file; and for the
 data not yet on the disk: all of it, none of it (both with each choice of names), and with all the names, each file's
 alone left out or cut at each of its writes, for the files written since the last cut at which no commit was under
 way (one written before stays as it is in all the others). States alike are one.
@@ -410,7 +410,10 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
     if prefixes:
         others = []
         if model == "posix":
-            others = [tuple(j for j in range(n) if j != i) for i in range(n) if pending[i].index >= since]
+            # A staged file's removal as well: a commit undone after its journal went leaves removals that a cut may
+            # keep all but one of, though no commit is under way by then.
+            others = [tuple(j for j in range(n) if j != i) for i in range(n)
+                      if pending[i].index >= since or pending[i].call == "unlink"]
     else:
         others = [c for size in range(n + 1) for c in itertools.combinations(range(n), size)]
     pending_data = [ino for ino, count in full_counts.items() if count > durable_counts.get(ino, 0)]

@@ -55,9 +55,15 @@ SCENARIOS = {
     "dig": (None, os.path.join(HERE, "dig.inc")),
     "play": (None, os.path.join(HERE, "play.inc")),
     "level-task": (None, os.path.join(STRESS, "claims", "level-task.inc")),
+    "failed-rename": (None, os.path.join(HERE, "failed-rename.inc")),
     # The lobby's claims that land on the writer's thread before they show, each with its coins or props.
     **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc"))
        for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch")},
+}
+
+# A scenario whose life runs on a disk that misbehaves: the shim preloaded beside the recorder, and its settings.
+LIFE_SHIMS = {
+    "failed-rename": ("libtidelorn-failing-rename.so", {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat"}),
 }
 
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
@@ -128,6 +134,28 @@ def shown_but_not_kept(history, piece, cuts, settled):
             if kept is not None and kept < coins:
                 lost.append((cut, kept))
     return lost, coins, sum(1 for cut in cuts if cut.index >= after)
+
+
+def undone_commits(history):
+    """Commits undone after their journal was in place (a failing disk refused a rename into place of one of their
+    staged files): the call that put the journal in place, and the one that removed the journal of the next commit
+    that placed its files, which lands what the undone one held. A start on a cut between them may finish the undone
+    commit from its journal, which is whole: it finds the next one's."""
+    undone, journal, placed = [], None, False
+    for op in history.ops:
+        if op.kind != "name" or not op.paths:
+            continue
+        if op.call == "rename" and op.paths[1] == "saves.journal":
+            journal, placed = op.index, False
+        elif op.call == "rename" and journal is not None and op.paths[0].endswith(".new"):
+            placed = True
+        elif op.call == "unlink" and op.paths[0] == "saves.journal" and journal is not None:
+            if not placed:
+                undone.append([journal, None])
+            elif undone and undone[-1][1] is None:
+                undone[-1][1] = op.index
+            journal = None
+    return [(begun, landed) for begun, landed in undone if landed is not None]
 
 
 def flatten(value, prefix=""):
@@ -264,6 +292,10 @@ def record(options, runner, name):
         pickle.dump((names, contents), kept)
     log = os.path.join(runner.work, name, "calls")
     env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log, "LD_PRELOAD": options.recorder}
+    if name in LIFE_SHIMS:
+        shim, settings = LIFE_SHIMS[name]
+        env["LD_PRELOAD"] += ":" + os.path.join(os.path.dirname(options.recorder), shim)
+        env.update(settings)
     status, output = runner.drive(folder, piece, env, log=folder + "-life.log", bounded=False)
     if status != 0:
         return None, f"the life failed ({status}): {output.strip().splitlines()[-1:]}"
@@ -304,11 +336,15 @@ def judge(options, runner, name, history):
                 where.setdefault(key, []).append(cut)
         settled = {cut.index: cut.full for cut in cuts if states.quiescent(cut.full.names)}
         asked = service_changes(history, cuts, selectors)
+        undone = undone_commits(history)
         references, wanted = {}, {}
         for cut in cuts:
             keys = []
             # The commit under way at the cut, which a start may finish, is whole too.
             under_way = min((index for index in settled if index >= cut.index), default=cut.index)
+            for begun, landed in undone:
+                if begun < cut.index <= landed:
+                    under_way = max(under_way, min((index for index in settled if index >= landed), default=landed))
             # A service changes for good only what the game has a synced record of asking it: the commit before
             # the service's last change must have reached the disk, so none older than it is whole beside the
             # services as they stand.
@@ -415,14 +451,17 @@ def service_records(history, names, counts, files):
 
 
 def focus_cuts(history, saves):
-    """The cuts within the commits that stage one of SAVES: from its staged file's making to the journal's removal."""
-    cuts, start = set(), None
+    """The cuts within the commits that stage one of SAVES: from its staged file's making to the journal's removal (of
+    the commit after it, for one undone, which lands what it held)."""
+    cuts, start, placed = set(), None, False
     for op in history.ops:
         if op.call == "create" and any(op.paths[0] == save + ".tmp" for save in saves):
             start = op.index if start is None else start
-        elif start is not None and op.call == "unlink" and op.paths[0] == "saves.journal":
+        elif start is not None and op.call == "rename" and op.paths[0].endswith(".new"):
+            placed = True
+        elif start is not None and placed and op.call == "unlink" and op.paths[0] == "saves.journal":
             cuts.update(range(start, op.index + 2))
-            start = None
+            start, placed = None, False
     return cuts
 
 
