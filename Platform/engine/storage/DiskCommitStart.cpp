@@ -117,13 +117,25 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     const auto named = [&journal](const std::string& save) {
         return std::ranges::find(journal->entries, save, &Journal::Entry::name) != journal->entries.end();
     };
+    // The decided files go first, and their removals reach the disk before the others go: decided files that lie
+    // with neither journal nor staged files beside them are finished by a start, so a cut must never keep part of
+    // them. Where one cannot be removed, or their removals cannot be synced, the others stay beside them, so that the
+    // next start drops them too.
     const auto dropAll = [&] {
         for (const std::string_view ending : {kDecided, kStaged}) {
+            bool removed = false, kept = false;
             for (const auto& [save, names] : staged) {
                 for (const std::string& name : names) {
-                    if (name.ends_with(ending) && folder.remove(name) == 0) ++outcome.dropped;
+                    if (!name.ends_with(ending)) continue;
+                    if (folder.remove(name) == 0) {
+                        ++outcome.dropped;
+                        removed = true;
+                    } else {
+                        kept = true;
+                    }
                 }
             }
+            if (ending == kDecided && (kept || (removed && folder.sync() != 0))) return;
         }
     };
 

@@ -40,6 +40,40 @@ CLOCK = "2027-03-01 12:00:00"
 START = os.path.join(STRESS, "claims", "damaged-start.inc")
 MEMORY = 2 << 30
 
+def killed_claim(runner, folder):
+    """The VIP gift killed halfway through the renames of its commit to .new (KillAtRename: its coins' file renamed,
+    its props' not yet), its journal then cut in half: the start that the life plays takes the journal for damaged,
+    and what is staged decides."""
+    shim = os.path.join(os.path.dirname(runner.options.recorder), "libtidelorn-kill-at-rename.so")
+    piece = os.path.join(STRESS, "claims", "vip-gift.inc")
+    renames = folder + "-renames.log"
+    status, output = runner.drive(folder, piece, {"LD_PRELOAD": shim, "TIDELORN_RENAME_LOG": renames},
+                                  log=folder + "-whole.log")
+    if status != 0:
+        return status, output
+    with open(renames) as text:
+        lines = [line.split(" ", 1) for line in text.read().splitlines()]
+    printed, count, at = False, 0, None
+    for kind, what in lines:
+        printed = printed or kind == "print"
+        count += kind == "rename"
+        if printed and kind == "rename" and what == "UserDefaults.json.new":
+            at = count
+            break
+    if at is None:
+        return 1, "the commit of the claim was not found among the renames"
+    shutil.rmtree(folder)
+    os.makedirs(folder)
+    status, output = runner.drive(folder, piece, {"LD_PRELOAD": shim, "TIDELORN_KILL_AT_RENAME": str(at)},
+                                  log=folder + "-killed.log")
+    journal = os.path.join(folder, "saves.journal")
+    if status not in (-9, 137) or not os.path.isfile(journal):
+        return 1, f"the claim was not killed inside its commit ({status})"
+    with open(journal, "r+b") as text:
+        text.truncate(os.path.getsize(journal) // 2)
+    return 0, ""
+
+
 # Each scenario: the piece that makes the player (not recorded), and the piece of the recorded life. A piece that makes
 # its player itself stands for the sessions before: the cuts begin at its first print, with all before it on the disk.
 SCENARIOS = {
@@ -56,6 +90,7 @@ SCENARIOS = {
     "play": (None, os.path.join(HERE, "play.inc")),
     "level-task": (None, os.path.join(STRESS, "claims", "level-task.inc")),
     "failed-rename": (None, os.path.join(HERE, "failed-rename.inc")),
+    "torn-journal": (killed_claim, START),
     # The lobby's claims that land on the writer's thread before they show, each with its coins or props.
     **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc"))
        for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch")},
@@ -280,7 +315,8 @@ def record(options, runner, name):
     shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
     os.makedirs(folder)
     if setup:
-        status, output = runner.drive(folder, setup, log=folder + "-setup.log")
+        status, output = (setup(runner, folder) if callable(setup) else
+                          runner.drive(folder, setup, log=folder + "-setup.log"))
         if status != 0:
             return None, f"the player was not made: {output.strip().splitlines()[-1:]}"
         try:
