@@ -26,12 +26,14 @@ test_powercut() {
     # The start that credits an open order under the two models of ext4, on every third state; the VIP gift under
     # all three, on every other state; the gift card, whose card service keeps its use for good, and the fish pond,
     # whose first print falls inside the commit of its page, on every state of ext4's default; the ladder level's
-    # prize, shown by the catch that pays it, on every tenth (its last print must be on the disk at every cut).
+    # prize and a part of the day's task, shown by the catch that pays them, on every tenth (what their last print
+    # shows must be on the disk at every cut after it).
     powercut_part sweep.py powercut \
         "powercut: a start on every state that a power cut may leave, at each call of a life on the data folder" "" \
         "--scenario open-order --model ordered --model renames --every ${powercut_every:-3}" \
         "--scenario vip-gift --every ${powercut_every:-2}" \
         "--scenario gift-card --model ordered --every ${powercut_every:-1}" \
         "--scenario fish-pond --model ordered --every ${powercut_every:-1}" \
-        "--scenario level-task --model ordered --every ${powercut_every:-10}"
+        "--scenario level-task --model ordered --every ${powercut_every:-10}" \
+        "--scenario day-part --model ordered --every ${powercut_every:-10}"
 }
