@@ -10,7 +10,7 @@ credited orders, the props, the medals and the order records, with the members t
 (`# claim FILE MEMBER`) and the bookings of the order, card and exchange services. A state that finds anything else
 has lost a booked order or doubled one, given a claim in part, or fallen below the last synced commit. A piece that
 ends with its prints has shown its claim done by them: at every cut after them, the last synced commit must hold the
-coins and pearls that they show and every member of the claim that the life changed, or a cut could take back what
+coins and pearls that they show and what the life gave of every member of the claim, or a cut could take back what
 the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
@@ -150,22 +150,41 @@ def shown_at_end(history, piece, first, last):
         before, after = (score_field(history, state, SCORE_FIELDS["pearls"]) for state in (first, last))
         if after is not None and after != before:
             amounts["pearls"] = (after, end)
-    changed = []
+    given = []
     for name, prefix in claimed(piece):
         if states.remote(name) or (name, prefix) == SCORE:
             continue
         before, after = dict(save_members(history, first, name)), save_members(history, last, name)
-        changed += [(name, key, before.get(key), value) for key, value in after
-                    if key.startswith(prefix) and value != before.get(key)]
-    return amounts, changed, end
+        given += [(name, key, before.get(key), value) for key, value in after
+                  if key.startswith(prefix) and gave(before.get(key), value)]
+    return amounts, given, end
+
+
+def gave(before, after):
+    """Whether a member went from BEFORE to AFTER by a gift: a count up, or a mark set. A price paid (a count down) is
+    no gift that a cut could take back; a start settles it or the whole-commit judge finds it."""
+    if isinstance(after, bool):
+        return after and before is not True
+    if isinstance(after, (int, float)) and not isinstance(before, bool):
+        return after > (before or 0)
+    return False
+
+
+def taken_back(before, kept):
+    """Whether a member that the claim gave (from BEFORE) holds nothing of the gift in KEPT."""
+    if isinstance(kept, bool) or kept is None:
+        return kept is not True
+    if not isinstance(kept, (int, float)):
+        return True
+    return kept <= (before if isinstance(before, (int, float)) and not isinstance(before, bool) else 0)
 
 
 def shown_but_not_kept(history, piece, cuts, settled):
     """What a piece that ends shown has shown is on the disk from then on: the cuts after it whose last synced commit
-    (a start on the names as they were synced finds that commit) holds less of an amount shown, or a member of the
-    claim as it was before the claim; each with what it lost, and the number of cuts judged."""
+    (a start on the names as they were synced finds that commit) holds less of an amount shown, or nothing of what the
+    claim gave of a member; each with what it lost, and the number of cuts judged."""
     ordered = sorted(cuts, key=lambda cut: cut.index)
-    amounts, changed, end = shown_at_end(history, piece, ordered[0].full, ordered[-1].full)
+    amounts, given, end = shown_at_end(history, piece, ordered[0].full, ordered[-1].full)
     lost, judged = [], 0
     for cut in ordered:
         if end is None or cut.index < end:
@@ -179,9 +198,9 @@ def shown_but_not_kept(history, piece, cuts, settled):
             kept = score_field(history, synced, SCORE_FIELDS[name])
             if cut.index >= at and kept is not None and kept < value:
                 missing.append(f"{kept} {name} of {value} shown")
-        kept = {name: dict(save_members(history, synced, name)) for name in {name for name, *_ in changed}}
-        missing += [f"{name} {key} {json.dumps(before)}, not {json.dumps(after)}"
-                    for name, key, before, after in changed if kept[name].get(key) == before]
+        kept = {name: dict(save_members(history, synced, name)) for name in {name for name, *_ in given}}
+        missing += [f"{name} {key} {json.dumps(kept[name].get(key))}, not {json.dumps(after)}"
+                    for name, key, before, after in given if taken_back(before, kept[name].get(key))]
         if missing:
             lost.append((cut, missing))
     return lost, judged
