@@ -6,12 +6,8 @@
 #include "QX_GameView/hud/notices/PlayerTicker.h"
 #include "QX_GameView/hud/notices/Time_QX_Countdown.h"
 #include "engine/core/Clock.h"
-#include "engine/storage/Files.h"
-#include "engine/widgets/Label.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
-#include "foundation/text/FileString.h"
 #include "foundation/text/Format.h"
-#include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "hud/HudTest.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -21,6 +17,7 @@
 #include "server/core/ServerTimerId.h"
 #include "server/protocol/LobbyRecords.h"
 #include "server/sim/FishKind.h"
+#include "support/ClaimWatch.h"
 #include "support/FullDisk.h"
 
 using namespace engine;
@@ -336,10 +333,6 @@ TEST_F(DayTaskTest, TheBoardOpensOnceItsBoxIsOnTheDisk) {
     server.setMode(Fishes_QX_ManageServer::Mode::Table);
     EveryDayTask_QX_Helper* tasks = EveryDayTask_QX_Helper::share();
     const int level = g_GlobalUnits.m_currentToll;
-    const auto isOnDisk = [](const std::string& name) {
-        return Files::readPath(Files::writableFolder() + name) == Files::readSave(name);
-    };
-    const std::string notSaved = FileString::getStringByID(StringId::kClaimNotSaved);
     Date_QX_Helper::setWebTime(Clock::now());
     for (const bool fullDisk : {false, true}) {
         SCOPED_TRACE(fullDisk ? "full disk" : "room");
@@ -354,26 +347,18 @@ TEST_F(DayTaskTest, TheBoardOpensOnceItsBoxIsOnTheDisk) {
         tasks->sendTaskInfo();
         ASSERT_TRUE(Files::finishSaves());
         const int64_t pearls = Fishes_QX_ManageServer::getRealPearl();
-        bool opened = false;
-        bool landedFirst = false;
-        bool told = false;
-        onFullDisk(
+        const ClaimSeen seen = onFullDisk(
             [&] {
                 play("wait 1\ntap Btn_DailyTasks");
-                for (int frame = 0; frame < 5 * 60 && !opened && !told; ++frame) {
-                    play("wait 0.017");
-                    opened = !m_driver.find("EveryTask_QX_Layer").empty();
-                    if (opened) landedFirst = isOnDisk("EveryDayTask1.dat") && isOnDisk("UserDefaults.json");
-                    runningScene()->walk([&](Node* node) {
-                        if (const auto* label = dynamic_cast<const Label*>(node)) told |= label->text() == notSaved;
-                    });
-                }
+                return watchClaim([this] { play("wait 0.017"); },
+                                  [this] { return !m_driver.find("EveryTask_QX_Layer").empty(); },
+                                  {"EveryDayTask1.dat", "UserDefaults.json"}, 5 * 60);
             },
             fullDisk ? 0 : RLIM_INFINITY);
         EXPECT_EQ(Fishes_QX_ManageServer::getRealPearl(), pearls + 60);
-        EXPECT_EQ(opened, !fullDisk);
-        EXPECT_EQ(landedFirst, !fullDisk);
-        EXPECT_EQ(told, fullDisk);
+        EXPECT_EQ(seen.shown, !fullDisk);
+        EXPECT_EQ(seen.landedFirst, !fullDisk);
+        EXPECT_EQ(seen.told, fullDisk);
         Pop_QX_Dialog::RemoveSimpleMsg();
         play("dismiss\nwait 1");
         EXPECT_TRUE(Files::finishSaves());

@@ -8,9 +8,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
-#include "foundation/text/FileString.h"
 #include "foundation/text/Format.h"
-#include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/lottery/Raffle_QX_Dialog.h"
 #include "lobby/medals/Fruition_QX_Layer.h"
@@ -21,6 +19,7 @@
 #include "model/medal/MedalLevel_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/protocol/LobbyRecords.h"
+#include "support/ClaimWatch.h"
 #include "support/FullDisk.h"
 #include "support/ScreenTest.h"
 
@@ -233,9 +232,6 @@ TEST_F(ChanceDialogs, TheWishHighlightStopsOnThePrizeThatThePopUpShows) {
 TEST_F(ChanceDialogs, AWishsPrizeShowsOnceItHasLanded) {
     using Server = FishSpace::Fishes_QX_ManageServer;
     Server::share()->setMode(Server::Mode::Table);
-    const auto isOnDisk = [](const std::string& name) {
-        return Files::readPath(Files::writableFolder() + name) == Files::readSave(name);
-    };
     for (const bool fullDisk : {false, true}) {
         SCOPED_TRACE(fullDisk ? "full disk" : "room");
         Files::writeSave("WishDragon.dat", formatText(R"({"m_iSignTime":%lld,"m_iWish_QX_DragonCount":1})",
@@ -243,27 +239,16 @@ TEST_F(ChanceDialogs, AWishsPrizeShowsOnceItHasLanded) {
         Wish_QX_DragonHelper::share()->load();
         ASSERT_TRUE(Files::finishSaves());
         openDialog<Wish_QX_DragonDialog>();
-        bool shown = false;
-        bool landedFirst = false;
-        bool told = false;
-        onFullDisk(
+        const ClaimSeen seen = onFullDisk(
             [&] {
                 play("wait 1\ntap Btn_Gold");
-                for (int frame = 0; frame < 20 * 60 && !shown && !told; ++frame) {
-                    play("wait 0.017");
-                    shown = !shownPrizes().empty();
-                    if (shown) landedFirst = isOnDisk("WishDragon.dat") && isOnDisk("UserDefaults.json");
-                    runningScene()->walk([&told](Node* node) {
-                        if (const auto* label = dynamic_cast<const Label*>(node)) {
-                            told |= label->text() == FileString::getStringByID(StringId::kClaimNotSaved);
-                        }
-                    });
-                }
+                return watchClaim([this] { play("wait 0.017"); }, [] { return !shownPrizes().empty(); },
+                                  {"WishDragon.dat", "UserDefaults.json"}, 20 * 60);
             },
             fullDisk ? 0 : RLIM_INFINITY);
-        EXPECT_EQ(shown, !fullDisk);
-        EXPECT_EQ(landedFirst, !fullDisk);
-        EXPECT_EQ(told, fullDisk);
+        EXPECT_EQ(seen.shown, !fullDisk);
+        EXPECT_EQ(seen.landedFirst, !fullDisk);
+        EXPECT_EQ(seen.told, fullDisk);
         if (fullDisk) {
             play("wait 1\nexpect closed Wish_QX_DragonDialog");
             EXPECT_FALSE(isOnDisk("WishDragon.dat"));
