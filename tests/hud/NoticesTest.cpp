@@ -5,14 +5,20 @@
 #include "QX_GameView/hud/notices/Notice_QX_Layer.h"
 #include "QX_GameView/hud/notices/PlayerTicker.h"
 #include "QX_GameView/hud/notices/Time_QX_Countdown.h"
+#include "engine/core/Clock.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/Format.h"
+#include "foundation/time/Date_QX_Helper.h"
 #include "hud/HudTest.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/medal/MedalInfo.h"
+#include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/TimeTask_QX_Helper.h"
 #include "server/core/ServerTimerId.h"
 #include "server/protocol/LobbyRecords.h"
 #include "server/sim/FishKind.h"
+#include "support/ClaimWatch.h"
+#include "support/FullDisk.h"
 
 using namespace engine;
 using namespace FishSpace;
@@ -312,6 +318,52 @@ TEST_F(NoticesTest, TheDailyTaskButtonShowsOnlyWhileAFinishedBoxWaits) {
     play("expect touchable Btn_DailyTasks");
     m_hud->UpdateEveryDayTask(parts, 100, 1, true, true);
     play("expect hidden Btn_DailyTasks");
+}
+
+// A ladder level, which has a day task.
+class DayTaskTest : public HudTest {
+protected:
+    DayTaskTest() : HudTest(11) {}
+};
+
+// The board that opens the day task's box shows its prize, so it opens once the server has paid the box and the prize
+// is on the disk; on a full disk no board opens and the player is told.
+TEST_F(DayTaskTest, TheBoardOpensOnceItsBoxIsOnTheDisk) {
+    Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
+    server.setMode(Fishes_QX_ManageServer::Mode::Table);
+    EveryDayTask_QX_Helper* tasks = EveryDayTask_QX_Helper::share();
+    const int level = g_GlobalUnits.m_currentToll;
+    Date_QX_Helper::setWebTime(Clock::now());
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "room");
+        tasks->init(level);
+        tasks->QX_updateTime();
+        EveryDayTaskInfo* task = tasks->findTask(level);
+        ASSERT_NE(task, nullptr);
+        for (OneTaskInfo& part : task->taskInfo) part = {.finished = true, .fishType = 1, .target = 1, .count = 1};
+        task->bReceive = false;
+        task->iDiamond = 60;
+        tasks->save();
+        tasks->sendTaskInfo();
+        ASSERT_TRUE(Files::finishSaves());
+        const int64_t pearls = Fishes_QX_ManageServer::getRealPearl();
+        const ClaimSeen seen = onFullDisk(
+            [&] {
+                play("wait 1\ntap Btn_DailyTasks");
+                return watchClaim([this] { play("wait 0.017"); },
+                                  [this] { return !m_driver.find("EveryTask_QX_Layer").empty(); },
+                                  {"EveryDayTask1.dat", "UserDefaults.json"}, 5 * 60);
+            },
+            fullDisk ? 0 : RLIM_INFINITY);
+        EXPECT_EQ(Fishes_QX_ManageServer::getRealPearl(), pearls + 60);
+        EXPECT_EQ(seen.shown, !fullDisk);
+        EXPECT_EQ(seen.landedFirst, !fullDisk);
+        EXPECT_EQ(seen.told, fullDisk);
+        Pop_QX_Dialog::RemoveSimpleMsg();
+        play("dismiss\nwait 1");
+        EXPECT_TRUE(Files::finishSaves());
+    }
+    server.setMode(Fishes_QX_ManageServer::Mode::None);
 }
 
 TEST_F(NoticesTest, TheReliefBubbleCountsDownAndGoesOnceThereAreCoinsAgain) {

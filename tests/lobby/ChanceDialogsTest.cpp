@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
+#include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/Format.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/lottery/Raffle_QX_Dialog.h"
@@ -18,6 +19,8 @@
 #include "model/medal/MedalLevel_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/protocol/LobbyRecords.h"
+#include "support/ClaimWatch.h"
+#include "support/FullDisk.h"
 #include "support/ScreenTest.h"
 
 using namespace engine;
@@ -222,6 +225,40 @@ TEST_F(ChanceDialogs, TheWishHighlightStopsOnThePrizeThatThePopUpShows) {
         EXPECT_EQ(wishes->GetPrizeStatusByID(lit.front()), 1);
         play("dismiss\nwait 1");
     }
+}
+
+// At a table the wish's prize and its mark land synced on the writer's thread: the pop-up shows once both are on the
+// disk, and a wish that cannot land shows nothing, says so and closes; its commit lands later.
+TEST_F(ChanceDialogs, AWishsPrizeShowsOnceItHasLanded) {
+    using Server = FishSpace::Fishes_QX_ManageServer;
+    Server::share()->setMode(Server::Mode::Table);
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "room");
+        Files::writeSave("WishDragon.dat", formatText(R"({"m_iSignTime":%lld,"m_iWish_QX_DragonCount":1})",
+                                                      static_cast<long long>(Date_QX_Helper::GetWebTime())));
+        Wish_QX_DragonHelper::share()->load();
+        ASSERT_TRUE(Files::finishSaves());
+        openDialog<Wish_QX_DragonDialog>();
+        const ClaimSeen seen = onFullDisk(
+            [&] {
+                play("wait 1\ntap Btn_Gold");
+                return watchClaim([this] { play("wait 0.017"); }, [] { return !shownPrizes().empty(); },
+                                  {"WishDragon.dat", "UserDefaults.json"}, 20 * 60);
+            },
+            fullDisk ? 0 : RLIM_INFINITY);
+        EXPECT_EQ(seen.shown, !fullDisk);
+        EXPECT_EQ(seen.landedFirst, !fullDisk);
+        EXPECT_EQ(seen.told, fullDisk);
+        if (fullDisk) {
+            play("wait 1\nexpect closed Wish_QX_DragonDialog");
+            EXPECT_FALSE(isOnDisk("WishDragon.dat"));
+            Pop_QX_Dialog::RemoveSimpleMsg();
+            EXPECT_TRUE(Files::finishSaves());
+            EXPECT_TRUE(isOnDisk("WishDragon.dat"));
+        }
+        play("dismiss\nwait 1");
+    }
+    Server::share()->setMode(Server::Mode::None);
 }
 
 // The week's button shows a prize only while one can be claimed; the server pays it.

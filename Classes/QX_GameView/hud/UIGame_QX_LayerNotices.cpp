@@ -52,7 +52,7 @@ void UIGame_QX_Layer::UpdateEveryDayTask(std::span<const OneTaskInfo, 3> parts, 
 
 // The board opens the box, and the server pays it.
 void UIGame_QX_Layer::ShowEveryDayInfo() {
-    if (m_tasks && m_tasks->ShowEveryDayInfo()) QX_sendLobbyData(LobbyRequest::DailyTaskBox);
+    if (m_tasks) m_tasks->ShowEveryDayInfo([this] { QX_sendLobbyData(LobbyRequest::DailyTaskBox); });
 }
 
 void UIGame_QX_Layer::UpdateTimeTaskInfo(const OneTaskInfo& task) {

@@ -1,6 +1,8 @@
 #include "lobby/wish/Wish_QX_DragonDialog.h"
 
+#include "engine/storage/SaveTogether.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/Format.h"
 #include "lobby/prize/GetSeaPrize_QX_Layer.h"
 #include "lobby/prize/PrizeDisplay.h"
@@ -103,11 +105,22 @@ void Wish_QX_DragonDialog::moveOver() {
     // The wish is made: its buttons and advice would stand beside the pop-up's own button.
     for (const char* name : kWishButtons) show(name, false);
     show("Hint", false);
-    GetSeaPrize_QX_Layer::open({wishOf(m_drawn).prize});
+    // The prize and its mark land synced on the writer's thread, and the pop-up shows a frame later, once they are on
+    // the disk. One that cannot land shows nothing, and the wish closes.
+    engine::SaveTogether claim(true);
     pay();
-
-    // Every prize pop-up posts this, so listening any earlier could end the wish before it is paid.
-    observe("Wish_QX_DragonGetPrizeOver", [this] { destroy(); });
+    const engine::WeakRef<Wish_QX_DragonDialog> dialog(this);
+    landThenShow(
+        claim,
+        [dialog, prize = wishOf(m_drawn).prize] {
+            if (!dialog) return;
+            GetSeaPrize_QX_Layer::open({prize});
+            // Every prize pop-up posts this, so listening any earlier could end the wish before it is paid.
+            dialog->observe("Wish_QX_DragonGetPrizeOver", [wish = dialog.get()] { wish->destroy(); });
+        },
+        [dialog](bool landed) {
+            if (dialog && !landed) dialog->destroy();
+        });
 }
 
 void Wish_QX_DragonDialog::pay() {

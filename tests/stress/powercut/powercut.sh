@@ -26,9 +26,9 @@ test_powercut() {
     # The start that credits an open order under the two models of ext4, on every third state; the VIP gift under
     # all three, on every other state; the gift card, whose card service keeps its use for good, and the fish pond,
     # whose first print falls inside the commit of its page, on every state of ext4's default; the ladder level's
-    # prize, shown by the catch that pays it, on every tenth (its last print must be on the disk at every cut); the
-    # VIP gift whose commit a failing disk stops halfway through its renames, under posix, on every tenth state and
-    # every state from that commit to the one that lands it.
+    # prize and a part of the day's task, shown by the catch that pays them, on every tenth (what their last print
+    # shows must be on the disk at every cut after it); the VIP gift whose commit a failing disk stops halfway through
+    # its renames, under posix, on every tenth state and every state from that commit to the one that lands it.
     powercut_part sweep.py powercut \
         "powercut: a start on every state that a power cut may leave, at each call of a life on the data folder" "" \
         "--scenario open-order --model ordered --model renames --every ${powercut_every:-3}" \
@@ -36,5 +36,6 @@ test_powercut() {
         "--scenario gift-card --model ordered --every ${powercut_every:-1}" \
         "--scenario fish-pond --model ordered --every ${powercut_every:-1}" \
         "--scenario level-task --model ordered --every ${powercut_every:-10}" \
-        "--scenario failed-rename --model posix --every ${powercut_every:-10} --focus SkillPropInfo.dat"
+        "--scenario failed-rename --model posix --every ${powercut_every:-10} --focus SkillPropInfo.dat" \
+        "--scenario day-part --model ordered --every ${powercut_every:-10}"
 }

@@ -9,8 +9,9 @@ may finish. What it finds is the purse, VIP paid, the
 credited orders, the props, the medals and the order records, with the members that the scenario's piece names
 (`# claim FILE MEMBER`) and the bookings of the order, card and exchange services. A state that finds anything else
 has lost a booked order or doubled one, given a claim in part, or fallen below the last synced commit. A piece that
-ends with its prints has shown its claim done by its last print of the coins: at every cut after it, the last synced
-commit must hold those coins, or a cut could take back what the player saw given.
+ends with its prints has shown its claim done by them: at every cut after them, the last synced commit must hold the
+coins and pearls that they show and what the life gave of every member of the claim, or a cut could take back what
+the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
              [--focus SAVE]... [--work FOLDER] [--keep] [--list] [--count]
@@ -91,6 +92,8 @@ SCENARIOS = {
     "level-task": (None, os.path.join(STRESS, "claims", "level-task.inc")),
     "failed-rename": (None, os.path.join(HERE, "failed-rename.inc")),
     "torn-journal": (killed_claim, START),
+    "day-part": (None, os.path.join(STRESS, "claims", "day-part.inc")),
+    "day-task": (None, os.path.join(STRESS, "claims", "day-task.inc")),
     # The lobby's claims that land on the writer's thread before they show, each with its coins or props.
     **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc"))
        for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch")},
@@ -127,48 +130,121 @@ def claimed(piece):
     return found
 
 
-def ends_shown(piece):
-    """Whether a piece ends with its prints, its claim shown done and nothing played after them."""
+def closing_prints(piece):
+    """The quantities that a piece which ends with its prints shows by them (its claim done, nothing played after),
+    or none where it plays on after its last print."""
     with open(piece) as text:
-        steps = [line.strip() for line in text if line.strip() and not line.startswith("#")]
-    return bool(steps) and steps[-1].startswith("print")
+        steps = [line.split() for line in text if line.strip() and not line.startswith("#")]
+    closing = []
+    while steps and steps[-1][0] == "print":
+        closing.append(" ".join(steps.pop()[1:]))
+    return set(closing)
 
 
-def last_shown(history):
-    """The coins of the life's last print of them, and the call after it; None where it printed none."""
+# The quantities of the score record that a print shows: their field in its line.
+SCORE = ("UserDefaults.json", "__DATA_SIGN_USERSCORESTATUS__")
+SCORE_FIELDS = {"coins": 0, "pearls": 2}
+
+
+def last_prints(history):
+    """Each printed quantity's last value in the life, with the call after its print."""
     prints = [op for op in history.ops if op.kind == "print"]
-    for i in range(len(prints) - 2, -1, -1):
-        if prints[i].text == "coins" and prints[i + 1].text.lstrip("-").isdigit():
-            return int(prints[i + 1].text), prints[i + 1].index + 1
-    return None
+    found = {}
+    for name, value in zip(prints, prints[1:]):
+        if value.text.lstrip("-").isdigit() and not name.text.lstrip("-").isdigit():
+            found[name.text] = (int(value.text), value.index + 1)
+    return found
 
 
-def saved_coins(history, state):
-    """The coins of the settings file's score record in a state, or None."""
-    entry = state.names.get("UserDefaults.json")
+def save_members(history, state, name):
+    """The members of a save as it lies in a state, as findings reads them; [] where it is absent."""
+    entry = state.names.get(name)
     if not entry or entry[0] != "f":
-        return None
+        return []
+    data = history.content(entry[1], state.counts.get(entry[1], 0))
+    # A list saved in the older form, bare, is read as the list of the newer one.
+    if data.lstrip().startswith(b"["):
+        data = b'{"m_list":' + data + b"}"
+    return parsed_members(name, data)
+
+
+def score_field(history, state, field):
+    value = dict(save_members(history, state, SCORE[0])).get(SCORE[1])
     try:
-        record = json.loads(history.content(entry[1], state.counts.get(entry[1], 0)))
-        return int(base64.b64decode(record["__DATA_SIGN_USERSCORESTATUS__"]).decode().split("|")[0])
-    except (ValueError, KeyError, TypeError, IndexError):
+        return int(str(value).split("|")[field])
+    except (ValueError, IndexError):
         return None
+
+
+def shown_at_end(history, piece, first, last):
+    """What a piece that ends with its prints has shown the player by then: the amounts of the score record, as its
+    closing prints give them (or, for pearls that it does not print, as the life left them where its claim changed
+    them), each with the call from which it is shown; and the members of its claim (`# claim FILE MEMBER`) that the life
+    changed, with their values before and after, shown from its last print on."""
+    closing = closing_prints(piece)
+    if not closing:
+        return {}, [], None
+    printed = last_prints(history)
+    end = max((at for _, at in printed.values()), default=None)
+    amounts = {name: printed[name] for name in SCORE_FIELDS if name in closing and name in printed}
+    if "pearls" not in amounts and end is not None and SCORE in claimed(piece):
+        before, after = (score_field(history, state, SCORE_FIELDS["pearls"]) for state in (first, last))
+        if after is not None and after != before:
+            amounts["pearls"] = (after, end)
+    given = []
+    for name, prefix in claimed(piece):
+        if states.remote(name) or (name, prefix) == SCORE:
+            continue
+        before, after = dict(save_members(history, first, name)), save_members(history, last, name)
+        given += [(name, key, before.get(key), value) for key, value in after
+                  if key.startswith(prefix) and gave(before.get(key), value)]
+    return amounts, given, end
+
+
+def gave(before, after):
+    """Whether a member went from BEFORE to AFTER by a gift: a count up, or a mark set. A price paid (a count down) is
+    no gift that a cut could take back; a start settles it or the whole-commit judge finds it."""
+    if isinstance(after, bool):
+        return after and before is not True
+    if isinstance(after, (int, float)) and not isinstance(before, bool):
+        return after > (before or 0)
+    return False
+
+
+def taken_back(before, kept):
+    """Whether a member that the claim gave (from BEFORE) holds nothing of the gift in KEPT."""
+    if isinstance(kept, bool) or kept is None:
+        return kept is not True
+    if not isinstance(kept, (int, float)):
+        return True
+    return kept <= (before if isinstance(before, (int, float)) and not isinstance(before, bool) else 0)
 
 
 def shown_but_not_kept(history, piece, cuts, settled):
-    """What a piece that ends shown printed last is on the disk from then on: the cuts after its last print whose last
-    synced commit holds fewer coins (a start on the names as they were synced finds that commit), and what it held."""
-    shown = last_shown(history) if ends_shown(piece) else None
-    if not shown:
-        return [], None, 0
-    coins, after = shown
-    lost = []
-    for cut in cuts:
-        if cut.index >= after and cut.floor in settled:
-            kept = saved_coins(history, settled[cut.floor])
-            if kept is not None and kept < coins:
-                lost.append((cut, kept))
-    return lost, coins, sum(1 for cut in cuts if cut.index >= after)
+    """What a piece that ends shown has shown is on the disk from then on: the cuts after it whose last synced commit
+    (a start on the names as they were synced finds that commit) holds less of an amount shown, or nothing of what the
+    claim gave of a member; each with what it lost, and the number of cuts judged."""
+    ordered = sorted(cuts, key=lambda cut: cut.index)
+    amounts, given, end = shown_at_end(history, piece, ordered[0].full, ordered[-1].full)
+    lost, judged = [], 0
+    for cut in ordered:
+        if end is None or cut.index < end:
+            continue
+        judged += 1
+        synced = settled.get(cut.floor)
+        if synced is None:
+            continue
+        missing = []
+        for name, (value, at) in amounts.items():
+            kept = score_field(history, synced, SCORE_FIELDS[name])
+            if cut.index >= at and kept is not None and kept < value:
+                missing.append(f"{kept} {name} of {value} shown")
+        kept = {name: dict(save_members(history, synced, name)) for name in {name for name, *_ in given}}
+        missing += [f"{name} {key} {json.dumps(kept[name].get(key))}, not {json.dumps(after)}"
+                    for name, key, before, after in given if taken_back(before, kept[name].get(key))]
+        if missing:
+            lost.append((cut, missing))
+    return lost, judged
 
 
 def undone_commits(history):
@@ -237,19 +313,25 @@ def members(folder, name):
         return [(k, v) for k, v in flatten(service_state(path)) if not k.endswith(".time")]
     # The save as the next start reads it: the file where it is whole, else its previous generation (a start that
     # sets a damaged save aside and commits nothing leaves only that).
-    value = None
+    found = None
     for where in (path, path + ".prev"):
         if not os.path.isfile(where):
             continue
         try:
-            with open(where, encoding="utf-8") as text:
-                value = json.load(text)
+            with open(where, "rb") as text:
+                found = parsed_members(name, text.read())
+        except OSError:
+            found = [("", "unreadable")]
+        if found != [("", "unreadable")]:
             break
-        except (ValueError, UnicodeDecodeError, OSError):
-            value = value or "unreadable"
-    if value is None:
-        return []
-    if value == "unreadable":
+    return found or []
+
+
+def parsed_members(name, data):
+    """A save's members, each KEY with its value (the settings file's decoded), or one "unreadable"."""
+    try:
+        value = json.loads(data.decode("utf-8"))
+    except (ValueError, UnicodeDecodeError):
         return [("", "unreadable")]
     if name == "UserDefaults.json" and isinstance(value, dict):
         decoded = {}
@@ -395,12 +477,12 @@ def judge(options, runner, name, history):
                     keys.append((index, key))
             wanted[cut.index] = keys
         # What the life showed at its end must have reached the disk by then.
-        lost, shown, after = shown_but_not_kept(history, SCENARIOS[name][1], cuts, settled)
+        lost, after = shown_but_not_kept(history, SCENARIOS[name][1], cuts, settled)
         if lost:
-            cut, kept = lost[0]
-            print(f"  {name} {model}: the last print showed {shown} coins; {len(lost)} of {after} cuts after it "
-                  f"keep less for sure (from call {cut.index} ({history.ops[cut.index].describe()}), the last synced "
-                  f"commit holds {kept})")
+            cut, missing = lost[0]
+            print(f"  {name} {model}: what the last prints showed is not on the disk for sure at {len(lost)} of {after} "
+                  f"cuts after them (from call {cut.index} ({history.ops[cut.index].describe()}), the last synced "
+                  f"commit holds " + "; ".join(missing) + ")")
             faults += len(lost)
         focused = focus_cuts(history, options.focus)
         chosen = sorted(key for i, key in enumerate(sorted(distinct))

@@ -3,7 +3,9 @@
 #include "QX_GameView/hud/BigMoments.h"
 #include "QX_GameView/hud/HudRules.h"
 #include "engine/Engine.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "lobby/tasks/EveryTask_QX_Layer.h"
@@ -44,7 +46,8 @@ void showFish(Node* frame, std::string_view prefix, std::string_view animation) 
 void showProgress(Node* panel, int count, int target, int reward) {
     ui::setText(panel, "Count", formatText("%d/%d", count, target));
     ui::setText(panel, "Prize", reward);
-    panel->get<LoadingBar>("Bar")->setPercent(100.0f * static_cast<float>(count) / static_cast<float>(std::max(target, 1)));
+    panel->get<LoadingBar>("Bar")->setPercent(100.0f * static_cast<float>(count) /
+                                              static_cast<float>(std::max(target, 1)));
 }
 
 }  // namespace
@@ -105,9 +108,24 @@ bool TaskDisplay::dailyTasksFinished() const {
     return std::ranges::all_of(m_dailyParts, [](const OneTaskInfo& part) { return part.finished; });
 }
 
-bool TaskDisplay::ShowEveryDayInfo() const {
+bool TaskDisplay::ShowEveryDayInfo(const std::function<void()>& pay) {
     if (!dailyTasksFinished()) return false;
-    if (auto* board = openDialog<EveryTask_QX_Layer>()) board->UpdateEveryTask(m_dailyParts, m_boxCoins, m_boxPearls);
+    // A second tap while the first lands opens no second board.
+    if (m_boardComing) return true;
+    // The board opens the box and shows its prize, so it opens once the prize that `pay` gives is on the disk, with the
+    // box as it stood at the tap; one that cannot land opens nothing and says so.
+    engine::SaveTogether claim(true);
+    pay();
+    m_boardComing = true;
+    const WeakRef<TaskDisplay> display(this);
+    landThenShow(
+        claim,
+        [parts = m_dailyParts, coins = m_boxCoins, pearls = m_boxPearls] {
+            if (auto* board = openDialog<EveryTask_QX_Layer>()) board->UpdateEveryTask(parts, coins, pearls);
+        },
+        [display](bool) {
+            if (display) display->m_boardComing = false;
+        });
     return true;
 }
 
@@ -158,8 +176,9 @@ void TaskDisplay::FinishTimeTask(const OneTaskInfo& task) {
             (*shown)[0] = banner;
             banner->setName("TaskBanner");
             banner->addAt(Label::create(std::to_string(reward), "heading"), {-15, -55}, kAnnouncementZ);
-            banner->setCompletionListener(
-                [](Skeleton*, const std::string&) { BigMoments::end(BigMoments::Place::Centre, BigMoments::Whose::News); });
+            banner->setCompletionListener([](Skeleton*, const std::string&) {
+                BigMoments::end(BigMoments::Place::Centre, BigMoments::Whose::News);
+            });
         },
         [this, shown] {
             for (WeakRef<Node>& node : *shown) removeChild(node.get());
@@ -183,15 +202,16 @@ void TaskDisplay::MoveTimeTaskInfo(bool in) {
 }
 
 Skeleton* TaskDisplay::announce(std::string_view skeleton, std::string_view movement, float rise, float shadeSeconds,
-                               WeakRef<Node>* shade) {
+                                WeakRef<Node>* shade) {
     if (!g_GlobalUnits.m_animationsOn) return nullptr;
     if (shadeSeconds > 0) {
         Node* layer = addAt(ColorLayer::create(kBlack, 0), {});
         if (shade) *shade = layer;
         layer->runAction(act::sequence(
-                {act::fadeTo(0.15f, kShadeOpacity), act::delay(shadeSeconds), act::fadeOut(0.5f), act::removeSelf()}));
+            {act::fadeTo(0.15f, kShadeOpacity), act::delay(shadeSeconds), act::fadeOut(0.5f), act::removeSelf()}));
     }
-    Skeleton* banner = addAt(Skeleton::create(skeleton, movement, Skeleton::Repeat::Once), kScreenCentre + Point{0, rise});
+    Skeleton* banner =
+        addAt(Skeleton::create(skeleton, movement, Skeleton::Repeat::Once), kScreenCentre + Point{0, rise});
     banner->removeWhenComplete();
     return banner;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "foundation/ui/ObservingLayer.h"
@@ -22,8 +23,9 @@ public:
     void removeTollTask();
 
     void UpdateEveryDayTask(std::span<const OneTaskInfo, 3> parts, int boxCoins, int boxPearls, bool show);
-    // Opens the board, once all three parts are finished; false when they are not.
-    bool ShowEveryDayInfo() const;
+    // Once all three parts are finished, pays the box by `pay` and opens the board when that has landed; false when
+    // they are not.
+    bool ShowEveryDayInfo(const std::function<void()>& pay);
     // Slides the daily-task button on or off the screen.
     void MoveTaskInfo(bool open, std::function<void()> onArrival);
 
@@ -50,4 +52,5 @@ private:
     int m_levelFishLeft = 0;
     int m_secondsLeft = 0;
     bool m_timeTaskRunning = false;
+    bool m_boardComing = false;
 };

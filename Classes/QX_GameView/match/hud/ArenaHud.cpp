@@ -6,8 +6,10 @@
 #include "QX_GameView/match/dialogs/MatchWait_QX_Dialog.h"
 #include "QX_GameView/match/model/MatchState.h"
 #include "engine/Engine.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/ui/TouchPriority.h"
 #include "lobby/scene/GameScene.h"
 #include "lobby/scene/Socket_QX_Sink.h"
@@ -133,8 +135,13 @@ void ArenaHud::updateRank() {
     }
 }
 
+// The settlement lands synced on the writer's thread, and the result, which shows the coins won, opens a frame later,
+// once they are on the disk. One that cannot land shows nothing and says so; the back key still leaves the table.
 void ArenaHud::onMatchStop() {
     m_guns->stopauto();
-    openDialog<MatchResult_QX_Dialog>();
+    SaveTogether settlement(true);
     m_sink->QX_SendMatchEnd();
+    landThenShow(settlement, [hud = WeakRef<ArenaHud>(this)] {
+        if (hud) openDialog<MatchResult_QX_Dialog>();
+    });
 }
