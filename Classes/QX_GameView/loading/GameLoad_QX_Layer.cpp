@@ -71,6 +71,13 @@ constexpr std::array kTableEffects{
     "Num_LuckyEgg_lan.png",
 };
 
+// An arena's interface, both kinds: its room's title, the score panels, the shields, bombs and their digits.
+constexpr std::array kArenaSheets{"Tidelorn_Match.plist"};
+
+bool opensAnArena() {
+    return Match_QX_Helper::share()->getRoom() != 0 || Match_New_QX_Helper::share()->getRoom() != 0;
+}
+
 }  // namespace
 
 void GameLoad_QX_Layer::open(int level) {
@@ -108,6 +115,7 @@ void GameLoad_QX_Layer::listSheets() {
         for (const SingleFishInfo& type : *types) m_sheets.push_back(type.sheetName);
     }
     m_sheets.insert(m_sheets.end(), kCommonSheets.begin(), kCommonSheets.end());
+    if (opensAnArena()) m_sheets.insert(m_sheets.end(), kArenaSheets.begin(), kArenaSheets.end());
     std::vector<std::string> all = m_sheets;
     all.insert(all.end(), kTableEffects.begin(), kTableEffects.end());
     // What the table's dialogs show is held by each of them while it is open (DialogPictures).
