@@ -61,6 +61,10 @@ void EngineTest::writeContent(const std::string& name, std::string_view data) {
     EXPECT_TRUE(Files::writePath(m_folder + "/FishDownload/" + name, data));
 }
 
+void EngineTest::removeContent(const std::string& name) {
+    EXPECT_TRUE(fs::remove(m_folder + "/FishDownload/" + name));
+}
+
 std::vector<std::string> EngineTest::takeContentFaults() {
     return std::exchange(m_contentFaults, {});
 }

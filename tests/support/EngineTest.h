@@ -25,6 +25,7 @@ protected:
 
     // Puts a file where it is found before the packaged one of that name.
     void writeContent(const std::string& name, std::string_view data);
+    void removeContent(const std::string& name);
     // The content faults so far. Taking them keeps them from failing the test.
     std::vector<std::string> takeContentFaults();
 

@@ -163,8 +163,10 @@ void UIGame_QX_Layer::greetPlayer() {
     if (daily->GetFirstJoinGame()) daily->SetFirstJoinGame(false);
     if (hud::inRoom() && HolidayActive_QX_Helper::share()->GetActive_BtnPos(0) != kNoActivity) {
         scheduleOnce(&UIGame_QX_Layer::ShowDailyLand_QX_Layer, kActivityHubDelay);
-        // Halfway there, in a frame of the table alone, rather than in the frame that opens them.
+        // Halfway there and later, in frames of the table alone, rather than in the frame that opens them.
         after(kActivityHubDelay / 2, [] { HolidayActive_QX_Layer::digestAhead(); });
+        after(kActivityHubDelay * 5 / 8, [] { HolidayActive_QX_Layer::lookUpAhead(); });
+        after(kActivityHubDelay * 3 / 4, [] { HolidayActive_QX_Layer::lookUpPageAhead(); });
         trace("activities due");
     }
 }

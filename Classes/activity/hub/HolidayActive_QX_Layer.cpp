@@ -23,6 +23,8 @@
 #include "activity/welfare/Activity_QX_WelFare.h"
 #include "activity/zhuanpan/Activity_QX_ZhuanPan.h"
 #include "engine/Engine.h"
+#include "engine/render/Glyphs.h"
+#include "engine/render/Pictures.h"
 #include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/text/FileString.h"
@@ -43,16 +45,24 @@ Node* makePage() {
     return make<Page>();
 }
 
+// What a page shows beyond its layout, looked up ahead where the page says what that is.
+template <class Page>
+void lookUpPage() {
+    Layout::lookUpAhead(Page::kLayout);
+    if constexpr (requires { Page::lookUpAhead(); }) Page::lookUpAhead();
+}
+
 struct PagePlace {
     ActivityIndex activity;
     Node* (*create)();
     std::string_view layout;
+    void (*lookUp)();
     Point position;
 };
 
 template <class Page>
 constexpr PagePlace place(ActivityIndex activity, Point position) {
-    return {activity, makePage<Page>, Page::kLayout, position};
+    return {activity, makePage<Page>, Page::kLayout, lookUpPage<Page>, position};
 }
 
 // A layout is centred on the screen, so each page's has the "size" that brings its bottom left corner from this
@@ -87,6 +97,17 @@ std::vector<int> openActivitiesInOrder() {
     return open;
 }
 
+// The page that the hub opens on by default.
+const PagePlace* firstPage() {
+    const std::vector<int> open = openActivitiesInOrder();
+    const auto page = open.empty() ? kPages.end() : std::ranges::find(kPages, open.front(), &PagePlace::activity);
+    return page == kPages.end() ? nullptr : &*page;
+}
+
+std::string wordPicture(int index, int word) {
+    return formatText("Word_ActiveLayer_%d_%d.png", index + 1, word);
+}
+
 }  // namespace
 
 void HolidayActive_QX_Layer::onEnter() {
@@ -110,9 +131,22 @@ void HolidayActive_QX_Layer::onEnter() {
 
 void HolidayActive_QX_Layer::digestAhead() {
     Layout::digest(kLayout);
-    const std::vector<int> open = openActivitiesInOrder();
-    const auto page = open.empty() ? kPages.end() : std::ranges::find(kPages, open.front(), &PagePlace::activity);
-    if (page != kPages.end()) Layout::digest(page->layout);
+    if (const PagePlace* page = firstPage()) Layout::digest(page->layout);
+    // The buttons' dots ask each activity whether a prize waits, which begins its period on its first asking.
+    for (const int index : openActivitiesInOrder()) HolidayActive_QX_Helper::share()->QX_IsGetActiveTaskPrize(index);
+}
+
+void HolidayActive_QX_Layer::lookUpAhead() {
+    // Its letters are made there while it waits for its pictures.
+    startLetterWorker();
+    Layout::lookUpAhead(kLayout);
+    for (const int index : openActivitiesInOrder()) {
+        for (const int word : {0, 1}) Pictures::find(wordPicture(index, word));
+    }
+}
+
+void HolidayActive_QX_Layer::lookUpPageAhead() {
+    if (const PagePlace* page = firstPage()) page->lookUp();
 }
 
 void HolidayActive_QX_Layer::onExit() {
@@ -127,8 +161,8 @@ void HolidayActive_QX_Layer::initBtnInfo() {
     for (const int index : m_listed) {
         Widget* button = root()->instantiate("Activity");
         button->setName(page::numbered("Btn_Active", index));
-        ui::setImage(button, "Word_0", formatText("Word_ActiveLayer_%d_0.png", index + 1));
-        ui::setImage(button, "Word_1", formatText("Word_ActiveLayer_%d_1.png", index + 1));
+        ui::setImage(button, "Word_0", wordPicture(index, 0));
+        ui::setImage(button, "Word_1", wordPicture(index, 1));
         ui::onTap(button, [this, index] { ClickBtnInfo(index); });
         list->addItem(button);
     }

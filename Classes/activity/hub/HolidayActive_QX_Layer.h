@@ -13,8 +13,13 @@ public:
     explicit HolidayActive_QX_Layer(int showIndex = kNoActivity) : m_showIndex(showIndex) {}
 
     // Reads its layouts ahead, its own and that of the page it opens on by default, so that the frame that opens it
-    // only builds them: for a screen that opens it by itself a few seconds in.
+    // only builds them: for a screen that opens it by itself a few seconds in. Each open activity's period begins
+    // then, if it has not, and is saved.
     static void digestAhead();
+    // Later, in other such frames, it looks up what building it would look up for the first time, the pictures' sheet
+    // indexes and the measures of its labels' letters: its own, then its first page's.
+    static void lookUpAhead();
+    static void lookUpPageAhead();
 
     void QX_SetShowDex(int index) { m_showIndex = index; }
 

@@ -3,7 +3,10 @@
 #include "activity/newplayer/NewPlayInfo_QX_Layer.h"
 #include "activity/newplayer/NewPlayResult_QX_Layer.h"
 #include "activity/page/PageWidgets.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Text.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/widgets/Layout.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
@@ -40,6 +43,8 @@ struct TaskLook {
 };
 
 constexpr TaskLook kPayAny{"cart", "任意充值一次"};
+// The style of the tasks' texts in the layout.
+constexpr std::string_view kTaskTextStyle = "body";
 
 // By task row, one day to a group.
 constexpr std::array<TaskLook, Week::kTaskCount> kTaskLooks{{
@@ -107,6 +112,14 @@ bool hasOpenTask(int day) {
 }
 
 }  // namespace
+
+void Activity_QX_NewPlay::lookUpAhead() {
+    const TextStyle style = Layout::textStyle(kTaskTextStyle);
+    for (const TaskLook& look : kTaskLooks) {
+        Pictures::find(formatText("icon_%s.png", look.icon));
+        layOutText(look.text, style);
+    }
+}
 
 void Activity_QX_NewPlay::onEnter() {
     PanStatistics_QX_Helper::share()->setSub1ID(kPayEntrance);

@@ -13,6 +13,10 @@ public:
 
     Activity_QX_NewPlay() : ActivityPage(kActivityNewPlayer) {}
 
+    // The tasks' icons and the letters of their texts, which the page sets itself: for the hub to look them up
+    // ahead.
+    static void lookUpAhead();
+
     void onEnter() override;
     bool QX_onLobbyDataEvent(LobbyReply sub, Payload data) override;
 

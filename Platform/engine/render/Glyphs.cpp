@@ -134,6 +134,10 @@ size_t glyphsMade() {
     return g_glyphsMade;
 }
 
+void startLetterWorker() {
+    LetterWorker::start();
+}
+
 void prepareGlyphPage() {
     glyphSheet().prepareSpare();
 }

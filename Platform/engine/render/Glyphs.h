@@ -32,6 +32,9 @@ public:
 private:
     bool m_before;
 };
+// Opens the letter worker's faces now, in a frame with time to spare, rather than in that of the first dialog that
+// asks it for letters.
+void startLetterWorker();
 // Puts the letters that the worker has made on the pages: between frames, while no drawing waits to use them.
 void placeLettersMadeAhead();
 // Some letters asked for ahead are not on a page yet.

@@ -93,6 +93,10 @@ Worker& worker() {
 
 }  // namespace
 
+void LetterWorker::start() {
+    worker();
+}
+
 void LetterWorker::ask(const LetterKey& key) {
     worker().ask(key);
 }

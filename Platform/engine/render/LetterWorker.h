@@ -24,6 +24,8 @@ struct LetterKey {
 
 class LetterWorker {
 public:
+    // Opens its faces and starts it, unless it has started: it starts by itself when first asked.
+    static void start();
     // Queues the letter, unless it is queued, under way or rendered already.
     static void ask(const LetterKey& key);
     // The rendered letters not yet taken, in the order they were asked for.

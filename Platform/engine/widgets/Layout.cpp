@@ -2,6 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Motion.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Text.h"
 #include "engine/storage/ContentCache.h"
 #include "engine/widgets/WidgetReader.h"
 
@@ -47,6 +49,23 @@ const Json::Value* kitStyle(std::string_view style) {
                         [&] { return &expanded->emplace(style, expandDescription(description)).first->second; });
 }
 
+// What building a widget of this description would look up: the pictures that it names, and the letters of its text
+// in its font.
+void lookUpDescribed(const Json::Value& description) {
+    if (!description.isObject()) return;
+    for (const char* key : {"picture", "pressed", "disabled", "icon", "mark", "checkedPicture"}) {
+        if (const Json::Value& name = description[key]; name.isString() && !name.asString().empty()) {
+            Pictures::find(name.asString());
+        }
+    }
+    for (const char* key : {"text", "placeholder"}) {
+        if (const Json::Value& text = description[key]; text.isString()) {
+            layOutText(text.asString(), readTextStyle(description));
+        }
+    }
+    for (const Json::Value& child : description["children"]) lookUpDescribed(child);
+}
+
 }  // namespace
 
 Layout* Layout::load(std::string_view name) {
@@ -63,6 +82,13 @@ Layout* Layout::load(std::string_view name) {
 
 void Layout::digest(std::string_view file) {
     cachedContent<LayoutFile>(file);
+}
+
+void Layout::lookUpAhead(std::string_view file) {
+    const auto* digested = cachedContent<LayoutFile>(file);
+    if (!digested) return;
+    lookUpDescribed(digested->root);
+    for (const auto& [name, description] : digested->templates) lookUpDescribed(description);
 }
 
 Node* Layout::buildStyle(std::string_view style) {
