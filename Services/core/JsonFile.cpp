@@ -224,9 +224,11 @@ bool JsonFile::store(const Json::Value& change) {
     return true;
 }
 
-// The file of the next generation takes every record, and its data lasts, before the log and the file before it
-// take the names of the previous generation. A kill at any moment finds either this file, or the one before with the
-// logs since, which leave the records as they are but for a change not yet answered.
+// The file of the next generation takes every record, and its data lasts, before the file before it and the log take
+// the names of the previous generation. A kill at any moment finds either this file, or the one before with the
+// logs since, which leave the records as they are but for a change not yet answered. When either of those renames
+// fails (a full disk can refuse a new name), the fold is given up with the state as a start finds it; once the new
+// file has its name, the changes that follow apply over its generation, even when the folder's sync then failed.
 bool JsonFile::writeWhole(bool logDamaged) {
     const uint64_t generation = m_generation + 1;
     const std::string records = compactJson(m_records);
@@ -234,18 +236,23 @@ bool JsonFile::writeWhole(bool logDamaged) {
     text += records.size() > 2 ? "," + records.substr(1) : "}";
     text = sealed(text);
     if (text.size() > kMostStateFileBytes) return false;
-    const bool written = replaceFile(m_path, text, [&] {
-        if (m_log.bytes() > 0) m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(m_path, ignored)) {
-            std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), ignored);
-        }
-    });
-    if (!written) return false;
+    bool renamed = false;
+    const bool written = replaceFile(
+        m_path, text,
+        [&] {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(m_path, error)) {
+                std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), error);
+                if (error) return false;
+            }
+            return m_log.bytes() == 0 || m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
+        },
+        &renamed);
+    if (!renamed) return false;
     m_generation = generation;
     m_wholeBytes = text.size();
     m_log = ChangeLog(logOf(m_path), 0, m_generation);
-    return true;
+    return written;
 }
 
 }  // namespace services
