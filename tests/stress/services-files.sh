@@ -96,9 +96,10 @@ services_files_case() {
 services_files_kept="orders.json opened-orders.json cards.json exchanges.json"
 
 # Every file of the services' folder of both forms, each damage; the short form the killed life's files that keep
-# what was paid or used, and of the flips each record's middle byte.
+# what was paid or used, and of the flips each record's middle byte. --every N turns over every N-th byte only, and
+# each record's middle byte.
 sweep_services_files() {
-    local form file how at dir middle
+    local form file how at dir middle n
     for form in killed stopped; do
         ((short)) && [[ $form == stopped ]] && continue
         services_files_life "$form" >&2 || {
@@ -116,10 +117,12 @@ sweep_services_files() {
             # The middle byte of each record is turned over with the services apart too.
             middle=$(python3 "$here/services_files.py" middles "$dir/data/services/$file" \
                 "$services_files_dir/killed/data/services/cards.json" | tr '\n' ' ')
+            n=0
             for at in $(python3 "$here/services_files.py" flips "$dir/data/services/$file" \
                 "$services_files_dir/killed/data/services/cards.json"); do
                 local ways=inside
                 [[ " $middle " == *" $at "* ]] && ways=both
+                ((n++ % ${powercut_every:-1} == 0)) || [[ $ways == both ]] || continue
                 ((short)) && [[ $ways == inside ]] && continue
                 echo "services-files-flip $form-${file//\//_}-flip-$at|services_files_case $form-${file//\//_}-flip-$at $form $file flip-$at $ways"
             done
