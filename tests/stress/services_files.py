@@ -59,13 +59,8 @@ def flips(path, before_path, middles=False):
     before = {}
     if before_path and os.path.isfile(before_path):
         with open(before_path, "rb") as file:
-            for line in file.read().split(b"\n"):
-                try:
-                    value = json.loads(line)
-                except ValueError:
-                    continue
-                if isinstance(value, dict):
-                    before.update(value)
+            for value in services_cut().objects(file.read()):
+                before.update(value)
     spans = record_spans(text, before) if not path.endswith(".key") else []
     inside = set()
     for first, last in spans:
