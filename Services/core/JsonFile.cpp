@@ -141,11 +141,13 @@ std::string compactJson(const Json::Value& value) {
 }
 
 JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(logOf(m_path), 0, 0) {
+    bool wholeSetAside = false;
     for (const auto& name : {m_path, logOf(m_path)}) {
         if (!isForeign(name)) continue;
         RefusalLog::instance().line("services: " + name.string() + " is no file; it is set aside");
         setAside(name);
         m_foundDamage = true;
+        wholeSetAside |= name == m_path;
     }
 
     Found found = find(m_path);
@@ -161,7 +163,7 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(
     if (found.logDamaged) RefusalLog::instance().line("services: " + logOf(m_path).string() + " is damaged");
     m_foundDamage |= found.wholeDamaged || found.logDamaged;
 
-    if (found.wholeDamaged || found.wholeMissing || found.logDamaged || !found.logApplies) {
+    if (wholeSetAside || found.wholeDamaged || found.wholeMissing || found.logDamaged || !found.logApplies) {
         // What could be read is written whole at once, so that the next damage finds a sound generation.
         if (!found.logApplies) m_log.cutTo(0);
         writeWhole(found.logDamaged);

@@ -8,7 +8,8 @@ start left of the records that the player paid for or used.
     services_files.py middles FILE BEFORE  of those, the one of each record's middle byte, and of the rest
     services_files.py lost REFERENCE DATA  the records of orders, cards and exchanges of the services' folder of the
                                            reference data folder that the other does not hold as they were or with
-                                           more added (a card used): one FILE KEY a line
+                                           more added (a card used), in the first file or its copy: one FILE KEY a
+                                           line
 """
 import importlib.util
 import json
@@ -83,11 +84,32 @@ def covers(found, value):
     return found == value
 
 
+def bookings(cut, folder):
+    """As services-cut reads a folder, with every kept state looked for, whether or not its file written whole is
+    there (a state may lie in its logs and generations alone), and a state's copy apart from its first file."""
+    paths = set(KEPT) | {name + ".copy" for name in KEPT}
+    for where, _, files in os.walk(os.path.join(folder, "services")):
+        paths |= {os.path.relpath(os.path.join(where, name), folder) for name in files}
+
+    def read(path):
+        try:
+            with open(os.path.join(folder, path), "rb") as file:
+                return file.read()
+        except OSError:
+            return None
+
+    # The first file and its copy apart: each must hold what it held.
+    found = {}
+    for path in paths:
+        found.update({(path, key): value for (_, key), value in cut.bookings([path], read).items()})
+    return found
+
+
 def lost(reference, data):
     cut = services_cut()
-    kept = cut.bookings_of_folder(data)
-    for (file, key), value in sorted(cut.bookings_of_folder(reference).items()):
-        if file not in KEPT:
+    kept = bookings(cut, data)
+    for (file, key), value in sorted(bookings(cut, reference).items()):
+        if file.removesuffix(".copy") not in KEPT:
             continue
         if isinstance(value, dict):
             value = {k: v for k, v in value.items() if k != "time"}
