@@ -47,7 +47,7 @@ services_files_start() {
 # services-files/FORM/data, with the start of each way on a copy of it (FORM/reference-WAY).
 services_files_life() {
     local form=$1 dir=$services_files_dir/$1 pid way
-    rm -rf "$dir" && mkdir -p "$dir/data"
+    rm -rf "$dir" && mkdir -p "$dir/data" && : >"$dir/life.log"
     "$optimised" --data-dir "$dir/data" --clock "$claims_clock" "$here/services-life.inc" >"$dir/life.log" 2>&1 &
     pid=$!
     if [[ $form == killed ]]; then
