@@ -91,13 +91,7 @@ def bookings(cut, folder):
     for where, _, files in os.walk(os.path.join(folder, "services")):
         paths |= {os.path.relpath(os.path.join(where, name), folder) for name in files}
 
-    def read(path):
-        try:
-            with open(os.path.join(folder, path), "rb") as file:
-                return file.read()
-        except OSError:
-            return None
-
+    read = cut.reader_of_folder(folder)
     # The first file and its copy apart: each must hold what it held.
     found = {}
     for path in paths:
