@@ -92,11 +92,13 @@ bool ChangeLog::cutTo(size_t bytes) {
 }
 
 bool ChangeLog::moveTo(const std::filesystem::path& name) {
-    m_file = protocol::Descriptor();
-    m_bytes = 0;
     std::error_code error;
     std::filesystem::rename(m_path, name, error);
-    return !error;
+    // A log that keeps its name keeps its changes too, and the next one is appended to them.
+    if (error) return false;
+    m_file = protocol::Descriptor();
+    m_bytes = 0;
+    return true;
 }
 
 bool syncFolder(const std::filesystem::path& folder) {

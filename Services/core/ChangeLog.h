@@ -44,7 +44,7 @@ public:
     // Cuts off what follows the whole lines, so that the next change starts a line of its own.
     bool cutTo(size_t bytes);
     // Once the state is written whole, with all of the changes in it: the log takes another name, as NAME.prev
-    // beside the generation it applies over, or NAME.bad, and closes.
+    // beside the generation it applies over, or NAME.bad, and closes; when it cannot, it stays as it was.
     bool moveTo(const std::filesystem::path& name);
 
 private:

@@ -26,7 +26,9 @@ bool writeWhole(int file, std::string_view text) {
 
 }  // namespace
 
-bool replaceFile(const std::filesystem::path& path, std::string_view text, const std::function<void()>& beforeRename) {
+bool replaceFile(const std::filesystem::path& path, std::string_view text, const std::function<bool()>& beforeRename,
+                 bool* renamed) {
+    if (renamed) *renamed = false;
     const std::string temporary = path.string() + ".tmp";
     // One left by a write that was cut short, or put there by someone else, who may hold it open: never reused.
     ::unlink(temporary.c_str());
@@ -38,11 +40,11 @@ bool replaceFile(const std::filesystem::path& path, std::string_view text, const
         ::unlink(temporary.c_str());
         return false;
     }
-    if (beforeRename) beforeRename();
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if ((beforeRename && !beforeRename()) || std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
+    if (renamed) *renamed = true;
     return syncFolder(path.parent_path());
 }
 

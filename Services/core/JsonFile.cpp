@@ -141,11 +141,13 @@ std::string compactJson(const Json::Value& value) {
 }
 
 JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(logOf(m_path), 0, 0) {
+    bool wholeSetAside = false;
     for (const auto& name : {m_path, logOf(m_path)}) {
         if (!isForeign(name)) continue;
         RefusalLog::instance().line("services: " + name.string() + " is no file; it is set aside");
         setAside(name);
         m_foundDamage = true;
+        wholeSetAside |= name == m_path;
     }
 
     Found found = find(m_path);
@@ -161,7 +163,7 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(
     if (found.logDamaged) RefusalLog::instance().line("services: " + logOf(m_path).string() + " is damaged");
     m_foundDamage |= found.wholeDamaged || found.logDamaged;
 
-    if (found.wholeDamaged || found.wholeMissing || found.logDamaged || !found.logApplies) {
+    if (wholeSetAside || found.wholeDamaged || found.wholeMissing || found.logDamaged || !found.logApplies) {
         // What could be read is written whole at once, so that the next damage finds a sound generation.
         if (!found.logApplies) m_log.cutTo(0);
         writeWhole(found.logDamaged);
@@ -224,9 +226,11 @@ bool JsonFile::store(const Json::Value& change) {
     return true;
 }
 
-// The file of the next generation takes every record, and its data lasts, before the log and the file before it
-// take the names of the previous generation. A kill at any moment finds either this file, or the one before with the
-// logs since, which leave the records as they are but for a change not yet answered.
+// The file of the next generation takes every record, and its data lasts, before the file before it and the log take
+// the names of the previous generation. A kill at any moment finds either this file, or the one before with the
+// logs since, which leave the records as they are but for a change not yet answered. When either of those renames
+// fails (a full disk can refuse a new name), the fold is given up with the state as a start finds it; once the new
+// file has its name, the changes that follow apply over its generation, even when the folder's sync then failed.
 bool JsonFile::writeWhole(bool logDamaged) {
     const uint64_t generation = m_generation + 1;
     const std::string records = compactJson(m_records);
@@ -234,18 +238,23 @@ bool JsonFile::writeWhole(bool logDamaged) {
     text += records.size() > 2 ? "," + records.substr(1) : "}";
     text = sealed(text);
     if (text.size() > kMostStateFileBytes) return false;
-    const bool written = replaceFile(m_path, text, [&] {
-        if (m_log.bytes() > 0) m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(m_path, ignored)) {
-            std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), ignored);
-        }
-    });
-    if (!written) return false;
+    bool renamed = false;
+    const bool written = replaceFile(
+        m_path, text,
+        [&] {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(m_path, error)) {
+                std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), error);
+                if (error) return false;
+            }
+            return m_log.bytes() == 0 || m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
+        },
+        &renamed);
+    if (!renamed) return false;
     m_generation = generation;
     m_wholeBytes = text.size();
     m_log = ChangeLog(logOf(m_path), 0, m_generation);
-    return true;
+    return written;
 }
 
 }  // namespace services

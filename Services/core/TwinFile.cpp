@@ -5,19 +5,22 @@
 namespace services {
 namespace {
 
-// The records of `from` that `to` lacks.
-Json::Value lackedBy(const JsonFile& to, const JsonFile& from) {
+// The records of `from` that `to` lacks, or holds as they were before a later change that `from` holds.
+Json::Value lackedBy(const JsonFile& to, const JsonFile& from, const TwinFile::Later& isLater) {
     Json::Value lacked(Json::objectValue);
     for (auto record = from.records().begin(); record != from.records().end(); ++record) {
-        if (!to.records().isMember(record.name())) lacked[record.name()] = *record;
+        const Json::Value& held = to[record.name()];
+        if (held.isNull() || (isLater && held != *record && isLater(held, *record))) lacked[record.name()] = *record;
     }
     return lacked;
 }
 
 }  // namespace
 
-TwinFile::TwinFile(const std::filesystem::path& path) : m_first(path), m_second(path.string() + ".copy") {
-    const Json::Value firstLacks = lackedBy(m_first, m_second), secondLacks = lackedBy(m_second, m_first);
+TwinFile::TwinFile(const std::filesystem::path& path, const Later& isLater)
+    : m_first(path), m_second(path.string() + ".copy") {
+    const Json::Value firstLacks = lackedBy(m_first, m_second, isLater);
+    const Json::Value secondLacks = lackedBy(m_second, m_first, isLater);
     if (!firstLacks.empty() || !secondLacks.empty()) {
         RefusalLog::instance().line("services: " + path.string() + " and its copy differ; each takes what it lacks (" +
                                     std::to_string(firstLacks.size()) + " and " + std::to_string(secondLacks.size()) +
@@ -35,6 +38,11 @@ const Json::Value& TwinFile::operator[](const std::string& key) const {
 bool TwinFile::put(const std::string& key, const Json::Value& record) {
     if (!m_first.put(key, record)) return false;
     return m_second.put(key, record);
+}
+
+bool TwinFile::putAll(const Json::Value& records) {
+    if (!m_first.putAll(records)) return false;
+    return m_second.putAll(records);
 }
 
 }  // namespace services

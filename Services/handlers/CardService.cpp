@@ -6,6 +6,7 @@
 
 #include "Services/core/Bounds.h"
 #include "Services/core/RefusalLog.h"
+#include "Services/core/TwinFile.h"
 #include "Services/handlers/Handlers.h"
 #include "protocol/LobbyCommands.h"
 
@@ -60,7 +61,7 @@ struct IssueRate {
 };
 
 // The reason why a batch is not issued; empty when it may be.
-std::string refusalOfBatch(const JsonFile& cards, IssueRate& rate, int count, std::time_t now) {
+std::string refusalOfBatch(const TwinFile& cards, IssueRate& rate, int count, std::time_t now) {
     if (now / kMinute != rate.minute) rate = {now / kMinute, 0};
     if (rate.issued + count > kMostCardsPerMinute) {
         return "no more than " + std::to_string(kMostCardsPerMinute) + " cards are issued in a minute";
@@ -71,7 +72,7 @@ std::string refusalOfBatch(const JsonFile& cards, IssueRate& rate, int count, st
     return "";
 }
 
-std::vector<std::string> issueCards(JsonFile& cards, IssueRate& rate, const protocol::Bytes& body, std::time_t now) {
+std::vector<std::string> issueCards(TwinFile& cards, IssueRate& rate, const protocol::Bytes& body, std::time_t now) {
     const auto request = protocol::readValue<protocol::GiftCardRequest>(body);
     if (const std::string refusal = refusalOfRequest(request); !refusal.empty()) {
         RefusalLog::instance().refused("a batch of gift cards", refusal);
@@ -149,7 +150,7 @@ Json::Value answerAgain(const Json::Value& use, const std::string& device) {
 }
 
 // The body is {"code": ..., "imei": ...}, perhaps with the sender's closing zero byte.
-Reply redeem(JsonFile& cards, const Request& request, bool restore, std::time_t now) {
+Reply redeem(TwinFile& cards, const Request& request, bool restore, std::time_t now) {
     std::string body = request.body;
     while (!body.empty() && body.back() == '\0') body.pop_back();
     const Json::Value redemption = parseJson(body);
@@ -172,7 +173,12 @@ Reply redeem(JsonFile& cards, const Request& request, bool restore, std::time_t 
 }  // namespace
 
 void addCardService(Routes& routes, const Context& context) {
-    const auto cards = context.open("cards.json");
+    // A used card must stay used whichever one file of the cards is damaged: they are kept twice, and of a card that
+    // the two hold otherwise, the used one is taken.
+    const auto cards = std::make_shared<TwinFile>(context.dataFolder / "cards.json",
+                                                  [](const Json::Value& card, const Json::Value& later) {
+                                                      return card["used"].isNull() && !later["used"].isNull();
+                                                  });
     routes.lobby(protocol::kSubGiftCardRequest,
                  [cards, rate = std::make_shared<IssueRate>(), &context](const protocol::Bytes& body) {
                      return listOf(issueCards(*cards, *rate, body, context.now()));

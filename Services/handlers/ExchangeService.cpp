@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "Services/core/Bounds.h"
+#include "Services/core/TwinFile.h"
 #include "Services/handlers/Handlers.h"
 
 namespace services {
@@ -32,7 +33,7 @@ Json::Value acceptOrder(const Request& request, std::time_t now) {
 constexpr size_t kMostPhoneLength = 32;
 constexpr int kMostExchangeType = 99;
 
-Refusal refusalOfOrder(const JsonFile& orders, const Request& request) {
+Refusal refusalOfOrder(const TwinFile& orders, const Request& request) {
     constexpr int64_t kMost = std::numeric_limits<int>::max();
     return firstRefusal({checkText(request, "orderid", kMostIdLength), checkNumber(request, "prizeid", -1, kMost),
                          checkText(request, "openid", kMostIdLength, Need::Optional),
@@ -44,7 +45,7 @@ Refusal refusalOfOrder(const JsonFile& orders, const Request& request) {
 }
 
 // An order that is sent again, because its answer was lost, gets the same answer.
-Reply placeOrder(JsonFile& orders, const Request& request, std::time_t now) {
+Reply placeOrder(TwinFile& orders, const Request& request, std::time_t now) {
     if (auto refusal = refusalOfOrder(orders, request)) return *refusal;
     const std::string id = request.text("orderid");
     if (orders[id].isNull()) {
@@ -63,7 +64,7 @@ Reply placeOrder(JsonFile& orders, const Request& request, std::time_t now) {
     return Reply::json(answer);
 }
 
-Reply queryOrder(const JsonFile& orders, const Request& request, std::time_t now) {
+Reply queryOrder(const TwinFile& orders, const Request& request, std::time_t now) {
     if (auto refusal = checkText(request, "orderid", kMostIdLength)) return *refusal;
     const std::string id = request.text("orderid");
     const bool delivered = !orders[id].isNull() && now - orders[id]["time"].asInt64() >= kDeliverySeconds;
@@ -76,7 +77,8 @@ Reply queryOrder(const JsonFile& orders, const Request& request, std::time_t now
 }  // namespace
 
 void addExchangeService(Routes& routes, const Context& context) {
-    const auto orders = context.open("exchanges.json");
+    // A booked prize, which the player has paid for, must outlive any one damaged file: it is kept twice.
+    const auto orders = std::make_shared<TwinFile>(context.dataFolder / "exchanges.json");
     routes.get(
         "/vomupay/servlet/ExchangeQXQXServlet",
         [orders, &context](const Request& request) {

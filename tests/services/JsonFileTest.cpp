@@ -249,6 +249,36 @@ TEST_F(JsonFileTest, ATwinStateKeepsWhatEitherFileHolds) {
     }
 }
 
+// A record that a later change made (a card used) is taken over the one before it (the card unused), whichever file
+// lost the change; without a rule for it, as for orders that are only ever added, the first file's record stands.
+TEST_F(JsonFileTest, ATwinStateTakesTheLaterOfARecordThatItsFilesHoldOtherwise) {
+    const services::TwinFile::Later isUsed = [](const Json::Value& card, const Json::Value& later) {
+        return card["used"].isNull() && !later["used"].isNull();
+    };
+    Json::Value used = record(5000);
+    used["used"] = "by a device";
+    for (const std::string twin : {"", ".copy"}) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        services::TwinFile(file(), isUsed).put("C", record(5000));
+        const pid_t child = fork();
+        if (child == 0) {
+            (new services::TwinFile(file(), isUsed))->put("C", used);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        const fs::path lost = file().string() + twin + ".log";
+        ASSERT_TRUE(fs::exists(lost));
+        fs::resize_file(lost, fs::file_size(lost) / 2);
+        EXPECT_EQ(services::TwinFile(file())["C"], twin.empty() ? record(5000) : used) << "with no rule, " << twin;
+        {
+            const services::TwinFile state(file(), isUsed);
+            EXPECT_EQ(state["C"], used) << twin;
+        }
+        EXPECT_EQ(JsonFile::read(file().string() + twin)["C"], used) << "written again into " << twin;
+    }
+}
+
 // Kills at random moments of a stream of changes: each one that was stored is there at the next start.
 TEST_F(JsonFileTest, EveryStoredChangeOutlivesAKillAtARandomMoment) {
     std::mt19937 luck(11);

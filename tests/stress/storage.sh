@@ -359,7 +359,10 @@ test_storage_sweeps() {
     local -a sweeps=()
     case $kind in
         disk) sweeps=(full_credit full_claim disk_manners failing_sync no_hard_links refused_file second_launch) ;;
-        damage) sweeps=(in_the_way written_once folder_journal_claim journal_damage forged_journals forged_record) ;;
+        damage)
+            sweeps=(in_the_way written_once folder_journal_claim journal_damage forged_journals forged_record
+                services_files)
+            ;;
     esac
     storage_profiles || return 1
     for sweep in "${sweeps[@]}"; do

@@ -173,11 +173,8 @@ def bookings_of_state(history, state):
     return bookings(state.names, read)
 
 
-def bookings_of_folder(folder):
-    paths = []
-    for where, _, files in os.walk(os.path.join(folder, "services")):
-        paths += [os.path.relpath(os.path.join(where, name), folder) for name in files]
-
+def reader_of_folder(folder):
+    """A file's bytes by its name in the folder, or None."""
     def read(path):
         try:
             with open(os.path.join(folder, path), "rb") as file:
@@ -185,7 +182,14 @@ def bookings_of_folder(folder):
         except OSError:
             return None
 
-    return bookings(paths, read)
+    return read
+
+
+def bookings_of_folder(folder):
+    paths = []
+    for where, _, files in os.walk(os.path.join(folder, "services")):
+        paths += [os.path.relpath(os.path.join(where, name), folder) for name in files]
+    return bookings(paths, reader_of_folder(folder))
 
 
 plain_service_state = sweep.service_state

@@ -1,0 +1,141 @@
+// A state file on a disk that fails one call while changes are stored: a sync of the log, of the file written whole
+// or of the folder, or a rename of the fold. Whatever fails, a change answered as stored is found by the next start,
+// and one answered as not stored is not.
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "Services/core/JsonFile.h"
+
+namespace fs = std::filesystem;
+using services::JsonFile;
+
+namespace {
+
+enum class Failing { Nothing, LogSync, FileSync, FolderSync, RenameTo, RenameFrom };
+
+// The call that fails, once, in the process that arms it: a child of the test's.
+Failing failing = Failing::Nothing;
+std::string failingName;  // The end of the rename's name that fails.
+bool failed = false;
+
+bool failsNow(Failing kind) {
+    if (failing != kind) return false;
+    failing = Failing::Nothing;
+    failed = true;
+    errno = EIO;
+    return true;
+}
+
+bool isFolder(int file) {
+    struct stat status {};
+    return fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+extern "C" int fsync(int file) {
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return failsNow(isFolder(file) ? Failing::FolderSync : Failing::FileSync) ? -1 : real(file);
+}
+
+extern "C" int fdatasync(int file) {
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    return failsNow(Failing::LogSync) ? -1 : real(file);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    const bool named =
+        !failingName.empty() && (std::string_view(failing == Failing::RenameFrom ? from : to).ends_with(failingName));
+    if (named && (failsNow(Failing::RenameTo) || failsNow(Failing::RenameFrom))) return -1;
+    return real(from, to);
+}
+
+namespace {
+
+class FailingStateDiskTest : public testing::Test {
+protected:
+    FailingStateDiskTest() : m_folder(fs::temp_directory_path() / "tidelorn-failing-state-XXXXXX") {
+        EXPECT_NE(mkdtemp(m_folder.data()), nullptr);
+    }
+    ~FailingStateDiskTest() override { fs::remove_all(m_folder); }
+
+    fs::path file() const { return fs::path(m_folder) / "cards.json"; }
+
+    std::string m_folder;
+};
+
+// Of about a kilobyte, so that a hundred or two changes fold the log into the file.
+Json::Value record(int value) {
+    Json::Value record;
+    record["used"] = value;
+    record["note"] = std::string(1000, 'n');
+    return record;
+}
+
+TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill) {
+    struct Case {
+        const char* what;
+        Failing kind;
+        const char* name = "";
+    };
+    const std::vector<Case> cases{
+        {"the log's sync", Failing::LogSync},
+        {"the sync of the file written whole", Failing::FileSync},
+        {"the folder's sync as the log is folded", Failing::FolderSync},
+        {"the log's rename to its previous generation", Failing::RenameTo, ".log.prev"},
+        {"the file's rename to its previous generation", Failing::RenameTo, "cards.json.prev"},
+        {"the new file's rename", Failing::RenameFrom, ".tmp"},
+    };
+    for (const Case& test : cases) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        int answers[2];
+        ASSERT_EQ(pipe(answers), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(answers[0]);
+            auto* state = new JsonFile(file());
+            // A few changes after the failure, with the disk healthy again, and then a kill.
+            for (int i = 0, after = 0; i < 2'000 && after < 3; ++i) {
+                if (i == 1) failing = test.kind, failingName = test.name;
+                const char stored = state->put(std::to_string(i), record(i)) ? 'y' : 'n';
+                ::write(answers[1], &stored, 1);
+                after += failed;
+            }
+            _exit(failed ? 0 : 1);
+        }
+        close(answers[1]);
+        std::string told;
+        for (char answer; read(answers[0], &answer, 1) == 1;) told += answer;
+        close(answers[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test.what << ": the call never failed";
+
+        std::vector<std::string> faults;
+        const auto judge = [&](const Json::Value& kept, const char* when) {
+            for (size_t i = 0; i < told.size(); ++i) {
+                const Json::Value& found = kept[std::to_string(i)];
+                if (told[i] == 'y' && found != record(int(i))) faults.push_back(std::to_string(i) + " lost " + when);
+                if (told[i] == 'n' && !found.isNull()) faults.push_back(std::to_string(i) + " refused, kept " + when);
+            }
+        };
+        judge(JsonFile::read(file()), "after the kill");
+        {
+            const JsonFile state(file());
+            judge(state.records(), "at the start");
+        }
+        judge(JsonFile::read(file()), "once stopped");
+        EXPECT_THAT(faults, testing::IsEmpty()) << test.what << ", answers " << told;
+    }
+}
+
+}  // namespace
