@@ -154,7 +154,7 @@ TEST_F(DrawingTest, WarmedPixelsAreTheFilesAndAreHandedOverOnce) {
     }
     const std::optional<DecodedPicture> warmed = PictureCache::take(path);
     ASSERT_TRUE(warmed.has_value());
-    EXPECT_EQ(warmed->pixelsLeft(), Bitmap::load(path)->pixels);
+    EXPECT_EQ(warmed->bitmap.pixels, Bitmap::load(path)->pixels);
     EXPECT_FALSE(PictureCache::take(path).has_value());
 
     Pictures::warm({"flag.png"});

@@ -291,8 +291,8 @@ TEST_F(PictureHoldTest, TheWorkerMakesGreyPixelsApartFromTheColours) {
     expected->makeGrey();
     const std::optional<DecodedPicture> grey = PictureCache::take(path, Shade::Grey);
     ASSERT_TRUE(grey.has_value());
-    EXPECT_EQ(grey->pixelsLeft(), expected->pixels);
-    EXPECT_NE(grey->pixelsLeft().front(), bitmap.pixels.front());
+    EXPECT_EQ(grey->bitmap.pixels, expected->pixels);
+    EXPECT_NE(grey->bitmap.pixels.front(), bitmap.pixels.front());
 }
 
 // A screen that holds more than the cache's budget (a table's loading holds some 140 MB) has them decoded as it takes
@@ -331,7 +331,7 @@ TEST_F(PictureHoldTest, TheWorkerDecodesAheadOnlyWithinItsBudgetButForWhatIsWait
         }
         const std::optional<DecodedPicture> decoded = PictureCache::take(paths[number]);
         ASSERT_TRUE(decoded.has_value()) << paths[number];
-        EXPECT_EQ(decoded->pixelsLeft().front().r, static_cast<uint8_t>(number * 10));
+        EXPECT_EQ(decoded->bitmap.pixels.front().r, static_cast<uint8_t>(number * 10));
         EXPECT_LE(PictureCache::bytes(), kBudget + 2 * kPicture) << "beyond the budget but for the two waited for";
     }
 }
@@ -350,7 +350,7 @@ TEST_F(PictureHoldTest, DecodingOnTheWorkerAndTheGameThreadAtOnceGivesEachFilesP
     for (int number = 0; number < kPictures; ++number) {
         const std::optional<DecodedPicture> warmed = PictureCache::take(paths[number]);
         if (warmed) {
-            EXPECT_EQ(warmed->pixelsLeft().back().r, number * 10);
+            EXPECT_EQ(warmed->bitmap.pixels.back().r, number * 10);
         }
     }
 }

@@ -33,10 +33,6 @@ struct Bitmap {
     static std::optional<Bitmap> load(const std::string& path);
     // The same without the report, for any thread: says why in `error`.
     static std::optional<Bitmap> decode(const std::string& path, std::string& error);
-    // The same in stripes of rows from the top, each a block of its own of at least so many bytes but the last, so that
-    // each can go up to a texture and be let go before the rest do: a PNG as the baker writes them is read a stripe
-    // at a time, any other file whole, as one stripe.
-    static std::optional<std::vector<Bitmap>> decodeStripes(const std::string& path, size_t bytes, std::string& error);
     bool savePng(const std::string& path) const;
     // The same in shades of grey, each pixel keeping its alpha.
     void makeGrey();

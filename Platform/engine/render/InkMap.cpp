@@ -12,34 +12,22 @@ constexpr int kCell = 4;
 
 }  // namespace
 
-InkMap::InkMap(const Bitmap& bitmap) : InkMap(std::span(&bitmap, 1)) {}
-
-InkMap::InkMap(std::span<const Bitmap> stripes) {
-    const auto opaque = [](const Bitmap& stripe) {
-        return std::ranges::all_of(stripe.pixels, [](Pixel pixel) { return pixel.a == 255; });
-    };
-    m_opaque = std::ranges::all_of(stripes, opaque);
-    if (m_opaque || stripes.empty() || stripes.front().pixels.empty()) return;
-    const int width = stripes.front().width;
-    int height = 0;
-    for (const Bitmap& stripe : stripes) height += stripe.height;
-    const int columns = (width + kCell - 1) / kCell;
-    const int rows = (height + kCell - 1) / kCell;
+InkMap::InkMap(const Bitmap& bitmap) {
+    m_opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    if (m_opaque || bitmap.pixels.empty()) return;
+    const int columns = (bitmap.width + kCell - 1) / kCell;
+    const int rows = (bitmap.height + kCell - 1) / kCell;
     m_wordsPerRow = (columns + 63) / 64;
     m_squares.assign(m_wordsPerRow * rows, 0);
-    int top = 0;
-    for (const Bitmap& stripe : stripes) {
-        for (int y = 0; y < stripe.height; ++y) {
-            uint64_t* row = &m_squares[(top + y) / kCell * m_wordsPerRow];
-            const Pixel* pixels = &stripe.pixels[static_cast<size_t>(y) * width];
-            for (int column = 0; column < columns; ++column) {
-                uint8_t alpha = 0;
-                const int end = std::min((column + 1) * kCell, width);
-                for (int x = column * kCell; x < end; ++x) alpha |= pixels[x].a;
-                if (alpha) row[column / 64] |= uint64_t{1} << (column % 64);
-            }
+    for (int y = 0; y < bitmap.height; ++y) {
+        uint64_t* row = &m_squares[y / kCell * m_wordsPerRow];
+        const Pixel* pixels = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
+        for (int column = 0; column < columns; ++column) {
+            uint8_t alpha = 0;
+            const int end = std::min((column + 1) * kCell, bitmap.width);
+            for (int x = column * kCell; x < end; ++x) alpha |= pixels[x].a;
+            if (alpha) row[column / 64] |= uint64_t{1} << (column % 64);
         }
-        top += stripe.height;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -16,8 +15,6 @@ class InkMap {
 public:
     InkMap() = default;
     explicit InkMap(const Bitmap& bitmap);
-    // Of a picture in stripes of rows from the top, all as wide.
-    explicit InkMap(std::span<const Bitmap> stripes);
 
     // Every pixel is fully inked.
     bool isOpaque() const { return m_opaque; }

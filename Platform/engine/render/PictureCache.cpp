@@ -1,7 +1,6 @@
 #include "engine/render/PictureCache.h"
 
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -30,6 +29,10 @@ struct Request {
     auto operator<=>(const Request&) const = default;
 };
 
+size_t bytesOf(const Bitmap& bitmap) {
+    return bitmap.pixels.size() * sizeof(Pixel);
+}
+
 // The layouts of pixels that decoding gives: a PNG with or without alpha, a JPEG, and what both are converted to.
 constexpr std::array kDecodedFormats{SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_PIXELFORMAT_BGR24};
@@ -46,11 +49,6 @@ public:
     Worker() {
         // The decoders are made ready here, not by the first of two threads that need them.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        // The stripes of a picture are made here and let go one by one on the game's thread as they go up. malloc
-        // would raise the size from which a block has a mapping of its own to the largest ever freed, and keep later
-        // stripes in its arenas instead, where what is freed stays resident: a second table's loading then held some
-        // 20 MB more. A fixed size keeps every stripe a mapping of its own.
-        mallopt(M_MMAP_THRESHOLD, static_cast<int>(DecodedPicture::kStripeBytes));
         // SDL shares one description of each layout among all the surfaces that have it, made by the first to ask
         // and freed by the last to let go, counted under a lock of its own. Made here once and never let go, each is
         // there before the worker starts, and no thread ever makes or frees one under another's surfaces.
@@ -82,7 +80,7 @@ public:
         if (found == m_decoded.end()) return std::nullopt;
         std::optional<DecodedPicture> picture = std::move(found->second);
         m_decoded.erase(found);
-        m_held -= picture->bytes();
+        m_held -= bytesOf(picture->bitmap);
         // Room for the next, if the budget held the worker back.
         m_changed.notify_all();
         return picture;
@@ -170,22 +168,18 @@ private:
             // A file that cannot be read is left to the main thread, which reports it.
             std::string error;
             const auto start = std::chrono::steady_clock::now();
-            std::optional<std::vector<Bitmap>> stripes =
-                Bitmap::decodeStripes(request.path, DecodedPicture::kStripeBytes, error);
-            if (stripes && request.shade == Shade::Grey) {
-                for (Bitmap& stripe : *stripes) stripe.makeGrey();
-            }
+            std::optional<Bitmap> bitmap = Bitmap::decode(request.path, error);
+            if (bitmap && request.shade == Shade::Grey) bitmap->makeGrey();
             // The game's thread would make it as it uploads the pixels.
-            InkMap ink = stripes ? InkMap(*stripes) : InkMap();
+            InkMap ink = bitmap ? InkMap(*bitmap) : InkMap();
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
 
             lock.lock();
             m_decodeMs[request] = took.count();
             // What was forgotten while it was decoded is not kept either.
-            if (stripes && clearings == m_clearings) {
-                DecodedPicture picture(std::move(*stripes), std::move(ink));
-                m_held += picture.bytes();
-                m_decoded.emplace(request, std::move(picture));
+            if (bitmap && clearings == m_clearings) {
+                m_held += bytesOf(*bitmap);
+                m_decoded.emplace(request, DecodedPicture{std::move(*bitmap), std::move(ink)});
             }
             m_underWay.erase(std::ranges::find(m_underWay, request));
             m_underWayBytes -= expected;

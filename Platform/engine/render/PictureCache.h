@@ -7,9 +7,15 @@
 #include <string>
 
 #include "engine/render/Bitmap.h"
-#include "engine/render/DecodedPicture.h"
+#include "engine/render/InkMap.h"
 
 namespace engine {
+
+// A file's pixels as the worker decoded them, and the map of their ink that it made of them.
+struct DecodedPicture {
+    Bitmap bitmap;
+    InkMap ink;
+};
 
 class PictureCache {
 public:

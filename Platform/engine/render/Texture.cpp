@@ -99,10 +99,7 @@ SDL_Texture* Texture::handle() {
     if (m_path.empty()) {
         create(Bitmap(m_width, m_height));
     } else if (auto decoded = PictureCache::take(m_path, shade())) {
-        if (m_arrivingHandle || makeStorage()) {
-            m_arriving = std::move(decoded);
-            fillSome(std::numeric_limits<double>::infinity());
-        }
+        create(decoded->bitmap, std::move(decoded->ink));
     } else if (auto bitmap = Bitmap::load(m_path)) {
         ++g_decodedByCaller;
         g_lastDecodedByCaller = m_path;
@@ -186,35 +183,33 @@ double Texture::loadSomeDecoded(double ms) {
                 return 0;
             }
         }
+        m_rowsIn = 0;
     }
-    return counted + fillSome(ms - counted);
-}
-
-double Texture::fillSome(double ms) {
-    const size_t rowBytes = m_width * sizeof(Pixel);
-    const size_t rowsWanted = std::max<size_t>(UploadCost::bytesFilledWithin(ms) / rowBytes, 1);
-    const int rows = static_cast<int>(std::min<size_t>(rowsWanted, m_arriving->rowsLeft()));
+    const Bitmap& bitmap = m_arriving->bitmap;
+    const size_t rowBytes = bitmap.width * sizeof(Pixel);
+    // Whole squares of the ink map at a time.
+    const size_t rowsWanted = std::max<size_t>(UploadCost::bytesFilledWithin(ms - counted) / rowBytes, 1);
+    const int rows = static_cast<int>(std::min<size_t>(rowsWanted, bitmap.height - m_rowsIn));
     const size_t filled = rows * rowBytes;
-    const double counted = std::max(UploadCost::fillingMs(filled), 1e-6);
+    counted += std::max(UploadCost::fillingMs(filled), 1e-6);
     const double start = threadMillis();
-    m_arriving->handOver(rows, [this, rowBytes](const Pixel* pixels, int top, int count) {
-        const SDL_Rect area{0, top, m_width, count};
-        SDL_UpdateTexture(m_arrivingHandle, &area, pixels, static_cast<int>(rowBytes));
-    });
+    const SDL_Rect area{0, m_rowsIn, bitmap.width, rows};
+    const auto first = bitmap.pixels.begin() + static_cast<ptrdiff_t>(m_rowsIn) * bitmap.width;
+    SDL_UpdateTexture(m_arrivingHandle, &area, &*first, static_cast<int>(rowBytes));
     UploadCost::filled(filled, threadMillis() - start);
-    if (m_arriving->rowsLeft() > 0) return counted;
-    m_opaque = m_arriving->ink().isOpaque();
-    m_ink = std::move(m_arriving->ink());
+    m_rowsIn += rows;
+    if (m_rowsIn < bitmap.height) return counted;
+    m_opaque = m_arriving->ink.isOpaque();
+    m_ink = std::move(m_arriving->ink);
     m_handle = std::exchange(m_arrivingHandle, nullptr);
     m_arriving.reset();
-    g_loadedBytes += bytes();
+    g_loadedBytes += this->bytes();
     return counted;
 }
 
 double Texture::loadingMs() const {
     if (m_handle) return 0;
-    const size_t filledAlready =
-        m_arriving ? static_cast<size_t>(m_height - m_arriving->rowsLeft()) * m_width * sizeof(Pixel) : 0;
+    const size_t filledAlready = m_arriving ? static_cast<size_t>(m_rowsIn) * m_width * sizeof(Pixel) : 0;
     return (m_arrivingHandle ? 0 : UploadCost::makingMs(bytes())) + UploadCost::fillingMs(bytes() - filledAlready);
 }
 

@@ -95,9 +95,6 @@ public:
 
 private:
     void create(const Bitmap& bitmap, InkMap ink = {});
-    // Uploads more of what arrives, about so many milliseconds of it (at least a row), and counts it as loaded once it
-    // is all in. The milliseconds expected for it.
-    double fillSome(double ms);
     // The storage that loadSomeDecoded() fills, timed; false when it cannot be made.
     bool makeStorage();
     Shade shade() const { return m_isGrey ? Shade::Grey : Shade::Colour; }
@@ -107,9 +104,10 @@ private:
     int m_height;
     std::string m_path;
     SDL_Texture* m_handle = nullptr;
-    // What loadSomeDecoded() has begun to upload, its stripes let go as they go up.
+    // What loadSomeDecoded() has begun to upload, and the rows of it that are in.
     std::optional<DecodedPicture> m_arriving;
     SDL_Texture* m_arrivingHandle = nullptr;
+    int m_rowsIn = 0;
     Texture* m_greyTwin = nullptr;
     // Of a file's pixels, once they are loaded.
     InkMap m_ink;
