@@ -187,7 +187,7 @@ void GameLoad_QX_Layer::enterTable() {
     } else {
         open(GameScene::createScreen<SingleGame_QX_Layer>());
     }
-    // The loading let go of many of its own blocks; the table would hold them some 7 MB more for as long as it stands.
+    // The loading let go of many of its own blocks; the table would hold them, a few MB, for as long as it stands.
     giveBackFreedMemory();
 }
 
