@@ -7,6 +7,7 @@
 #include "QX_GameView/match/table/Match_NewGame_QX_Layer.h"
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/Engine.h"
+#include "engine/core/FreedMemory.h"
 #include "engine/storage/Files.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/config/Server_QX_Config.h"
@@ -152,6 +153,8 @@ void GameLoad_QX_Layer::randTip() {
 // to it yet.
 void GameLoad_QX_Layer::UpdataLoadTextsure() {
     if (m_loaded == m_sheets.size()) return enterTable();
+    // The screen before is gone by the first step: what it held goes back before the table's sheets come in.
+    if (m_loaded == 0) giveBackFreedMemory();
     Pictures::preload(m_sheets[m_loaded++]);
     const float share = static_cast<float>(m_loaded) / static_cast<float>(m_sheets.size());
     auto* bar = m_layout->get<LoadingBar>("ProgressBar");
@@ -192,6 +195,8 @@ void GameLoad_QX_Layer::enterTable() {
     } else {
         open(GameScene::createScreen<SingleGame_QX_Layer>());
     }
+    // The loading let go of many of its own blocks; the table would hold them, a few MB, for as long as it stands.
+    giveBackFreedMemory();
 }
 
 // With a match room still set, the next table of any kind would open as that match.
