@@ -19,6 +19,10 @@ saved_coins() {
     record=$(grep -so 'USERSCORESTATUS[^:]*:"[^"]*' "$folder/data/UserDefaults.json" | cut -d'"' -f3 | base64 -d)
     echo "${record%%|*}"
 }
+# The props as saved: a day's card of the calendar pays coins on most days of the month, props on the others.
+saved_props() {
+    cat "$folder/data/SkillPropInfo.dat" 2>/dev/null | md5sum
+}
 fail() {
     echo "$1"
     cat "$folder/log"
@@ -94,18 +98,19 @@ click_until 418 497 "dialog gone ExitGame_QX_Layer" 1
 expect_shown "screen Plaza_QX_Layer" 1
 sleep 2
 
-# With the server's time the lobby opens today's sign-in: sign, take the coins as they are, and close the free coins.
+# With the server's time the lobby opens today's sign-in: sign, take the prize as it is, and close the free coins.
 if [[ " $* " != *" --offline "* ]]; then
     expect_shown "dialog FreeGold_QX_Dialog" 1
-    before=$(saved_coins)
-    # The sign button until the offer to double comes; its button for the coins as they are until it goes.
+    before=$(saved_coins) props_before=$(saved_props)
+    paid() { (($(saved_coins) > before)) || [[ $(saved_props) != "$props_before" ]]; }
+    # The sign button until the offer to double comes; its button for the prize as it is until it goes.
     click_until 661 510 "dialog ADPop_QX_Dialog" 1 10
     click_until 448 458 "dialog gone ADPop_QX_Dialog" 1 10
     for _ in {1..1200}; do
-        (($(saved_coins) > before)) && break
+        paid && break
         sleep 0.1
     done
-    (($(saved_coins) > before)) || fail "signing in paid nothing"
+    paid || fail "signing in paid nothing"
     click 1048 88
     sleep 1
 fi
