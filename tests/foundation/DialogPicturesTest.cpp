@@ -1,5 +1,5 @@
-// Where a screen asks for it, a dialog waits hidden for the pictures it draws, decoded on the worker, and shows once
-// they are loaded; meanwhile it opens only once, and closing it or leaving its screen ends the wait.
+// Wherever a window is, a dialog waits hidden for the pictures it draws, decoded on the worker, and shows once they
+// are loaded and its letters made; meanwhile it opens only once, and closing it or leaving its screen ends the wait.
 #include "StageTest.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Glyphs.h"
@@ -129,29 +129,28 @@ protected:
     }
 };
 
+// At a table and in the lobby alike.
 TEST_F(DialogPicturesTest, ADialogShowsOnceThePicturesItDrawsAreLoadedAndTheGameDecodesNone) {
-    opensOnceItsPicturesAreIn<Modal>();
-    opensOnceItsPicturesAreIn<Page>();
-}
-
-TEST_F(DialogPicturesTest, ADialogWhosePicturesAreLoadedShowsAtOnceAndSoDoesOneWhereNoScreenAsks) {
-    for (const bool loadedFirst : {true, false}) {
-        SCOPED_TRACE(loadedFirst ? "its pictures loaded" : "no screen asks");
-        for (const char* name : {"shown.png", "page.png"})
-            loadedFirst ? texture(name).preload() : Pictures::unload(name);
-        DialogPictures::setActive(loadedFirst);
-        const Ref<Modal> dialog = openDialog<Modal>();
-        frame();
-        EXPECT_TRUE(dialog->isShowing());
-        EXPECT_EQ(DialogPictures::waiting(), 0u);
-        dialog->removeFromParent();
-        frame();
+    for (const bool table : {true, false}) {
+        SCOPED_TRACE(table ? "at a table" : "in the lobby");
+        DialogPictures::setActive(table);
+        opensOnceItsPicturesAreIn<Modal>();
+        opensOnceItsPicturesAreIn<Page>();
     }
 }
 
-// A dialog whose pictures are loaded has its letters made within what is left of the frames before it shows, not all
-// in its first frame shown: it shows once they are, and no frame's drawing makes any.
+TEST_F(DialogPicturesTest, ADialogWhosePicturesAreLoadedShowsAtOnce) {
+    for (const char* name : {"shown.png", "page.png"}) texture(name).preload();
+    const Ref<Modal> dialog = openDialog<Modal>();
+    frame();
+    EXPECT_TRUE(dialog->isShowing());
+    EXPECT_EQ(DialogPictures::waiting(), 0u);
+}
+
+// A dialog whose pictures are loaded, as the lobby's are, has its letters made on the letter worker before it shows,
+// not all in its first frame shown: it shows once they are, and no frame's drawing makes any.
 TEST_F(DialogPicturesTest, ADialogWhosePicturesAreLoadedMakesItsLettersBeforeItShows) {
+    DialogPictures::setActive(false);
     texture("shown.png").preload();
     const Ref<LetteredDialog> dialog = openDialog<LetteredDialog>();
     for (int frames = 0; frames < 40 && !dialog->isShowing(); ++frames) {

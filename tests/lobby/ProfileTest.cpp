@@ -113,7 +113,7 @@ TEST_F(ProfileTest, AnEmptiedNameIsNotSaved) {
 TEST_F(ProfileTest, SharesAPictureOfTheCard) {
     const std::string picture = engine::Files::writableFolder() + "Screen_UserInfo.png";
     open();
-    play("tap Btn_UserInfo_ScreenShot\nexpect says 分享成功");
+    play("tap Btn_UserInfo_ScreenShot\nwithin 1 says 分享成功");
     EXPECT_EQ(JniSink::paste(), picture);
     EXPECT_THAT(engine::Files::readPath(picture).value_or(""), testing::StartsWith("\x89PNG"));
 }

@@ -109,9 +109,10 @@ bool asksForLetters(Node* dialog) {
     return lettersArriving();
 }
 
-void hold(Entry& entry, Node* dialog) {
+// Its letters asked for already or not.
+void hold(Entry& entry, Node* dialog, bool lettersAsked = false) {
     entry.stage = Stage::Waiting;
-    askForLetters(dialog);
+    if (!lettersAsked) askForLetters(dialog);
     dialog->pause();
     if (Node* shadow = shadowOf(dialog)) {
         entry.shadow = shadow;
@@ -184,7 +185,7 @@ bool advance(Entry& entry) {
                 // Its pictures are loaded, but shown now it would make every new letter of its labels in its first
                 // frame: dozens, some outlined, 10 ms and more of the game's thread for the leave dialog. It waits
                 // for the letter worker instead, a frame or two, as it would for its pictures.
-                hold(entry, dialog);
+                hold(entry, dialog, true);
             } else {
                 stopWaiting(entry);
                 if (entry.visible) dialog->setVisible(true);
@@ -251,8 +252,7 @@ void wait(Node* dialog, bool veiled, bool screen = false) {
 }  // namespace
 
 void DialogPictures::opened(Node* dialog) {
-    // A dialog that a screen opens as it enters waits with it, so as not to show alone over nothing.
-    if (state().active || aScreenWaits()) wait(dialog, true);
+    wait(dialog, true);
 }
 
 void DialogPictures::pageOpened(Node* page) {

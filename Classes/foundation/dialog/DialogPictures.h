@@ -1,9 +1,10 @@
-// Where a screen asks for it (a table, which keeps only what it shows itself loaded), a dialog opens once the
-// pictures that it draws are loaded: until then it waits hidden and paused while the screen plays on, its pictures
-// decoded on the worker and loaded a few a frame, its new letters made on the letter worker and placed as they come,
-// and it shows in the frame after the last is in. A dialog whose pictures are all loaded shows at once, as anywhere
-// else, unless its labels lack letters: it waits for the letter worker too, a frame or two. It keeps its pictures
-// loaded while it stays open; once it is gone those that it loaded, and that nothing else holds, are freed at once.
+// Wherever a window is, a dialog opens once the pictures that it draws are loaded and its labels have their letters:
+// until then it waits hidden and paused while the screen plays on, its pictures decoded on the worker and loaded a few
+// a frame, its new letters made on the letter worker and placed as they come, and it shows in the frame after the
+// last is in. A dialog whose pictures are all loaded and whose letters are all made shows at once; one whose pictures
+// are loaded (the lobby holds its dialogs') waits for the letter worker alone, a frame or two. It keeps its pictures
+// loaded while it stays open; once it is gone, where the screen keeps only what it shows loaded (a table), those that
+// it loaded, and that nothing else holds, are freed at once.
 //
 // While it waits, a dialog takes touches as it would when shown: a modal one takes them all, so that a second tap on
 // the button that opened it opens no second one; the others stand behind a veil that takes them. Closed, or gone
@@ -32,7 +33,8 @@ public:
     // open while it waits wait for their own pictures too.
     static void screenOpened(engine::Node* screen);
 
-    // Whether dialogs wait for their pictures: from a screen's entering to its leaving.
+    // Whether the screen keeps only what it shows loaded, so that what a dialog alone loaded goes with it: from a
+    // table's entering to its leaving.
     static void setActive(bool active);
     static bool isActive();
 
