@@ -2,6 +2,7 @@
 
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/Engine.h"
+#include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
@@ -68,6 +69,9 @@ void Toll_QX_Layer::open() {
 
 void Toll_QX_Layer::onEnter() {
     DialogBase::onEnter();
+    // The lobby's pictures go as the map comes: it waits a few frames hidden for its own, decoded on the worker,
+    // rather than decoding them in its first.
+    DialogPictures::screenOpened(this);
     Sound_QX_Helper::share()->playBackMusic(SoundId::kMusicLobby);
     addBackground();
     if (!QX_setJsonFile("Tidelorn_TollLayer.json")) return;
