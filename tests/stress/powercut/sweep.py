@@ -94,6 +94,7 @@ SCENARIOS = {
     "torn-journal": (killed_claim, START),
     "day-part": (None, os.path.join(STRESS, "claims", "day-part.inc")),
     "day-task": (None, os.path.join(STRESS, "claims", "day-task.inc")),
+    "arena": (None, os.path.join(STRESS, "claims", "arena.inc")),
     # The lobby's claims that land on the writer's thread before they show, each with its coins or props.
     **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc"))
        for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch")},
