@@ -296,4 +296,36 @@ TEST_F(ChanceDialogs, TheWeekButtonShowsAPrizeOnlyWhenOneIsDue) {
     }
 }
 
+// A medal task's points show claimed once its mark and the points are on the disk; on a full disk the task stays as
+// it showed, the player is told, and both land once there is room.
+TEST_F(ChanceDialogs, AMedalTasksPointsShowOnceTheyHaveLanded) {
+    Files::writeSave("MedalLevel.dat", R"({"g_MedalInfo":[{"cbStatus":1},{"cbStatus":1}]})");
+    MedalLevel_QX_Helper::share()->load();
+    ASSERT_TRUE(Files::finishSaves());
+    openDialog<Fruition_QX_Layer>();
+    play("wait 1\ntap Btn_BuHuo");
+    for (const int row : {0, 1}) {
+        const bool fullDisk = row == 1;
+        SCOPED_TRACE(fullDisk ? "full disk" : "room");
+        const std::string claimed = formatText("Task_%d/Claimed", row);
+        const ClaimSeen seen = onFullDisk(
+            [&] {
+                play(formatText("tap Task_%d", row));
+                return watchClaim([this] { play("wait 0.017"); },
+                                  [&] {
+                                      const std::vector<Node*> marks = m_driver.find(claimed);
+                                      return !marks.empty() && marks.front()->isVisible();
+                                  },
+                                  {"MedalLevel.dat"}, 5 * 60);
+            },
+            fullDisk ? 0 : RLIM_INFINITY);
+        EXPECT_EQ(seen.shown, !fullDisk);
+        EXPECT_EQ(seen.landedFirst, !fullDisk) << "the points showed claimed before they were on the disk";
+        EXPECT_EQ(seen.told, fullDisk);
+        Pop_QX_Dialog::RemoveSimpleMsg();
+    }
+    EXPECT_TRUE(Files::finishSaves());
+    EXPECT_TRUE(isOnDisk("MedalLevel.dat"));
+}
+
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "engine/Engine.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/dialog/AutoFireHold.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/text/Format.h"
 #include "foundation/ui/WidgetTools.h"
 #include "lobby/medals/FruitionGetPrize_QX_Layer.h"
@@ -144,8 +146,7 @@ Widget* Fruition_QX_Layer::QX_CreateLockCell(int row) {
     ui::show(cell, "Claimable", task.cbStatus == RewardStatus::Claimable);
     ui::show(cell, "Claimed", task.cbStatus == RewardStatus::Claimed);
     ui::onTap(cell, [this, row] {
-        medals()->QX_FinishMedalTaskPrize(row);
-        showClaimedTasks();
+        if (medals()->QX_getMedalInfo(row)->cbStatus == RewardStatus::Claimable) claimTasks({row});
     });
     cell->setTouchable(task.cbStatus == RewardStatus::Claimable);
     return cell;
@@ -184,15 +185,23 @@ void Fruition_QX_Layer::updateWeekPrize() {
 }
 
 void Fruition_QX_Layer::FinishAllMedal() {
-    bool claimedAny = false;
+    std::vector<int> rows;
     for (int row = 0; row < kMedalTaskCount; ++row) {
         const MedalInfo& task = *medals()->QX_getMedalInfo(row);
-        if (task.cbStatus != RewardStatus::Claimable || !isMedalOffered(task.cbKind)) continue;
-        medals()->QX_FinishMedalTaskPrize(row);
-        claimedAny = true;
+        if (task.cbStatus == RewardStatus::Claimable && isMedalOffered(task.cbKind)) rows.push_back(row);
     }
-    if (claimedAny) return showClaimedTasks();
+    if (!rows.empty()) return claimTasks(rows);
     Pop_QX_Dialog::QX_createSimpleMsg("无积分可领取");
+}
+
+// The tasks' marks and their points land synced on the writer's thread, and the page shows them claimed a frame
+// later, once they are on the disk. Points that cannot land show nothing and say so.
+void Fruition_QX_Layer::claimTasks(const std::vector<int>& rows) {
+    engine::SaveTogether claim(true);
+    for (const int row : rows) medals()->QX_FinishMedalTaskPrize(row);
+    landThenShow(claim, [page = WeakRef<Fruition_QX_Layer>(this)] {
+        if (page) page->showClaimedTasks();
+    });
 }
 
 void Fruition_QX_Layer::showClaimedTasks() {

@@ -2,6 +2,8 @@
 // the week.
 #pragma once
 
+#include <vector>
+
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 
@@ -22,6 +24,7 @@ private:
     void updateWeekPrize();
 
     void FinishAllMedal();
+    void claimTasks(const std::vector<int>& rows);
     void showClaimedTasks();
     void claimWeekPrize();
 

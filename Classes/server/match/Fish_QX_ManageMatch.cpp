@@ -33,7 +33,8 @@ bool Fish_QX_ManageMatch::startMatch(const MatchStartRequest& request, uint16_t 
     m_server.addScore(seat, -request.fee);
     reportCoins(Usage::MatchCoins + g_GlobalUnits.m_currentToll, -request.fee);
     match().subBuffer(request.fee);
-    if (Match_QX_Helper::getEnrollInfo(request.room)) reportMedal(MedalKind::MatchPlace, 10 * (request.room - 1));
+    if (Match_QX_Helper::getEnrollInfo(request.room))
+        reportMedal(MedalKind::MatchPlace, Match_QX_Helper::placeMedalValue(request.room, 0));
     countMatch();
     return true;
 }
@@ -57,6 +58,9 @@ bool Fish_QX_ManageMatch::endMatch() {
     m_server.UpdateServerScore(coins);
     reportCoins(Usage::MatchCoins + g_GlobalUnits.m_currentToll, coins);
     Feat_QX_Helper::share()->addFeat(result->feat);
+    // The place's medal is done with the prize, in the settlement's commit, so that nothing keeps the one without the
+    // other; the result's own check of it then finds it done.
+    reportMedal(MedalKind::MatchPlace, Match_QX_Helper::placeMedalValue(match().getRoom(), result->rank));
     match().addBuffer(coins);
     return true;
 }

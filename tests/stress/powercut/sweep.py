@@ -94,9 +94,12 @@ SCENARIOS = {
     "torn-journal": (killed_claim, START),
     "day-part": (None, os.path.join(STRESS, "claims", "day-part.inc")),
     "day-task": (None, os.path.join(STRESS, "claims", "day-task.inc")),
+    # The ends of the arena's matches, the prize with its feat and, in the first mode, the place's medal.
+    **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc")) for name in ("arena", "arena-second")},
     # The lobby's claims that land on the writer's thread before they show, each with its coins or props.
     **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc"))
-       for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch")},
+       for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch", "medal-task",
+                    "festival")},
 }
 
 # A scenario whose life runs on a disk that misbehaves: the shim preloaded beside the recorder, and its settings.

@@ -35,7 +35,8 @@ void MatchResult_QX_Dialog::close() {
 void MatchResult_QX_Dialog::initResult() {
     if (const std::optional<MatchResult> first = Match_QX_Helper::share()->getResult()) {
         const int room = Match_QX_Helper::share()->getRoom();
-        MedalLevel_QX_Helper::share()->QX_checkMedal(MedalKind::MatchPlace, 10 * (room - 1) + first->rank);
+        MedalLevel_QX_Helper::share()->QX_checkMedal(MedalKind::MatchPlace,
+                                                     Match_QX_Helper::placeMedalValue(room, first->rank));
         showResult(*first);
     } else if (const std::optional<MatchResult> second = Match_New_QX_Helper::share()->getResult()) {
         reportMatchTakings(second->coins);

@@ -12,6 +12,9 @@ public:
 
     // Null for anything but rooms 1 to 4.
     static const MatchEnrollInfo* getEnrollInfo(int room);
+    // What the medal of the arena's places counts for a place in a room: 10 for each room after the first, plus the
+    // place.
+    static int placeMedalValue(int room, int rank) { return 10 * (room - 1) + rank; }
 
     // Prepares a match; the room, the own seat and the balances stay.
     bool init() override;
