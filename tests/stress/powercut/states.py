@@ -209,6 +209,7 @@ class History:
         self.hash_cache = {}
         self.known = {}  # Digest: the state, for every state made so far.
         self.family = set()  # The digests of the states of the family, beside those tried beyond it.
+        self.whole = set()  # The cuts of which every state was made.
         self.digests = {}  # A state's names and counts: its digest.
 
     def out(self, path):
@@ -331,7 +332,7 @@ def sweep(history, model, first=0, last=None, beyond=None):
     states, and for judging: the state as the calls left it (full) and the last cut whose state is all on the disk
     (floor). What the calls before FIRST did is on the disk, as a session before this one that ended well left it."""
     assert model in MODELS
-    history.known, history.family = {}, set()
+    history.known, history.family, history.whole = {}, set(), set()
     ops = history.ops
     last = len(ops) if last is None else last
     first = quiet_before(history, first)
@@ -492,7 +493,7 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
             if beyond.lengths:
                 lengths = {ino: zeros(least.get(ino, 0), full_counts[ino]) for ino in pending_data
                            if full_counts[ino] > least.get(ino, 0)}
-                add(names, {**full_counts, **lengths}, names_how + "; data: lengths without their bytes")
+                add(names, {**full_counts, **lengths}, names_how + "; data: lengths without their bytes", False)
         if size == n and pending_data:
             for ino in pending_data:
                 if history.data_ops[ino][full_counts[ino] - 1].index < since:
@@ -508,11 +509,12 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
                     counts = dict(full_counts)
                     counts[ino] = zeros(low, full_counts[ino])
                     path = next((p for p, e in names.items() if e == ("f", ino)), f"inode {ino}")
-                    add(names, counts, names_how + f"; data: {path} its length without its bytes")
+                    add(names, counts, names_how + f"; data: {path} its length without its bytes", False)
 
     if beyond.random or beyond.whole:
         choices = Choices(history, model, durable, durable_counts, pending, full_counts, carried, pending_data)
         if beyond.whole and choices.count() <= beyond.whole:
+            history.whole.add(k)
             for names, counts, how in choices.every():
                 add(names, counts, "whole: " + how, family=False)
         elif beyond.random:

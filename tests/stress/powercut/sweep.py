@@ -14,14 +14,14 @@ coins and pearls that they show and what the life gave of every member of the cl
 the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
-             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--work FOLDER] [--keep]
-             [--list] [--count]
+             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--beyond-only]
+             [--work FOLDER] [--keep] [--list] [--count]
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
 commit that stages a SAVE given with --focus; --count only counts the states. The family of states of each cut is
 bounded (states.py); --random N tries N more of each cut, drawn from --seed (the same each time), --whole every state
 of each cut that has few enough, and --lengths takes a file's length without its unsynced bytes among the family's
-data choices (random and whole states take it always). The failures name the state, what lay on the disk and what the
+data choices (random and whole states take it always); --beyond-only starts on those alone. The failures name the state, what lay on the disk and what the
 start found.
 """
 import argparse
@@ -503,6 +503,8 @@ def judge(options, runner, name, history):
         focused = focus_cuts(history, options.focus)
         chosen = sorted(key for i, key in enumerate(sorted(distinct))
                         if i % options.every == 0 or any(cut.index in focused for cut in where[key]))
+        if options.beyond_only:
+            chosen = [key for key in chosen if key not in history.family]
         tried = beyond_family(history, distinct, chosen)
         if options.count:
             print(f"  {name} {model}: {len(distinct)} states of {len(cuts)} cuts{tried}, {len(chosen)} chosen, "
@@ -554,9 +556,10 @@ def judge(options, runner, name, history):
 def beyond_family(history, distinct, chosen):
     """How many of the chosen states are the family's and how many were tried beyond it, where any were."""
     beyond = sum(key not in history.family for key in chosen)
+    whole = f", every state of {len(history.whole)} cuts" if history.whole else ""
     if len(history.family) == len(distinct):
-        return ""
-    return f" ({len(chosen) - beyond} of the family, {beyond} beyond it)"
+        return whole and f" ({whole[2:]})"
+    return f" ({len(chosen) - beyond} of the family, {beyond} beyond it{whole})"
 
 
 def service_changes(history, cuts, selectors):
@@ -681,6 +684,8 @@ def main():
     parser.add_argument("--whole", type=int, default=0, metavar="STATES",
                         help="try every state of each cut that has at most STATES of them (4096 where 0 is not "
                              "given: --whole alone)", nargs="?", const=states.MOST_WHOLE)
+    parser.add_argument("--beyond-only", action="store_true",
+                        help="start only on the states beyond the family (that --random, --whole and --lengths add)")
     parser.add_argument("--lengths", action="store_true",
                         help="the family's data choices take a file's length without its unsynced bytes as well")
     parser.add_argument("--work")
