@@ -559,7 +559,8 @@ def beyond_family(history, distinct, chosen):
     whole = f", every state of {len(history.whole)} cuts" if history.whole else ""
     if len(history.family) == len(distinct):
         return whole and f" ({whole[2:]})"
-    return f" ({len(chosen) - beyond} of the family, {beyond} beyond it{whole})"
+    family = sum(key in history.family for key in distinct)
+    return f" ({len(chosen) - beyond} of the family's {family}, {beyond} beyond it{whole})"
 
 
 def service_changes(history, cuts, selectors):
