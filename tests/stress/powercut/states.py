@@ -19,6 +19,10 @@ data not yet on the disk: all of it, none of it (both with each choice of names)
 alone left out or cut at each of its writes, for the files written since the last cut at which no commit was under
 way (one written before stays as it is in all the others). States alike are one.
 
+Beyond the family (Beyond): random states of each cut, drawn from a seed with the cut's index and the model, so that
+one recorded life gives the same ones each time; every state of a cut that has few enough (Choices); and a file's
+length without its unsynced bytes, which read back as zeros, among the data choices.
+
 The order service's files (services/) stand for a service elsewhere, whose disk keeps what it was told: they are
 whole at every cut. Folders whose files are written by streams that the recorder cannot follow (a download cache) are
 left out of every state.
