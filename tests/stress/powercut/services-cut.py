@@ -41,8 +41,8 @@ swept = []
 plain_sweep, plain_focus_cuts = states.sweep, sweep.focus_cuts
 
 
-def sweep_and_keep(history, model, first=0, last=None):
-    cuts = plain_sweep(history, model, first, last)
+def sweep_and_keep(history, model, first=0, last=None, beyond=None):
+    cuts = plain_sweep(history, model, first, last, beyond)
     swept[:] = cuts
     return cuts
 
@@ -222,7 +222,8 @@ def judge_answers(options, name, history):
     faults = 0
     for model in options.model:
         marks = history.marks()
-        cuts = states.sweep(history, model, first=marks[0] if marks and not sweep.SCENARIOS[name][0] else 0)
+        cuts = states.sweep(history, model, first=marks[0] if marks and not sweep.SCENARIOS[name][0] else 0,
+                            beyond=options.beyond)
         by_index = {cut.index: cut for cut in cuts}
         first = cuts[0].index
         answered, last_answer = {}, None

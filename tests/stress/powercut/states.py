@@ -19,6 +19,10 @@ data not yet on the disk: all of it, none of it (both with each choice of names)
 alone left out or cut at each of its writes, for the files written since the last cut at which no commit was under
 way (one written before stays as it is in all the others). States alike are one.
 
+Beyond the family (Beyond): random states of each cut, drawn from a seed with the cut's index and the model, so that
+one recorded life gives the same ones each time; every state of a cut that has few enough (Choices); and a file's
+length without its unsynced bytes, which read back as zeros, among the data choices.
+
 The order service's files (services/) stand for a service elsewhere, whose disk keeps what it was told: they are
 whole at every cut. Folders whose files are written by streams that the recorder cannot follow (a download cache) are
 left out of every state.
@@ -26,10 +30,30 @@ left out of every state.
 import hashlib
 import itertools
 import os
+import random
 
 MODELS = ("posix", "ordered", "renames")
 REMOTE = "services"
 MOST_SUBSETS = 5
+# A cut is tried whole (every choice of its names and data) where it has at most this many states.
+MOST_WHOLE = 1 << 12
+
+
+class Beyond:
+    """The states tried beside the family: RANDOM more of each cut, drawn from SEED, and every state of a cut that has
+    at most WHOLE of them (0: none); with LENGTHS, the family's data choices take a file's length without its unsynced
+    bytes as well."""
+
+    __slots__ = ("random", "seed", "whole", "lengths")
+
+    def __init__(self, random=0, seed=1, whole=0, lengths=False):
+        self.random, self.seed, self.whole, self.lengths = random, seed, whole, lengths
+
+
+def zeros(low, full):
+    """The data count of a file whose length reached the disk without its unsynced bytes, read back as zeros: some file
+    systems log a file's new length before its delayed blocks are written, and those read as zeros after a cut."""
+    return ("zeros", low, full)
 
 
 def unquote(text):
@@ -188,6 +212,8 @@ class History:
         self.content_cache = {}
         self.hash_cache = {}
         self.known = {}  # Digest: the state, for every state made so far.
+        self.family = set()  # The digests of the states of the family, beside those tried beyond it.
+        self.whole = set()  # The cuts of which every state was made.
         self.digests = {}  # A state's names and counts: its digest.
 
     def out(self, path):
@@ -198,7 +224,19 @@ class History:
         key = (ino, count)
         if key in self.content_cache:
             return self.content_cache[key]
-        if count == 0:
+        if isinstance(count, tuple):
+            _, low, full = count
+            text = bytearray(self.content(ino, low))
+            length = len(self.content(ino, full))
+            del text[length:]
+            text.extend(b"\0" * (length - len(text)))
+            for op in self.data_ops[ino][low:full]:
+                if op.call == "write":
+                    offset, size, _ = op.args
+                    end = min(offset + size, length)
+                    text[offset:end] = b"\0" * max(0, end - offset)
+            text = bytes(text)
+        elif count == 0:
             text = self.initial_contents.get(ino, b"")
         else:
             text = bytearray(self.content(ino, count - 1))
@@ -293,12 +331,12 @@ class Cut:
         self.index, self.states, self.full, self.floor, self.candidates = index, [], None, 0, []
 
 
-def sweep(history, model, first=0, last=None):
+def sweep(history, model, first=0, last=None, beyond=None):
     """The cuts before every call from FIRST to LAST (the last included: a cut after every call), each with its
     states, and for judging: the state as the calls left it (full) and the last cut whose state is all on the disk
     (floor). What the calls before FIRST did is on the disk, as a session before this one that ended well left it."""
     assert model in MODELS
-    history.known = {}
+    history.known, history.family, history.whole = {}, set(), set()
     ops = history.ops
     last = len(ops) if last is None else last
     first = quiet_before(history, first)
@@ -340,7 +378,7 @@ def sweep(history, model, first=0, last=None):
                 settled.append((k, dict(full), dict(full_counts)))
             cut.floor = floor_of(history, settled, pending, full_counts, durable_counts)
             cut.states = states_at(history, model, k, durable, durable_counts, pending, full_counts, carried,
-                                   settled[-1][0])
+                                   settled[-1][0], beyond or Beyond())
             cuts.append(cut)
         if k == len(ops):
             break
@@ -402,9 +440,9 @@ def floor_of(history, settled, pending, full_counts, durable_counts):
     return 0
 
 
-def states_at(history, model, k, durable, durable_counts, pending, full_counts, carried, since):
+def states_at(history, model, k, durable, durable_counts, pending, full_counts, carried, since, beyond):
     """The distinct states of a cut before call K; a file alone is left out or cut when it was written after SINCE,
-    where no commit was under way."""
+    where no commit was under way. BEYOND says which states to try beside the family."""
     n = len(pending)
     prefixes = not (model == "posix" and n <= MOST_SUBSETS)
     if prefixes:
@@ -419,9 +457,11 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
     pending_data = [ino for ino, count in full_counts.items() if count > durable_counts.get(ino, 0)]
     states, seen = [], set()
 
-    def add(names, counts, how):
+    def add(names, counts, how, family=True):
         state = State(names, counts, k, how)
         key = state.digest(history)
+        if family:
+            history.family.add(key)
         if key not in seen:
             seen.add(key)
             # One state met at many cuts is kept once.
@@ -454,6 +494,10 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
         add(names, dict(full_counts), names_how + "; data: all")
         if pending_data:
             add(names, dict(least), names_how + "; data: none not synced")
+            if beyond.lengths:
+                lengths = {ino: zeros(least.get(ino, 0), full_counts[ino]) for ino in pending_data
+                           if full_counts[ino] > least.get(ino, 0)}
+                add(names, {**full_counts, **lengths}, names_how + "; data: lengths without their bytes", False)
         if size == n and pending_data:
             for ino in pending_data:
                 if history.data_ops[ino][full_counts[ino] - 1].index < since:
@@ -465,4 +509,101 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
                     path = next((p for p, e in names.items() if e == ("f", ino)), f"inode {ino}")
                     add(names, counts, names_how + f"; data: {path} at {count - low} of its "
                         f"{full_counts[ino] - low} writes not synced")
+                if beyond.lengths and full_counts[ino] > low:
+                    counts = dict(full_counts)
+                    counts[ino] = zeros(low, full_counts[ino])
+                    path = next((p for p, e in names.items() if e == ("f", ino)), f"inode {ino}")
+                    add(names, counts, names_how + f"; data: {path} its length without its bytes", False)
+
+    if beyond.random or beyond.whole:
+        choices = Choices(history, model, durable, durable_counts, pending, full_counts, carried, pending_data)
+        if beyond.whole and choices.count() <= beyond.whole:
+            history.whole.add(k)
+            for names, counts, how in choices.every():
+                add(names, counts, "whole: " + how, family=False)
+        elif beyond.random:
+            draw = random.Random(f"{beyond.seed} {model} {k}")
+            for _ in range(beyond.random):
+                names, counts, how = choices.draw(draw)
+                add(names, counts, "random: " + how, family=False)
     return states
+
+
+class Choices:
+    """Every state of one cut: any choice of the names not synced that the model allows (under posix any subset, else
+    a prefix), and with it, for each file whose data is not all synced, any of: all of it, none of it, cut where a
+    write ended, or its length without its bytes. Under posix the data is apart from the names; under the others a
+    rename that carries data holds its file's data at least as far as it was then."""
+
+    def __init__(self, history, model, durable, durable_counts, pending, full_counts, carried, pending_data):
+        self.history, self.model, self.durable, self.durable_counts = history, model, durable, durable_counts
+        self.pending, self.full, self.carried, self.files = pending, full_counts, carried, sorted(pending_data)
+
+    def name_choices(self):
+        n = len(self.pending)
+        return 1 << n if self.model == "posix" else n + 1
+
+    def count(self):
+        total = self.name_choices()
+        for ino in self.files:
+            total *= len(self.data_choices(ino, self.durable_counts.get(ino, 0)))
+        return total
+
+    def data_choices(self, ino, low):
+        full = self.full[ino]
+        if full <= low:
+            return [full]
+        return list(range(low, full + 1)) + [zeros(low, full)]
+
+    def state(self, chosen, pick):
+        """The state of the names CHOSEN (indices into the pending), with each file's data as PICK(ino, choices)
+        says."""
+        names, least = dict(self.durable), dict(self.durable_counts)
+        for j in chosen:
+            op = self.pending[j]
+            apply_name(names, op)
+            if op.call == "rename" and op.ino and self.model != "posix" and (self.model == "renames" or op.replaces):
+                least[op.ino] = max(least.get(op.ino, 0), self.carried[op.index])
+        counts, parts = dict(self.full), []
+        for ino in self.files:
+            count = pick(ino, self.data_choices(ino, least.get(ino, 0)))
+            counts[ino] = count
+            if count != self.full[ino]:
+                path = next((p for p, e in names.items() if e == ("f", ino)), f"inode {ino}")
+                low = least.get(ino, 0)
+                parts.append(f"{path} " + ("its length without its bytes" if isinstance(count, tuple) else
+                                           f"at {count - low} of its {self.full[ino] - low} writes not synced"))
+        how = f"names: {len(chosen)} of the {len(self.pending)} not synced ({','.join(map(str, chosen))}); data: "
+        return names, counts, how + ("; ".join(parts) or "all")
+
+    def every(self):
+        n = len(self.pending)
+        if self.model == "posix":
+            name_sets = [c for size in range(n + 1) for c in itertools.combinations(range(n), size)]
+        else:
+            name_sets = [tuple(range(p)) for p in range(n + 1)]
+        for chosen in name_sets:
+            # The least data that a file may hold follows the names chosen (a rename that carries it).
+            least = self.state(chosen, lambda _ino, options: options[0])[1]
+            options = [self.data_choices(ino, least[ino]) for ino in self.files]
+            for combination in itertools.product(*options):
+                picked = dict(zip(self.files, combination))
+                yield self.state(chosen, lambda ino, _options: picked[ino])
+
+    def draw(self, rng):
+        n = len(self.pending)
+        if self.model == "posix":
+            chosen = tuple(j for j in range(n) if rng.random() < 0.5)
+        else:
+            chosen = tuple(range(rng.randint(0, n)))
+
+        def pick(_ino, options):
+            if len(options) == 1:
+                return options[0]
+            # All of it, none of it, its length alone, or cut at a random write between, each as likely (none where
+            # no write ends between).
+            kind = rng.randrange(4)
+            if kind == 3 and len(options) > 3:
+                return options[rng.randint(1, len(options) - 3)]
+            return (options[-2], options[0], options[-1], options[0])[kind]
+        return self.state(chosen, pick)

@@ -14,11 +14,15 @@ coins and pearls that they show and what the life gave of every member of the cl
 the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
-             [--focus SAVE]... [--work FOLDER] [--keep] [--list] [--count]
+             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--beyond-only]
+             [--work FOLDER] [--keep] [--list] [--count]
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
-commit that stages a SAVE given with --focus; --count only counts the states. The failures name the state, what lay
-on the disk and what the start found.
+commit that stages a SAVE given with --focus; --count only counts the states. The family of states of each cut is
+bounded (states.py); --random N tries N more of each cut, drawn from --seed (the same each time), --whole every state
+of each cut that has few enough, and --lengths takes a file's length without its unsynced bytes among the family's
+data choices (random and whole states take it always); --beyond-only starts on those alone. The failures name the state, what lay on the disk and what the
+start found.
 """
 import argparse
 import base64
@@ -41,38 +45,46 @@ CLOCK = "2027-03-01 12:00:00"
 START = os.path.join(STRESS, "claims", "damaged-start.inc")
 MEMORY = 2 << 30
 
-def killed_claim(runner, folder):
+def killed_claim(runner, folder, tries=10):
     """The VIP gift killed halfway through the renames of its commit to .new (KillAtRename: its coins' file renamed,
     its props' not yet), its journal then cut in half: the start that the life plays takes the journal for damaged,
-    and what is staged decides."""
+    and what is staged decides. The renames are counted over all threads, and the writer's commits fall otherwise
+    among the driver's steps from one life to the next: a kill that leaves no staged file beside a renamed one is
+    played again."""
     shim = os.path.join(os.path.dirname(runner.options.recorder), "libtidelorn-kill-at-rename.so")
     piece = os.path.join(STRESS, "claims", "vip-gift.inc")
     renames = folder + "-renames.log"
-    status, output = runner.drive(folder, piece, {"LD_PRELOAD": shim, "TIDELORN_RENAME_LOG": renames},
-                                  log=folder + "-whole.log")
-    if status != 0:
-        return status, output
-    with open(renames) as text:
-        lines = [line.split(" ", 1) for line in text.read().splitlines()]
-    printed, count, at = False, 0, None
-    for kind, what in lines:
-        printed = printed or kind == "print"
-        count += kind == "rename"
-        if printed and kind == "rename" and what == "UserDefaults.json.new":
-            at = count
-            break
-    if at is None:
-        return 1, "the commit of the claim was not found among the renames"
-    shutil.rmtree(folder)
-    os.makedirs(folder)
-    status, output = runner.drive(folder, piece, {"LD_PRELOAD": shim, "TIDELORN_KILL_AT_RENAME": str(at)},
-                                  log=folder + "-killed.log")
-    journal = os.path.join(folder, "saves.journal")
-    if status not in (-9, 137) or not os.path.isfile(journal):
-        return 1, f"the claim was not killed inside its commit ({status})"
-    with open(journal, "r+b") as text:
-        text.truncate(os.path.getsize(journal) // 2)
-    return 0, ""
+    for _ in range(tries):
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        status, output = runner.drive(folder, piece, {"LD_PRELOAD": shim, "TIDELORN_RENAME_LOG": renames},
+                                      log=folder + "-whole.log")
+        if status != 0:
+            return status, output
+        with open(renames) as text:
+            lines = [line.split(" ", 1) for line in text.read().splitlines()]
+        printed, count, at = False, 0, None
+        for kind, what in lines:
+            printed = printed or kind == "print"
+            count += kind == "rename"
+            if printed and kind == "rename" and what == "UserDefaults.json.new":
+                at = count
+                break
+        if at is None:
+            return 1, "the commit of the claim was not found among the renames"
+        shutil.rmtree(folder)
+        os.makedirs(folder)
+        status, output = runner.drive(folder, piece, {"LD_PRELOAD": shim, "TIDELORN_KILL_AT_RENAME": str(at)},
+                                      log=folder + "-killed.log")
+        journal = os.path.join(folder, "saves.journal")
+        if status not in (-9, 137) or not os.path.isfile(journal):
+            continue
+        names = os.listdir(folder)
+        if any(name.endswith(".new") for name in names) and any(name.endswith(".tmp") for name in names):
+            with open(journal, "r+b") as text:
+                text.truncate(os.path.getsize(journal) // 2)
+            return 0, ""
+    return 1, f"the claim was not killed halfway through its commit's renames in {tries} lives"
 
 
 # Each scenario: the piece that makes the player (not recorded), and the piece of the recorded life. A piece that makes
@@ -101,6 +113,9 @@ SCENARIOS = {
        for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch", "medal-task",
                     "festival")},
 }
+
+# A scenario whose recorded life is a start on a claim made before it: the piece whose claim that start is judged by.
+CLAIM_OF = {"torn-journal": os.path.join(STRESS, "claims", "vip-gift.inc")}
 
 # A scenario whose life runs on a disk that misbehaves: the shim preloaded beside the recorder, and its settings.
 LIFE_SHIMS = {
@@ -439,7 +454,7 @@ def record(options, runner, name):
 
 def judge(options, runner, name, history):
     """Every model's states of the scenario, started on: prints the counts, returns the faults."""
-    selectors = MONEY + claimed(SCENARIOS[name][1])
+    selectors = MONEY + claimed(CLAIM_OF.get(name, SCENARIOS[name][1]))
     faults = 0
     # What a start found on each state, by the state's hash: the models share most of their states, and a state met
     # under one is not started on again under another.
@@ -447,7 +462,8 @@ def judge(options, runner, name, history):
     for model in options.model:
         began = time.monotonic()
         marks = history.marks()
-        cuts = states.sweep(history, model, first=marks[0] if marks and not SCENARIOS[name][0] else 0)
+        cuts = states.sweep(history, model, first=marks[0] if marks and not SCENARIOS[name][0] else 0,
+                            beyond=options.beyond)
         # The distinct states, each with the cuts it lies at; the references, at one whole commit each.
         distinct, where = {}, {}
         for cut in cuts:
@@ -490,8 +506,11 @@ def judge(options, runner, name, history):
         focused = focus_cuts(history, options.focus)
         chosen = sorted(key for i, key in enumerate(sorted(distinct))
                         if i % options.every == 0 or any(cut.index in focused for cut in where[key]))
+        if options.beyond_only:
+            chosen = [key for key in chosen if key not in history.family]
+        tried = beyond_family(history, distinct, chosen)
         if options.count:
-            print(f"  {name} {model}: {len(distinct)} states of {len(cuts)} cuts, {len(chosen)} chosen, "
+            print(f"  {name} {model}: {len(distinct)} states of {len(cuts)} cuts{tried}, {len(chosen)} chosen, "
                   f"{len(references)} whole commits")
             continue
         todo = {key: distinct[key] for key in chosen if key not in results}
@@ -504,7 +523,7 @@ def judge(options, runner, name, history):
                 if options.progress and done % options.progress == 0:
                     print(f"    {name} {model}: {done} of {len(todo)} started, {time.monotonic() - began:.0f} s",
                           flush=True)
-        bad, aside, shown = 0, 0, 0
+        bad, bad_beyond, aside, shown = 0, 0, 0, 0
         for key in chosen:
             status, found, set_aside, last = results[key]
             aside += bool(set_aside)
@@ -518,6 +537,7 @@ def judge(options, runner, name, history):
                         break
             if reason:
                 bad += 1
+                bad_beyond += key not in history.family
                 if shown < options.show:
                     shown += 1
                     state = distinct[key]
@@ -526,13 +546,24 @@ def judge(options, runner, name, history):
                     print(f"    {name} {model}: cut before call {cut.index} ({call}), {state.how}:")
                     print(f"      on the disk: {on_disk(history, state, cut)}")
                     print("      " + reason.replace("\n", "\n      "))
-        print(f"  {name} {model}: {len(chosen)} states of {len(cuts)} cuts, {bad} at fault"
+        print(f"  {name} {model}: {len(chosen)} states of {len(cuts)} cuts{tried}, {bad} at fault"
+              f"{f' ({bad_beyond} of them beyond the family)' if bad_beyond else ''}"
               f"{f', {aside} with a save set aside' if aside else ''}"
               f" ({len(references)} whole commits to compare; {len(todo)} starts, "
               f"{time.monotonic() - began:.0f} s)")
         sys.stdout.flush()
         faults += bad
     return faults
+
+
+def beyond_family(history, distinct, chosen):
+    """How many of the chosen states are the family's and how many were tried beyond it, where any were."""
+    beyond = sum(key not in history.family for key in chosen)
+    whole = f", every state of {len(history.whole)} cuts" if history.whole else ""
+    if len(history.family) == len(distinct):
+        return whole and f" ({whole[2:]})"
+    family = sum(key in history.family for key in distinct)
+    return f" ({len(chosen) - beyond} of the family's {family}, {beyond} beyond it{whole})"
 
 
 def service_changes(history, cuts, selectors):
@@ -573,9 +604,14 @@ def service_records(history, names, counts, files):
 
 def focus_cuts(history, saves):
     """The cuts within the commits that stage one of SAVES: from its staged file's making to the journal's removal (of
-    the commit after it, for one undone, which lands what it held)."""
+    the commit after it, for one undone, which lands what it held); and within a start's dropping of a commit that
+    staged one of them before the life (its staged files removed, not made by the life): from the first removal to the
+    folder's sync after the last."""
     cuts, start, placed = set(), None, False
+    made, drops, ours = set(), [], False
     for op in history.ops:
+        if op.call == "create":
+            made.add(op.paths[0])
         if op.call == "create" and any(op.paths[0] == save + ".tmp" for save in saves):
             start = op.index if start is None else start
         elif start is not None and op.call == "rename" and op.paths[0].endswith(".new"):
@@ -583,6 +619,12 @@ def focus_cuts(history, saves):
         elif start is not None and placed and op.call == "unlink" and op.paths[0] == "saves.journal":
             cuts.update(range(start, op.index + 2))
             start, placed = None, False
+        if op.call == "unlink" and op.paths[0].endswith((".tmp", ".new")) and op.paths[0] not in made:
+            drops.append(op.index)
+            ours = ours or op.paths[0].rsplit(".", 1)[0] in saves
+    if ours:
+        synced = next((op.index for op in history.ops[drops[-1]:] if op.kind in ("fsyncdir", "sync")), drops[-1])
+        cuts.update(range(drops[0], synced + 2))
     return cuts
 
 
@@ -640,6 +682,16 @@ def main():
     parser.add_argument("--progress", type=int, default=0, help="say how far the starts are every N of them")
     parser.add_argument("--focus", action="append", default=[],
                         help="with --every, start on every state within the commits that stage this save")
+    parser.add_argument("--random", type=int, default=0, metavar="N",
+                        help="try N more states of each cut beside the family, drawn at random from --seed")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--whole", type=int, default=0, metavar="STATES",
+                        help="try every state of each cut that has at most STATES of them (4096 where 0 is not "
+                             "given: --whole alone)", nargs="?", const=states.MOST_WHOLE)
+    parser.add_argument("--beyond-only", action="store_true",
+                        help="start only on the states beyond the family (that --random, --whole and --lengths add)")
+    parser.add_argument("--lengths", action="store_true",
+                        help="the family's data choices take a file's length without its unsynced bytes as well")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
@@ -652,6 +704,7 @@ def main():
     options.recorder = os.path.abspath(
         options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
     options.model = options.model or list(states.MODELS)
+    options.beyond = states.Beyond(options.random, options.seed, options.whole, options.lengths)
     options.scenario = options.scenario or list(SCENARIOS)
     for name in options.scenario + options.model:
         if name not in SCENARIOS and name not in states.MODELS:
