@@ -173,7 +173,7 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(
 }
 
 JsonFile::~JsonFile() {
-    if (m_log.bytes() > 0) writeWhole();
+    if (m_log.bytes() > 0 || m_log.torn()) writeWhole();
 }
 
 Json::Value JsonFile::read(const std::filesystem::path& path) {
@@ -206,6 +206,9 @@ bool JsonFile::putAll(const Json::Value& records) {
             m_records.removeMember(key);
         }
     }
+    // A line that could not be cut off again may hold the change whole: the records without it are written whole at
+    // once, so that a start takes that log for one folded already.
+    if (m_log.torn()) writeWhole();
     return false;
 }
 
@@ -214,10 +217,11 @@ size_t JsonFile::logBytesBeforeWritingWhole() const {
 }
 
 // The records hold the change already. It goes into the log before the file is written whole, so that the log's
-// last change of each record is the one in the file.
+// last change of each record is the one in the file; into the file alone when the log is torn.
 bool JsonFile::store(const Json::Value& change) {
     const std::string line = compactJson(change);
-    if (m_log.bytes() + line.size() + kLineOverhead > kMostLogMultiple * std::max(m_wholeBytes, kLeastWholeBytes)) {
+    if (m_log.torn() ||
+        m_log.bytes() + line.size() + kLineOverhead > kMostLogMultiple * std::max(m_wholeBytes, kLeastWholeBytes)) {
         return writeWhole();
     }
     if (!m_log.append(line)) return false;
@@ -247,7 +251,8 @@ bool JsonFile::writeWhole(bool logDamaged) {
                 std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), error);
                 if (error) return false;
             }
-            return m_log.bytes() == 0 || m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
+            return (m_log.bytes() == 0 && !m_log.torn()) ||
+                   m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
         },
         &renamed);
     if (!renamed) return false;

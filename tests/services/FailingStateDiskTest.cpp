@@ -1,6 +1,7 @@
 // A state file on a disk that fails one call while changes are stored: a sync of the log, of the file written whole
-// or of the folder, or a rename of the fold. Whatever fails, a change answered as stored is found by the next start,
-// and one answered as not stored is not.
+// or of the folder, a rename of the fold, or a log's line written in part; and, after the log's failure, the cut
+// that takes its line back. Whatever fails, a change answered as stored is found by the next start, and one answered
+// as not stored is not.
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "Services/core/JsonFile.h"
 
@@ -18,11 +20,12 @@ using services::JsonFile;
 
 namespace {
 
-enum class Failing { Nothing, LogSync, FileSync, FolderSync, RenameTo, RenameFrom };
+enum class Failing { Nothing, LogSync, FileSync, FolderSync, RenameTo, RenameFrom, ShortWrite, WriteAfterShort };
 
 // The call that fails, once, in the process that arms it: a child of the test's.
 Failing failing = Failing::Nothing;
 std::string failingName;  // The end of the rename's name that fails.
+bool cutFails = false;    // The next cut of a file fails too, once.
 bool failed = false;
 
 bool failsNow(Failing kind) {
@@ -36,6 +39,11 @@ bool failsNow(Failing kind) {
 bool isFolder(int file) {
     struct stat status {};
     return fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool isFile(int file) {
+    struct stat status {};
+    return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -56,6 +64,29 @@ extern "C" int rename(const char* from, const char* to) {
         !failingName.empty() && (std::string_view(failing == Failing::RenameFrom ? from : to).ends_with(failingName));
     if (named && (failsNow(Failing::RenameTo) || failsNow(Failing::RenameFrom))) return -1;
     return real(from, to);
+}
+
+// A full disk takes half of a line, and then nothing.
+extern "C" ssize_t write(int file, const void* data, size_t size) {
+    static const auto real = reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(dlsym(RTLD_NEXT, "write"));
+    if (isFile(file) && size > 1 && failsNow(Failing::ShortWrite)) {
+        failing = Failing::WriteAfterShort;
+        return real(file, data, size / 2);
+    }
+    if (isFile(file) && failsNow(Failing::WriteAfterShort)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(file, data, size);
+}
+
+extern "C" int ftruncate(int file, off_t length) {
+    static const auto real = reinterpret_cast<int (*)(int, off_t)>(dlsym(RTLD_NEXT, "ftruncate"));
+    if (failed && std::exchange(cutFails, false)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(file, length);
 }
 
 namespace {
@@ -85,6 +116,7 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
         const char* what;
         Failing kind;
         const char* name = "";
+        bool cutFails = false;
     };
     const std::vector<Case> cases{
         {"the log's sync", Failing::LogSync},
@@ -93,6 +125,8 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
         {"the log's rename to its previous generation", Failing::RenameTo, ".log.prev"},
         {"the file's rename to its previous generation", Failing::RenameTo, "cards.json.prev"},
         {"the new file's rename", Failing::RenameFrom, ".tmp"},
+        {"the log's sync, and the cut of its line", Failing::LogSync, "", true},
+        {"a line written in part, and its cut", Failing::ShortWrite, "", true},
     };
     for (const Case& test : cases) {
         fs::remove_all(m_folder);
@@ -105,12 +139,12 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
             auto* state = new JsonFile(file());
             // A few changes after the failure, with the disk healthy again, and then a kill.
             for (int i = 0, after = 0; i < 2'000 && after < 3; ++i) {
-                if (i == 1) failing = test.kind, failingName = test.name;
+                if (i == 1) failing = test.kind, failingName = test.name, cutFails = test.cutFails;
                 const char stored = state->put(std::to_string(i), record(i)) ? 'y' : 'n';
                 ::write(answers[1], &stored, 1);
                 after += failed;
             }
-            _exit(failed ? 0 : 1);
+            _exit(failed && !cutFails ? 0 : 1);
         }
         close(answers[1]);
         std::string told;
