@@ -116,6 +116,8 @@ bool makeFolders(const std::filesystem::path& folder, std::error_code& error) {
     }
     std::filesystem::create_directories(folder, error);
     if (error) return false;
+    // A folder that is there already may have been made by a start whose sync failed: its name is made to last too.
+    if (missing.empty()) missing.push_back(folder);
     for (const std::filesystem::path& made : missing) {
         if (!syncFolder(made.parent_path())) {
             error = std::error_code(errno, std::generic_category());

@@ -66,7 +66,8 @@ private:
 // Makes a folder's new, renamed and removed names last, as its files' contents do once flushed.
 bool syncFolder(const std::filesystem::path& folder);
 // Makes a folder and those above it that are missing, each one's name lasting (the folder that holds it synced)
-// before it returns true: what is then kept in it cannot be lost with its folder's name.
+// before it returns true, the folder's own too when it was there: what is then kept in it cannot be lost with its
+// folder's name.
 bool makeFolders(const std::filesystem::path& folder, std::error_code& error);
 
 }  // namespace services

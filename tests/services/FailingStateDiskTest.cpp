@@ -1,7 +1,7 @@
 // A state file on a disk that fails one call while changes are stored: a sync of the log, of the file written whole
 // or of the folder, a rename of the fold, or a log's line written in part; and, after the log's failure, the cut
 // that takes its line back. Whatever fails, a change answered as stored is found by the next start, and one answered
-// as not stored is not.
+// as not stored is not. A folder of records is answered as stored only once its own name lasts.
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -14,9 +14,11 @@
 #include <utility>
 
 #include "Services/core/JsonFile.h"
+#include "Services/core/RecordFolder.h"
 
 namespace fs = std::filesystem;
 using services::JsonFile;
+using services::RecordFolder;
 
 namespace {
 
@@ -27,6 +29,7 @@ Failing failing = Failing::Nothing;
 std::string failingName;  // The end of the rename's name that fails.
 bool cutFails = false;    // The next cut of a file fails too, once.
 bool failed = false;
+ino_t failingFolder = 0;  // Every sync of this folder fails while it is set.
 
 bool failsNow(Failing kind) {
     if (failing != kind) return false;
@@ -41,6 +44,11 @@ bool isFolder(int file) {
     return fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool isFailingFolder(int file) {
+    struct stat status {};
+    return failingFolder != 0 && fstat(file, &status) == 0 && status.st_ino == failingFolder;
+}
+
 bool isFile(int file) {
     struct stat status {};
     return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
@@ -50,6 +58,10 @@ bool isFile(int file) {
 
 extern "C" int fsync(int file) {
     static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (isFailingFolder(file)) {
+        errno = EIO;
+        return -1;
+    }
     return failsNow(isFolder(file) ? Failing::FolderSync : Failing::FileSync) ? -1 : real(file);
 }
 
@@ -170,6 +182,31 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
         judge(JsonFile::read(file()), "once stopped");
         EXPECT_THAT(faults, testing::IsEmpty()) << test.what << ", answers " << told;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FailingStateDiskTest, ARecordIsNotAnsweredAsStoredWhileItsFoldersNameMayNotLast) {
+    const fs::path devices = fs::path(m_folder) / "devices";
+    Json::Value report;
+    report["Type"] = 1;
+    struct stat status {};
+    ASSERT_EQ(stat(m_folder.c_str(), &status), 0);
+    failingFolder = status.st_ino;
+    {
+        RecordFolder records(devices, 1 << 10);
+        EXPECT_FALSE(records.put("a", report)) << "as the folder was made";
+    }
+    {
+        // The folder is there now, made by the start whose sync failed.
+        RecordFolder records(devices, 1 << 10);
+        EXPECT_FALSE(records.put("a", report)) << "at the next start";
+        failingFolder = 0;
+        EXPECT_TRUE(records.put("a", report)) << "once the disk syncs again";
+    }
+    EXPECT_EQ(RecordFolder(devices, 1 << 10)["a"], report);
 }
 
 }  // namespace
