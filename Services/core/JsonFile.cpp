@@ -83,7 +83,9 @@ Whole readWhole(const std::filesystem::path& path) {
 struct Found {
     Whole whole;
     bool wholeDamaged = false;
-    bool wholeMissing = false;  // With a generation of before that it was made from.
+    // With a generation of before that it was made from, or with the log of before (a fold killed before its new
+    // file took the name).
+    bool wholeMissing = false;
     ChangeLog::Contents log;
     bool logApplies = true;
     bool logDamaged = false;
@@ -103,6 +105,7 @@ Found find(const std::filesystem::path& path) {
     const ChangeLog::Contents previousLog = ChangeLog::read(withSuffix(logOf(path), ".prev"));
     if (previousLog.generation && *previousLog.generation >= found.whole.generation) {
         for (const Json::Value& change : previousLog.changes) apply(found.whole.records, change);
+        found.wholeMissing |= found.whole.state == Whole::State::Missing && !previousLog.changes.empty();
     }
     found.log = ChangeLog::read(logOf(path));
     found.logDamaged = found.log.damaged || found.log.refused;
@@ -178,7 +181,8 @@ JsonFile::~JsonFile() {
 
 Json::Value JsonFile::read(const std::filesystem::path& path) {
     Found found = find(path);
-    const bool any = found.whole.state != Whole::State::Missing || found.wholeDamaged || found.log.bytes > 0;
+    const bool any =
+        found.whole.state != Whole::State::Missing || found.wholeDamaged || found.wholeMissing || found.log.bytes > 0;
     return any ? std::move(found.whole.records) : Json::Value();
 }
 

@@ -93,6 +93,20 @@ TEST_F(JsonFileTest, AChangeAppendsItsOwnLineAndLastsOverAKill) {
     EXPECT_EQ(JsonFile::read(file()), read);
 }
 
+TEST_F(JsonFileTest, AFoldKilledBeforeItsNewFileTookTheNameIsWrittenWholeAtTheNextStart) {
+    { JsonFile(file()).put("A1", record(6)); }
+    // The first fold, killed after its log took the previous name and before the new file took the file's.
+    fs::rename(file(), fs::path(m_folder) / "orders.json.tmp");
+    ASSERT_TRUE(fs::exists(fs::path(m_folder) / "orders.json.log.prev"));
+    {
+        const JsonFile state(file());
+        EXPECT_EQ(state["A1"], record(6));
+    }
+    // Stopped, the services leave the file whole for an operator, as at any stop.
+    EXPECT_TRUE(fs::exists(file()));
+    EXPECT_EQ(JsonFile::read(file())["A1"], record(6));
+}
+
 TEST_F(JsonFileTest, ALineCutShortIsDroppedAndADamagedOneSetAside) {
     struct Case {
         const char* log;
