@@ -83,9 +83,11 @@ Whole readWhole(const std::filesystem::path& path) {
 struct Found {
     Whole whole;
     bool wholeDamaged = false;
-    // With a generation of before that it was made from, or with the log of before (a fold killed before its new
-    // file took the name).
+    // With a generation of before that it was made from.
     bool wholeMissing = false;
+    // The log of before applies over the file found: a fold stopped before its new file took the name (a kill, or a
+    // power cut that kept some of its renames).
+    bool foldCutShort = false;
     ChangeLog::Contents log;
     bool logApplies = true;
     bool logDamaged = false;
@@ -105,7 +107,7 @@ Found find(const std::filesystem::path& path) {
     const ChangeLog::Contents previousLog = ChangeLog::read(withSuffix(logOf(path), ".prev"));
     if (previousLog.generation && *previousLog.generation >= found.whole.generation) {
         for (const Json::Value& change : previousLog.changes) apply(found.whole.records, change);
-        found.wholeMissing |= found.whole.state == Whole::State::Missing && !previousLog.changes.empty();
+        found.foldCutShort = !previousLog.changes.empty();
     }
     found.log = ChangeLog::read(logOf(path));
     found.logDamaged = found.log.damaged || found.log.refused;
@@ -166,7 +168,8 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(
     if (found.logDamaged) RefusalLog::instance().line("services: " + logOf(m_path).string() + " is damaged");
     m_foundDamage |= found.wholeDamaged || found.logDamaged;
 
-    if (wholeSetAside || found.wholeDamaged || found.wholeMissing || found.logDamaged || !found.logApplies) {
+    if (wholeSetAside || found.wholeDamaged || found.wholeMissing || found.foldCutShort || found.logDamaged ||
+        !found.logApplies) {
         // What could be read is written whole at once, so that the next damage finds a sound generation.
         if (!found.logApplies) m_log.cutTo(0);
         writeWhole(found.logDamaged);
@@ -182,7 +185,7 @@ JsonFile::~JsonFile() {
 Json::Value JsonFile::read(const std::filesystem::path& path) {
     Found found = find(path);
     const bool any =
-        found.whole.state != Whole::State::Missing || found.wholeDamaged || found.wholeMissing || found.log.bytes > 0;
+        found.whole.state != Whole::State::Missing || found.wholeDamaged || found.foldCutShort || found.log.bytes > 0;
     return any ? std::move(found.whole.records) : Json::Value();
 }
 
