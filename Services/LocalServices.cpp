@@ -49,7 +49,7 @@ std::unique_ptr<LocalServices> LocalServices::start(Options options, std::string
         return refuse(options.dataFolder.string() + " is a link; the services keep nothing through a link");
     }
     // The key and the state are kept in it from the first request on: its name must outlast a power cut first.
-    if (!makeFolders(options.dataFolder / kDownloadFolder, error)) {
+    if (!makeFolders(options.dataFolder, error) || !makeFolders(options.dataFolder / kDownloadFolder, error)) {
         return refuse("cannot make " + options.dataFolder.string() + ": " + error.message());
     }
 

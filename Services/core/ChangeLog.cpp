@@ -66,7 +66,7 @@ bool ChangeLog::appendText(std::string_view text) {
 }
 
 bool ChangeLog::append(std::string_view line) {
-    if (!openFile()) return false;
+    if (m_torn || !openFile()) return false;
     std::string text;
     if (m_bytes == 0) {
         Json::Value header;
@@ -85,8 +85,8 @@ bool ChangeLog::append(std::string_view line) {
 }
 
 bool ChangeLog::cutTo(size_t bytes) {
-    if (!openFile()) return false;
-    if (ftruncate(m_file.get(), static_cast<off_t>(bytes)) != 0) return false;
+    m_torn = !openFile() || ftruncate(m_file.get(), static_cast<off_t>(bytes)) != 0;
+    if (m_torn) return false;
     m_bytes = bytes;
     return true;
 }
@@ -98,6 +98,7 @@ bool ChangeLog::moveTo(const std::filesystem::path& name) {
     if (error) return false;
     m_file = protocol::Descriptor();
     m_bytes = 0;
+    m_torn = false;
     return true;
 }
 
@@ -115,6 +116,8 @@ bool makeFolders(const std::filesystem::path& folder, std::error_code& error) {
     }
     std::filesystem::create_directories(folder, error);
     if (error) return false;
+    // A folder that is there already may have been made by a start whose sync failed: its name is made to last too.
+    if (missing.empty()) missing.push_back(folder);
     for (const std::filesystem::path& made : missing) {
         if (!syncFolder(made.parent_path())) {
             error = std::error_code(errno, std::generic_category());

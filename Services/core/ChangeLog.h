@@ -38,10 +38,15 @@ public:
         : m_path(std::move(path)), m_bytes(bytes), m_generation(generation) {}
 
     size_t bytes() const { return m_bytes; }
+    // Whether the log holds more than its whole lines, since a line that failed could not be cut off again: a change
+    // appended to it would join that line, and a start would take the two as one damaged line. Such a log takes no
+    // more changes; the next goes into a new generation.
+    bool torn() const { return m_torn; }
 
-    // The change is on the disk when it returns true; otherwise the log is as it was.
+    // The change is on the disk when it returns true; otherwise the log is as it was, or torn.
     bool append(std::string_view line);
-    // Cuts off what follows the whole lines, so that the next change starts a line of its own.
+    // Cuts off what follows the whole lines, so that the next change starts a line of its own; the log is torn while
+    // that fails.
     bool cutTo(size_t bytes);
     // Once the state is written whole, with all of the changes in it: the log takes another name, as NAME.prev
     // beside the generation it applies over, or NAME.bad, and closes; when it cannot, it stays as it was.
@@ -55,12 +60,14 @@ private:
     protocol::Descriptor m_file;
     size_t m_bytes;
     uint64_t m_generation;
+    bool m_torn = false;
 };
 
 // Makes a folder's new, renamed and removed names last, as its files' contents do once flushed.
 bool syncFolder(const std::filesystem::path& folder);
 // Makes a folder and those above it that are missing, each one's name lasting (the folder that holds it synced)
-// before it returns true: what is then kept in it cannot be lost with its folder's name.
+// before it returns true, the folder's own too when it was there: what is then kept in it cannot be lost with its
+// folder's name.
 bool makeFolders(const std::filesystem::path& folder, std::error_code& error);
 
 }  // namespace services

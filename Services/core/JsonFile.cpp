@@ -83,7 +83,11 @@ Whole readWhole(const std::filesystem::path& path) {
 struct Found {
     Whole whole;
     bool wholeDamaged = false;
-    bool wholeMissing = false;  // With a generation of before that it was made from.
+    // With a generation of before that it was made from.
+    bool wholeMissing = false;
+    // The log of before applies over the file found: a fold stopped before its new file took the name (a kill, or a
+    // power cut that kept some of its renames).
+    bool foldCutShort = false;
     ChangeLog::Contents log;
     bool logApplies = true;
     bool logDamaged = false;
@@ -103,6 +107,7 @@ Found find(const std::filesystem::path& path) {
     const ChangeLog::Contents previousLog = ChangeLog::read(withSuffix(logOf(path), ".prev"));
     if (previousLog.generation && *previousLog.generation >= found.whole.generation) {
         for (const Json::Value& change : previousLog.changes) apply(found.whole.records, change);
+        found.foldCutShort = !previousLog.changes.empty();
     }
     found.log = ChangeLog::read(logOf(path));
     found.logDamaged = found.log.damaged || found.log.refused;
@@ -163,7 +168,8 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(
     if (found.logDamaged) RefusalLog::instance().line("services: " + logOf(m_path).string() + " is damaged");
     m_foundDamage |= found.wholeDamaged || found.logDamaged;
 
-    if (wholeSetAside || found.wholeDamaged || found.wholeMissing || found.logDamaged || !found.logApplies) {
+    if (wholeSetAside || found.wholeDamaged || found.wholeMissing || found.foldCutShort || found.logDamaged ||
+        !found.logApplies) {
         // What could be read is written whole at once, so that the next damage finds a sound generation.
         if (!found.logApplies) m_log.cutTo(0);
         writeWhole(found.logDamaged);
@@ -173,12 +179,13 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(
 }
 
 JsonFile::~JsonFile() {
-    if (m_log.bytes() > 0) writeWhole();
+    if (m_log.bytes() > 0 || m_log.torn()) writeWhole();
 }
 
 Json::Value JsonFile::read(const std::filesystem::path& path) {
     Found found = find(path);
-    const bool any = found.whole.state != Whole::State::Missing || found.wholeDamaged || found.log.bytes > 0;
+    const bool any =
+        found.whole.state != Whole::State::Missing || found.wholeDamaged || found.foldCutShort || found.log.bytes > 0;
     return any ? std::move(found.whole.records) : Json::Value();
 }
 
@@ -206,6 +213,9 @@ bool JsonFile::putAll(const Json::Value& records) {
             m_records.removeMember(key);
         }
     }
+    // A line that could not be cut off again may hold the change whole: the records without it are written whole at
+    // once, so that a start takes that log for one folded already.
+    if (m_log.torn()) writeWhole();
     return false;
 }
 
@@ -214,10 +224,11 @@ size_t JsonFile::logBytesBeforeWritingWhole() const {
 }
 
 // The records hold the change already. It goes into the log before the file is written whole, so that the log's
-// last change of each record is the one in the file.
+// last change of each record is the one in the file; into the file alone when the log is torn.
 bool JsonFile::store(const Json::Value& change) {
     const std::string line = compactJson(change);
-    if (m_log.bytes() + line.size() + kLineOverhead > kMostLogMultiple * std::max(m_wholeBytes, kLeastWholeBytes)) {
+    if (m_log.torn() ||
+        m_log.bytes() + line.size() + kLineOverhead > kMostLogMultiple * std::max(m_wholeBytes, kLeastWholeBytes)) {
         return writeWhole();
     }
     if (!m_log.append(line)) return false;
@@ -247,7 +258,8 @@ bool JsonFile::writeWhole(bool logDamaged) {
                 std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), error);
                 if (error) return false;
             }
-            return m_log.bytes() == 0 || m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
+            return (m_log.bytes() == 0 && !m_log.torn()) ||
+                   m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
         },
         &renamed);
     if (!renamed) return false;

@@ -64,7 +64,7 @@ RecordFolder::RecordFolder(std::filesystem::path folder, size_t mostRecordBytes)
         setAside(m_folder);
     }
     // A record's file lasts once it is written; its folder's name must have lasted before.
-    makeFolders(m_folder, error);
+    m_nameLasts = makeFolders(m_folder, error);
     for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
         const auto key = keyOf(entry.path().filename().string());
         if (key && entry.is_regular_file(error)) m_keys.insert(*key);
@@ -86,7 +86,10 @@ Json::Value RecordFolder::operator[](const std::string& key) const {
 
 bool RecordFolder::put(const std::string& key, const Json::Value& record) {
     const std::filesystem::path path = m_folder / fileNameOf(key);
-    if (!replaceFile(path, compactJson(record))) {
+    // Nothing is answered as kept in a folder that a power cut could take away with its name.
+    std::error_code error;
+    if (!m_nameLasts) m_nameLasts = makeFolders(m_folder, error);
+    if (!m_nameLasts || !replaceFile(path, compactJson(record))) {
         RefusalLog::instance().repeated("cannot write " + m_folder.string(), "services: cannot write " + path.string());
         return false;
     }

@@ -22,7 +22,8 @@ public:
 
     // The record under a key, or null. One that is there and cannot be read throws UnreadableState.
     Json::Value operator[](const std::string& key) const;
-    // When it cannot be written, nothing changes.
+    // When it cannot be written, nothing changes; nor while the folder's own name may not last (the sync of the
+    // folder above failed as it was made), which each put tries again.
     bool put(const std::string& key, const Json::Value& record);
 
     // The file of a key: letters, digits, '-' and '_' as they are, other bytes as %XX.
@@ -32,6 +33,7 @@ private:
     std::filesystem::path m_folder;
     size_t m_mostRecordBytes;
     std::set<std::string> m_keys;
+    bool m_nameLasts = false;
 };
 
 }  // namespace services

@@ -1,6 +1,7 @@
 // A state file on a disk that fails one call while changes are stored: a sync of the log, of the file written whole
-// or of the folder, or a rename of the fold. Whatever fails, a change answered as stored is found by the next start,
-// and one answered as not stored is not.
+// or of the folder, a rename of the fold, or a log's line written in part; and, after the log's failure, the cut
+// that takes its line back. Whatever fails, a change answered as stored is found by the next start, and one answered
+// as not stored is not. A folder of records is answered as stored only once its own name lasts.
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -10,20 +11,25 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "Services/core/JsonFile.h"
+#include "Services/core/RecordFolder.h"
 
 namespace fs = std::filesystem;
 using services::JsonFile;
+using services::RecordFolder;
 
 namespace {
 
-enum class Failing { Nothing, LogSync, FileSync, FolderSync, RenameTo, RenameFrom };
+enum class Failing { Nothing, LogSync, FileSync, FolderSync, RenameTo, RenameFrom, ShortWrite, WriteAfterShort };
 
 // The call that fails, once, in the process that arms it: a child of the test's.
 Failing failing = Failing::Nothing;
 std::string failingName;  // The end of the rename's name that fails.
+bool cutFails = false;    // The next cut of a file fails too, once.
 bool failed = false;
+ino_t failingFolder = 0;  // Every sync of this folder fails while it is set.
 
 bool failsNow(Failing kind) {
     if (failing != kind) return false;
@@ -38,10 +44,24 @@ bool isFolder(int file) {
     return fstat(file, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool isFailingFolder(int file) {
+    struct stat status {};
+    return failingFolder != 0 && fstat(file, &status) == 0 && status.st_ino == failingFolder;
+}
+
+bool isFile(int file) {
+    struct stat status {};
+    return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 }  // namespace
 
 extern "C" int fsync(int file) {
     static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (isFailingFolder(file)) {
+        errno = EIO;
+        return -1;
+    }
     return failsNow(isFolder(file) ? Failing::FolderSync : Failing::FileSync) ? -1 : real(file);
 }
 
@@ -56,6 +76,29 @@ extern "C" int rename(const char* from, const char* to) {
         !failingName.empty() && (std::string_view(failing == Failing::RenameFrom ? from : to).ends_with(failingName));
     if (named && (failsNow(Failing::RenameTo) || failsNow(Failing::RenameFrom))) return -1;
     return real(from, to);
+}
+
+// A full disk takes half of a line, and then nothing.
+extern "C" ssize_t write(int file, const void* data, size_t size) {
+    static const auto real = reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(dlsym(RTLD_NEXT, "write"));
+    if (isFile(file) && size > 1 && failsNow(Failing::ShortWrite)) {
+        failing = Failing::WriteAfterShort;
+        return real(file, data, size / 2);
+    }
+    if (isFile(file) && failsNow(Failing::WriteAfterShort)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(file, data, size);
+}
+
+extern "C" int ftruncate(int file, off_t length) {
+    static const auto real = reinterpret_cast<int (*)(int, off_t)>(dlsym(RTLD_NEXT, "ftruncate"));
+    if (failed && std::exchange(cutFails, false)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(file, length);
 }
 
 namespace {
@@ -85,6 +128,7 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
         const char* what;
         Failing kind;
         const char* name = "";
+        bool cutFails = false;
     };
     const std::vector<Case> cases{
         {"the log's sync", Failing::LogSync},
@@ -93,6 +137,8 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
         {"the log's rename to its previous generation", Failing::RenameTo, ".log.prev"},
         {"the file's rename to its previous generation", Failing::RenameTo, "cards.json.prev"},
         {"the new file's rename", Failing::RenameFrom, ".tmp"},
+        {"the log's sync, and the cut of its line", Failing::LogSync, "", true},
+        {"a line written in part, and its cut", Failing::ShortWrite, "", true},
     };
     for (const Case& test : cases) {
         fs::remove_all(m_folder);
@@ -105,12 +151,12 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
             auto* state = new JsonFile(file());
             // A few changes after the failure, with the disk healthy again, and then a kill.
             for (int i = 0, after = 0; i < 2'000 && after < 3; ++i) {
-                if (i == 1) failing = test.kind, failingName = test.name;
+                if (i == 1) failing = test.kind, failingName = test.name, cutFails = test.cutFails;
                 const char stored = state->put(std::to_string(i), record(i)) ? 'y' : 'n';
                 ::write(answers[1], &stored, 1);
                 after += failed;
             }
-            _exit(failed ? 0 : 1);
+            _exit(failed && !cutFails ? 0 : 1);
         }
         close(answers[1]);
         std::string told;
@@ -136,6 +182,31 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
         judge(JsonFile::read(file()), "once stopped");
         EXPECT_THAT(faults, testing::IsEmpty()) << test.what << ", answers " << told;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FailingStateDiskTest, ARecordIsNotAnsweredAsStoredWhileItsFoldersNameMayNotLast) {
+    const fs::path devices = fs::path(m_folder) / "devices";
+    Json::Value report;
+    report["Type"] = 1;
+    struct stat status {};
+    ASSERT_EQ(stat(m_folder.c_str(), &status), 0);
+    failingFolder = status.st_ino;
+    {
+        RecordFolder records(devices, 1 << 10);
+        EXPECT_FALSE(records.put("a", report)) << "as the folder was made";
+    }
+    {
+        // The folder is there now, made by the start whose sync failed.
+        RecordFolder records(devices, 1 << 10);
+        EXPECT_FALSE(records.put("a", report)) << "at the next start";
+        failingFolder = 0;
+        EXPECT_TRUE(records.put("a", report)) << "once the disk syncs again";
+    }
+    EXPECT_EQ(RecordFolder(devices, 1 << 10)["a"], report);
 }
 
 }  // namespace

@@ -93,6 +93,38 @@ TEST_F(JsonFileTest, AChangeAppendsItsOwnLineAndLastsOverAKill) {
     EXPECT_EQ(JsonFile::read(file()), read);
 }
 
+TEST_F(JsonFileTest, AFoldCutShortIsWrittenWholeAtTheNextStart) {
+    const fs::path folder(m_folder);
+    struct Case {
+        const char* what;
+        bool fileBefore;  // A file written by hand before the change, or none.
+        std::function<void()> cut;
+    };
+    // What a fold leaves when it stops before the new file takes the file's name: after a kill, the log has taken
+    // its previous name; after a power cut, that rename may have reached the disk without the file's own.
+    const std::vector<Case> cases{
+        {"a first fold, its new file not yet in place", false, [&] { fs::rename(file(), folder / "orders.json.tmp"); }},
+        {"a fold whose file kept its name", true, [&] { fs::rename(folder / "orders.json.prev", file()); }},
+    };
+    for (const Case& test : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (test.fileBefore) write(file(), "{}");
+        { JsonFile(file()).put("A1", record(6)); }
+        ASSERT_TRUE(fs::exists(folder / "orders.json.log.prev")) << test.what;
+        test.cut();
+        {
+            const JsonFile state(file());
+            EXPECT_EQ(state["A1"], record(6)) << test.what;
+        }
+        // Stopped, the services leave the file whole for an operator, as at any stop: the file holds the change.
+        std::ifstream whole(file());
+        const std::string text((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+        EXPECT_THAT(text, testing::HasSubstr(R"("A1":{"price":6})")) << test.what;
+        EXPECT_EQ(JsonFile::read(file())["A1"], record(6)) << test.what;
+    }
+}
+
 TEST_F(JsonFileTest, ALineCutShortIsDroppedAndADamagedOneSetAside) {
     struct Case {
         const char* log;

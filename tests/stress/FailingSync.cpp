@@ -2,7 +2,9 @@
 // does: every fsync() and fdatasync() fails with EIO, and so does close() of a file that was written
 // (TIDELORN_FAILING_CLOSE=1), after closing it, as the kernel does when a delayed write fails. With
 // TIDELORN_FAILING_FROM_PRINT=1 the disk fails only from the first line that the driver prints, so that a piece can
-// set its player up first.
+// set its player up first. TIDELORN_FAILING_UNDER=TEXT fails only the files and folders whose path holds TEXT (the
+// services' own, or one copy of theirs), and TIDELORN_FAILING_CUT=1 fails their ftruncate() too, so that a line
+// that a failed sync left cannot be cut off again.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "Interpose.h"
 
@@ -25,9 +29,24 @@ bool failing() {
     return !fromPrint || printed;
 }
 
-bool closeFails() {
+// Whether the disk fails this file now: every one, or those under the path named.
+bool failing(int file) {
+    static const char* const under = std::getenv("TIDELORN_FAILING_UNDER");
+    if (!failing()) return false;
+    if (!under) return true;
+    std::string path(4096, '\0');
+    const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), path.data(), path.size());
+    return length > 0 && std::string_view(path.data(), length).find(under) != std::string_view::npos;
+}
+
+bool closeFails(int file) {
     static const bool fails = std::getenv("TIDELORN_FAILING_CLOSE") != nullptr;
-    return fails && failing();
+    return fails && failing(file);
+}
+
+bool cutFails(int file) {
+    static const bool fails = std::getenv("TIDELORN_FAILING_CUT") != nullptr;
+    return fails && failing(file);
 }
 
 }  // namespace
@@ -36,21 +55,28 @@ extern "C" {
 
 int fsync(int file) {
     static const auto real = next<int (*)(int)>("fsync");
-    if (!failing()) return real(file);
+    if (!failing(file)) return real(file);
     errno = EIO;
     return -1;
 }
 
 int fdatasync(int file) {
     static const auto real = next<int (*)(int)>("fdatasync");
-    if (!failing()) return real(file);
+    if (!failing(file)) return real(file);
+    errno = EIO;
+    return -1;
+}
+
+int ftruncate(int file, off_t length) {
+    static const auto real = next<int (*)(int, off_t)>("ftruncate");
+    if (!cutFails(file)) return real(file, length);
     errno = EIO;
     return -1;
 }
 
 int close(int file) {
     static const auto real = next<int (*)(int)>("close");
-    const int flags = closeFails() ? fcntl(file, F_GETFL) : -1;
+    const int flags = closeFails(file) ? fcntl(file, F_GETFL) : -1;
     const int result = real(file);
     if (result == 0 && flags >= 0 && (flags & O_ACCMODE) != O_RDONLY) {
         errno = EIO;

@@ -358,7 +358,10 @@ test_storage_sweeps() {
     local kind=$1 sweep failed=0
     local -a sweeps=()
     case $kind in
-        disk) sweeps=(full_credit full_claim disk_manners failing_sync no_hard_links refused_file second_launch) ;;
+        disk)
+            sweeps=(full_credit full_claim disk_manners failing_sync failing_services_sync no_hard_links refused_file
+                second_launch)
+            ;;
         damage)
             sweeps=(in_the_way written_once folder_journal_claim journal_damage forged_journals forged_record
                 services_files)
@@ -488,6 +491,28 @@ sweep_failing_sync() {
         echo "failing-sync-claim $piece-$where-failing-sync|storage_claim $piece-$where-failing-sync $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$shim claim_env=TIDELORN_FAILING_FROM_PRINT=1"
         echo "failing-sync-claim $piece-$where-failing-close|storage_claim $piece-$where-failing-close $piece $where 0 claim_places=still claim_tolerant=1 claim_preload=$shim 'claim_env=TIDELORN_FAILING_FROM_PRINT=1 TIDELORN_FAILING_CLOSE=1'"
     done < <(storage_claim_pieces)
+}
+
+# Syncs of the services' own files that fail while a claim asks a service to change something for good: every file
+# of theirs (`services`, and with their cuts failing too, `cut`), or only the copies (`copy`), so that the first file
+# holds a change that was refused. The game keeps its request and asks again; the card, the exchange's order or the
+# purchase is then the player's once, or not at all, never used at the service and lost.
+sweep_failing_services_sync() {
+    local piece how lives shim env
+    shim=$(storage_shim FailingSync)
+    for piece in gift-card restore-card exchange purchase-ok; do
+        ((short)) && [[ $piece != gift-card ]] && continue
+        for how in services copy cut; do
+            ((short)) && [[ $how != copy ]] && continue
+            env="TIDELORN_FAILING_FROM_PRINT=1 TIDELORN_FAILING_UNDER=/services/"
+            [[ $how == copy ]] && env="TIDELORN_FAILING_FROM_PRINT=1 TIDELORN_FAILING_UNDER=.copy"
+            [[ $how == cut ]] && env+=" TIDELORN_FAILING_CUT=1"
+            echo "failing-services-sync $piece-inside-services-$how|storage_claim $piece-inside-services-$how $piece inside 0 claim_places=still claim_tolerant=1 claim_preload=$shim 'claim_env=$env'"
+            for lives in $( ((short)) || echo -1); do
+                echo "failing-services-sync $piece-inside-services-$how-kills|storage_claim $piece-inside-services-$how-kills $piece inside $lives claim_tolerant=1 claim_preload=$shim 'claim_env=$env'"
+            done
+        done
+    done
 }
 
 # A kill before each rename of a claim, then the journal that it left damaged.

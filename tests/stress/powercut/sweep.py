@@ -211,7 +211,9 @@ def shown_at_end(history, piece, first, last):
             amounts["pearls"] = (after, end)
     given = []
     for name, prefix in claimed(piece):
-        if states.remote(name) or (name, prefix) == SCORE:
+        # A service's records are no gift of the game's: what a service answered is judged by its answers, and its
+        # files are no saves to read as such (where services-cut cuts them, a fold may leave their records in a log).
+        if states.remote(name) or name.startswith(states.REMOTE + "/") or (name, prefix) == SCORE:
             continue
         before, after = dict(save_members(history, first, name)), save_members(history, last, name)
         given += [(name, key, before.get(key), value) for key, value in after
