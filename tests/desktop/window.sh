@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A newcomer in a real window, with real clicks: closes the notice, starts, fires until a fish is caught, leaves for
-# the lobby, signs in for the day, enters a room from the carousel and plays there, and quits. The coins are still there at the next start.
+# the lobby, signs in for the day, enters a room from the carousel and plays there, and quits. The coins are still there at
+# the next start, and the game never held more than 300 MB.
 # Runs under Xvfb. Further arguments go to the game, such as --offline.
 set -eu
 game=$1 driver=$2
@@ -126,6 +127,11 @@ done
 expect_shown "screen SingleGame_QX_Layer" 2
 close_activities 2
 catch_a_fish
+
+# The most memory that the game held, both tables' loading included, in MB as the benchmarks count them: at most 300.
+peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$pid/status")
+echo "peak resident mb $peak"
+((peak <= 300)) || fail "the game held $peak MB at its peak"
 
 kill -TERM $pid # The same as closing the window.
 wait $pid

@@ -162,6 +162,16 @@ TEST_F(DrawingTest, WarmedPixelsAreTheFilesAndAreHandedOverOnce) {
     EXPECT_FALSE(PictureCache::take(path).has_value());
     EXPECT_EQ(PictureCache::bytes(), 0u);
 
+    // One file forgotten, whether it was queued, under way or decoded by then, is not kept; warmed again, it is.
+    for (const bool again : {false, true}) {
+        Pictures::warm({"flag.png"});
+        PictureCache::forget(path);
+        if (again) Pictures::warm({"flag.png"});
+        PictureCache::waitFor(path);
+        EXPECT_EQ(PictureCache::take(path).has_value(), again);
+        EXPECT_EQ(PictureCache::bytes(), 0u);
+    }
+
     Pictures::warm({"flag.png"});
     m_scene->addAt(Sprite::create("flag.png"), {50, 50});
     const Bitmap picture = frame();

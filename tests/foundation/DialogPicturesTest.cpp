@@ -3,6 +3,7 @@
 #include "StageTest.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Glyphs.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UploadCost.h"
 #include "engine/storage/Files.h"
@@ -229,6 +230,8 @@ TEST_F(DialogPicturesTest, AWaitEndsCleanlyWhenItsDialogClosesOrItsScreenGoes) {
         EXPECT_FALSE(dialog) << "the dialog is still there";
         EXPECT_EQ(DialogPictures::waiting(), 0u);
         EXPECT_FALSE(anyHeld()) << "its pictures are still held";
+        for (const char* picture : {"shown.png", "page.png"}) PictureCache::waitFor(*Files::find(picture));
+        EXPECT_EQ(PictureCache::bytes(), 0u) << "what the worker decoded for it is still kept";
         auto* counting = dynamic_cast<CountingScreen*>(runningScene()->children().front());
         ASSERT_NE(counting, nullptr);
         const int touches = counting->touches;

@@ -8,7 +8,6 @@
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/Engine.h"
 #include "engine/core/FreedMemory.h"
-#include "engine/storage/Files.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/net/KTHttpClient.h"
@@ -171,14 +170,8 @@ void GameLoad_QX_Layer::enterTable() {
     server->Init(nullptr, nullptr);
     server->loadCfg();
     server->getTollGate()->RandBGID(m_level);
-    // The first seabed now, the others on the worker while the table plays, for the tides that bring them.
-    std::vector<std::string> seabeds{seabedOf(server->getTollGate()->GetNowTollGateBackID())};
-    for (const int seabed : FishToll_QX_Gate::GetTollGateBackID(m_level)) {
-        // One that is still to be downloaded is not there to hold.
-        if (Files::exists(seabedOf(seabed))) seabeds.push_back(seabedOf(seabed));
-    }
-    // The effects first: until they are taken, their decoded pixels fill the worker's budget, and the seabeds held
-    // after would wait behind them.
+    // The first seabed now; each of the others is decoded on the worker when its tide is announced.
+    const std::vector<std::string> seabeds{seabedOf(server->getTollGate()->GetNowTollGateBackID())};
     for (const char* effects : kTableEffects) Pictures::preload(effects);
     PictureHold seabedsHeld = Pictures::hold(seabeds);
     Pictures::preload(seabeds.front());

@@ -38,12 +38,16 @@ void BG_QX_Layer::setNowBG(int number) {
     m_seabed->setScale(kOverscan);
 }
 
+// A tide is announced seconds before it comes: time enough for the worker to decode its seabed, which no table
+// keeps decoded ahead, since the seabeds that wait for their tides held 6 MB or more for the table's whole life.
 void BG_QX_Layer::setPrepBG(int number) {
     m_prepared = number;
-    Pictures::preload(pictureOf(number));
+    m_preparedHold = Pictures::hold({pictureOf(number)});
+    m_preparedHold.hasten();
 }
 
 void BG_QX_Layer::move() {
+    Pictures::preload(pictureOf(m_prepared));
     Node* wipe = ProgressTimer::create(pictureOf(m_prepared), ProgressTimer::Shape::FromRight);
     addAt(wipe, kScreenCentre, kWipeZOrder)->setScale(kOverscan);
     wipe->runAction(act::sequence(
@@ -51,6 +55,7 @@ void BG_QX_Layer::move() {
 }
 
 void BG_QX_Layer::moveFinish() {
+    m_currentHold = std::move(m_preparedHold);
     if (m_prepared != m_current) Pictures::unload(pictureOf(m_current));
     setNowBG(m_prepared);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QX_GameView/base/BaseView_QX_Layer.h"
+#include "engine/render/PictureHold.h"
 
 class BG_QX_Layer : public BaseView_QX_Layer {
 public:
@@ -9,8 +10,9 @@ public:
     using BaseView_QX_Layer::BaseView_QX_Layer;
 
     void setNowBG(int number);
-    // Loads the picture that move() will uncover.
+    // Has the picture that move() will uncover decoded on the worker meanwhile, and holds it.
     void setPrepBG(int number);
+    // Loads it, decoded by now, and wipes it in.
     void move();
     // Its tag is its number.
     Node* getBGSprite() const { return m_seabed; }
@@ -25,4 +27,7 @@ private:
     Node* m_seabed = nullptr;
     int m_current = 0;
     int m_prepared = 0;
+    // The seabeds that a tide brought, shown and to be shown: the table's first is held by the table.
+    engine::PictureHold m_currentHold;
+    engine::PictureHold m_preparedHold;
 };

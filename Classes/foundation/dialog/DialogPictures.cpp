@@ -147,12 +147,15 @@ void release(Entry& entry, Node* dialog, bool show) {
 
 // A screen that keeps only what it shows loaded frees what the dialog alone loaded as soon as it is gone, rather
 // than when the budget of loaded pixels comes to it: with a few dialogs opened one after the other, their sheets
-// would all be held at once.
+// would all be held at once. What the worker decoded for it and nothing took goes too: a dialog closed while it
+// waited left its pages' pictures decoded for as long as the table stood.
 void forget(Entry& entry) {
     entry.pictures = {};
     // Elsewhere only what was made ahead and never filled goes: nothing would fill it.
     for (Texture* texture : entry.waitedFor) {
-        if (!texture->isHeld() && (state().active || (texture->isMade() && !texture->isArriving()))) texture->unload();
+        if (texture->isHeld()) continue;
+        if (state().active) texture->forgetWarmed();
+        if (state().active || (texture->isMade() && !texture->isArriving())) texture->unload();
     }
 }
 

@@ -58,6 +58,8 @@ public:
 
     void warm(const Request& request, size_t bytes) {
         const std::lock_guard lock(m_mutex);
+        // Asked for again while it is decoded: it is kept after all.
+        std::erase(m_forgotten, request);
         if (m_decoded.contains(request) || isUnderWay(request)) return;
         if (std::ranges::find(m_queue, request) != m_queue.end()) return;
         m_queue.push_back(request);
@@ -110,7 +112,22 @@ public:
         m_expected.clear();
         m_decoded.clear();
         m_held = 0;
+        m_forgotten.clear();
         ++m_clearings;
+        m_changed.notify_all();
+    }
+
+    void forget(const Request& request) {
+        const std::lock_guard lock(m_mutex);
+        std::erase(m_queue, request);
+        std::erase(m_hastened, request);
+        m_expected.erase(request);
+        if (const auto found = m_decoded.find(request); found != m_decoded.end()) {
+            m_held -= bytesOf(found->second.bitmap);
+            m_decoded.erase(found);
+        }
+        if (isUnderWay(request) && std::ranges::find(m_forgotten, request) == m_forgotten.end())
+            m_forgotten.push_back(request);
         m_changed.notify_all();
     }
 
@@ -177,7 +194,10 @@ private:
             lock.lock();
             m_decodeMs[request] = took.count();
             // What was forgotten while it was decoded is not kept either.
-            if (bitmap && clearings == m_clearings) {
+            const auto forgotten = std::ranges::find(m_forgotten, request);
+            const bool kept = forgotten == m_forgotten.end();
+            if (!kept) m_forgotten.erase(forgotten);
+            if (bitmap && kept && clearings == m_clearings) {
                 m_held += bytesOf(*bitmap);
                 m_decoded.emplace(request, DecodedPicture{std::move(*bitmap), std::move(ink)});
             }
@@ -192,6 +212,7 @@ private:
     std::deque<Request> m_queue;
     std::vector<Request> m_hastened;       // Queued, and waited for: the budget does not hold them back.
     std::vector<Request> m_underWay;       // Being decoded, outside the lock.
+    std::vector<Request> m_forgotten;      // Of those, the ones not to keep.
     size_t m_underWayBytes = 0;            // What they will hold, as far as their callers knew.
     std::map<Request, size_t> m_expected;  // The bytes of those queued, as far as their callers knew.
     uint64_t m_clearings = 0;
@@ -228,6 +249,10 @@ void PictureCache::waitFor(const std::string& path, Shade shade) {
 
 void PictureCache::clear() {
     if (g_worker) g_worker->clear();
+}
+
+void PictureCache::forget(const std::string& path, Shade shade) {
+    if (g_worker) g_worker->forget({path, shade});
 }
 
 bool PictureCache::isDecoded(const std::string& path, Shade shade) {

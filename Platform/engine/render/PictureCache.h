@@ -36,6 +36,8 @@ public:
     static bool isDecoded(const std::string& path, Shade shade = Shade::Colour);
     // Forgets what is queued and what is decoded and not taken.
     static void clear();
+    // The same for one file: taken off the queue, its decoded pixels freed, and a decode under way not kept.
+    static void forget(const std::string& path, Shade shade = Shade::Colour);
     // What the decoded ones that wait to be taken hold.
     static size_t bytes();
     // How long the worker took over the file the last time it decoded it, in milliseconds; 0 if it never did.

@@ -137,6 +137,10 @@ void Texture::waitForWarming() const {
     if (!m_path.empty()) PictureCache::waitFor(m_path, shade());
 }
 
+void Texture::forgetWarmed() const {
+    if (!m_path.empty()) PictureCache::forget(m_path, shade());
+}
+
 void Texture::create(const Bitmap& bitmap, InkMap ink) {
     // Made ahead, its storage is filled as it is.
     m_handle = m_arrivingHandle ? std::exchange(m_arrivingHandle, nullptr)

@@ -78,6 +78,8 @@ public:
     bool isArriving() const { return m_arriving.has_value(); }
     // Returns once the worker is no longer decoding it, nor has it queued.
     void waitForWarming() const;
+    // What the worker has decoded of it, or will, goes unused: for a picture that is no longer to be shown.
+    void forgetWarmed() const;
     // While held at least once its pixels are never freed to keep within the budget.
     void hold() { ++m_holds; }
     void release() { --m_holds; }

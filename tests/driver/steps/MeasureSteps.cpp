@@ -12,6 +12,7 @@
 //     print dialog wait frames   the frames drawn since then while a dialog that was asked for waited for its
 //                            pictures; print dialog wait ms: how long a player saw them, at 60 frames a second
 //     print loaded pictures  the files whose pixels are loaded: size, held or not, frames since drawn
+//     print decoded waiting mb   what the worker has decoded and no texture has taken yet
 //     print dialog wait sheets   the picture files that they waited for: size, and how long the worker decoded each
 //     print table frames     the frames since then at a table, its loading and its leaving aside (each with the
 //                            touches and keys delivered before it), and of those:
@@ -298,6 +299,10 @@ const Quantity kPeakResident("peak resident mb", [](Driver&, Words& words) {
         if (line.starts_with("VmHWM:")) return static_cast<int64_t>(std::stoll(line.substr(6)) >> 10);
     }
     return int64_t{0};
+});
+const Quantity kDecodedWaiting("decoded waiting mb", [](Driver&, Words& words) {
+    takeName(words);
+    return static_cast<int64_t>(PictureCache::bytes() >> 20);
 });
 const Quantity kResident("resident mb", [](Driver&, Words& words) {
     takeName(words);
