@@ -10,6 +10,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UploadCost.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -253,6 +254,29 @@ TEST_F(DrawingTest, RenderTextureIsDrawnIntoErasedAndReadBack) {
     EXPECT_EQ(canvas->bitmap().at(150, 50), Pixel{});
     EXPECT_THAT(frame().at(40, 20), IsAbout(kBlue));
     EXPECT_THAT(frame().at(40, 85), IsAbout(kDark));
+}
+
+// A clear texture made over frames keeps to the time it is given: its storage only in a frame that fits making it,
+// then the clear rows that fit; drawn before all are in, it clears the rest, and nothing of it shows.
+TEST_F(DrawingTest, AClearTextureMadeOverFramesKeepsToTheTimeGivenAndShowsNothing) {
+    Director::instance().draw();
+    UploadCost::reset(1, 1, false);  // A 1024 square: 4 ms to make, 4 to fill.
+    Texture page(1024, 1024);
+    EXPECT_EQ(page.clearSome(3), 0);
+    EXPECT_FALSE(page.isMade()) << "made with less time left than making takes";
+    EXPECT_DOUBLE_EQ(page.clearSome(6), 6) << "made, and half of its rows cleared";
+    EXPECT_DOUBLE_EQ(page.clearSome(1), 1);
+    EXPECT_TRUE(page.isMade());
+    EXPECT_FALSE(page.isLoaded()) << "loaded with a quarter of its rows not cleared";
+
+    Bitmap red(64, 64);
+    std::ranges::fill(red.pixels, kRed);
+    const Bitmap drawn = Renderer::instance().capture(red, [&] {
+        Renderer::instance().drawShaded({}, &page, {0, 960, 1024, 64}, {0, 0, 64, 64}, kWhite, kWhite);
+    });
+    EXPECT_TRUE(page.isLoaded());
+    EXPECT_EQ(drawn.at(32, 32), kRed) << "the rows cleared when it was drawn show";
+    EXPECT_EQ(page.clearSome(100), 0);
 }
 
 TEST_F(DrawingTest, CrossFadeShowsBothScenes) {

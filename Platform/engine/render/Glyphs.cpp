@@ -13,7 +13,6 @@
 #include "engine/render/FontFaces.h"
 #include "engine/render/LetterWorker.h"
 #include "engine/render/Texture.h"
-#include "engine/render/UploadCost.h"
 #include "engine/scene/FrameTime.h"
 
 namespace engine {
@@ -22,7 +21,6 @@ namespace {
 constexpr int kMeasuringSize = 200;
 constexpr int kPageSize = 1024;
 constexpr int kMargin = 1;
-constexpr size_t kPageBytes = size_t{kPageSize} * kPageSize * 4;
 // A clear page is made only in a frame that leaves this much of the game's thread for it, less what it is expected to
 // take: not in one that made many letters already, a dialog's first most often.
 constexpr double kFrameMs = 14;
@@ -54,13 +52,13 @@ public:
     }
 
     void prepareSpare() {
-        if (std::exchange(m_begunPage, false) || m_spare || m_pages.empty()) return;
+        if (std::exchange(m_begunPage, false) || m_pages.empty()) return;
         // A clear page holds 4 MB that nothing shows; while the current one is less than half full no frame is
-        // likely to fill it, and one that does makes the next page itself.
-        if (m_top < kPageSize / 2) return;
-        if (FrameTime::msLeft(kFrameMs) < UploadCost::makingMs(kPageBytes) + UploadCost::fillingMs(kPageBytes)) return;
-        m_spare = std::make_unique<Texture>(kPageSize, kPageSize);
-        m_spare->preload();
+        // likely to fill it, and one that does makes the next page itself. It is made over as many frames as what is
+        // left of them takes, its storage in one and its clear rows in the next ones.
+        if (!m_spare && m_top < kPageSize / 2) return;
+        if (!m_spare) m_spare = std::make_unique<Texture>(kPageSize, kPageSize);
+        m_spare->clearSome(FrameTime::msLeft(kFrameMs));
     }
 
 private:
@@ -71,7 +69,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Texture>> m_pages;
-    std::unique_ptr<Texture> m_spare;  // Clear, and loaded already.
+    std::unique_ptr<Texture> m_spare;  // Clear, and loaded already or on its way.
     bool m_begunPage = false;          // Since the end of the last frame.
     int m_left = 0, m_top = 0, m_shelfHeight = 0;
 };

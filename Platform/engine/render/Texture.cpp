@@ -29,6 +29,19 @@ size_t g_loadedBytes = 0;
 size_t g_decodedByCaller = 0;
 std::string g_lastDecodedByCaller;
 
+// Clear rows that a clear texture's storage is filled from a band at a time, so that making one allocates and frees no
+// page of clear pixels each time: a fresh mapping of megabytes costs its faults, and giving it back stops every core
+// that runs one of the rasteriser's threads to forget it.
+constexpr size_t kClearBandBytes = 256 << 10;
+
+const std::vector<Pixel>& clearBand(size_t rowBytes) {
+    static auto* band = new std::vector<Pixel>;
+    if (band->size() * sizeof(Pixel) < std::max(rowBytes, kClearBandBytes)) {
+        band->assign(std::max(rowBytes, kClearBandBytes) / sizeof(Pixel), Pixel{});
+    }
+    return *band;
+}
+
 std::map<std::string, std::unique_ptr<Texture>>& fileTextures() {
     static auto* textures = new std::map<std::string, std::unique_ptr<Texture>>;
     return *textures;
@@ -97,7 +110,7 @@ SDL_Texture* Texture::handle() {
     if (m_arriving) loadSomeDecoded(std::numeric_limits<double>::infinity());
     if (m_handle || m_broken) return m_handle;
     if (m_path.empty()) {
-        create(Bitmap(m_width, m_height));
+        if (m_arrivingHandle || makeStorage()) fillClear(m_height - m_rowsIn);
     } else if (auto decoded = PictureCache::take(m_path, shade())) {
         create(decoded->bitmap, std::move(decoded->ink));
     } else if (auto bitmap = Bitmap::load(m_path)) {
@@ -163,6 +176,7 @@ bool Texture::makeStorage() {
         return false;
     }
     UploadCost::made(bytes(), threadMillis() - start);
+    m_rowsIn = 0;
     return true;
 }
 
@@ -209,6 +223,41 @@ double Texture::loadSomeDecoded(double ms) {
     m_arriving.reset();
     g_loadedBytes += this->bytes();
     return counted;
+}
+
+double Texture::clearSome(double ms) {
+    if (m_handle || m_broken || !m_path.empty() || !Display::window()) return 0;
+    double counted = 0;
+    if (!m_arrivingHandle) {
+        counted = UploadCost::makingMs(bytes());
+        if (counted > ms || !makeStorage()) return 0;
+    }
+    const size_t rowBytes = m_width * sizeof(Pixel);
+    const int rows =
+        static_cast<int>(std::min<size_t>(UploadCost::bytesFilledWithin(ms - counted) / rowBytes, m_height - m_rowsIn));
+    if (rows == 0) return counted;
+    const double start = threadMillis();
+    fillClear(rows);
+    UploadCost::filled(rows * rowBytes, threadMillis() - start);
+    return counted + UploadCost::fillingMs(rows * rowBytes);
+}
+
+void Texture::fillClear(int rows) {
+    const size_t rowBytes = m_width * sizeof(Pixel);
+    const std::vector<Pixel>& band = clearBand(rowBytes);
+    const int bandRows = static_cast<int>(band.size() * sizeof(Pixel) / rowBytes);
+    for (int done = 0; done < rows;) {
+        const int now = std::min(bandRows, rows - done);
+        const SDL_Rect area{0, m_rowsIn + done, m_width, now};
+        SDL_UpdateTexture(m_arrivingHandle, &area, band.data(), static_cast<int>(rowBytes));
+        done += now;
+    }
+    m_rowsIn += rows;
+    if (m_rowsIn < m_height) return;
+    m_opaque = false;
+    m_ink = {};
+    m_handle = std::exchange(m_arrivingHandle, nullptr);
+    g_loadedBytes += bytes();
 }
 
 double Texture::loadingMs() const {

@@ -72,6 +72,11 @@ public:
     // loaded or made already, or making it is expected to take longer than so many milliseconds. The milliseconds
     // expected for it, 0 when it was not made.
     double makeAhead(double ms);
+    // A clear one (not of a file) made over a few frames: its storage whole first, when that is expected within so many
+    // milliseconds of the game's thread, then as many clear rows as are expected in what is left. It counts as loaded
+    // once all are in, and handle() clears the rest at once. Nothing is made while nothing is shown. The milliseconds
+    // expected for what it did.
+    double clearSome(double ms);
     // Its storage is made, and not all of its pixels are in.
     bool isMade() const { return m_arrivingHandle != nullptr; }
     // Partly uploaded by loadSomeDecoded().
@@ -99,6 +104,8 @@ private:
     void create(const Bitmap& bitmap, InkMap ink = {});
     // The storage that loadSomeDecoded() fills, timed; false when it cannot be made.
     bool makeStorage();
+    // So many more rows of the storage made, cleared; loaded once all are.
+    void fillClear(int rows);
     Shade shade() const { return m_isGrey ? Shade::Grey : Shade::Colour; }
     size_t bytes() const { return sizeof(Pixel) * m_width * m_height; }
 
