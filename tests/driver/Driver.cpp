@@ -91,6 +91,11 @@ bool Driver::waitFor(const std::function<bool()>& condition, double seconds) {
     return true;
 }
 
+void Driver::waitForWaitingDialogs() {
+    constexpr double kLongestDialogWait = 10;
+    waitFor([] { return DialogPictures::waiting() == 0; }, kLongestDialogWait);
+}
+
 void Driver::stroke(Point from, Point to, double seconds) {
     input([&] { overlay().touchBegan(from); });
     for (long i = 1, frames = std::max(framesIn(seconds), 1L); i <= frames; ++i) {

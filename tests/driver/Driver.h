@@ -35,6 +35,9 @@ public:
     void wait(double seconds);
     // False when the condition has not come true within so many seconds.
     bool waitFor(const std::function<bool()>& condition, double seconds);
+    // Plays frames while a dialog waits hidden for its pictures and letters (a frame or two where frames are drawn),
+    // as a player looks once it shows.
+    void waitForWaitingDialogs();
     // The finger goes down, moves evenly and lifts.
     void stroke(engine::Point from, engine::Point to, double seconds);
     // A touch, a back key or the like, which the driver delivers between frames where a window takes it at the start

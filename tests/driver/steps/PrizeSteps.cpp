@@ -48,7 +48,7 @@ const StepKind kWin("win", [](Driver& driver, Words& words) {
         driver.play("within 10 touchable " + shownBy);
         driver.play("tap " + shownBy);
     }
-    driver.play(std::string("until ") + kPopUp);
+    driver.play(std::string("within 10 shown ") + kPopUp);
     const std::vector<SeaPrizeInfo> prizes = static_cast<GetSeaPrize_QX_Layer*>(driver.showing(kPopUp))->prizes();
     require(!prizes.empty(), "the pop-up shows no prize");
     for (const SeaPrizeInfo prize : prizes) addPrize(gains, prize);

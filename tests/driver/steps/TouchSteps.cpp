@@ -84,6 +84,7 @@ void press(Driver& driver, const std::string& path, double seconds, bool mustLan
     driver.wait(seconds);
     driver.input([&] { driver.overlay().touchEnded(centre); });
     driver.frame();
+    driver.waitForWaitingDialogs();
 }
 
 const StepKind kTap("tap", [](Driver& driver, Words& words) { press(driver, words.word(), 0.05, true); });

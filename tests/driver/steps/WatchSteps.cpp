@@ -27,6 +27,7 @@ const StepKind kUntil("until", [](Driver& driver, Words& words) {
     const std::string path = words.word();
     require(driver.waitFor([&] { return !driver.find(path).empty(); }, words.number(kPatienceSeconds)),
             path + " did not come");
+    driver.waitForWaitingDialogs();
 });
 
 const StepKind kWithin("within", [](Driver& driver, Words& words) {
@@ -77,6 +78,7 @@ const StepKind kExpectText("expect text", [](Driver& driver, Words& words) {
 });
 
 const StepKind kExpectSays("expect says", [](Driver& driver, Words& words) {
+    driver.waitForWaitingDialogs();
     require(says(driver, words.rest()), "nothing on the screen says so");
 });
 
