@@ -33,6 +33,7 @@ void DesktopWindow::run() {
     using Seconds = std::chrono::duration<float>;
     Director& director = Director::instance();
     for (auto last = steady_clock::now(); !director.hasEnded();) {
+        m_watch.begin();
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         const auto now = steady_clock::now();
         director.tick(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestFrame));
@@ -41,6 +42,7 @@ void DesktopWindow::run() {
             director.draw(&m_overlay);
             Display::present();
         }
+        m_watch.end();
         // A little short of the interval, so that a display that sets the pace itself is not missed.
         std::this_thread::sleep_for(Seconds(director.frameInterval() * 0.95f) - (steady_clock::now() - now));
     }
@@ -68,9 +70,12 @@ void DesktopWindow::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (m_touching) m_overlay.touchMoved(toDesign(event.motion.x, event.motion.y));
             return;
-        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONUP: {
             if (event.button.button != SDL_BUTTON_LEFT || !std::exchange(m_touching, false)) return;
-            return m_overlay.touchEnded(toDesign(event.button.x, event.button.y));
+            const Point at = toDesign(event.button.x, event.button.y);
+            m_watch.touchEnded(at);
+            return m_overlay.touchEnded(at);
+        }
         case SDL_TEXTINPUT:
             if (field) field->insertText(event.text.text);
             return;

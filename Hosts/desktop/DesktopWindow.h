@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "desktop/FrameWatch.h"
 #include "desktop/Sandbox.h"
 
 class DesktopWindow {
@@ -23,5 +24,6 @@ private:
 
     Sandbox& m_sandbox;
     HostOverlay& m_overlay;
+    FrameWatch m_watch;
     bool m_touching = false;
 };

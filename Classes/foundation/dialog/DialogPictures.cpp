@@ -16,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/dialog/NoTouch_QX_Layer.h"
+#include "foundation/Trace.h"
 
 using namespace engine;
 
@@ -57,6 +58,7 @@ struct Entry {
     bool veiled = true;   // Not a page, which stands in a dialog that takes the touches for it.
     bool screen = false;  // The whole of what a screen shows.
     Stage stage = Stage::Opened;
+    int frames = 0;  // The ends of frames it has seen, its opening frame's among them.
     PictureHold pictures;
     std::vector<Texture*> waitedFor;  // Not loaded when it opened.
     WeakRef<Node> shadow;
@@ -127,6 +129,11 @@ void hold(Entry& entry, Node* dialog, bool lettersAsked = false) {
     }
 }
 
+// How many ends of frames it waited for, its opening frame's included: 1 is shown in the frame of its tap.
+void traceShown(const Entry& entry, const Node* dialog) {
+    trace("shown ", dialog->className(), " after ", entry.frames, " frames");
+}
+
 // Once a screen's entry is open, or gone, it waits no longer.
 void stopWaiting(Entry& entry) {
     if (entry.screen && entry.stage != Stage::Open) --state().screensWaiting;
@@ -139,6 +146,7 @@ void release(Entry& entry, Node* dialog, bool show) {
     dialog->resume();
     // Hidden by its creator, it is left for its own code to show.
     if (show && entry.visible) dialog->setVisible(true);
+    if (show) traceShown(entry, dialog);
     if (Node* shadow = entry.shadow.get()) {
         shadow->resume();
         if (show) shadow->setVisible(true);
@@ -173,6 +181,7 @@ bool advance(Entry& entry) {
         return false;
     }
     const bool screenWaits = entry.screen && entry.stage != Stage::Open;
+    ++entry.frames;
     switch (entry.stage) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
@@ -192,6 +201,7 @@ bool advance(Entry& entry) {
             } else {
                 stopWaiting(entry);
                 if (entry.visible) dialog->setVisible(true);
+                traceShown(entry, dialog);
             }
             break;
         case Stage::Waiting:

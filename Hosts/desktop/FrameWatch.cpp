@@ -1,0 +1,57 @@
+#include "desktop/FrameWatch.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/ThreadTime.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kSlowFrameMs = 1000.0 / 60;
+
+// The last few children of the scene, the topmost last: the screen and the dialogs over it.
+std::string onTop() {
+    std::string names;
+    Scene* scene = runningScene();
+    if (!scene) return names;
+    const auto& children = scene->children();
+    for (size_t at = children.size() > 3 ? children.size() - 3 : 0; at < children.size(); ++at) {
+        names += " " + children[at]->className();
+    }
+    return names;
+}
+
+}  // namespace
+
+FrameWatch::FrameWatch() : m_wanted(std::getenv("TIDELORN_TRACE") != nullptr) {}
+
+void FrameWatch::begin() {
+    if (!m_wanted) return;
+    m_startCpuMs = threadMillis();
+    m_startDecodes = Texture::filesDecodedByCaller();
+    m_startedAt = std::chrono::steady_clock::now();
+}
+
+void FrameWatch::end() {
+    if (!m_wanted) return;
+    ++m_frame;
+    const double cpuMs = threadMillis() - m_startCpuMs;
+    const size_t decodes = Texture::filesDecodedByCaller() - m_startDecodes;
+    if (cpuMs <= kSlowFrameMs && decodes == 0) return;
+    const double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_startedAt).count();
+    char times[96];
+    std::snprintf(times, sizeof times, "%.1f ms of the game's thread, %.1f ms by the wall", cpuMs, wallMs);
+    log("slow frame ", m_frame, ": ", times, ", ", decodes, " decodes",
+        decodes ? " (the last " + Texture::lastFileDecodedByCaller() + ")" : std::string(), ", on top", onTop());
+}
+
+void FrameWatch::touchEnded(Point at) const {
+    if (m_wanted) log("tap at ", static_cast<int>(at.x), " ", static_cast<int>(at.y), " in frame ", m_frame + 1);
+}

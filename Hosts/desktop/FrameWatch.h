@@ -1,0 +1,27 @@
+// The window's own account of its slow frames, written where the game's trace goes (TIDELORN_TRACE): each frame
+// whose game thread took more than 16.7 ms of processor time, or that decoded a picture file on that thread, is a
+// line with its number, both times, the files decoded and the screens and dialogs on top of the scene. A touch's end
+// is a line too, with the frame it came in, so that a dialog's wait from its tap to showing can be counted.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+#include "engine/core/Geometry.h"
+
+class FrameWatch {
+public:
+    FrameWatch();
+
+    // Around one frame's events, work and picture.
+    void begin();
+    void end();
+    void touchEnded(engine::Point at) const;
+
+private:
+    bool m_wanted;
+    long m_frame = 0;
+    double m_startCpuMs = 0;
+    size_t m_startDecodes = 0;
+    std::chrono::steady_clock::time_point m_startedAt;
+};
