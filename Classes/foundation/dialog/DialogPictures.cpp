@@ -14,9 +14,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameTime.h"
 #include "engine/widgets/Label.h"
+#include "foundation/Trace.h"
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/dialog/NoTouch_QX_Layer.h"
-#include "foundation/Trace.h"
 
 using namespace engine;
 
@@ -129,9 +129,9 @@ void hold(Entry& entry, Node* dialog, bool lettersAsked = false) {
     }
 }
 
-// How many ends of frames it waited for, its opening frame's included: 1 is shown in the frame of its tap.
+// How many frames it waited hidden after the one that opened it (the frame of its tap): 0 shows in that frame.
 void traceShown(const Entry& entry, const Node* dialog) {
-    trace("shown ", dialog->className(), " after ", entry.frames, " frames");
+    trace("shown ", dialog->className(), " ", entry.frames - 1, " frames after its opening");
 }
 
 // Once a screen's entry is open, or gone, it waits no longer.

@@ -58,17 +58,19 @@ void Plaza_QX_Layer::onEnter() {
     selection->enter();
     Sound_QX_Helper::share()->playBackMusic(SoundId::kMusicLobby);
     // The dialogs' pictures, decoded on the worker and loaded a picture a frame while the player looks at the lobby, so
-    // that a dialog's first frame neither decodes nor uploads: the blurred lobby behind every dialog first, then the
-    // sheets of the dialogs opened most, then what the others show beside their own sheets: the medals' celebration,
-    // the free coins' level effects, the cannons and nets of the VIP page, the banners of the activities and the first
-    // top-up, the ranks' badges, and the kit's buttons and the icons in grey, as a button that cannot be pressed yet
-    // shows them. They stay loaded while the lobby stands.
-    m_dialogPictures = Pictures::hold(
-        {"Img_SelectRoomLayer_Bg_Gaussian.png", "Tidelorn_Store.plist", "Tidelorn_AlertMessageLayer.plist",
-         "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist", "Activities.plist", "Tidelorn_Exchange.plist",
-         "FreeGold.plist", "Tidelorn_DailyLand.plist", "Tidelorn_Celebrations.plist", "Tidelorn_TollEffect.plist",
-         "Tidelorn_GunFrame.plist", "Tidelorn_batch_frame_bullet.plist", "Tidelorn_Net.plist", "banner_newplayer.png",
-         "keyart_firstpay.png", "Tidelorn_Ranks.plist"});
+    // that a dialog's first frame neither decodes nor uploads: the blurred lobby behind every dialog first, and the
+    // plain one that comes back as the dialog goes (a lobby that enters under a dialog has drawn only the blurred
+    // one), then the sheets of the dialogs opened most, then what the others show beside their own sheets: the medals'
+    // celebration, the free coins' level effects, the cannons and nets of the VIP page, the banners of the activities
+    // and the first top-up, the ranks' badges, and the kit's buttons and the icons in grey, as a button that cannot be
+    // pressed yet shows them. They stay loaded while the lobby stands.
+    m_dialogPictures =
+        Pictures::hold({"Img_SelectRoomLayer_Bg_Gaussian.png", "Img_SelectRoomLayer_Bg.png", "Tidelorn_Store.plist",
+                        "Tidelorn_AlertMessageLayer.plist", "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist",
+                        "Activities.plist", "Tidelorn_Exchange.plist", "FreeGold.plist", "Tidelorn_DailyLand.plist",
+                        "Tidelorn_Celebrations.plist", "Tidelorn_TollEffect.plist", "Tidelorn_GunFrame.plist",
+                        "Tidelorn_batch_frame_bullet.plist", "Tidelorn_Net.plist", "banner_newplayer.png",
+                        "keyart_firstpay.png", "Tidelorn_Ranks.plist"});
     m_dialogPictures.join(Pictures::holdGrey({"Kit.plist", "Icons.plist"}));
     schedule(&Plaza_QX_Layer::loadDialogPictures);
 }
