@@ -4,6 +4,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/widgets/DigitLabel.h"
 #include "foundation/bridge/JniSink.h"
+#include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "foundation/sound/SoundId.h"
 #include "foundation/sound/Sound_QX_Helper.h"
@@ -45,6 +46,9 @@ Menu* LoginBase_QX_Layer::CreateButton(std::string_view picture, Point position,
 
 void LoginBase_QX_Layer::onEnter() {
     FrontScreen::onEnter();
+    // Back from the lobby after a table, which let the login's pictures go, it waits a few frames hidden for its
+    // background rather than decoding it in its first.
+    DialogPictures::screenOpened(this);
     setTag(kTag);
     Server::share()->Init(nullptr, this);
 
