@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A newcomer in a real window, with real clicks: closes the notice, starts, fires until a fish is caught, leaves for
 # the lobby, signs in for the day, enters a room from the carousel and plays there, and quits. The coins are still there at
-# the next start, and the game never held more than 300 MB.
+# the next start, the game never held more than 300 MB, and its thread decoded no picture once it had started.
 # Runs under Xvfb. Further arguments go to the game, such as --offline.
 set -eu
 game=$1 driver=$2
@@ -132,6 +132,12 @@ catch_a_fish
 peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$pid/status")
 echo "peak resident mb $peak"
 ((peak <= 300)) || fail "the game held $peak MB at its peak"
+
+# Past the logo and outside a table's loading the game's thread decodes no picture file itself: a screen or dialog
+# waits hidden for the worker instead (the window's own trace names each frame that decoded one).
+decoded=$(grep '^slow frame' "$folder/log" | grep -v ', 0 decodes' |
+    grep -v 'on top GameLogo_QX_Layer\|on top GameLoad_QX_Layer' || true)
+[[ -z $decoded ]] || fail "the game's thread decoded pictures: $decoded"
 
 kill -TERM $pid # The same as closing the window.
 wait $pid
