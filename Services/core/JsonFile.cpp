@@ -243,6 +243,9 @@ bool JsonFile::store(const Json::Value& change) {
 // fails (a full disk can refuse a new name), the fold is given up with the state as a start finds it; once the new
 // file has its name, the changes that follow apply over its generation, even when the folder's sync then failed.
 bool JsonFile::writeWhole(bool logDamaged) {
+    // A torn log would take a refused change to NAME.log.prev, where a start that finds this file damaged applies it:
+    // it is cut again first, the disk being healthy again perhaps.
+    if (m_log.torn()) m_log.cutTo(m_log.bytes());
     const uint64_t generation = m_generation + 1;
     const std::string records = compactJson(m_records);
     std::string text = "{\"" + std::string(kGenerationName) + "\":" + std::to_string(generation);
