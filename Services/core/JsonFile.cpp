@@ -252,6 +252,10 @@ bool JsonFile::writeWhole(bool logDamaged) {
     text += records.size() > 2 ? "," + records.substr(1) : "}";
     text = sealed(text);
     if (text.size() > kMostStateFileBytes) return false;
+    const std::filesystem::path previousLog = withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev");
+    const size_t logBytes = m_log.bytes();
+    const bool logTorn = m_log.torn();
+    bool logMoved = false;
     bool renamed = false;
     const bool written = replaceFile(
         m_path, text,
@@ -261,11 +265,21 @@ bool JsonFile::writeWhole(bool logDamaged) {
                 std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), error);
                 if (error) return false;
             }
-            return (m_log.bytes() == 0 && !m_log.torn()) ||
-                   m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
+            if (logBytes == 0 && !logTorn) return true;
+            logMoved = m_log.moveTo(previousLog);
+            return logMoved;
         },
         &renamed);
-    if (!renamed) return false;
+    if (!renamed) {
+        // Given up after the log took its previous name: its changes apply over the file before, which took its
+        // previous name too, and the next ones are appended to them there. A log of its own would take that name at
+        // the next fold, and what this one holds would be lost with the first damage of the file written then.
+        if (logMoved && !logDamaged) {
+            m_log = ChangeLog(previousLog, logBytes, m_generation);
+            if (logTorn) m_log.cutTo(logBytes);
+        }
+        return false;
+    }
     m_generation = generation;
     m_wholeBytes = text.size();
     m_log = ChangeLog(logOf(m_path), 0, m_generation);

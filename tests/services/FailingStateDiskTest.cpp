@@ -176,8 +176,9 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
         {"the log's sync, and the cut of its line", Failing::LogSync, "", true},
         {"a line written in part, and its cut", Failing::ShortWrite, "", true},
     };
-    // Stopped at once after the failure, and after a few changes more with the disk healthy again.
-    for (const int changesAfter : {1, 3}) {
+    // Stopped at once after the failure, after a few changes more with the disk healthy again, and after enough of
+    // them for the next fold.
+    for (const int changesAfter : {1, 3, 150}) {
         for (const Case& test : cases) {
             fs::remove_all(m_folder);
             fs::create_directories(m_folder);
