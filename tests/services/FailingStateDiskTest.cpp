@@ -290,3 +290,47 @@ TEST_F(FailingStateDiskTest, ARecordIsNotAnsweredAsStoredWhileItsFoldersNameMayN
 }
 
 }  // namespace
+
+namespace {
+
+// A start that finds a damaged line in the log writes the rest whole; when that fold fails at its last rename and the
+// process is killed, the log's other changes are still where the next start reads them.
+TEST_F(FailingStateDiskTest, TheChangesOfADamagedLogOutliveAFoldThatFailsAtTheStart) {
+    const fs::path log = file().string() + ".log";
+    const auto used = [](int value) {
+        Json::Value record;
+        record["used"] = value;
+        return record;
+    };
+    if (fork() == 0) {
+        auto* state = new JsonFile(file());
+        for (const char* key : {"A", "B", "C"}) state->put(key, used(key[0] - 'A' + 1));
+        _exit(0);
+    }
+    wait(nullptr);
+    // B's line, the log's third, turned into another that still parses.
+    std::string text = *services::readFile(log);
+    const size_t b = text.find("\"B\"");
+    ASSERT_NE(b, std::string::npos);
+    text[b + 1] = 'X';
+    std::ofstream(log, std::ios::binary | std::ios::trunc) << text;
+    const pid_t child = fork();
+    if (child == 0) {
+        failing = Failing::RenameFrom, failingName = "cards.json.tmp";
+        new JsonFile(file());
+        _exit(failed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fold's rename never failed";
+    Json::Value kept = JsonFile::read(file());
+    EXPECT_EQ(services::compactJson(kept), R"({"A":{"used":1},"C":{"used":3}})") << "after the kill";
+    {
+        const JsonFile state(file());
+        kept = state.records();
+    }
+    EXPECT_EQ(services::compactJson(kept), R"({"A":{"used":1},"C":{"used":3}})") << "at the next start";
+    EXPECT_TRUE(fs::exists(log.string() + ".bad")) << "the damaged log kept for a look";
+}
+
+}  // namespace
