@@ -159,7 +159,7 @@ Json::Value record(int value) {
     return record;
 }
 
-TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill) {
+TEST_F(FailingStateDiskTest, EveryAnswerHoldsAfterAFailedCallThenAKillACutOrADamagedFile) {
     struct Case {
         const char* what;
         Failing kind;
