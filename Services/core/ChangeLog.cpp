@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "Services/core/FileReplace.h"
 #include "Services/core/JsonFile.h"
 #include "Services/core/StateText.h"
 
@@ -84,11 +85,31 @@ bool ChangeLog::append(std::string_view line) {
     return false;
 }
 
+// The cut lasts before it counts: a power cut that found the line and not its cut would bring back a change that was
+// answered as not stored. When the file cannot be cut, or its cut not synced, its whole lines go into a new log that
+// takes its name, so that nothing of the line is left under a name that a start reads.
 bool ChangeLog::cutTo(size_t bytes) {
-    m_torn = !openFile() || ftruncate(m_file.get(), static_cast<off_t>(bytes)) != 0;
-    if (m_torn) return false;
-    m_bytes = bytes;
-    return true;
+    if (openFile() && ftruncate(m_file.get(), static_cast<off_t>(bytes)) == 0 && fdatasync(m_file.get()) == 0) {
+        m_bytes = bytes;
+        m_torn = false;
+        return true;
+    }
+    bool renamed = false;
+    const bool replaced = replaceWithFirst(bytes, renamed);
+    if (renamed) m_bytes = bytes;
+    // A new log whose name may not last leaves the old one where a power cut may find it: the state is folded.
+    m_torn = !replaced;
+    return replaced;
+}
+
+bool ChangeLog::replaceWithFirst(size_t bytes, bool& renamed) {
+    renamed = false;
+    const FileText file = readBounded(m_path, mostBytes());
+    if (file.state == FileText::State::Missing && bytes == 0) return true;
+    if (file.state != FileText::State::Whole || file.text.size() < bytes) return false;
+    // The next change is appended to the new file.
+    m_file = protocol::Descriptor();
+    return replaceFile(m_path, std::string_view(file.text).substr(0, bytes), {}, &renamed);
 }
 
 bool ChangeLog::moveTo(const std::filesystem::path& name) {

@@ -45,8 +45,8 @@ public:
 
     // The change is on the disk when it returns true; otherwise the log is as it was, or torn.
     bool append(std::string_view line);
-    // Cuts off what follows the whole lines, so that the next change starts a line of its own; the log is torn while
-    // that fails.
+    // Cuts off what follows the whole lines, so that the next change starts a line of its own, and makes the cut
+    // last; the log is torn while that fails.
     bool cutTo(size_t bytes);
     // Once the state is written whole, with all of the changes in it: the log takes another name, as NAME.prev
     // beside the generation it applies over, or NAME.bad, and closes; when it cannot, it stays as it was.
@@ -55,6 +55,9 @@ public:
 private:
     bool openFile();
     bool appendText(std::string_view text);
+    // The log's first bytes written to a new file that takes its name; `renamed` tells whether it took it, as it may
+    // have though the folder's sync failed.
+    bool replaceWithFirst(size_t bytes, bool& renamed);
 
     std::filesystem::path m_path;
     protocol::Descriptor m_file;

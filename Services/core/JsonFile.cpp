@@ -119,6 +119,12 @@ Found find(const std::filesystem::path& path) {
     return found;
 }
 
+// A copy of a file under another name, as best it can be made.
+void keepCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const FileText file = readBounded(from, ChangeLog::mostBytes());
+    if (file.state == FileText::State::Whole) replaceFile(to, file.text);
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
@@ -171,8 +177,12 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(
     if (wholeSetAside || found.wholeDamaged || found.wholeMissing || found.foldCutShort || found.logDamaged ||
         !found.logApplies) {
         // What could be read is written whole at once, so that the next damage finds a sound generation.
+        // A damaged log is kept as NAME.log.bad for a look, and folded as any other: its other changes stay where a
+        // start reads them until the new file has its name. A log too large to read holds nothing to keep.
+        const bool logRefused = found.log.refused;
+        if (found.logDamaged && !logRefused) keepCopy(logOf(m_path), withSuffix(logOf(m_path), ".bad"));
         if (!found.logApplies) m_log.cutTo(0);
-        writeWhole(found.logDamaged);
+        writeWhole(logRefused);
     } else if (found.log.wholeBytes < found.log.bytes) {
         m_log.cutTo(found.log.wholeBytes);
     }
@@ -242,13 +252,20 @@ bool JsonFile::store(const Json::Value& change) {
 // logs since, which leave the records as they are but for a change not yet answered. When either of those renames
 // fails (a full disk can refuse a new name), the fold is given up with the state as a start finds it; once the new
 // file has its name, the changes that follow apply over its generation, even when the folder's sync then failed.
-bool JsonFile::writeWhole(bool logDamaged) {
+bool JsonFile::writeWhole(bool logRefused) {
+    // A torn log would take a refused change to NAME.log.prev, where a start that finds this file damaged applies it:
+    // it is cut again first, the disk being healthy again perhaps.
+    if (m_log.torn()) m_log.cutTo(m_log.bytes());
     const uint64_t generation = m_generation + 1;
     const std::string records = compactJson(m_records);
     std::string text = "{\"" + std::string(kGenerationName) + "\":" + std::to_string(generation);
     text += records.size() > 2 ? "," + records.substr(1) : "}";
     text = sealed(text);
     if (text.size() > kMostStateFileBytes) return false;
+    const std::filesystem::path previousLog = withSuffix(logOf(m_path), logRefused ? ".bad" : ".prev");
+    const size_t logBytes = m_log.bytes();
+    const bool logTorn = m_log.torn();
+    bool logMoved = false;
     bool renamed = false;
     const bool written = replaceFile(
         m_path, text,
@@ -258,11 +275,21 @@ bool JsonFile::writeWhole(bool logDamaged) {
                 std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), error);
                 if (error) return false;
             }
-            return (m_log.bytes() == 0 && !m_log.torn()) ||
-                   m_log.moveTo(withSuffix(logOf(m_path), logDamaged ? ".bad" : ".prev"));
+            if (logBytes == 0 && !logTorn) return true;
+            logMoved = m_log.moveTo(previousLog);
+            return logMoved;
         },
         &renamed);
-    if (!renamed) return false;
+    if (!renamed) {
+        // Given up after the log took its previous name: its changes apply over the file before, which took its
+        // previous name too, and the next ones are appended to them there. A log of its own would take that name at
+        // the next fold, and what this one holds would be lost with the first damage of the file written then.
+        if (logMoved && !logRefused) {
+            m_log = ChangeLog(previousLog, logBytes, m_generation);
+            if (logTorn) m_log.cutTo(logBytes);
+        }
+        return false;
+    }
     m_generation = generation;
     m_wholeBytes = text.size();
     m_log = ChangeLog(logOf(m_path), 0, m_generation);

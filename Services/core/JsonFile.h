@@ -24,9 +24,9 @@ std::string compactJson(const Json::Value& value);
 class JsonFile {
 public:
     // A file written whole that is damaged (no object of objects, or its check does not hold) is set aside as
-    // NAME.bad and the state made from the generation before; a log of which a whole line is damaged is set aside as
-    // NAME.log.bad once the rest is written whole. Anything else than a file under either name is set aside too. A
-    // file of before, which had no log nor check, is read as it is.
+    // NAME.bad and the state made from the generation before; a log of which a whole line is damaged is copied to
+    // NAME.log.bad and the rest written whole, the log taking its previous name as at any fold. Anything else than a
+    // file under either name is set aside. A file of before, which had no log nor check, is read as it is.
     explicit JsonFile(std::filesystem::path path);
     // Leaves the file whole, with no log, for an operator to read or change by hand while the services are stopped.
     ~JsonFile();
@@ -50,7 +50,7 @@ public:
 
 private:
     bool store(const Json::Value& change);
-    bool writeWhole(bool logDamaged = false);
+    bool writeWhole(bool logRefused = false);
     size_t logBytesBeforeWritingWhole() const;
 
     std::filesystem::path m_path;

@@ -1,15 +1,21 @@
 // A state file on a disk that fails one call while changes are stored: a sync of the log, of the file written whole
 // or of the folder, a rename of the fold, or a log's line written in part; and, after the log's failure, the cut
 // that takes its line back. Whatever fails, a change answered as stored is found by the next start, and one answered
-// as not stored is not. A folder of records is answered as stored only once its own name lasts.
+// as not stored is not: after a kill, after a power cut that keeps what was written and not what was cut off unsynced,
+// and with the file written whole damaged as well. A folder of records is answered as stored only once its own name
+// lasts.
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -54,6 +60,29 @@ bool isFile(int file) {
     return fstat(file, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// What the last cut of a file took off while no sync of it has followed: a power cut may find it there again, since
+// the disk may have kept what was written (a sync that failed may have written it) and not the cut.
+struct Unsynced {
+    ino_t file = 0;
+    off_t at = 0;
+    std::string tail;
+} unsyncedCut;
+
+void synced(int file) {
+    struct stat status {};
+    if (unsyncedCut.file != 0 && fstat(file, &status) == 0 && status.st_ino == unsyncedCut.file) unsyncedCut = {};
+}
+
+void noteCut(int file, off_t length) {
+    const std::string name = "/proc/self/fd/" + std::to_string(file);
+    std::ifstream in(name, std::ios::binary);
+    in.seekg(length);
+    std::string tail((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct stat status {};
+    if (tail.empty() || fstat(file, &status) != 0) return;
+    unsyncedCut = {status.st_ino, length, std::move(tail)};
+}
+
 }  // namespace
 
 extern "C" int fsync(int file) {
@@ -62,12 +91,16 @@ extern "C" int fsync(int file) {
         errno = EIO;
         return -1;
     }
-    return failsNow(isFolder(file) ? Failing::FolderSync : Failing::FileSync) ? -1 : real(file);
+    if (failsNow(isFolder(file) ? Failing::FolderSync : Failing::FileSync) || real(file) != 0) return -1;
+    synced(file);
+    return 0;
 }
 
 extern "C" int fdatasync(int file) {
     static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
-    return failsNow(Failing::LogSync) ? -1 : real(file);
+    if (failsNow(Failing::LogSync) || real(file) != 0) return -1;
+    synced(file);
+    return 0;
 }
 
 extern "C" int rename(const char* from, const char* to) {
@@ -98,6 +131,7 @@ extern "C" int ftruncate(int file, off_t length) {
         errno = EIO;
         return -1;
     }
+    noteCut(file, length);
     return real(file, length);
 }
 
@@ -111,6 +145,8 @@ protected:
     ~FailingStateDiskTest() override { fs::remove_all(m_folder); }
 
     fs::path file() const { return fs::path(m_folder) / "cards.json"; }
+    // Where a child leaves what its last unsynced cut took off, outside the state's folder.
+    fs::path cutFile() const { return m_folder + ".cut"; }
 
     std::string m_folder;
 };
@@ -123,7 +159,7 @@ Json::Value record(int value) {
     return record;
 }
 
-TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill) {
+TEST_F(FailingStateDiskTest, EveryAnswerHoldsAfterAFailedCallThenAKillACutOrADamagedFile) {
     struct Case {
         const char* what;
         Failing kind;
@@ -140,47 +176,91 @@ TEST_F(FailingStateDiskTest, AChangeAnsweredAsStoredOutlivesAFailedCallAndAKill)
         {"the log's sync, and the cut of its line", Failing::LogSync, "", true},
         {"a line written in part, and its cut", Failing::ShortWrite, "", true},
     };
-    for (const Case& test : cases) {
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        int answers[2];
-        ASSERT_EQ(pipe(answers), 0);
-        const pid_t child = fork();
-        if (child == 0) {
+    // Stopped at once after the failure, after a few changes more with the disk healthy again, and after enough of
+    // them for the next fold.
+    for (const int changesAfter : {1, 3, 150}) {
+        for (const Case& test : cases) {
+            fs::remove_all(m_folder);
+            fs::create_directories(m_folder);
+            int answers[2];
+            ASSERT_EQ(pipe(answers), 0);
+            const pid_t child = fork();
+            if (child == 0) {
+                close(answers[0]);
+                auto* state = new JsonFile(file());
+                // The failure, a few changes after it with the disk healthy again, and then a kill.
+                for (int i = 0, after = 0; i < 2'000 && after < changesAfter; ++i) {
+                    if (i == 1) failing = test.kind, failingName = test.name, cutFails = test.cutFails;
+                    const char stored = state->put(std::to_string(i), record(i)) ? 'y' : 'n';
+                    ::write(answers[1], &stored, 1);
+                    after += failed;
+                }
+                if (unsyncedCut.file != 0) {
+                    std::ofstream(cutFile(), std::ios::binary)
+                        << unsyncedCut.file << ' ' << unsyncedCut.at << ' ' << unsyncedCut.tail;
+                }
+                _exit(failed && !cutFails ? 0 : 1);
+            }
+            close(answers[1]);
+            std::string told;
+            for (char answer; read(answers[0], &answer, 1) == 1;) told += answer;
             close(answers[0]);
-            auto* state = new JsonFile(file());
-            // A few changes after the failure, with the disk healthy again, and then a kill.
-            for (int i = 0, after = 0; i < 2'000 && after < 3; ++i) {
-                if (i == 1) failing = test.kind, failingName = test.name, cutFails = test.cutFails;
-                const char stored = state->put(std::to_string(i), record(i)) ? 'y' : 'n';
-                ::write(answers[1], &stored, 1);
-                after += failed;
-            }
-            _exit(failed && !cutFails ? 0 : 1);
-        }
-        close(answers[1]);
-        std::string told;
-        for (char answer; read(answers[0], &answer, 1) == 1;) told += answer;
-        close(answers[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test.what << ": the call never failed";
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test.what << ": the call never failed";
 
-        std::vector<std::string> faults;
-        const auto judge = [&](const Json::Value& kept, const char* when) {
-            for (size_t i = 0; i < told.size(); ++i) {
-                const Json::Value& found = kept[std::to_string(i)];
-                if (told[i] == 'y' && found != record(int(i))) faults.push_back(std::to_string(i) + " lost " + when);
-                if (told[i] == 'n' && !found.isNull()) faults.push_back(std::to_string(i) + " refused, kept " + when);
+            std::vector<std::string> faults;
+            const auto judge = [&](const fs::path& state, const std::string& when) {
+                const auto check = [&](const Json::Value& kept, const char* moment) {
+                    for (size_t i = 0; i < told.size(); ++i) {
+                        const Json::Value& found = kept[std::to_string(i)];
+                        const std::string which = std::to_string(i) + (told[i] == 'y' ? " lost " : " refused, kept ");
+                        if (told[i] == 'y' ? found != record(int(i)) : !found.isNull()) {
+                            faults.push_back(which + when + ", " + moment);
+                        }
+                    }
+                };
+                check(JsonFile::read(state), "read");
+                {
+                    const JsonFile started(state);
+                    check(started.records(), "at the start");
+                }
+                check(JsonFile::read(state), "once stopped");
+            };
+            // Each way the disk may be found, in a folder of its own: as the kill left it, and after a power cut that
+            // brings back what the last unsynced cut took off; each as it is and with the file written whole damaged.
+            std::map<std::string, std::function<void(const fs::path&)>> ways{
+                {"after the kill", [](const fs::path&) {}}};
+            if (std::ifstream kept(cutFile(), std::ios::binary); kept) {
+                ino_t cutInode = 0;
+                off_t at = 0;
+                kept >> cutInode >> at;
+                kept.get();
+                const std::string tail((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+                for (const auto& entry : fs::directory_iterator(m_folder)) {
+                    struct stat found {};
+                    if (stat(entry.path().c_str(), &found) != 0 || found.st_ino != cutInode) continue;
+                    const fs::path name = entry.path().filename();
+                    ways["after a power cut"] = [name, at, tail](const fs::path& folder) {
+                        fs::resize_file(folder / name, at);
+                        std::ofstream(folder / name, std::ios::binary | std::ios::app) << tail;
+                    };
+                }
             }
-        };
-        judge(JsonFile::read(file()), "after the kill");
-        {
-            const JsonFile state(file());
-            judge(state.records(), "at the start");
+            for (const auto& [when, apply] : ways) {
+                for (const bool damaged : {false, true}) {
+                    const fs::path copy = m_folder + "-copy";
+                    fs::remove_all(copy);
+                    fs::copy(m_folder, copy);
+                    apply(copy);
+                    if (damaged && fs::exists(copy / file().filename())) fs::resize_file(copy / file().filename(), 10);
+                    judge(copy / file().filename(), when + (damaged ? ", the file written whole damaged" : ""));
+                    fs::remove_all(copy);
+                }
+            }
+            fs::remove(cutFile());
+            EXPECT_THAT(faults, testing::IsEmpty()) << test.what << ", answers " << told;
         }
-        judge(JsonFile::read(file()), "once stopped");
-        EXPECT_THAT(faults, testing::IsEmpty()) << test.what << ", answers " << told;
     }
 }
 
@@ -207,6 +287,50 @@ TEST_F(FailingStateDiskTest, ARecordIsNotAnsweredAsStoredWhileItsFoldersNameMayN
         EXPECT_TRUE(records.put("a", report)) << "once the disk syncs again";
     }
     EXPECT_EQ(RecordFolder(devices, 1 << 10)["a"], report);
+}
+
+}  // namespace
+
+namespace {
+
+// A start that finds a damaged line in the log writes the rest whole; when that fold fails at its last rename and the
+// process is killed, the log's other changes are still where the next start reads them.
+TEST_F(FailingStateDiskTest, TheChangesOfADamagedLogOutliveAFoldThatFailsAtTheStart) {
+    const fs::path log = file().string() + ".log";
+    const auto used = [](int value) {
+        Json::Value record;
+        record["used"] = value;
+        return record;
+    };
+    if (fork() == 0) {
+        auto* state = new JsonFile(file());
+        for (const char* key : {"A", "B", "C"}) state->put(key, used(key[0] - 'A' + 1));
+        _exit(0);
+    }
+    wait(nullptr);
+    // B's line, the log's third, turned into another that still parses.
+    std::string text = *services::readFile(log);
+    const size_t b = text.find("\"B\"");
+    ASSERT_NE(b, std::string::npos);
+    text[b + 1] = 'X';
+    std::ofstream(log, std::ios::binary | std::ios::trunc) << text;
+    const pid_t child = fork();
+    if (child == 0) {
+        failing = Failing::RenameFrom, failingName = "cards.json.tmp";
+        new JsonFile(file());
+        _exit(failed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fold's rename never failed";
+    Json::Value kept = JsonFile::read(file());
+    EXPECT_EQ(services::compactJson(kept), R"({"A":{"used":1},"C":{"used":3}})") << "after the kill";
+    {
+        const JsonFile state(file());
+        kept = state.records();
+    }
+    EXPECT_EQ(services::compactJson(kept), R"({"A":{"used":1},"C":{"used":3}})") << "at the next start";
+    EXPECT_TRUE(fs::exists(log.string() + ".bad")) << "the damaged log kept for a look";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
              [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--beyond-only]
-             [--work FOLDER] [--keep] [--list] [--count]
+             [--slice K/N] [--life WORK] [--work FOLDER] [--keep] [--list] [--count]
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
 commit that stages a SAVE given with --focus; --count only counts the states. The family of states of each cut is
@@ -23,6 +23,11 @@ bounded (states.py); --random N tries N more of each cut, drawn from --seed (the
 of each cut that has few enough, and --lengths takes a file's length without its unsynced bytes among the family's
 data choices (random and whole states take it always); --beyond-only starts on those alone. The failures name the state, what lay on the disk and what the
 start found.
+
+A long sweep can be run in parts: --life WORK takes the recorded lives from the --work folder of an earlier run (one
+that --count made is enough) instead of playing them again, and --slice K/N starts on every N-th of the chosen states
+from the K-th, with every whole commit to compare, so that the N slices of one life judge every state that the whole
+sweep would, each with a verdict of its own.
 """
 import argparse
 import base64
@@ -410,8 +415,22 @@ def quote(text):
     return "'" + text.replace("'", "'\\''") + "'"
 
 
+def recorded(folder):
+    """A life that an earlier run recorded in its --work folder: the history, or a reason."""
+    log = os.path.join(folder, "calls")
+    try:
+        with open(os.path.join(folder, "snapshot"), "rb") as kept:
+            names, contents = pickle.load(kept)
+        ops, left_out = states.read_log(log)
+    except OSError as error:
+        return None, f"no recorded life in {folder}: {error.strerror}"
+    return states.History(ops, names, contents, log + ".data", left_out), None
+
+
 def record(options, runner, name):
     """Plays the scenario's life with its calls written down: the history, or a reason."""
+    if options.life:
+        return recorded(os.path.join(options.life, name))
     setup, piece = SCENARIOS[name]
     folder = os.path.join(runner.work, name, "data")
     shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
@@ -510,6 +529,11 @@ def judge(options, runner, name, history):
                         if i % options.every == 0 or any(cut.index in focused for cut in where[key]))
         if options.beyond_only:
             chosen = [key for key in chosen if key not in history.family]
+        sliced = ""
+        if options.slice:
+            part, parts = options.slice
+            chosen = chosen[part - 1::parts]
+            sliced = f" (slice {part} of {parts})"
         tried = beyond_family(history, distinct, chosen)
         if options.count:
             print(f"  {name} {model}: {len(distinct)} states of {len(cuts)} cuts{tried}, {len(chosen)} chosen, "
@@ -548,7 +572,7 @@ def judge(options, runner, name, history):
                     print(f"    {name} {model}: cut before call {cut.index} ({call}), {state.how}:")
                     print(f"      on the disk: {on_disk(history, state, cut)}")
                     print("      " + reason.replace("\n", "\n      "))
-        print(f"  {name} {model}: {len(chosen)} states of {len(cuts)} cuts{tried}, {bad} at fault"
+        print(f"  {name} {model}: {len(chosen)} states of {len(cuts)} cuts{tried}{sliced}, {bad} at fault"
               f"{f' ({bad_beyond} of them beyond the family)' if bad_beyond else ''}"
               f"{f', {aside} with a save set aside' if aside else ''}"
               f" ({len(references)} whole commits to compare; {len(todo)} starts, "
@@ -694,6 +718,11 @@ def main():
                         help="start only on the states beyond the family (that --random, --whole and --lengths add)")
     parser.add_argument("--lengths", action="store_true",
                         help="the family's data choices take a file's length without its unsynced bytes as well")
+    parser.add_argument("--slice", type=lambda text: tuple(int(part) for part in text.split("/")), metavar="K/N",
+                        help="start on the K-th of N slices of the chosen states alone, each judged as in the whole "
+                             "sweep; with --life, the slices of one life make the whole sweep")
+    parser.add_argument("--life", metavar="WORK",
+                        help="take each scenario's recorded life from the --work folder of an earlier run")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
@@ -702,6 +731,9 @@ def main():
     if options.list:
         print(" ".join(SCENARIOS))
         return 0
+    if options.slice and not (len(options.slice) == 2 and 1 <= options.slice[0] <= options.slice[1]):
+        print("powercut: --slice takes K/N, with K from 1 to N", file=sys.stderr)
+        return 2
     options.drive = os.path.abspath(options.drive)
     options.recorder = os.path.abspath(
         options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
