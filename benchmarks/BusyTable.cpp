@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "FishSeen.h"
 #include "QX_GameView/cannon/Gun_QX_Layer.h"
@@ -61,11 +63,28 @@ void finishFrame() {
 
 double peakResidentMegabytes();
 
+// Seconds of the monotonic clock, which a profile (perf record -k CLOCK_MONOTONIC) shares.
+double monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct SlowFrame {
+    double ms = 0;  // Of the game's thread's processor time.
+    double wallMs = 0;
+    size_t frame = 0;
+    double beganAt = 0;  // By the monotonic clock.
+};
+
 // The most processor time of the game's own thread that one frame took, and which frame it was, counted from 0.
 struct WorstFrame {
+    static constexpr size_t kSlowestKept = 5;
+
     double ms = 0;
     size_t frame = 0;
     size_t frames = 0;
+    std::vector<SlowFrame> slowest;  // The slowest frames, slowest first.
 
     // The frame after which the kernel's peak of resident memory was last found higher, and that peak.
     size_t peakFrame = 0;
@@ -73,16 +92,36 @@ struct WorstFrame {
 
     template <typename Work>
     void time(const Work& work) {
-        if (const double took = threadMillisecondsOf(work); took > ms) {
+        const double beganAt = monotonicSeconds();
+        double took = 0;
+        const double wallMs = millisecondsOf([&] { took = threadMillisecondsOf(work); });
+        if (took > ms) {
             ms = took;
             frame = frames;
         }
+        keepIfSlow({took, wallMs, frames, beganAt});
         // Read outside the frame's time.
         if (const double peak = peakResidentMegabytes(); peak > peakMb) {
             peakMb = peak;
             peakFrame = frames;
         }
         ++frames;
+    }
+
+    void keepIfSlow(const SlowFrame& slow) {
+        if (slowest.size() == kSlowestKept && slow.ms <= slowest.back().ms) return;
+        if (slowest.size() == kSlowestKept) slowest.pop_back();
+        slowest.insert(std::ranges::upper_bound(slowest, slow.ms, std::ranges::greater{}, &SlowFrame::ms), slow);
+    }
+
+    // On the error stream, so that a profile of the run can be cut at them.
+    void print(size_t fish) const {
+        for (const SlowFrame& slow : slowest) {
+            std::fprintf(stderr,
+                         "slow frame at %zu fish: frame %zu, %.2f ms of the game's thread, %.2f ms by the wall, "
+                         "began at %.6f s\n",
+                         fish, slow.frame, slow.ms, slow.wallMs, slow.beganAt);
+        }
     }
 };
 
@@ -245,6 +284,7 @@ void BusyTable(benchmark::State& state) {
     // The activities that the table opens by itself come about 300 frames in.
     state.counters["worst_frame"] = static_cast<double>(worst.frame);
     state.counters["loading_worst_ms"] = loading.ms;
+    worst.print(fishWanted);
     // What making and filling a texture cost the game's thread lately, as the dialogs' pictures are sized by it.
     state.counters["making_ms_per_mb"] = UploadCost::makingMsPerMb();
     state.counters["filling_ms_per_mb"] = UploadCost::fillingMsPerMb();

@@ -106,23 +106,23 @@ TEST_F(PictureHoldTest, WhatOnlyTheScreenBeforeDrewIsFreedAtOnceToKeepWithinTheB
 }
 
 // A screen that follows one lets the pictures that only the one before drew go a few at a time, the longest undrawn
-// first, but never one that it holds or draws itself.
+// first, so many bytes or so much time of them, but never one that it holds or draws itself.
 TEST_F(PictureHoldTest, WhatOnlyTheScreensBeforeDrewGoesSoMuchAtATime) {
     constexpr size_t kPictureBytes = 64 * 64 * sizeof(Pixel);
     std::vector<std::string> names;
-    for (int number = 0; number < 6; ++number) names.push_back(writePicture(number));
+    for (int number = 0; number < 7; ++number) names.push_back(writePicture(number));
     const auto drawOn = [](Scene* scene, const std::string& name) {
         Node* sprite = scene->addAt(Sprite::create(name), {100, 100});
         Director::instance().draw();
         sprite->removeFromParent();
     };
-    for (int number = 0; number < 5; ++number) drawOn(m_scene, names[number]);
+    for (int number = 0; number < 6; ++number) drawOn(m_scene, names[number]);
     const PictureHold hold = Pictures::hold({names[0]});
     const Ref<Scene> next = Scene::create();
     Director::instance().replaceScene(next);
     runFrame();
-    drawOn(next, names[4]);
     drawOn(next, names[5]);
+    drawOn(next, names[6]);
 
     EXPECT_TRUE(Pictures::unloadSomeOfScreensBefore(kPictureBytes + 1));
     const auto loaded = [&] {
@@ -130,9 +130,12 @@ TEST_F(PictureHoldTest, WhatOnlyTheScreensBeforeDrewGoesSoMuchAtATime) {
         for (const std::string& name : names) each.push_back(textureOf(name).isLoaded());
         return each;
     };
-    EXPECT_THAT(loaded(), ElementsAre(true, false, false, true, true, true)) << "not the two drawn longest ago";
+    EXPECT_THAT(loaded(), ElementsAre(true, false, false, true, true, true, true)) << "not the two drawn longest ago";
+    EXPECT_TRUE(Pictures::unloadSomeOfScreensBefore(4 * kPictureBytes, 0));
+    EXPECT_THAT(loaded(), ElementsAre(true, false, false, false, true, true, true))
+        << "not one picture alone once the time given has gone";
     EXPECT_FALSE(Pictures::unloadSomeOfScreensBefore(kPictureBytes));
-    EXPECT_THAT(loaded(), ElementsAre(true, false, false, false, true, true))
+    EXPECT_THAT(loaded(), ElementsAre(true, false, false, false, false, true, true))
         << "the held one, or one that the screen now shown drew, was freed";
     EXPECT_FALSE(Pictures::unloadSomeOfScreensBefore(kPictureBytes));
 }

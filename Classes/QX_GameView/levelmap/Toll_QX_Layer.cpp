@@ -83,9 +83,10 @@ void Toll_QX_Layer::onEnter() {
     observe("ChangeUserInfo", &Toll_QX_Layer::UpdateUserInfo);
     observe("PayAddScore", &Toll_QX_Layer::UpdateUserInfo);
     QX_sendLobbyData(LobbyRequest::LevelTasks);
-
-    QX_UpdateScollView();
     ThroughTask_QX_Helper::share()->sendTollInfo();
+
+    // Once, after the tasks' replies above, which come at once: each build makes every stop of the ladder anew.
+    QX_UpdateScollView();
     updateTollOpen();
     UpdateUserInfo();
     setText("score", Fishes_QX_ManageServer::getRealScore());
@@ -94,7 +95,8 @@ void Toll_QX_Layer::onEnter() {
 
 bool Toll_QX_Layer::QX_onLobbyDataEvent(LobbyReply sub, Payload) {
     if (sub != LobbyReply::LevelTask || !getTouchGroup()) return false;
-    QX_UpdateScollView();
+    // Before its first build the chart has nothing to bring up to date.
+    if (m_chartBuilt) QX_UpdateScollView();
     return true;
 }
 
@@ -141,6 +143,7 @@ void Toll_QX_Layer::updateTollOpen() {
 }
 
 void Toll_QX_Layer::QX_UpdateScollView() {
+    m_chartBuilt = true;
     Panel* chart = widget<ScrollView>("ScrollView_6")->content();
     chart->removeAllChildren();
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {

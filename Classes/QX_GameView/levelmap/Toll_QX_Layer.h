@@ -21,4 +21,6 @@ private:
     void QX_UpdateScollView();
     engine::Widget* QX_CreateLockCell(int level);
     void chooseLevel(int level);
+
+    bool m_chartBuilt = false;
 };

@@ -36,9 +36,11 @@ constexpr double kLeastMs = 1.5;
 // A screen that waits shows nothing else meanwhile, so its pictures may take most of a frame beside a dialog's that
 // waits with it; the frame that made it has done enough.
 constexpr double kMsAFrameForAScreen = 9;
-// Meanwhile what the screens before drew goes, from its first frame on and so much of it a frame. Left to the budget
-// of loaded pixels, a table's sheets went a picture a frame while the lobby's came in beside them, 50 to 70 MB more
-// than either at once; freed in one frame, all of them took the game's thread some 17 ms more.
+// Meanwhile what the screens before drew goes, from its first frame on and so much of it a frame, in what is left of
+// kFrameMs (at least kLeastMs), and on after it shows until all of it has gone. Left to the budget of loaded pixels, a
+// table's sheets went a picture a frame while the lobby's came in beside them, 50 to 70 MB more than either at once;
+// freed in one frame, all of them took the game's thread some 17 ms more, and 64 MB of the lobby's 9 ms beside the
+// level map's building.
 constexpr size_t kBytesFreedAFrameForAScreen = 64 << 20;
 
 // What a waiting dialog's pictures may take of this frame.
@@ -61,6 +63,7 @@ struct Entry {
     int frames = 0;  // The ends of frames it has seen, its opening frame's among them.
     PictureHold pictures;
     std::vector<Texture*> waitedFor;  // Not loaded when it opened.
+    bool screensBeforeLeft = true;    // Of a screen: what the screens before it drew is not all gone yet.
     WeakRef<Node> shadow;
     WeakRef<Node> veil;
 };
@@ -180,7 +183,7 @@ bool advance(Entry& entry) {
         forget(entry);
         return false;
     }
-    const bool screenWaits = entry.screen && entry.stage != Stage::Open;
+    const bool freesScreensBefore = entry.screen && (entry.stage != Stage::Open || entry.screensBeforeLeft);
     ++entry.frames;
     switch (entry.stage) {
         case Stage::Opened:
@@ -218,7 +221,9 @@ bool advance(Entry& entry) {
         case Stage::Open: break;
     }
     // Once it holds what it draws.
-    if (screenWaits) Pictures::unloadSomeOfScreensBefore(kBytesFreedAFrameForAScreen);
+    if (freesScreensBefore) {
+        entry.screensBeforeLeft = Pictures::unloadSomeOfScreensBefore(kBytesFreedAFrameForAScreen, shareOfFrame());
+    }
     return true;
 }
 

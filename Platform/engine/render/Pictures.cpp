@@ -258,8 +258,8 @@ void Pictures::unloadAllNotHeld() {
     Texture::unloadFilesNotHeld();
 }
 
-bool Pictures::unloadSomeOfScreensBefore(size_t bytes) {
-    return Texture::unloadSomeFilesOfScreensBefore(bytes);
+bool Pictures::unloadSomeOfScreensBefore(size_t bytes, double ms) {
+    return Texture::unloadSomeFilesOfScreensBefore(bytes, ms);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,9 +74,10 @@ public:
     // much of its own.
     static void unloadAllNotHeld();
     // The same for what only the screens before the one now shown drew, the longest undrawn first, at least so many
-    // bytes of it: freeing the pixels of a whole table takes the game's thread tens of milliseconds, so a screen that
-    // follows one lets them go over a few frames. Whether any are left.
-    static bool unloadSomeOfScreensBefore(size_t bytes);
+    // bytes of it or as much as goes in so many milliseconds of the game's thread, at least one picture: freeing the
+    // pixels of a whole table takes the game's thread tens of milliseconds, so a screen that follows one lets them go
+    // over a few frames. Whether any are left.
+    static bool unloadSomeOfScreensBefore(size_t bytes, double ms = std::numeric_limits<double>::infinity());
 };
 
 }  // namespace engine

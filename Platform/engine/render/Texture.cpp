@@ -296,7 +296,8 @@ void Texture::unloadFilesNotHeld() {
     }
 }
 
-bool Texture::unloadSomeFilesOfScreensBefore(size_t bytes) {
+bool Texture::unloadSomeFilesOfScreensBefore(size_t bytes, double ms) {
+    const double start = threadMillis();
     std::vector<Texture*> before;
     for (const auto& [name, texture] : fileTextures()) {
         if (texture->m_handle && !texture->isHeld() && texture->m_lastFrame < g_screenFrame)
@@ -308,6 +309,10 @@ bool Texture::unloadSomeFilesOfScreensBefore(size_t bytes) {
     for (; next != before.end() && freed < bytes; ++next) {
         freed += (*next)->bytes();
         (*next)->unload();
+        if (threadMillis() - start >= ms) {
+            ++next;
+            break;
+        }
     }
     return next != before.end();
 }

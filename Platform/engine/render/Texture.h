@@ -24,8 +24,9 @@ public:
     static void unloadAllFiles();
     static void unloadFilesNotHeld();
     // Frees the pixels of files that no hold keeps and that the screen now shown has not drawn, the longest undrawn
-    // first, until at least so many bytes have gone. Whether any such are left.
-    static bool unloadSomeFilesOfScreensBefore(size_t bytes);
+    // first, until at least so many bytes have gone or so many milliseconds of the calling thread, at least one file.
+    // Whether any such are left.
+    static bool unloadSomeFilesOfScreensBefore(size_t bytes, double ms);
     static void endFrame();
     // The screen now shown is alone from this frame on: what only the screens before it drew is no longer counted as
     // drawn lately.
