@@ -106,6 +106,8 @@ void measureClaim(benchmark::State& state, const std::function<std::function<boo
         const std::function<bool()> request = prepare();
         engine::Files::finishSaves();
         if (behindAFrame) {
+            // A frame with nothing to save first: the frame that commits at once waits for its own commit.
+            engine::Files::endFrame();
             engine::Files::queueSave("FrameBefore.dat", std::to_string(state.iterations()));
             engine::Files::endFrame();
         }
