@@ -39,6 +39,19 @@ public:
         }
         return left;
     }
+    // A save's new text staged as decided, with a link to the save as its previous generation.
+    void decide(const std::string& save, std::string_view text) const {
+        put(save + ".new", text);
+        link(save, save + ".prev.new");
+    }
+    // An empty folder but for a.dat a1 (a0 before it) and b.dat b1 (b0 before it).
+    void layBefore() const {
+        for (const std::string& name : SaveFolder(Files::writableFolder()).names()) unlink(path(name).c_str());
+        put("a.dat.prev", "a0");
+        put("a.dat", "a1");
+        put("b.dat.prev", "b0");
+        put("b.dat", "b1");
+    }
     // What the start says when it cannot finish; empty when it goes on.
     std::string start() const {
         EXPECT_TRUE(Files::openWritableFolder(Files::writableFolder()).empty());
@@ -139,11 +152,7 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
          {"a2", "a0", "b2", "b0"}},
     };
     for (const Found& found : table) {
-        for (const std::string& name : SaveFolder(Files::writableFolder()).names()) unlink(path(name).c_str());
-        put("a.dat.prev", "a0");
-        put("a.dat", "a1");
-        put("b.dat.prev", "b0");
-        put("b.dat", "b1");
+        layBefore();
         if (found.journal) put("saves.journal", *found.journal);
         found.lay(*this);
         EXPECT_EQ(start(), "") << found.what;
@@ -198,24 +207,17 @@ TEST_F(CommitStartTest, AStartThatCannotReadAFileOfTheLastCommitChangesNothing) 
          [](const auto& test) {
              test.put("a.dat", "a2");
              test.put("a.dat.prev", "a1");
-             test.put("b.dat.new", "b2");
-             test.link("b.dat", "b.dat.prev.new");
+             test.decide("b.dat", "b2");
          }},
         {"a staged text", "b.dat.new",
          [](const auto& test) {
-             test.put("a.dat.new", "a2");
-             test.link("a.dat", "a.dat.prev.new");
-             test.put("b.dat.new", "b2");
-             test.link("b.dat", "b.dat.prev.new");
+             test.decide("a.dat", "a2");
+             test.decide("b.dat", "b2");
          }},
     };
     const std::vector<std::string> names{"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"};
     for (const Case& laid : cases) {
-        for (const std::string& name : SaveFolder(Files::writableFolder()).names()) unlink(path(name).c_str());
-        put("a.dat.prev", "a0");
-        put("a.dat", "a1");
-        put("b.dat.prev", "b0");
-        put("b.dat", "b1");
+        layBefore();
         put("saves.journal", journal);
         laid.lay(*this);
         const std::vector<std::string> staged = SaveFolder(Files::writableFolder()).names();
