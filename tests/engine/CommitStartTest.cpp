@@ -195,12 +195,14 @@ std::string startWithoutReadingEverything(const std::function<std::string()>& st
 
 // A file of the last commit that exists and cannot be read is neither trusted nor taken for absent: the start stops
 // with one line and changes nothing, and the next start that can read it finishes the commit whole. Taking a save
-// already placed for one that is not made the start drop the other's staged text, splitting the commit for good.
+// already placed for one that is not made the start drop the other's staged text, splitting the commit for good. A
+// left-over of a failed commit, which the start drops unread, stops nothing.
 TEST_F(CommitStartTest, AStartThatCannotReadAFileOfTheLastCommitChangesNothing) {
     const std::string journal = journalOf({written("a.dat", "a2"), written("b.dat", "b2")});
     struct Case {
         std::string what, unreadable;
         std::function<void(const CommitStartTest&)> lay;
+        bool stops = true;
     };
     const std::vector<Case> cases{
         {"a save already placed", "a.dat",
@@ -214,6 +216,13 @@ TEST_F(CommitStartTest, AStartThatCannotReadAFileOfTheLastCommitChangesNothing) 
              test.decide("a.dat", "a2");
              test.decide("b.dat", "b2");
          }},
+        {"a left-over beside the journal", "c.dat.tmp",
+         [](const auto& test) {
+             test.decide("a.dat", "a2");
+             test.decide("b.dat", "b2");
+             test.put("c.dat.tmp", "left over");
+         },
+         false},
     };
     const std::vector<std::string> names{"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"};
     for (const Case& laid : cases) {
@@ -222,12 +231,16 @@ TEST_F(CommitStartTest, AStartThatCannotReadAFileOfTheLastCommitChangesNothing) 
         laid.lay(*this);
         const std::vector<std::string> staged = SaveFolder(Files::writableFolder()).names();
         ASSERT_EQ(chmod(path(laid.unreadable).c_str(), 0), 0);
-        EXPECT_THAT(startWithoutReadingEverything([this] { return start(); }),
-                    testing::HasSubstr("cannot read " + path(laid.unreadable) + ": Permission denied"))
-            << laid.what;
-        EXPECT_THAT(SaveFolder(Files::writableFolder()).names(), testing::UnorderedElementsAreArray(staged))
-            << laid.what;
-        ASSERT_EQ(chmod(path(laid.unreadable).c_str(), 0644), 0);
+        const std::string said = startWithoutReadingEverything([this] { return start(); });
+        if (laid.stops) {
+            EXPECT_THAT(said, testing::HasSubstr("cannot read " + path(laid.unreadable) + ": Permission denied"))
+                << laid.what;
+            EXPECT_THAT(SaveFolder(Files::writableFolder()).names(), testing::UnorderedElementsAreArray(staged))
+                << laid.what;
+            ASSERT_EQ(chmod(path(laid.unreadable).c_str(), 0644), 0);
+        } else {
+            EXPECT_EQ(said, "") << laid.what;
+        }
         EXPECT_EQ(start(), "") << laid.what;
         EXPECT_EQ(disk(names), (std::vector<std::string>{"a2", "a1", "b2", "b1"})) << laid.what;
         EXPECT_THAT(stagedLeft(), testing::IsEmpty()) << laid.what;

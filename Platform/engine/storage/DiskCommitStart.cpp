@@ -84,18 +84,29 @@ bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged
 
 // A file that exists and cannot be read for a fault of the disk, or of its mode (the player's account may not read
 // it), is no sign of what the commit left: taken for a text that does not read back, a save already placed would
-// make the start drop the rest of its commit, and a staged text would be dropped unread. The staged files, and the
-// saves that the journal names, are read before anything changes; the first that cannot be, if any.
+// make the start drop the rest of its commit, and a staged text would be dropped unread. What the start reads is read
+// before anything changes: every text of the journal's saves, staged or in place, and, where nothing is left
+// undecided, every decided file; the first that cannot be read, if any. A left-over that is only dropped is not read.
 std::optional<DiskCommit::Outcome> firstUnreadable(const SaveFolder& folder, const std::optional<Journal>& journal) {
-    std::vector<std::string> names;
+    std::vector<std::string> names, decided;
+    bool undecided = false;
     for (const std::string& name : folder.names()) {
-        if (nameOf(name)) names.push_back(name);
+        const auto staged = nameOf(name);
+        if (!staged) continue;
+        if (staged->ending == kDecided) decided.push_back(name);
+        undecided |= staged->ending == kStaged;
     }
     if (journal) {
         for (const Journal::Entry& entry : journal->entries) {
-            if (!entry.removal) names.push_back(entry.name);
+            if (entry.removal) continue;
+            for (const std::string& generation : {entry.name, entry.name + std::string(kPrevious)}) {
+                names.push_back(generation + std::string(kDecided));
+                names.push_back(generation + std::string(kStaged));
+            }
+            names.push_back(entry.name);
         }
     }
+    if (!undecided) names.insert(names.end(), decided.begin(), decided.end());
     for (const std::string& name : names) {
         if (folder.kind(name) != SaveFolder::Kind::Regular) continue;
         const SaveFolder::Reading reading = folder.read(name);
