@@ -94,8 +94,10 @@ BENCHMARK(OwnShot)->Iterations(10'000)->UseRealTime()->Unit(benchmark::kMicrosec
 // over: the time is the game's thread's; "disk_us" is how long the commit then takes to land, on whichever thread
 // lands it. `prepare` sets up what the claim takes and returns the request, false when it cannot. A server in mode
 // None lands a claim at once, on the game's thread.
+// `behindAFrame`: the claim comes while the writer still has the frame's commit before it, as in play, where the
+// writer is seldom idle.
 void measureClaim(benchmark::State& state, const std::function<std::function<bool()>()>& prepare,
-                  Mode mode = Mode::Table) {
+                  Mode mode = Mode::Table, bool behindAFrame = false) {
     Fishes_QX_ManageServer& server = sitDown(mode);
     std::vector<double> disk;
     for (auto _ : state) {
@@ -103,6 +105,12 @@ void measureClaim(benchmark::State& state, const std::function<std::function<boo
         disk.push_back(1000 * millisecondsOf(engine::Files::finishSaves));
         const std::function<bool()> request = prepare();
         engine::Files::finishSaves();
+        if (behindAFrame) {
+            // A frame with nothing to save first: the frame that commits at once waits for its own commit.
+            engine::Files::endFrame();
+            engine::Files::queueSave("FrameBefore.dat", std::to_string(state.iterations()));
+            engine::Files::endFrame();
+        }
         state.ResumeTiming();
         if (!request || !request()) return state.SkipWithError("the claim was refused");
         engine::UserDefaults::flush();
@@ -114,19 +122,28 @@ void measureClaim(benchmark::State& state, const std::function<std::function<boo
 }
 
 // The blast of the player's torpedo, a claim: it spends the torpedo and pays its coins in a synced commit.
+std::function<bool()> torpedoBlast() {
+    Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
+    SkillPropHelper::share()->SetProp(Prop_BoxBomb0, 2);
+    if (!SkillPropHelper::share()->launchTorpedo(0)) return {};
+    CMD_C_Impact blast = nextImpact(server);
+    blast.kind = kFirstBoxBombImpact;
+    blast.bulletId = static_cast<uint16_t>(kBoxBombBulletId);
+    return [&server, blast] { return server.QX_OnGameNetMessage(GameRequest::Impact, blast); };
+}
+
 void OwnTorpedo(benchmark::State& state) {
-    measureClaim(state, []() -> std::function<bool()> {
-        Fishes_QX_ManageServer& server = *Fishes_QX_ManageServer::share();
-        SkillPropHelper::share()->SetProp(Prop_BoxBomb0, 2);
-        if (!SkillPropHelper::share()->launchTorpedo(0)) return {};
-        CMD_C_Impact blast = nextImpact(server);
-        blast.kind = kFirstBoxBombImpact;
-        blast.bulletId = static_cast<uint16_t>(kBoxBombBulletId);
-        return [&server, blast] { return server.QX_OnGameNetMessage(GameRequest::Impact, blast); };
-    });
+    measureClaim(state, torpedoBlast);
 }
 
 BENCHMARK(OwnTorpedo)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// The same blast while the writer still has the frame's commit before it.
+void OwnTorpedoBehindAFrame(benchmark::State& state) {
+    measureClaim(state, torpedoBlast, Mode::Table, true);
+}
+
+BENCHMARK(OwnTorpedoBehindAFrame)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // A lobby request that pays at a table: a spin of the lottery wheel.
 void TableLotteryDraw(benchmark::State& state) {

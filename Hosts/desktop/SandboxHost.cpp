@@ -35,10 +35,15 @@ bool isWebAddress(std::string_view address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
+bool isDeviceId(std::string_view text) {
+    return text.size() == kDeviceIdLength && text.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}
+
+// The card service knows the device that used a card by it, and answers only that device's repeated request as it
+// answered the first: a damaged file reads its previous generation rather than make the device a new one.
 std::string loadDeviceId() {
-    std::string id = Files::readSave(kDeviceIdFile).value_or("");
-    if (id.size() == kDeviceIdLength) return id;
-    id.clear();
+    if (std::optional<std::string> kept = Files::readGoodSave(kDeviceIdFile, isDeviceId)) return *kept;
+    std::string id;
     Clock::reseed();
     while (id.size() < kDeviceIdLength) id += "0123456789ABCDEF"[lrand48() % 16];
     Files::writeSave(kDeviceIdFile, id);

@@ -38,6 +38,16 @@ protected:
     std::vector<std::pair<int, std::string>> m_results;
 };
 
+// A damaged file of the device's id (emptied, cut, or bytes that are no id) reads its previous generation: the card
+// service answers a used card's repeated request as the first only for the device that used it.
+TEST_F(SandboxHostTest, ADamagedDeviceIdKeepsTheDevice) {
+    const std::string id = m_host.ask(HostCommand::kDeviceId, "");
+    for (const std::string& damaged : {std::string(), id.substr(0, 5), std::string(id.size(), '\x9c')}) {
+        ASSERT_TRUE(Files::writePath(Files::writableFolder() + "device-id", damaged));
+        EXPECT_EQ(SandboxHost({}, false).ask(HostCommand::kDeviceId, ""), id) << damaged.size() << " bytes";
+    }
+}
+
 TEST_F(SandboxHostTest, PaymentsWaitTheirTurnAndOnlyThePaidOneIsBooked) {
     const std::string paid = startPayment();
     const std::string cancelled = startPayment();

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,6 +38,19 @@ public:
             if (name.ends_with(".tmp") || name.ends_with(".new") || name == "saves.journal") left.push_back(name);
         }
         return left;
+    }
+    // A save's new text staged as decided, with a link to the save as its previous generation.
+    void decide(const std::string& save, std::string_view text) const {
+        put(save + ".new", text);
+        link(save, save + ".prev.new");
+    }
+    // An empty folder but for a.dat a1 (a0 before it) and b.dat b1 (b0 before it).
+    void layBefore() const {
+        for (const std::string& name : SaveFolder(Files::writableFolder()).names()) unlink(path(name).c_str());
+        put("a.dat.prev", "a0");
+        put("a.dat", "a1");
+        put("b.dat.prev", "b0");
+        put("b.dat", "b1");
     }
     // What the start says when it cannot finish; empty when it goes on.
     std::string start() const {
@@ -136,11 +152,7 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
          {"a2", "a0", "b2", "b0"}},
     };
     for (const Found& found : table) {
-        for (const std::string& name : SaveFolder(Files::writableFolder()).names()) unlink(path(name).c_str());
-        put("a.dat.prev", "a0");
-        put("a.dat", "a1");
-        put("b.dat.prev", "b0");
-        put("b.dat", "b1");
+        layBefore();
         if (found.journal) put("saves.journal", *found.journal);
         found.lay(*this);
         EXPECT_EQ(start(), "") << found.what;
@@ -151,6 +163,87 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
             << found.what;
         EXPECT_EQ(start(), "") << found.what << ", again";
         EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"}), found.after) << found.what << ", again";
+    }
+}
+
+// What a start says whose files of the last commit cannot be read, as the player's account may not read a file:
+// without the powers that let the owner of the machine read any file. Empty when it went on.
+std::string startWithoutReadingEverything(const std::function<std::string()>& start) {
+    int line[2];
+    if (pipe(line) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        __user_cap_data_struct powers[2]{};
+        if (syscall(SYS_capget, &header, powers) == 0) {
+            powers[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+            if (syscall(SYS_capset, &header, powers) != 0) _exit(1);
+        }
+        const std::string said = start();
+        _exit(write(line[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    close(line[1]);
+    std::string said;
+    char block[512];
+    for (ssize_t count; (count = read(line[0], block, sizeof block)) > 0;) said.append(block, count);
+    close(line[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return said;
+}
+
+// A file of the last commit that exists and cannot be read is neither trusted nor taken for absent: the start stops
+// with one line and changes nothing, and the next start that can read it finishes the commit whole. Taking a save
+// already placed for one that is not made the start drop the other's staged text, splitting the commit for good. A
+// left-over of a failed commit, which the start drops unread, stops nothing.
+TEST_F(CommitStartTest, AStartThatCannotReadAFileOfTheLastCommitChangesNothing) {
+    const std::string journal = journalOf({written("a.dat", "a2"), written("b.dat", "b2")});
+    struct Case {
+        std::string what, unreadable;
+        std::function<void(const CommitStartTest&)> lay;
+        bool stops = true;
+    };
+    const std::vector<Case> cases{
+        {"a save already placed", "a.dat",
+         [](const auto& test) {
+             test.put("a.dat", "a2");
+             test.put("a.dat.prev", "a1");
+             test.decide("b.dat", "b2");
+         }},
+        {"a staged text", "b.dat.new",
+         [](const auto& test) {
+             test.decide("a.dat", "a2");
+             test.decide("b.dat", "b2");
+         }},
+        {"a left-over beside the journal", "c.dat.tmp",
+         [](const auto& test) {
+             test.decide("a.dat", "a2");
+             test.decide("b.dat", "b2");
+             test.put("c.dat.tmp", "left over");
+         },
+         false},
+    };
+    const std::vector<std::string> names{"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"};
+    for (const Case& laid : cases) {
+        layBefore();
+        put("saves.journal", journal);
+        laid.lay(*this);
+        const std::vector<std::string> staged = SaveFolder(Files::writableFolder()).names();
+        ASSERT_EQ(chmod(path(laid.unreadable).c_str(), 0), 0);
+        const std::string said = startWithoutReadingEverything([this] { return start(); });
+        if (laid.stops) {
+            EXPECT_THAT(said, testing::HasSubstr("cannot read " + path(laid.unreadable) + ": Permission denied"))
+                << laid.what;
+            EXPECT_THAT(SaveFolder(Files::writableFolder()).names(), testing::UnorderedElementsAreArray(staged))
+                << laid.what;
+            ASSERT_EQ(chmod(path(laid.unreadable).c_str(), 0644), 0);
+        } else {
+            EXPECT_EQ(said, "") << laid.what;
+        }
+        EXPECT_EQ(start(), "") << laid.what;
+        EXPECT_EQ(disk(names), (std::vector<std::string>{"a2", "a1", "b2", "b1"})) << laid.what;
+        EXPECT_THAT(stagedLeft(), testing::IsEmpty()) << laid.what;
     }
 }
 

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -144,6 +148,60 @@ TEST_F(LandingTest, AClaimWithinARequestThatEndsStaysOnTheWriter) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].landed);
     EXPECT_EQ(told[0].onDisk, (std::vector<std::string>{"r1", "c1"}));
+}
+
+// A claim that comes while the writer still has a frame's commit does not wait for it on the game's thread: its
+// commit goes once the writer is free, synced, and the claim is told a frame later as ever, with its prize and the
+// frame's commit before it on disk. The writer is held inside the frame's commit until the claim has returned, or,
+// should the claim wait for it, until a generous deadline lets it go.
+TEST_F(LandingTest, AClaimDoesNotWaitForTheFrameCommitBeforeIt) {
+    ASSERT_TRUE(Files::writeSave("prize.dat", "p0"));
+    Files::endFrame();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool inside = false, released = false;
+    Files::watchCommitSteps([&](int) {
+        std::unique_lock lock(mutex);
+        inside = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    });
+    Files::queueSave("shot.dat", "s1");
+    Files::endFrame();
+    std::thread deadline([&] {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return inside; });
+        changed.wait_for(lock, std::chrono::seconds(30), [&] { return released; });
+        released = true;
+        changed.notify_all();
+    });
+
+    std::vector<Told> told;
+    {
+        SaveTogether claim(true);
+        Files::queueSave("prize.dat", "p1");
+        claim.commitThen(record(told, {"shot.dat", "prize.dat"}));
+    }
+    Files::queueSave("shot.dat", "s2");
+    bool waited = false;
+    {
+        std::unique_lock lock(mutex);
+        waited = released;
+        released = true;
+        changed.notify_all();
+    }
+    deadline.join();
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(Files::readSave("prize.dat"), "p1");
+    Files::endFrame();
+    EXPECT_TRUE(told.empty());
+    Files::endFrame();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].landed);
+    EXPECT_EQ(told[0].onDisk[1], "p1");
+    EXPECT_TRUE(Files::finishSaves());
+    Files::watchCommitSteps({});
+    EXPECT_EQ(disk({"shot.dat", "prize.dat", "prize.dat.prev"}), (std::vector<std::string>{"s2", "p1", "p1"}));
 }
 
 // A commit that cannot land tells the claim so, a frame later as well, and changes nothing on disk; it stays held, so

@@ -19,6 +19,8 @@ inline bool killedAtCommitStep(int step, const std::function<void()>& commit) {
             if (number == step) _exit(kStopped);
         });
         commit();
+        // What it handed to the writer's thread lands too, as it does when a game ends.
+        engine::Files::finishSaves();
         _exit(0);
     }
     int status = 0;

@@ -59,6 +59,8 @@ public:
         bool journalDamaged = false;
         // The last commit's texts did not all read back whole: it was dropped.
         bool torn = false;
+        // The error is that of reading `name`, which exists: the start changed nothing.
+        bool unreadable = false;
     };
 
     // `alike`: every save of the commit keeps both generations alike (a claim's, a purchase's credit), so that damage

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DiskCommit.h"
@@ -79,6 +82,42 @@ bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged
     });
 }
 
+// A file that exists and cannot be read for a fault of the disk, or of its mode (the player's account may not read
+// it), is no sign of what the commit left: taken for a text that does not read back, a save already placed would
+// make the start drop the rest of its commit, and a staged text would be dropped unread. What the start reads is read
+// before anything changes: every text of the journal's saves, staged or in place, and, where nothing is left
+// undecided, every decided file; the first that cannot be read, if any. A left-over that is only dropped is not read.
+std::optional<DiskCommit::Outcome> firstUnreadable(const SaveFolder& folder, const std::optional<Journal>& journal) {
+    std::vector<std::string> names, decided;
+    bool undecided = false;
+    for (const std::string& name : folder.names()) {
+        const auto staged = nameOf(name);
+        if (!staged) continue;
+        if (staged->ending == kDecided) decided.push_back(name);
+        undecided |= staged->ending == kStaged;
+    }
+    if (journal) {
+        for (const Journal::Entry& entry : journal->entries) {
+            if (entry.removal) continue;
+            for (const std::string& generation : {entry.name, entry.name + std::string(kPrevious)}) {
+                names.push_back(generation + std::string(kDecided));
+                names.push_back(generation + std::string(kStaged));
+            }
+            names.push_back(entry.name);
+        }
+    }
+    if (!undecided) names.insert(names.end(), decided.begin(), decided.end());
+    for (const std::string& name : names) {
+        if (folder.kind(name) != SaveFolder::Kind::Regular) continue;
+        const SaveFolder::Reading reading = folder.read(name);
+        if (reading.text || reading.error == ENOENT || reading.error == EFBIG) continue;
+        DiskCommit::Outcome outcome = failure(reading.error, name);
+        outcome.unreadable = true;
+        return outcome;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
@@ -93,11 +132,16 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     if (const SaveFolder::Kind kind = folder.kind(journalName); kind != SaveFolder::Kind::Absent) {
         const SaveFolder::Reading reading = folder.read(journalName, SaveFolder::kLargestSave * 4);
         // A journal that cannot be read for a fault of the disk is neither trusted nor dropped.
-        if (!reading.text && kind == SaveFolder::Kind::Regular && reading.error != EFBIG)
-            return failure(reading.error, journalName);
+        if (!reading.text && kind == SaveFolder::Kind::Regular && reading.error != EFBIG) {
+            Outcome unread = failure(reading.error, journalName);
+            unread.unreadable = true;
+            return unread;
+        }
         if (reading.text) journal = Journal::read(*reading.text);
         if (!journal && !distrust("is damaged, cut or not a journal")) return failure(EIO, journalName);
     }
+    // Nor is anything else of the commit that cannot be read.
+    if (std::optional<Outcome> unread = firstUnreadable(folder, journal)) return *unread;
     if (folder.kind(std::string(kJournalStaged)) != SaveFolder::Kind::Absent &&
         folder.remove(std::string(kJournalStaged)) != 0 && !folder.setAside(std::string(kJournalStaged)))
         return failure(EIO, std::string(kJournalStaged));

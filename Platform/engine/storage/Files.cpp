@@ -94,7 +94,10 @@ std::string Files::finishLastCommit() {
     }
     const DiskCommit::Outcome outcome = DiskCommit::finishLast(all.disk->folder);
     if (outcome.error != 0) {
-        all.disk->broken = "cannot finish the saves of the last run: " + troubleWith(outcome.name, outcome.error);
+        all.disk->broken = "cannot finish the saves of the last run: " +
+                           (outcome.unreadable ? "cannot read " + savePath(outcome.name) + ": " +
+                                                     std::strerror(outcome.error) + "; nothing is changed"
+                                               : troubleWith(outcome.name, outcome.error));
         log(all.disk->broken);
         return all.disk->broken;
     }

@@ -24,11 +24,15 @@ struct Change : DiskCommit::Change {
 using Commit = std::vector<Change>;
 using LandingTold = std::function<void(bool landed)>;
 
+inline constexpr uint64_t kNotYetHanded = UINT64_MAX;
+
 // A synced commit handed to the writer for a claim (syncSavesThen), until the claim is told whether it landed.
 struct Awaited {
     LandingTold tell;
     uint64_t frame = 0;   // Told at the end of this frame.
-    uint64_t commit = 0;  // The commit that the writer has for it; 0 when the outcome was known at once.
+    // The commit that the writer has for it; 0 when the outcome was known at once, kNotYetHanded while it waits for
+    // the writer to be free.
+    uint64_t commit = 0;
     std::optional<bool> landed;
 };
 
@@ -64,6 +68,9 @@ struct Folders {
     // The claims that wait to learn whether their synced commit landed, and those whose commit is that of the
     // outermost SaveTogether still open.
     std::vector<Awaited> awaited;
+    // A claim asked for a synced commit while the writer still had a frame's: everything saved goes as one synced
+    // commit once the writer is free, at a frame's end, or with the next commit at once.
+    bool syncDue = false;
     std::vector<LandingTold> landedWhenReleased;
     uint64_t framesEnded = 0;
     size_t landedAtOnce = 0;  // Commits that a caller waited for.

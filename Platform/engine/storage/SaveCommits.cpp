@@ -134,6 +134,25 @@ void await(std::vector<LandingTold> tells, uint64_t commit, std::optional<bool> 
     for (LandingTold& tell : tells) all.awaited.push_back({std::move(tell), all.framesEnded + 2, commit, landed});
 }
 
+// The claims whose synced commit waited for the writer learn which commit carries it, or how it went when that was
+// known at once.
+void resolveDue(uint64_t commit, std::optional<bool> landed) {
+    Folders& all = folders();
+    all.syncDue = false;
+    for (Awaited& awaited : all.awaited) {
+        if (awaited.commit != kNotYetHanded) continue;
+        awaited.commit = landed ? 0 : commit;
+        awaited.landed = landed;
+    }
+}
+
+bool writerIsBusy() {
+    const Folders& all = folders();
+    return all.handedOver && !all.landEveryFrame && !SaveWriter::instance().isDone();
+}
+
+void handSynced();
+
 // Tells the claims whose landing is due at the end of this frame, after waiting for the writer if it still has
 // their commit: the claim learns it a frame later whatever the disk's speed, so that what the game does next never
 // depends on it.
@@ -142,9 +161,15 @@ void tellLandings() {
     const uint64_t frame = all.framesEnded + 1;
     const auto isDue = [frame](const Awaited& awaited) { return awaited.frame <= frame; };
     if (std::ranges::none_of(all.awaited, isDue)) return;
-    // Only for a claim whose outcome is not known yet: a newer commit that the writer has is no reason to wait.
-    if (std::ranges::any_of(all.awaited, [&](const Awaited& awaited) { return isDue(awaited) && !awaited.landed; }))
+    // Only for a claim whose outcome is not known yet: a newer commit that the writer has is no reason to wait. A
+    // claim whose commit still waits for the writer goes now: the disk took longer than a frame.
+    if (std::ranges::any_of(all.awaited, [&](const Awaited& awaited) { return isDue(awaited) && !awaited.landed; })) {
+        if (std::ranges::any_of(all.awaited, [&](const Awaited& awaited) {
+                return isDue(awaited) && awaited.commit == kNotYetHanded;
+            }))
+            handSynced();
         settleHeld();
+    }
     const auto told = std::ranges::stable_partition(all.awaited, std::not_fn(isDue));
     std::vector<Awaited> due(std::make_move_iterator(told.begin()), std::make_move_iterator(told.end()));
     all.awaited.erase(told.begin(), told.end());
@@ -190,25 +215,43 @@ bool commitAtOnce(bool alike) {
         return true;
     }
     settleHeld();
-    if (!all.unreadable.empty()) return false;
+    if (!all.unreadable.empty()) {
+        resolveDue(0, false);
+        return false;
+    }
     all.finishedWithinFrame |= !all.pending.empty();
     makeUpCommit();
-    if (nothingToLand() || !all.disk) return true;
+    if (nothingToLand() || !all.disk) {
+        resolveDue(0, true);
+        return true;
+    }
     ++all.landedAtOnce;
-    return noteCommit(SaveWriter::land(jobOf(alike)));
+    // A claim's commit that waited for the writer is this one, synced as it would have been.
+    const bool landed = noteCommit(SaveWriter::land(jobOf(alike || all.syncDue)));
+    resolveDue(0, landed);
+    return landed;
 }
 
-// Everything saved so far, as one synced commit on the writer's thread: the claims told are told once it is known.
-void syncOnWriter(std::vector<LandingTold> tells) {
+// Everything saved so far, as one synced commit on the writer's thread, for the claims that wait for it.
+void handSynced() {
     Folders& all = folders();
     settleHeld();
-    if (!all.unreadable.empty()) return await(std::move(tells), 0, false);
+    if (!all.unreadable.empty()) return resolveDue(0, false);
     makeUpCommit();
-    if (!all.disk || nothingToLand()) return await(std::move(tells), 0, true);
+    if (!all.disk || nothingToLand()) return resolveDue(0, true);
     SaveWriter::instance().hand(jobOf(true));
     all.handedOver = true;
     all.handedCommit = all.commits;
-    await(std::move(tells), all.handedCommit, std::nullopt);
+    resolveDue(all.handedCommit, std::nullopt);
+}
+
+// The claims told are told once it is known. While the writer still has a frame's commit the game's thread does not
+// wait for it: the claim's commit goes once the writer is free, with what is saved until then.
+void syncOnWriter(std::vector<LandingTold> tells) {
+    Folders& all = folders();
+    all.syncDue = true;
+    await(std::move(tells), kNotYetHanded, std::nullopt);
+    if (!writerIsBusy()) handSynced();
 }
 
 }  // namespace
@@ -265,7 +308,12 @@ void Files::endFrame() {
     tellLandings();
     ++all.framesEnded;
     // A commit takes the disk's time: the frames go on meanwhile, and their saves wait for a later frame's end.
-    if (all.handedOver && !all.landEveryFrame && !SaveWriter::instance().isDone()) return;
+    if (writerIsBusy()) return;
+    if (all.syncDue) {
+        handSynced();
+        if (std::exchange(all.finishedWithinFrame, false)) settleHeld();
+        return;
+    }
     settleHeld();
     if (!all.unreadable.empty()) return;
     // A commit that failed is tried again with the next one, or alone now and then.
