@@ -181,6 +181,31 @@ TEST_F(DrawingTest, WarmedPixelsAreTheFilesAndAreHandedOverOnce) {
     EXPECT_EQ(PictureCache::bytes(), 0u) << "the drawn picture's pixels are still held";
 }
 
+// The lobby clears what it had the worker decode as it goes, and the loading that follows asks for some of the same
+// sheets at once: one whose decoding the lobby had begun must still come, not be thrown away with the lobby's.
+TEST_F(DrawingTest, APictureAskedForAgainAfterAClearingComesEvenIfItsDecodingHadBegun) {
+    // Noise, so that its decoding takes long enough to be under way when the clearing comes.
+    Bitmap noise(1500, 1500);
+    uint32_t seed = 1;
+    for (Pixel& pixel : noise.pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 8),
+                 255};
+    }
+    writeContent("noise.png", "");
+    const std::string path = *Files::find("noise.png");
+    noise.savePng(path);
+    for (int round = 0; round < 3; ++round) {
+        Pictures::warm({"noise.png"});
+        // Long enough for an idle worker to begin it; on a busy machine it may still be queued, which is cleared.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Pictures::forgetWarmed();
+        Pictures::warm({"noise.png"});
+        PictureCache::waitFor(path);
+        EXPECT_TRUE(PictureCache::take(path).has_value()) << "round " << round;
+    }
+}
+
 // A used button turns grey: the frame does not decode the grey sheet itself, the picture stays in colour until the
 // worker has, and is grey from then on.
 TEST_F(DrawingTest, APictureTurnedGreyWaitsInColourForTheWorker) {

@@ -112,8 +112,9 @@ public:
         m_expected.clear();
         m_decoded.clear();
         m_held = 0;
-        m_forgotten.clear();
-        ++m_clearings;
+        // What is under way is not kept either, unless it is asked for again meanwhile (warm): a screen that comes
+        // after the clearing may want a file that the one before had begun.
+        m_forgotten = m_underWay;
         m_changed.notify_all();
     }
 
@@ -179,7 +180,6 @@ private:
             m_expected.erase(request);
             m_underWayBytes += expected;
             m_underWay.push_back(request);
-            const uint64_t clearings = m_clearings;
             lock.unlock();
 
             // A file that cannot be read is left to the main thread, which reports it.
@@ -197,7 +197,7 @@ private:
             const auto forgotten = std::ranges::find(m_forgotten, request);
             const bool kept = forgotten == m_forgotten.end();
             if (!kept) m_forgotten.erase(forgotten);
-            if (bitmap && kept && clearings == m_clearings) {
+            if (bitmap && kept) {
                 m_held += bytesOf(*bitmap);
                 m_decoded.emplace(request, DecodedPicture{std::move(*bitmap), std::move(ink)});
             }
@@ -215,7 +215,6 @@ private:
     std::vector<Request> m_forgotten;      // Of those, the ones not to keep.
     size_t m_underWayBytes = 0;            // What they will hold, as far as their callers knew.
     std::map<Request, size_t> m_expected;  // The bytes of those queued, as far as their callers knew.
-    uint64_t m_clearings = 0;
     std::map<Request, DecodedPicture> m_decoded;
     size_t m_held = 0;
     std::map<Request, double> m_decodeMs;  // The last decode of each, for a report.

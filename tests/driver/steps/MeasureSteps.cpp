@@ -8,6 +8,8 @@
 //                            either may name what was measured, which is printed with it: print worst frame us store
 //     print speed            game time over wall time since then, in whole times
 //     print resident mb      the memory that the process holds; print peak resident mb: the most it held since then
+//     print peak moment      the frame after which that peak was last found higher: at a table or not, the classes
+//                            on top of the scene, the pictures loaded and the pixels decoded waiting then
 //     print decodes          the picture files that the game's thread decoded itself since then
 //     print dialog wait frames   the frames drawn since then while a dialog that was asked for waited for its
 //                            pictures; print dialog wait ms: how long a player saw them, at 60 frames a second
@@ -83,6 +85,16 @@ struct AtTable {
     std::vector<SlowFrame> slowFrames;
 };
 
+// The frame after which the kernel's peak of resident memory was last found higher, and what stood then.
+struct PeakMoment {
+    long kib = 0;
+    long frame = 0;
+    bool atTable = false;
+    std::string onTop;
+    double loadedMb = 0;   // The pictures whose pixels were loaded.
+    double waitingMb = 0;  // What the worker had decoded and no texture had taken.
+};
+
 struct Watch {
     Wall::time_point start = Wall::now();
     Wall::time_point lastFrame = start;
@@ -96,11 +108,42 @@ struct Watch {
     long dialogWaitFrames = 0;
     double dialogWaitMs = 0;
     AtTable atTable;
+    PeakMoment peak;
 };
 Watch g_watch;
 
 double millisecondsBetween(Wall::time_point from, Wall::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+long peakResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+std::string classesOnTop() {
+    std::string onTop;
+    const auto& children = runningScene()->children();
+    for (size_t at = children.size() > 3 ? children.size() - 3 : 0; at < children.size(); ++at) {
+        onTop += " " + children[at]->className();
+    }
+    return onTop;
+}
+
+double loadedPicturesMb() {
+    double megabytes = 0;
+    for (const Texture* texture : Texture::loadedFiles()) megabytes += texture->width() * texture->height() * 4.0;
+    return megabytes / (1 << 20);
+}
+
+// Read after the frame's own time is taken, so that it counts as the driver's work, not the game's.
+void notePeak(PeakMoment& peak, long frame, bool atTable) {
+    const long kib = peakResidentKib();
+    if (kib <= peak.kib) return;
+    peak = {kib, frame, atTable, classesOnTop(), loadedPicturesMb(), PictureCache::bytes() / double(1 << 20)};
 }
 
 bool draws(Node& node, const std::string& path) {
@@ -139,11 +182,7 @@ void countAtTable(AtTable& atTable, long frame, double cpuMs, Wall::time_point n
     atTable.worstCpuMs = std::max(atTable.worstCpuMs, ms);
     atTable.decodes += decodes;
     if (ms > kSlowFrameMs || decodes > 0) {
-        std::string onTop;
-        const auto& children = runningScene()->children();
-        for (size_t at = children.size() > 3 ? children.size() - 3 : 0; at < children.size(); ++at) {
-            onTop += " " + children[at]->className();
-        }
+        const std::string onTop = classesOnTop();
         const std::string& decoded = Texture::lastFileDecodedByCaller();
         atTable.slowFrames.push_back({frame, ms, millisecondsBetween(atTable.startedAt, now), decodes, decoded,
                                       decodes ? drawerOf(decoded) : "",
@@ -182,6 +221,8 @@ void startWatch(Driver& driver, Watch watch) {
                 g_watch.dialogWaitMs += std::max(frameMs, kFrameMs);
             }
             countAtTable(g_watch.atTable, g_watch.frames, cpuMs, Wall::now());
+            const AtTable& atTable = g_watch.atTable;
+            notePeak(g_watch.peak, g_watch.frames, atTable.table && atTable.table == Table_QX_Layer::current());
         },
         [&driver] {
             AtTable& atTable = g_watch.atTable;
@@ -267,6 +308,15 @@ const StepKind kLoadedPictures("print loaded pictures", [](Driver&, Words&) {
     char total[64];
     std::snprintf(total, sizeof total, "%.1f MB", megabytes);
     std::cout << "loaded pictures: " << loaded.size() << " files, " << total << std::endl;
+});
+const StepKind kPeakMoment("print peak moment", [](Driver&, Words&) {
+    const PeakMoment& peak = g_watch.peak;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "%ld MB after frame %ld (%.1f s), %s; loaded pictures %.1f MB, decoded waiting %.1f MB",
+                  peak.kib >> 10, peak.frame, static_cast<double>(peak.frame) / 60,
+                  peak.atTable ? "at a table" : "away from a table", peak.loadedMb, peak.waitingMb);
+    std::cout << "peak moment: " << line << "; on top:" << peak.onTop << std::endl;
 });
 const Quantity kTableFrames("table frames", [](Driver&, Words&) { return g_watch.atTable.frames; });
 const Quantity kTableWorstFrameCpu("table worst frame cpu us",
