@@ -1,0 +1,25 @@
+// The rasteriser makes its code for each kind of drawing (each blend, with a texture or without, on the window or on
+// a sheet, for textures whose sides are powers of two or not) with its compiler, on the game's thread, the first
+// time that kind is drawn: 10 to 60 ms of the thread each, and several megabytes of the compiler's scratch memory
+// mixed in among the pictures, wherever its cache of such code is empty, as on a newcomer's first start.
+#pragma once
+
+#include <span>
+
+#include <SDL.h>
+
+namespace engine {
+
+// A blend, and the alpha with which black drawn over opaque black leaves it as it was: clear for the blends that add or
+// keep what is outside, opaque for those that replace or keep what is inside.
+struct PreparedBlend {
+    SDL_BlendMode mode;
+    Uint8 unchangingAlpha;
+};
+
+// Draws every kind that the renderer uses once, on the window just cleared to opaque black and on a small sheet of
+// its own, changing no pixel of the window, then gives the compiler's freed memory and its code back. Meant for the
+// first frame, before any screen has loaded its pictures.
+void prepareDrawingKinds(SDL_Renderer* context, std::span<const PreparedBlend> blends);
+
+}  // namespace engine
