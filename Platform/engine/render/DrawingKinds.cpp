@@ -11,15 +11,18 @@ namespace {
 // Whether each side is a power of two makes a kind of its own.
 constexpr std::array<SDL_Point, 4> kTextureSizes{{{2, 2}, {3, 2}, {2, 3}, {3, 3}}};
 
-void drawEachKind(SDL_Renderer* context, std::span<SDL_Texture* const> textures,
-                  std::span<const PreparedBlend> blends) {
-    for (const auto [blend, unchangingAlpha] : blends) {
+void drawEachKind(SDL_Renderer* context, std::span<SDL_Texture* const> textures, std::span<const PreparedBlend> blends,
+                  bool onWindow) {
+    for (const auto [blend, unchangingAlpha, withoutTexture, alsoOnWindow] : blends) {
+        if (onWindow && !alsoOnWindow) continue;
         const SDL_Color color{0, 0, 0, unchangingAlpha};
         // Half of the corner pixel at most, and of a colour that does not change it.
         const std::array<SDL_Vertex, 3> corners{SDL_Vertex{{0, 0}, color, {0, 0}}, SDL_Vertex{{1, 0}, color, {1, 0}},
                                                 SDL_Vertex{{0, 1}, color, {0, 1}}};
-        SDL_SetRenderDrawBlendMode(context, blend);
-        SDL_RenderGeometry(context, nullptr, corners.data(), corners.size(), nullptr, 0);
+        if (withoutTexture) {
+            SDL_SetRenderDrawBlendMode(context, blend);
+            SDL_RenderGeometry(context, nullptr, corners.data(), corners.size(), nullptr, 0);
+        }
         for (SDL_Texture* texture : textures) {
             SDL_SetTextureBlendMode(texture, blend);
             SDL_RenderGeometry(context, texture, corners.data(), corners.size(), nullptr, 0);
@@ -40,10 +43,10 @@ void prepareDrawingKinds(SDL_Renderer* context, std::span<const PreparedBlend> b
         SDL_UpdateTexture(textures[i], nullptr, opaqueBlack.data(), width * 4);
     }
     SDL_Texture* window = SDL_GetRenderTarget(context);
-    drawEachKind(context, textures, blends);
+    drawEachKind(context, textures, blends, true);
     SDL_Texture* sheet = SDL_CreateTexture(context, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 4, 4);
     SDL_SetRenderTarget(context, sheet);
-    drawEachKind(context, textures, blends);
+    drawEachKind(context, textures, blends, false);
     SDL_SetRenderTarget(context, window);
     SDL_DestroyTexture(sheet);
     for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);

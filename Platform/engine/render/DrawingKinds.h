@@ -10,11 +10,13 @@
 
 namespace engine {
 
-// A blend, and the alpha with which black drawn over opaque black leaves it as it was: clear for the blends that add or
-// keep what is outside, opaque for those that replace or keep what is inside.
+// A blend that the renderer uses, where, and the alpha with which black drawn over opaque black leaves it as it was:
+// clear for the blends that add or keep what is outside, opaque for those that replace or keep what is inside.
 struct PreparedBlend {
     SDL_BlendMode mode;
     Uint8 unchangingAlpha;
+    bool withoutTexture;  // Also drawn without a texture.
+    bool onWindow;        // Also drawn on the window, not only on sheets.
 };
 
 // Draws every kind that the renderer uses once, on the window just cleared to opaque black and on a small sheet of

@@ -105,10 +105,11 @@ void Renderer::beginFrame() {
 // in the frames of a table or its first dialogs. It is no part of the frame's picture: neither counted nor recorded.
 void Renderer::prepareShapes() {
     const auto& modes = blendModes();
-    const std::array<PreparedBlend, 4> blends{{{modes[static_cast<size_t>(Blend::Over)], 0},
-                                               {modes[static_cast<size_t>(Blend::Replace)], 255},
-                                               {modes[static_cast<size_t>(Blend::KeepInside)], 255},
-                                               {modes[static_cast<size_t>(Blend::KeepOutside)], 0}}};
+    // Shapes without a picture are only ever drawn over, and masks are laid only on sheets.
+    const std::array<PreparedBlend, 4> blends{{{modes[static_cast<size_t>(Blend::Over)], 0, true, true},
+                                               {modes[static_cast<size_t>(Blend::Replace)], 255, false, true},
+                                               {modes[static_cast<size_t>(Blend::KeepInside)], 255, false, false},
+                                               {modes[static_cast<size_t>(Blend::KeepOutside)], 0, false, false}}};
     prepareDrawingKinds(Display::context(), blends);
 }
 
