@@ -1,7 +1,7 @@
 // The rasteriser makes its code for each kind of drawing (each blend, with a texture or without, on the window or on
 // a sheet, for textures whose sides are powers of two or not) with its compiler, on the game's thread, the first
-// time that kind is drawn: 10 to 60 ms of the thread each, and several megabytes of the compiler's scratch memory
-// mixed in among the pictures, wherever its cache of such code is empty, as on a newcomer's first start.
+// time that kind is drawn, wherever its cache of such code is empty, as on a newcomer's first start: 20 to 40 ms of
+// the thread each, and the compiler's scratch memory freed among the pictures.
 #pragma once
 
 #include <span>

@@ -100,7 +100,7 @@ void Renderer::beginFrame() {
     if (!std::exchange(m_shapesPrepared, true)) prepareShapes();
 }
 
-// The first shape of each kind has the rasteriser compile its code for that kind, 5 to 60 ms of the game's thread
+// The first shape of each kind has the rasteriser compile its code for that kind, 20 to 40 ms of the game's thread
 // where its cache is empty: each kind is drawn once in the first frame, changing no pixel, so that none of that falls
 // in the frames of a table or its first dialogs. It is no part of the frame's picture: neither counted nor recorded.
 void Renderer::prepareShapes() {
@@ -292,10 +292,10 @@ Renderer::Batch& Renderer::startBatch(SDL_Texture* texture, Blend blend) {
 
 void Renderer::flush() {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    const auto& kModes = blendModes();
+    const auto& modes = blendModes();
     for (Batch& batch : std::span(m_batches).first(m_batchesInUse)) {
         if (!batch.indices.empty()) {
-            const SDL_BlendMode mode = kModes[static_cast<size_t>(batch.blend)];
+            const SDL_BlendMode mode = modes[static_cast<size_t>(batch.blend)];
             if (batch.texture) SDL_SetTextureBlendMode(batch.texture, mode);
             if (!batch.texture) SDL_SetRenderDrawBlendMode(Display::context(), mode);
             SDL_RenderGeometry(
