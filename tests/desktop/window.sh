@@ -3,10 +3,13 @@
 # the lobby, signs in for the day, enters a room from the carousel and plays there, and quits. The coins are still there at
 # the next start, the game never held more than 300 MB, and its thread decoded no picture once it had started.
 # Runs under Xvfb. Further arguments go to the game, such as --offline.
+# The rasteriser starts with a cache of its compiled code of its own, empty, as on a newcomer's first start: a cache
+# that earlier runs filled would hide the compiling that such a start does.
 set -eu
 game=$1 driver=$2
 shift 2
 folder=$(mktemp -d)
+export XDG_CACHE_HOME=$folder/cache MESA_SHADER_CACHE_DIR=$folder/cache
 TIDELORN_TRACE=1 "$game" --data-dir "$folder/data" "$@" >"$folder/log" 2>&1 &
 pid=$!
 trap 'kill -KILL $pid 2>/dev/null || true; rm -rf "$folder"' EXIT

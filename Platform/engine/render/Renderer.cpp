@@ -9,6 +9,7 @@
 
 #include "engine/core/ThreadTime.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawingKinds.h"
 #include "engine/render/Glyphs.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/FrameTime.h"
@@ -19,6 +20,14 @@ namespace {
 SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor destination) {
     return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
                                       SDL_BLENDOPERATION_ADD);
+}
+
+// By Renderer::Blend.
+const std::array<SDL_BlendMode, 4>& blendModes() {
+    static const std::array kModes{blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA),
+                                   SDL_BLENDMODE_NONE, blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA),
+                                   blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)};
+    return kModes;
 }
 
 Pixel vertexColor(const DrawState& state, Color shade = kWhite, bool additive = false) {
@@ -91,14 +100,17 @@ void Renderer::beginFrame() {
     if (!std::exchange(m_shapesPrepared, true)) prepareShapes();
 }
 
-// The first shape drawn without a picture has the rasteriser compile its code for such shapes, about 5 ms of the
-// game's thread, and that shape is most often the shade behind the first dialog opened. A clear triangle, which
-// changes no pixel, has that done in the first frame instead. It is no part of the frame's picture: neither counted
-// nor recorded.
+// The first shape of each kind has the rasteriser compile its code for that kind, 20 to 40 ms of the game's thread
+// where its cache is empty: each kind is drawn once in the first frame, changing no pixel, so that none of that falls
+// in the frames of a table or its first dialogs. It is no part of the frame's picture: neither counted nor recorded.
 void Renderer::prepareShapes() {
-    const std::array<SDL_Vertex, 3> corners{SDL_Vertex{{0, 0}}, SDL_Vertex{{1, 0}}, SDL_Vertex{{0, 1}}};
-    SDL_SetRenderDrawBlendMode(Display::context(), blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
-    SDL_RenderGeometry(Display::context(), nullptr, corners.data(), corners.size(), nullptr, 0);
+    const auto& modes = blendModes();
+    // Shapes without a picture are only ever drawn over, and masks are laid only on sheets.
+    const std::array<PreparedBlend, 4> blends{{{modes[static_cast<size_t>(Blend::Over)], 0, true, true},
+                                               {modes[static_cast<size_t>(Blend::Replace)], 255, false, true},
+                                               {modes[static_cast<size_t>(Blend::KeepInside)], 255, false, false},
+                                               {modes[static_cast<size_t>(Blend::KeepOutside)], 0, false, false}}};
+    prepareDrawingKinds(Display::context(), blends);
 }
 
 void Renderer::endFrame() {
@@ -280,12 +292,10 @@ Renderer::Batch& Renderer::startBatch(SDL_Texture* texture, Blend blend) {
 
 void Renderer::flush() {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    static const std::array kModes{blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA),
-                                   SDL_BLENDMODE_NONE, blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA),
-                                   blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)};
+    const auto& modes = blendModes();
     for (Batch& batch : std::span(m_batches).first(m_batchesInUse)) {
         if (!batch.indices.empty()) {
-            const SDL_BlendMode mode = kModes[static_cast<size_t>(batch.blend)];
+            const SDL_BlendMode mode = modes[static_cast<size_t>(batch.blend)];
             if (batch.texture) SDL_SetTextureBlendMode(batch.texture, mode);
             if (!batch.texture) SDL_SetRenderDrawBlendMode(Display::context(), mode);
             SDL_RenderGeometry(
