@@ -14,14 +14,16 @@ coins and pearls that they show and what the life gave of every member of the cl
 the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
-             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--beyond-only]
+             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--beyond-only]
              [--work FOLDER] [--keep] [--list] [--count]
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
 commit that stages a SAVE given with --focus; --count only counts the states. The family of states of each cut is
 bounded (states.py); --random N tries N more of each cut, drawn from --seed (the same each time), --whole every state
 of each cut that has few enough, and --lengths takes a file's length without its unsynced bytes among the family's
-data choices (random and whole states take it always); --beyond-only starts on those alone. The failures name the state, what lay on the disk and what the
+data choices (random and whole states take it always); --halves, under posix, lets a rename not synced be kept in
+part (its new name and its old, one file) among those states and beside the names before it, the others, or none;
+--beyond-only starts on those alone. The failures name the state, what lay on the disk and what the
 start found.
 """
 import argparse
@@ -694,6 +696,8 @@ def main():
                         help="start only on the states beyond the family (that --random, --whole and --lengths add)")
     parser.add_argument("--lengths", action="store_true",
                         help="the family's data choices take a file's length without its unsynced bytes as well")
+    parser.add_argument("--halves", action="store_true",
+                        help="under posix, a rename not synced may be kept in part (both its names, one file)")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
@@ -706,7 +710,7 @@ def main():
     options.recorder = os.path.abspath(
         options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
     options.model = options.model or list(states.MODELS)
-    options.beyond = states.Beyond(options.random, options.seed, options.whole, options.lengths)
+    options.beyond = states.Beyond(options.random, options.seed, options.whole, options.lengths, options.halves)
     options.scenario = options.scenario or list(SCENARIOS)
     for name in options.scenario + options.model:
         if name not in SCENARIOS and name not in states.MODELS:
