@@ -402,10 +402,18 @@ class Runner:
         status, output = self.drive(folder, START)
         found = findings(folder, output, selectors)
         aside = sorted(name for name in os.listdir(folder) if ".bad" in name)
+        left = left_staged(folder)
         if not self.options.keep:
             shutil.rmtree(folder, ignore_errors=True)
         last = output.strip().splitlines()[-1] if output.strip() else ""
-        return status, found, aside, last
+        return status, found, aside, last, left
+
+
+def left_staged(folder):
+    """The staged names that a start which ended well left in the folder: the next start would take them for a commit
+    under way (a .new of an older text placed over a save), so a start leaves none."""
+    return sorted(name for name in os.listdir(folder)
+                  if name.endswith((".tmp", ".new")) or name.startswith("saves.journal") and ".bad" not in name)
 
 
 def quote(text):
@@ -529,11 +537,13 @@ def judge(options, runner, name, history):
                           flush=True)
         bad, bad_beyond, aside, shown = 0, 0, 0, 0
         for key in chosen:
-            status, found, set_aside, last = results[key]
+            status, found, set_aside, last, left = results[key]
             aside += bool(set_aside)
             reason = None
             if status != 0:
                 reason = f"the start failed ({status}): {last}"
+            elif left:
+                reason = "the start left staged names behind: " + ", ".join(left)
             else:
                 for cut in where[key]:
                     if not any(results[ref][0] == 0 and results[ref][1] == found for _, ref in wanted[cut.index]):
