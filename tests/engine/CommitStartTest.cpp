@@ -120,6 +120,29 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
          std::nullopt,
          [&](const auto& test) { decided(test, "a2", ""); },
          {"a2", "a1", "b1", "b1"}},
+        // A rename that a cut kept in part (its new name written, its old one not yet removed) leaves two names of
+        // one file: the start goes on from it as from the rename done, and leaves neither name staged.
+        {"journal whole, a's rename into place kept in part",
+         journal,
+         [&](const auto& test) {
+             decided(test, "a2", "b2");
+             ASSERT_EQ(rename(test.path("a.dat.prev.new").c_str(), test.path("a.dat.prev").c_str()), 0);
+             test.link("a.dat.new", "a.dat");
+         },
+         whole},
+        {"journal whole, a's staged text renamed to decided in part",
+         journal,
+         [&](const auto& test) {
+             decided(test, "a2", "b2");
+             test.link("a.dat.new", "a.dat.tmp");
+         },
+         whole},
+        {"journal renamed into place in part", journal,
+         [&](const auto& test) {
+             decided(test, "a2", "b2");
+             test.link("saves.journal", "saves.journal.tmp");
+         },
+         whole},
         {"journal whole, a left-over of a failed commit beside it", journal,
          [&](const auto& test) {
              decided(test, "a2", "b2");

@@ -20,8 +20,10 @@ alone left out or cut at each of its writes, for the files written since the las
 way (one written before stays as it is in all the others). States alike are one.
 
 Beyond the family (Beyond): random states of each cut, drawn from a seed with the cut's index and the model, so that
-one recorded life gives the same ones each time; every state of a cut that has few enough (Choices); and a file's
-length without its unsynced bytes, which read back as zeros, among the data choices.
+one recorded life gives the same ones each time; every state of a cut that has few enough (Choices); a file's
+length without its unsynced bytes, which read back as zeros, among the data choices; and, under posix, a rename kept in
+part: its new name on the disk and its old one not yet removed, both names of one file, as a file system that writes
+a rename as two changes of its folder may keep it (the new entry is written first, so that a cut never loses the file).
 
 The order service's files (services/) stand for a service elsewhere, whose disk keeps what it was told: they are
 whole at every cut. Folders whose files are written by streams that the recorder cannot follow (a download cache) are
@@ -42,12 +44,13 @@ MOST_WHOLE = 1 << 12
 class Beyond:
     """The states tried beside the family: RANDOM more of each cut, drawn from SEED, and every state of a cut that has
     at most WHOLE of them (0: none); with LENGTHS, the family's data choices take a file's length without its unsynced
-    bytes as well."""
+    bytes as well; with HALVES (posix alone), a rename not synced may be kept in part, in the draw, among every state
+    of a cut, and with each such rename in part beside the names before it, beside all the others, and alone."""
 
-    __slots__ = ("random", "seed", "whole", "lengths")
+    __slots__ = ("random", "seed", "whole", "lengths", "halves")
 
-    def __init__(self, random=0, seed=1, whole=0, lengths=False):
-        self.random, self.seed, self.whole, self.lengths = random, seed, whole, lengths
+    def __init__(self, random=0, seed=1, whole=0, lengths=False, halves=False):
+        self.random, self.seed, self.whole, self.lengths, self.halves = random, seed, whole, lengths, halves
 
 
 def zeros(low, full):
@@ -170,6 +173,16 @@ def snapshot(folder):
                     with open(path, "rb") as file:
                         contents[(status.st_ino, 0)] = file.read()
     return names, contents
+
+
+def in_part(names, op):
+    """A rename of a file kept in part: the new name on the disk, the old one not yet removed."""
+    names[op.paths[1]] = names.get(op.paths[0], ("f", op.ino))
+
+
+def halvable(op):
+    """Whether a rename may be kept in part: a file's (a folder has one name)."""
+    return op.call == "rename" and bool(op.ino)
 
 
 def apply_name(names, op):
@@ -515,8 +528,21 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
                     path = next((p for p, e in names.items() if e == ("f", ino)), f"inode {ino}")
                     add(names, counts, names_how + f"; data: {path} its length without its bytes", False)
 
+    if beyond.halves and model == "posix":
+        for j in (j for j in range(n) if halvable(pending[j])):
+            for label, others in (("those before it", range(j)), ("all the others", (i for i in range(n) if i != j)),
+                                  ("no other", ())):
+                names = dict(durable)
+                for i in sorted([*others, j]):
+                    (in_part if i == j else apply_name)(names, pending[i])
+                how = f"names: {label} of the {n} not synced, {pending[j].describe()} kept in part"
+                add(names, dict(full_counts), how + "; data: all", False)
+                if pending_data:
+                    add(names, dict(durable_counts), how + "; data: none not synced", False)
+
     if beyond.random or beyond.whole:
-        choices = Choices(history, model, durable, durable_counts, pending, full_counts, carried, pending_data)
+        choices = Choices(history, model, durable, durable_counts, pending, full_counts, carried, pending_data,
+                          beyond.halves and model == "posix")
         if beyond.whole and choices.count() <= beyond.whole:
             history.whole.add(k)
             for names, counts, how in choices.every():
@@ -533,15 +559,18 @@ class Choices:
     """Every state of one cut: any choice of the names not synced that the model allows (under posix any subset, else
     a prefix), and with it, for each file whose data is not all synced, any of: all of it, none of it, cut where a
     write ended, or its length without its bytes. Under posix the data is apart from the names; under the others a
-    rename that carries data holds its file's data at least as far as it was then."""
+    rename that carries data holds its file's data at least as far as it was then. With HALVES, a rename of a file
+    may be kept in part as well."""
 
-    def __init__(self, history, model, durable, durable_counts, pending, full_counts, carried, pending_data):
+    def __init__(self, history, model, durable, durable_counts, pending, full_counts, carried, pending_data,
+                 halves=False):
         self.history, self.model, self.durable, self.durable_counts = history, model, durable, durable_counts
         self.pending, self.full, self.carried, self.files = pending, full_counts, carried, sorted(pending_data)
+        self.halvable = [j for j, op in enumerate(pending) if halves and halvable(op)]
 
     def name_choices(self):
         n = len(self.pending)
-        return 1 << n if self.model == "posix" else n + 1
+        return (1 << n) * 3 ** len(self.halvable) // 2 ** len(self.halvable) if self.model == "posix" else n + 1
 
     def count(self):
         total = self.name_choices()
@@ -555,13 +584,13 @@ class Choices:
             return [full]
         return list(range(low, full + 1)) + [zeros(low, full)]
 
-    def state(self, chosen, pick):
-        """The state of the names CHOSEN (indices into the pending), with each file's data as PICK(ino, choices)
-        says."""
+    def state(self, chosen, pick, halves=()):
+        """The state of the names CHOSEN (indices into the pending), those of HALVES kept in part, with each file's
+        data as PICK(ino, choices) says."""
         names, least = dict(self.durable), dict(self.durable_counts)
         for j in chosen:
             op = self.pending[j]
-            apply_name(names, op)
+            (in_part if j in halves else apply_name)(names, op)
             if op.call == "rename" and op.ino and self.model != "posix" and (self.model == "renames" or op.replaces):
                 least[op.ino] = max(least.get(op.ino, 0), self.carried[op.index])
         counts, parts = dict(self.full), []
@@ -573,27 +602,39 @@ class Choices:
                 low = least.get(ino, 0)
                 parts.append(f"{path} " + ("its length without its bytes" if isinstance(count, tuple) else
                                            f"at {count - low} of its {self.full[ino] - low} writes not synced"))
-        how = f"names: {len(chosen)} of the {len(self.pending)} not synced ({','.join(map(str, chosen))}); data: "
-        return names, counts, how + ("; ".join(parts) or "all")
+        how = f"names: {len(chosen)} of the {len(self.pending)} not synced ({','.join(map(str, chosen))})"
+        if halves:
+            how += f", in part ({','.join(map(str, sorted(halves)))})"
+        return names, counts, how + "; data: " + ("; ".join(parts) or "all")
+
+    def name_sets(self):
+        """Every choice of the names that the model allows: the names applied, and those of them kept in part."""
+        n = len(self.pending)
+        if self.model != "posix":
+            return [(tuple(range(p)), ()) for p in range(n + 1)]
+        sets = []
+        for chosen in (c for size in range(n + 1) for c in itertools.combinations(range(n), size)):
+            split = [j for j in chosen if j in self.halvable]
+            for size in range(len(split) + 1):
+                sets += [(chosen, halves) for halves in itertools.combinations(split, size)]
+        return sets
 
     def every(self):
-        n = len(self.pending)
-        if self.model == "posix":
-            name_sets = [c for size in range(n + 1) for c in itertools.combinations(range(n), size)]
-        else:
-            name_sets = [tuple(range(p)) for p in range(n + 1)]
-        for chosen in name_sets:
+        for chosen, halves in self.name_sets():
             # The least data that a file may hold follows the names chosen (a rename that carries it).
-            least = self.state(chosen, lambda _ino, options: options[0])[1]
+            least = self.state(chosen, lambda _ino, options: options[0], halves)[1]
             options = [self.data_choices(ino, least[ino]) for ino in self.files]
             for combination in itertools.product(*options):
                 picked = dict(zip(self.files, combination))
-                yield self.state(chosen, lambda ino, _options: picked[ino])
+                yield self.state(chosen, lambda ino, _options: picked[ino], halves)
 
     def draw(self, rng):
         n = len(self.pending)
+        halves = ()
         if self.model == "posix":
             chosen = tuple(j for j in range(n) if rng.random() < 0.5)
+            # A rename kept is kept in part one time in three.
+            halves = tuple(j for j in chosen if j in self.halvable and rng.randrange(3) == 0)
         else:
             chosen = tuple(range(rng.randint(0, n)))
 
@@ -606,4 +647,4 @@ class Choices:
             if kind == 3 and len(options) > 3:
                 return options[rng.randint(1, len(options) - 3)]
             return (options[-2], options[0], options[-1], options[0])[kind]
-        return self.state(chosen, pick)
+        return self.state(chosen, pick, halves)

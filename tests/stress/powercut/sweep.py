@@ -14,14 +14,16 @@ coins and pearls that they show and what the life gave of every member of the cl
 the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
-             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--beyond-only]
+             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--beyond-only]
              [--slice K/N] [--life WORK] [--work FOLDER] [--keep] [--list] [--count]
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
 commit that stages a SAVE given with --focus; --count only counts the states. The family of states of each cut is
 bounded (states.py); --random N tries N more of each cut, drawn from --seed (the same each time), --whole every state
 of each cut that has few enough, and --lengths takes a file's length without its unsynced bytes among the family's
-data choices (random and whole states take it always); --beyond-only starts on those alone. The failures name the state, what lay on the disk and what the
+data choices (random and whole states take it always); --halves, under posix, lets a rename not synced be kept in
+part (its new name and its old, one file) among those states and beside the names before it, the others, or none;
+--beyond-only starts on those alone. The failures name the state, what lay on the disk and what the
 start found.
 
 A long sweep can be run in parts: --life WORK takes the recorded lives from the --work folder of an earlier run (one
@@ -405,10 +407,18 @@ class Runner:
         status, output = self.drive(folder, START)
         found = findings(folder, output, selectors)
         aside = sorted(name for name in os.listdir(folder) if ".bad" in name)
+        left = left_staged(folder)
         if not self.options.keep:
             shutil.rmtree(folder, ignore_errors=True)
         last = output.strip().splitlines()[-1] if output.strip() else ""
-        return status, found, aside, last
+        return status, found, aside, last, left
+
+
+def left_staged(folder):
+    """The staged names that a start which ended well left in the folder: the next start would take them for a commit
+    under way (a .new of an older text placed over a save), so a start leaves none."""
+    return sorted(name for name in os.listdir(folder)
+                  if name.endswith((".tmp", ".new")) or name.startswith("saves.journal") and ".bad" not in name)
 
 
 def quote(text):
@@ -551,11 +561,13 @@ def judge(options, runner, name, history):
                           flush=True)
         bad, bad_beyond, aside, shown = 0, 0, 0, 0
         for key in chosen:
-            status, found, set_aside, last = results[key]
+            status, found, set_aside, last, left = results[key]
             aside += bool(set_aside)
             reason = None
             if status != 0:
                 reason = f"the start failed ({status}): {last}"
+            elif left:
+                reason = "the start left staged names behind: " + ", ".join(left)
             else:
                 for cut in where[key]:
                     if not any(results[ref][0] == 0 and results[ref][1] == found for _, ref in wanted[cut.index]):
@@ -723,6 +735,8 @@ def main():
                              "sweep; with --life, the slices of one life make the whole sweep")
     parser.add_argument("--life", metavar="WORK",
                         help="take each scenario's recorded life from the --work folder of an earlier run")
+    parser.add_argument("--halves", action="store_true",
+                        help="under posix, a rename not synced may be kept in part (both its names, one file)")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
@@ -738,7 +752,7 @@ def main():
     options.recorder = os.path.abspath(
         options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
     options.model = options.model or list(states.MODELS)
-    options.beyond = states.Beyond(options.random, options.seed, options.whole, options.lengths)
+    options.beyond = states.Beyond(options.random, options.seed, options.whole, options.lengths, options.halves)
     options.scenario = options.scenario or list(SCENARIOS)
     for name in options.scenario + options.model:
         if name not in SCENARIOS and name not in states.MODELS:
