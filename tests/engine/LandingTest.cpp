@@ -204,6 +204,92 @@ TEST_F(LandingTest, AClaimDoesNotWaitForTheFrameCommitBeforeIt) {
     EXPECT_EQ(disk({"shot.dat", "prize.dat", "prize.dat.prev"}), (std::vector<std::string>{"s2", "p1", "p1"}));
 }
 
+// Holds the writer's thread inside the commit that it takes next, until let go (or a generous deadline passes, should
+// the game's thread wait for it).
+class HeldWriter {
+public:
+    HeldWriter() {
+        Files::watchCommitSteps([this](int) {
+            std::unique_lock lock(mutex_);
+            changed_.wait_for(lock, std::chrono::seconds(60), [this] { return released_; });
+        });
+    }
+    ~HeldWriter() {
+        letGo();
+        Files::finishSaves();
+        Files::watchCommitSteps({});
+    }
+    void letGo() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+};
+
+// A claim behind a frame's commit lands, synced and with both generations of its saves alike, whatever comes before
+// its commit is handed over: a frame's end with the writer free, a save at once, the game going to the background or
+// leaving, a second claim, or the frame's commit failing first (the claim's commit then carries it). The claim is told
+// a frame later as ever, with its prize on disk.
+TEST_F(LandingTest, AClaimBehindAFrameLandsWhateverComesFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Told>& told)> meanwhile;
+        bool frameFails = false;
+    };
+    const std::vector<Case> cases = {
+        {"the next frame's end", [](std::vector<Told>&) {}},
+        {"a save at once", [](std::vector<Told>&) { ASSERT_TRUE(Files::writeSave("other.dat", "o1")); }},
+        {"the background", [](std::vector<Told>&) { Files::syncSaves(); }},
+        {"leaving", [](std::vector<Told>&) { ASSERT_TRUE(Files::finishSaves()); }},
+        {"a second claim",
+         [this](std::vector<Told>& told) {
+             Files::queueSave("other.dat", "o1");
+             Files::syncSavesThen(record(told, {"other.dat", "other.dat.prev"}));
+         }},
+        {"a failed frame's commit", [](std::vector<Told>&) { Files::savesFailedSince(0); }, true},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        const std::string prize = std::string(item.name) + ".dat";
+        ASSERT_TRUE(Files::writeSave(prize, "p0"));
+        ASSERT_TRUE(Files::writeSave("other.dat", "o0"));
+        ASSERT_TRUE(Files::finishSaves());
+        // The frame that committed at once ends with its own commit, before the writer is held.
+        Files::endFrame();
+        const std::string shot = item.frameFails ? std::string(1000, 's') : "s1";
+        std::vector<Told> told;
+        {
+            HeldWriter writer;
+            onFullDisk(
+                [&] {
+                    Files::queueSave("shot.dat", shot);
+                    Files::endFrame();
+                    {
+                        SaveTogether claim(true);
+                        Files::queueSave(prize, "p1");
+                        claim.commitThen(record(told, {prize, prize + ".prev", "shot.dat"}));
+                    }
+                    writer.letGo();
+                    item.meanwhile(told);
+                },
+                item.frameFails ? 100 : RLIM_INFINITY);
+            Files::endFrame();
+            Files::endFrame();
+        }
+        ASSERT_FALSE(told.empty());
+        for (const Told& claim : told) EXPECT_TRUE(claim.landed);
+        EXPECT_EQ(told[0].onDisk, (std::vector<std::string>{"p1", "p1", shot}));
+        if (told.size() > 1) {
+            EXPECT_EQ(told[1].onDisk, (std::vector<std::string>{"o1", "o1"}));
+        }
+    }
+}
+
 // A commit that cannot land tells the claim so, a frame later as well, and changes nothing on disk; it stays held, so
 // that the claim lands whole with a later commit once there is room.
 TEST_F(LandingTest, AClaimThatCannotLandIsToldSo) {
