@@ -43,38 +43,54 @@ bool isLinkLeftOver(const SaveFolder& folder, const std::string& save, const std
     return folder.sameFile(name, save) || folder.sameFile(name, save + std::string(kPrevious));
 }
 
+// A text of the last commit that is a file and cannot be read for a fault of the disk (a failing read, a file the
+// player's account may not read): the commit can be neither finished nor dropped on what it holds, so the start
+// stops, as it does for a journal that it cannot read. The first such file, with its error.
+struct Unreadable {
+    int error = 0;
+    std::string name;
+};
+
+SaveFolder::Reading readText(const SaveFolder& folder, const std::string& name, Unreadable& unreadable) {
+    SaveFolder::Reading reading = folder.read(name);
+    if (!reading.text && reading.error != EFBIG && unreadable.error == 0 &&
+        folder.kind(name) == SaveFolder::Kind::Regular)
+        unreadable = {reading.error, name};
+    return reading;
+}
+
 // Whether the text staged under `generation` (NAME or NAME.prev), or else in its place, is the one the journal says.
 bool readsBack(const SaveFolder& folder, const std::string& generation, const Journal::Check& check,
-               bool placedCounts) {
+               bool placedCounts, Unreadable& unreadable) {
     for (const std::string_view ending : {kDecided, kStaged}) {
         const std::string name = generation + std::string(ending);
         if (folder.kind(name) == SaveFolder::Kind::Absent) continue;
-        const SaveFolder::Reading reading = folder.read(name);
+        const SaveFolder::Reading reading = readText(folder, name, unreadable);
         return reading.text && Journal::checkOf(*reading.text) == check;
     }
     if (!placedCounts) return true;
-    const SaveFolder::Reading reading = folder.read(generation);
+    const SaveFolder::Reading reading = readText(folder, generation, unreadable);
     return reading.text && Journal::checkOf(*reading.text) == check;
 }
 
 // Every staged text of the commit reads back whole: each save's own, staged or already in place, and a previous
 // generation of the new text where one is still staged.
-bool readsBackWhole(const SaveFolder& folder, const Journal& journal) {
+bool readsBackWhole(const SaveFolder& folder, const Journal& journal, Unreadable& unreadable) {
     return std::ranges::all_of(journal.entries, [&](const Journal::Entry& entry) {
         if (entry.removal || !entry.check) return true;
-        if (!readsBack(folder, entry.name, *entry.check, true)) return false;
+        if (!readsBack(folder, entry.name, *entry.check, true, unreadable)) return false;
         return entry.previous != Journal::Previous::NewText ||
-               readsBack(folder, entry.name + std::string(kPrevious), *entry.check, false);
+               readsBack(folder, entry.name + std::string(kPrevious), *entry.check, false, unreadable);
     });
 }
 
 // Whether a save of the commit has been placed whole: its text staged no more, and the save that text. One placed
 // before its text reached the disk (empty, as a cut leaves it) is read from its previous generation, which is the one
 // from before the commit, so dropping the rest still leaves the commit before.
-bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged& staged) {
+bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged& staged, Unreadable& unreadable) {
     return std::ranges::any_of(journal.entries, [&](const Journal::Entry& entry) {
         if (entry.removal || !entry.check || hasAny(staged, entry.name, "")) return false;
-        const SaveFolder::Reading reading = folder.read(entry.name);
+        const SaveFolder::Reading reading = readText(folder, entry.name, unreadable);
         return reading.text && !reading.text->empty() && Journal::checkOf(*reading.text) == *entry.check;
     });
 }
@@ -205,10 +221,13 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     // them has changed, and it is dropped whole; once its renames had begun, the staged files decide,
     // and of those it names, one that does not read back as it says is dropped rather than placed.
     std::optional<Journal> torn;
-    if (journal && !readsBackWhole(folder, *journal)) {
+    Unreadable unreadable;
+    if (journal && !readsBackWhole(folder, *journal, unreadable)) {
+        if (unreadable.error != 0) return failure(unreadable.error, unreadable.name);
+        const bool untouched = !renamesBegun(folder, *journal, staged, unreadable);
+        if (unreadable.error != 0) return failure(unreadable.error, unreadable.name);
         outcome.torn = true;
         torn = std::exchange(journal, std::nullopt);
-        const bool untouched = !renamesBegun(folder, *torn, staged);
         log(folder.pathOf(journalName), ": the texts of the last commit did not all read back whole; ",
             untouched ? "it is dropped" : "its renames had begun: the staged files decide");
         if (untouched) {
