@@ -205,7 +205,7 @@ sweep_file_mode() {
         for file in "$storage_dir/$profile"/*.dat "$storage_dir/$profile"/*.json; do
             name=${file##*/}
             ((++n))
-            ((short)) && [[ " $saves " != *" $name "* ]] && continue
+            ((short)) && [[ " $unreadable_saves " != *" $name "* ]] && continue
             echo "file-mode $profile-mode-$n|unreadable_case $profile-mode-$n $profile mode $name '$reference'"
             [[ -f $file.prev ]] &&
                 echo "file-mode-both $profile-mode-both-$n|unreadable_case $profile-mode-both-$n $profile mode-both $name '$reference'"
