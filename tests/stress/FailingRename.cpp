@@ -1,9 +1,14 @@
 // Preloaded into the game by tools/stress (powercut), it makes one commit fail halfway through its renames: after the
 // driver's first printed line, the first rename of NAME.tmp to NAME.new (NAME in TIDELORN_FAILING_RENAME) fails with
 // EIO, as a failing disk does, so that the commit stops with some of its files renamed and the others still staged.
+// With TIDELORN_FAILING_UNDO_SYNC=N the disk fails its undoing too: once a .new file has been removed after that
+// rename, the next N syncs of a folder fail with EIO, so that those removals may still be in the system's cache when
+// the staged files beside them go.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -17,7 +22,8 @@ namespace {
 
 using shim::next;
 
-std::atomic<bool> printed{false}, failed{false};
+std::atomic<bool> printed{false}, failed{false}, undone{false};
+std::atomic<int> syncsFailed{0};
 
 std::string baseName(const char* path) {
     const char* slash = path ? std::strrchr(path, '/') : nullptr;
@@ -33,6 +39,22 @@ bool fails(const char* from, const char* to) {
     if (save.empty() || !printed || failed) return false;
     if (baseName(from) != save + ".tmp" || baseName(to) != save + ".new") return false;
     return !failed.exchange(true);
+}
+
+// Whether this sync is one of the undoing's that fail: the first N of a folder after a .new file went.
+bool syncFails(int file) {
+    static const int failing = [] {
+        const char* count = std::getenv("TIDELORN_FAILING_UNDO_SYNC");
+        return count ? std::atoi(count) : 0;
+    }();
+    struct stat status {};
+    if (!undone || syncsFailed >= failing || fstat(file, &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    return syncsFailed.fetch_add(1) < failing;
+}
+
+void noteRemoval(const char* path) {
+    const std::string name = baseName(path);
+    if (failed && name.size() > 4 && name.ends_with(".new")) undone = true;
 }
 
 int fail() {
@@ -57,6 +79,30 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
     static const auto real = next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
     return fails(from, to) ? fail() : real(fromFolder, from, toFolder, to, flags);
+}
+
+int unlink(const char* path) {
+    static const auto real = next<int (*)(const char*)>("unlink");
+    const int result = real(path);
+    if (result == 0) noteRemoval(path);
+    return result;
+}
+
+int unlinkat(int folder, const char* path, int flags) {
+    static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
+    const int result = real(folder, path, flags);
+    if (result == 0) noteRemoval(path);
+    return result;
+}
+
+int fsync(int file) {
+    static const auto real = next<int (*)(int)>("fsync");
+    return syncFails(file) ? fail() : real(file);
+}
+
+int fdatasync(int file) {
+    static const auto real = next<int (*)(int)>("fdatasync");
+    return syncFails(file) ? fail() : real(file);
 }
 
 // The driver's printed lines: the first marks where the piece's claim begins.

@@ -1,12 +1,13 @@
 # The unreadable part of tools/stress (docs/stress.md), sourced by it after storage.sh: saves that exist and cannot be
-# read. On a copy of each of the storage sweeps' players, a start meets one file that fails: every open and read of a
-# file of the data folder in turn fails with EIO, and from then on every one of that file (FailingReads, preloaded;
-# with its previous generation too in `eio-both`), or one save, alone or with its previous generation, may not be read
-# by the player's account (the start runs as nobody, the file is root's). The start must stop with one line that
-# names the file, and leave the folder as it was, byte for byte (but for the lock, the services' own files and the
-# cache of downloads); the next start on the healthy disk must find what a start finds that met no fault. A file that
-# the start read whole and that fails later (a sync opens it again), or that the start wrote itself, is a failing disk
-# for the saves that follow, and the start may go on.
+# read. On a copy of each of the storage sweeps' players (and, for EIO, of the open one killed halfway through placing
+# a commit), a start meets one file that fails: every open and read of a file of the data folder in turn fails with
+# EIO, and from then on every one of that file (FailingReads, preloaded; with its previous generation too in
+# `eio-both`), or one save, alone or with its previous generation, may not be read by the player's account (the start
+# runs as nobody, the file is root's). The start must stop with one line that names the file, and leave the folder as
+# it was, byte for byte (but for the lock, the services' own files and the cache of downloads), or, on the killed
+# player, with that commit finished and nothing more; the next start on the healthy disk must find what a start finds
+# that met no fault. A file that the start read whole and that fails later (a sync opens it again), or that the start
+# wrote itself, is a failing disk for the saves that follow, and the start may go on.
 
 unreadable_saves="$storage_money_saves DailyLand.dat"
 
@@ -91,6 +92,9 @@ unreadable_case() {
     # A file read whole that fails later is a failing disk: the start may have committed before it met it again, and
     # the next healthy start tells whether anything was lost.
     [[ -n $failed ]] && ! ((read_whole)) && changed=$(diff <(echo "$before") <(unreadable_look "$data") | sed -n 's/^[<>] [0-9a-f]*  //p' | sort -u | head -n 4 | tr '\n' ' ')
+    # The killed player's start may have finished the last commit before it met the file, and done nothing else.
+    [[ -n $changed && $profile == killed ]] &&
+        diff -q <(unreadable_look "$data") "$storage_dir/killed.finished.look" >/dev/null && changed=""
     [[ -z $changed ]] || fault+=" it changed $changed;"
     if [[ $how == mode* ]]; then
         chown nobody:nogroup "$data/$what" "$data/$what.prev" 2>/dev/null
@@ -113,17 +117,74 @@ unreadable_calls() {
     cat "$copy.calls"
 }
 
+# The killed player: the open player's start killed just after the first save of a commit of several was renamed
+# into place, its other files still staged beside the journal, so that the next start reads the commit's texts,
+# staged and placed, before it finishes it.
+unreadable_killed() {
+    local dir=$storage_dir/killed at
+    [[ -d $dir ]] && return 0
+    rm -rf "$dir.look" && cp -a "$storage_dir/open" "$dir.look" && rm -f "$dir.look/lock"
+    (env TIDELORN_KILL_AT_RENAME=0 TIDELORN_RENAME_LOG="$dir.renames" LD_PRELOAD="$(storage_shim KillAtRename)" \
+        "$optimised" --data-dir "$dir.look" --clock "$claims_clock" "$here/claims/damaged-start.inc") >"$dir.look.log" 2>&1
+    # The commit that stages the most files (the credit of the order), and the rename after its first save in place:
+    # its next previous generation or save, of a file staged as .new.
+    at=$(awk '$1 != "rename" { next } { name[++n] = $2 } $2 == "saves.journal" { journal[++commits] = n }
+        END {
+            for (c = 1; c <= commits; ++c) {
+                count = 0
+                for (i = journal[c] + 1; i <= n && name[i] != "saves.journal"; ++i) if (name[i] ~ /\.new$/) ++count
+                if (count > most) { most = count; chosen = journal[c] }
+            }
+            split("", staged); placed = 0
+            for (i = chosen + 1; i <= n && name[i] != "saves.journal"; ++i) {
+                if (name[i] ~ /\.new$/) { staged[name[i]] = 1; continue }
+                if (placed && staged[name[i] ".new"]) { print i; exit }
+                if (staged[name[i] ".new"] && name[i] !~ /\.prev$/) placed = 1
+            }
+        }' "$dir.renames")
+    [[ -n $at ]] || { echo "the open player's start places no commit of several saves"; return 1; }
+    cp -a "$storage_dir/open" "$dir" && rm -f "$dir/lock"
+    { (env TIDELORN_KILL_AT_RENAME="$at" LD_PRELOAD="$(storage_shim KillAtRename)" "$optimised" --data-dir "$dir" \
+        --clock "$claims_clock" "$here/claims/damaged-start.inc") >"$dir.log" 2>&1; } 2>/dev/null
+    rm -f "$dir/lock"
+    [[ -f $dir/saves.journal ]] || { echo "the killed player has no journal (killed at rename $at)"; return 1; }
+    # The folder once a start has finished that commit and done nothing else: a start that stops at a save it cannot
+    # read after it may leave that (its renames come first, each to a .new or of a file staged as .new; it is killed
+    # at the next).
+    rm -rf "$dir.finished" && cp -a "$dir" "$dir.finished"
+    (env TIDELORN_KILL_AT_RENAME=0 TIDELORN_RENAME_LOG="$dir.finished.renames" LD_PRELOAD="$(storage_shim KillAtRename)" \
+        "$optimised" --data-dir "$dir.finished" --clock "$claims_clock" "$here/claims/damaged-start.inc") >/dev/null 2>&1
+    at=$(awk -v dir="$dir" '$1 != "rename" { next } { ++n } $2 == ".probe.moved" || $2 ~ /\.new$/ { next }
+        { if (system("test -e \"" dir "/" $2 ".new\"") != 0) { print n; exit } }' "$dir.finished.renames")
+    rm -rf "$dir.finished" && cp -a "$dir" "$dir.finished"
+    { (env TIDELORN_KILL_AT_RENAME="$at" LD_PRELOAD="$(storage_shim KillAtRename)" "$optimised" \
+        --data-dir "$dir.finished" --clock "$claims_clock" "$here/claims/damaged-start.inc") >/dev/null 2>&1; } 2>/dev/null
+    unreadable_look "$dir.finished" | grep -v '\.tmp$' >"$dir.finished.look"
+    [[ -f $dir.finished/saves.journal ]] && { echo "a start on the killed player did not finish its commit"; return 1; }
+    return 0
+}
+
 # EIO at every open and read of a start, each file failing from then on; with its previous generation too.
 sweep_eio() {
-    local profile n kind name reference
-    for profile in settled open; do
+    local profile n kind name reference saves line why
+    # Not made: one case that fails with the reason.
+    why=$(unreadable_killed) || { echo "eio killed-eio|echo '$why' >$storage_dir/cases/killed-eio.result"; return; }
+    for profile in settled open killed; do
+        saves=$unreadable_saves
+        # The killed player's short form adds the saves of its commit already in place, whose reads decide whether
+        # the start finishes the commit.
+        if [[ $profile == killed ]]; then
+            while read -r line; do
+                [[ -f $storage_dir/killed/$line && ! -e $storage_dir/killed/$line.new ]] && saves+=" $line"
+            done <"$storage_dir/killed/saves.journal"
+        fi
         reference=$(unreadable_reference "$profile")
         [[ $reference == "0 "* ]] || { echo "eio $profile-eio|echo 'a start fails: $(tail -n 1 "$storage_dir/reference-$profile-root.log")' >$storage_dir/cases/$profile-eio.result"; continue; }
         n=0
         while read -r kind name; do
             [[ $kind == close ]] && continue
             ((++n))
-            ((short)) && [[ " $unreadable_saves " != *" $name "* ]] && continue
+            ((short)) && [[ " $saves " != *" $name "* ]] && continue
             echo "eio $profile-eio-$n|unreadable_case $profile-eio-$n $profile eio $n '$reference'"
             [[ -f $storage_dir/$profile/$name.prev ]] || continue
             echo "eio-both $profile-eio-both-$n|unreadable_case $profile-eio-both-$n $profile eio-both $n '$reference'"

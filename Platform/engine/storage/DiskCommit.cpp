@@ -112,15 +112,22 @@ Journal::Previous previousOf(const SaveFolder& folder, const DiskCommit::Change&
 
 // Staged files of a commit that failed and could not be removed then: a commit begins only beside none, so that no
 // left-over can be taken for a part of it.
-// The decided ones go first, and their removals reach the disk before the others go, as in `unstage`.
+// The decided ones go first, and their removals reach the disk before the others go, as in `unstage`. So does any
+// removal made before: an undoing whose sync failed leaves only staged files to be seen here, and its decided files'
+// removals still in the system's cache, where a cut may lose them while it keeps the staged files' removals.
 DiskCommit::Outcome clearLeftOvers(SaveFolder& folder) {
     const std::vector<std::string> names = folder.names();
+    bool synced = false;
     for (const bool decided : {true, false}) {
         bool removed = false;
         for (const std::string& name : names) {
             const auto staged = nameOf(name);
             if (name != kJournalStaged && !staged) continue;
             if ((staged && staged->ending == kDecided) != decided) continue;
+            if (!decided && !synced) {
+                if (const int error = folder.sync()) return failure(error, folder.path());
+                synced = true;
+            }
             if (folder.kind(name) != SaveFolder::Kind::Regular) {
                 if (!folder.setAside(name)) return failure(EISDIR, name);
             } else if (const int error = folder.remove(name)) {
@@ -130,6 +137,7 @@ DiskCommit::Outcome clearLeftOvers(SaveFolder& folder) {
         }
         if (decided && removed) {
             if (const int error = folder.sync()) return failure(error, folder.path());
+            synced = true;
         }
     }
     return {};

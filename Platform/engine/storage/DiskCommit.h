@@ -7,7 +7,9 @@
 //     commit does (a claim's), else a hard link to the save as it is (a copy where the folder has no hard links). A
 //     removal stages an empty NAME.removed.tmp. Whatever lies in a save's place and is not a regular file is moved
 //     aside first; a save that refuses changes stops the commit here, and so does a staged file of a failed commit that
-//     cannot be removed. Nothing of the saves has changed yet, so any failure only removes what was staged.
+//     cannot be removed (those that can go only once the folder is synced, so that no earlier removal of a .new file
+//     is left in the system's cache behind them). Nothing of the saves has changed yet, so any failure only removes
+//     what was staged.
 //  2. The journal (see Journal), with each new text's length and checksum, written whole and renamed into place: from
 //     here the commit is decided.
 //  3. Each staged file is renamed from .tmp to .new, then each .new over its save (the previous generation first),
@@ -20,10 +22,11 @@
 // under way, whole: nothing of a commit is ever left only in the system's cache.
 //
 // At a start, a whole journal is finished by its renames once every text it names reads back whole, staged or already
-// in place; when one does not (a power cut before it reached the disk) the commit is dropped whole. A staged file of
-// no entry is a left-over of a failed commit and is dropped. A journal that is damaged, cut or missing, whose kinds
-// contradict the staged files, or that names a file too long to stage or one that is no save, is not trusted: the
-// staged files decide. A .tmp left means that no staged file had reached .new yet, so nothing of the saves had
+// in place; when one does not (a power cut before it reached the disk) the commit is dropped whole, and when one is a
+// file that cannot be read for a fault of the disk the start stops, the commit neither finished nor dropped. A staged
+// file of no entry is a left-over of a failed commit and is dropped. A journal that is damaged, cut or missing, whose
+// kinds contradict the staged files, or that names a file too long to stage or one that is no save, is not trusted:
+// the staged files decide. A .tmp left means that no staged file had reached .new yet, so nothing of the saves had
 // changed: everything staged is dropped (the .new files first, so that a kill while dropping drops again). Only .new
 // files left means the commit was decided and its renames had begun: they are finished, but for an empty .new, which
 // is what a cut leaves of a text that never reached the disk. Either way the saves lie at one whole commit, the one

@@ -28,7 +28,9 @@ test_powercut() {
     # whose first print falls inside the commit of its page, on every state of ext4's default; the ladder level's
     # prize and a part of the day's task, shown by the catch that pays them, on every tenth (what their last print
     # shows must be on the disk at every cut after it); the VIP gift whose commit a failing disk stops halfway through
-    # its renames, under posix, on every tenth state and every state from that commit to the one that lands it; the
+    # its renames, under posix, on every tenth state and every state from that commit to the one that lands it, and
+    # the same with the folder's syncs failing from its undoing on, so that the next commit begins beside the staged
+    # files that the undoing left and its removals of the .new files still in the cache; the
     # start that drops the VIP gift's commit after a journal that it distrusts, under posix, on every tenth state and
     # every state of its removals of that commit's staged files (a cut that keeps some of them is one state in
     # hundreds).
@@ -40,6 +42,7 @@ test_powercut() {
         "--scenario fish-pond --model ordered --every ${powercut_every:-1}" \
         "--scenario level-task --model ordered --every ${powercut_every:-10}" \
         "--scenario failed-rename --model posix --every ${powercut_every:-10} --focus SkillPropInfo.dat" \
+        "--scenario failed-undo --model posix --every ${powercut_every:-10} --focus SkillPropInfo.dat" \
         "--scenario day-part --model ordered --every ${powercut_every:-10}" \
         "--scenario torn-journal --model posix --every ${powercut_every:-10} --focus UserDefaults.json"
 }

@@ -110,6 +110,8 @@ SCENARIOS = {
     "play": (None, os.path.join(HERE, "play.inc")),
     "level-task": (None, os.path.join(STRESS, "claims", "level-task.inc")),
     "failed-rename": (None, os.path.join(HERE, "failed-rename.inc")),
+    # The same commit stopped halfway, and the syncs of the folder failing from its undoing on, three of them.
+    "failed-undo": (None, os.path.join(HERE, "failed-rename.inc")),
     "torn-journal": (killed_claim, START),
     "day-part": (None, os.path.join(STRESS, "claims", "day-part.inc")),
     "day-task": (None, os.path.join(STRESS, "claims", "day-task.inc")),
@@ -127,6 +129,8 @@ CLAIM_OF = {"torn-journal": os.path.join(STRESS, "claims", "vip-gift.inc")}
 # A scenario whose life runs on a disk that misbehaves: the shim preloaded beside the recorder, and its settings.
 LIFE_SHIMS = {
     "failed-rename": ("libtidelorn-failing-rename.so", {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat"}),
+    "failed-undo": ("libtidelorn-failing-rename.so",
+                    {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat", "TIDELORN_FAILING_UNDO_SYNC": "3"}),
 }
 
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
