@@ -149,8 +149,35 @@ void HolidayActive_QX_Layer::lookUpPageAhead() {
     if (const PagePlace* page = firstPage()) page->lookUp();
 }
 
+void HolidayActive_QX_Layer::decodeAhead(PicturesAhead& ahead) {
+    ahead.askForLayout(kLayout);
+}
+
+void HolidayActive_QX_Layer::decodePageAhead(PicturesAhead& ahead) {
+    if (const PagePlace* page = firstPage()) ahead.askForLayout(page->layout);
+}
+
+// Once the page shown has its pictures, those of the others that its buttons open, the next ones in the list first,
+// a page a frame.
+void HolidayActive_QX_Layer::decodePagesAhead() {
+    if (DialogPictures::waiting() > 0) return;
+    const auto shown = std::ranges::find(m_listed, m_showIndex);
+    const size_t first = shown == m_listed.end() ? 0 : shown - m_listed.begin() + 1;
+    for (; m_pagesAskedAhead < m_listed.size(); ++m_pagesAskedAhead) {
+        const int index = m_listed[(first + m_pagesAskedAhead) % m_listed.size()];
+        if (index == m_showIndex) continue;
+        if (const auto page = std::ranges::find(kPages, index, &PagePlace::activity); page != kPages.end()) {
+            m_pagesAhead.askForLayout(page->layout);
+            ++m_pagesAskedAhead;
+            return;
+        }
+    }
+    unschedule(&HolidayActive_QX_Layer::decodePagesAhead);
+}
+
 void HolidayActive_QX_Layer::onExit() {
     DialogBase::onExit();
+    m_pagesAhead.forget();
     postNotification("AutoFire", 0);
 }
 
@@ -199,6 +226,9 @@ void HolidayActive_QX_Layer::UpdateHolidayActive_QX_Layer(int index) {
     m_showIndex = index;
     const auto page = std::ranges::find(kPages, index, &PagePlace::activity);
     if (page != kPages.end()) DialogPictures::pageOpened(panel->addAt(page->create(), page->position, 1, kPageTag));
+    // A page that went let its pictures go: it is asked for again with the rest.
+    m_pagesAskedAhead = 0;
+    schedule(&HolidayActive_QX_Layer::decodePagesAhead);
 }
 
 void HolidayActive_QX_Layer::onUpdateHolidayHint() {
