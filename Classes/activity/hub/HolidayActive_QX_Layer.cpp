@@ -52,17 +52,28 @@ void lookUpPage() {
     if constexpr (requires { Page::lookUpAhead(); }) Page::lookUpAhead();
 }
 
+// What a page draws beyond its layout, decoded ahead where the page says what that is.
+template <class Page>
+std::vector<std::string> picturesOfPage() {
+    if constexpr (requires { Page::picturesAhead(); }) {
+        return Page::picturesAhead();
+    } else {
+        return {};
+    }
+}
+
 struct PagePlace {
     ActivityIndex activity;
     Node* (*create)();
     std::string_view layout;
     void (*lookUp)();
+    std::vector<std::string> (*pictures)();
     Point position;
 };
 
 template <class Page>
 constexpr PagePlace place(ActivityIndex activity, Point position) {
-    return {activity, makePage<Page>, Page::kLayout, lookUpPage<Page>, position};
+    return {activity, makePage<Page>, Page::kLayout, lookUpPage<Page>, picturesOfPage<Page>, position};
 }
 
 // A layout is centred on the screen, so each page's has the "size" that brings its bottom left corner from this
@@ -154,7 +165,10 @@ void HolidayActive_QX_Layer::decodeAhead(PicturesAhead& ahead) {
 }
 
 void HolidayActive_QX_Layer::decodePageAhead(PicturesAhead& ahead) {
-    if (const PagePlace* page = firstPage()) ahead.askForLayout(page->layout);
+    if (const PagePlace* page = firstPage()) {
+        ahead.askForLayout(page->layout);
+        ahead.askFor(page->pictures());
+    }
 }
 
 // Once the page shown has its pictures, those of the others that its buttons open, the next ones in the list first,
@@ -168,6 +182,7 @@ void HolidayActive_QX_Layer::decodePagesAhead() {
         if (index == m_showIndex) continue;
         if (const auto page = std::ranges::find(kPages, index, &PagePlace::activity); page != kPages.end()) {
             m_pagesAhead.askForLayout(page->layout);
+            m_pagesAhead.askFor(page->pictures());
             ++m_pagesAskedAhead;
             return;
         }

@@ -24,6 +24,14 @@ void PicturesAhead::askForLayout(std::string_view file) {
     if (Layout* built = Layout::load(file)) ask(Pictures::filesDrawnBy(*built));
 }
 
+void PicturesAhead::askFor(const std::vector<std::string>& pictures) {
+    std::vector<Texture*> textures;
+    for (const std::string& name : pictures) {
+        if (const Picture* picture = Pictures::find(name); picture && picture->texture) textures.push_back(picture->texture);
+    }
+    ask(textures);
+}
+
 void PicturesAhead::forget() {
     for (Texture* texture : m_asked) {
         if (!texture->isLoaded() && !texture->isArriving() && !texture->isHeld()) texture->forgetWarmed();

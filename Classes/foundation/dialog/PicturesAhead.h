@@ -4,6 +4,7 @@
 // is let go when they can no longer be opened, or when this goes.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     // The same for what a layout draws once built, its hidden widgets and its skeletons included: building it takes
     // the game's thread a few milliseconds, so a frame asks for one or two.
     void askForLayout(std::string_view file);
+    // The same for pictures by name; an unknown name is passed over.
+    void askFor(const std::vector<std::string>& pictures);
     // What was asked for and is neither loaded nor held goes unused.
     void forget();
 
