@@ -166,7 +166,11 @@ void UIGame_QX_Layer::greetPlayer() {
         // Halfway there and later, in frames of the table alone, rather than in the frame that opens them.
         after(kActivityHubDelay / 2, [] { HolidayActive_QX_Layer::digestAhead(); });
         after(kActivityHubDelay * 5 / 8, [] { HolidayActive_QX_Layer::lookUpAhead(); });
-        after(kActivityHubDelay * 3 / 4, [] { HolidayActive_QX_Layer::lookUpPageAhead(); });
+        after(kActivityHubDelay * 3 / 4, [this] {
+            HolidayActive_QX_Layer::lookUpPageAhead();
+            HolidayActive_QX_Layer::decodeAhead(m_activitiesAhead);
+        });
+        after(kActivityHubDelay * 7 / 8, [this] { HolidayActive_QX_Layer::decodePageAhead(m_activitiesAhead); });
         trace("activities due");
     }
 }

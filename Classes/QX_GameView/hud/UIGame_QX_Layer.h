@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "QX_GameView/base/BaseView_QX_Layer.h"
+#include "foundation/dialog/PicturesAhead.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 
 class Cannon_QX_Controller;
@@ -301,4 +302,5 @@ private:
     };
     std::vector<CatchFigure> m_catchFigures;  // The numbers over caught fish that still show.
     bool m_columnsStepping = false;
+    PicturesAhead m_activitiesAhead;  // The activities' own pictures, before they open by themselves.
 };

@@ -52,17 +52,28 @@ void lookUpPage() {
     if constexpr (requires { Page::lookUpAhead(); }) Page::lookUpAhead();
 }
 
+// What a page draws beyond its layout, decoded ahead where the page says what that is.
+template <class Page>
+std::vector<std::string> picturesOfPage() {
+    if constexpr (requires { Page::picturesAhead(); }) {
+        return Page::picturesAhead();
+    } else {
+        return {};
+    }
+}
+
 struct PagePlace {
     ActivityIndex activity;
     Node* (*create)();
     std::string_view layout;
     void (*lookUp)();
+    std::vector<std::string> (*pictures)();
     Point position;
 };
 
 template <class Page>
 constexpr PagePlace place(ActivityIndex activity, Point position) {
-    return {activity, makePage<Page>, Page::kLayout, lookUpPage<Page>, position};
+    return {activity, makePage<Page>, Page::kLayout, lookUpPage<Page>, picturesOfPage<Page>, position};
 }
 
 // A layout is centred on the screen, so each page's has the "size" that brings its bottom left corner from this
@@ -149,8 +160,39 @@ void HolidayActive_QX_Layer::lookUpPageAhead() {
     if (const PagePlace* page = firstPage()) page->lookUp();
 }
 
+void HolidayActive_QX_Layer::decodeAhead(PicturesAhead& ahead) {
+    ahead.askForLayout(kLayout);
+}
+
+void HolidayActive_QX_Layer::decodePageAhead(PicturesAhead& ahead) {
+    if (const PagePlace* page = firstPage()) {
+        ahead.askForLayout(page->layout);
+        ahead.askFor(page->pictures());
+    }
+}
+
+// Once the page shown has its pictures, those of the others that its buttons open, the next ones in the list first,
+// a page a frame.
+void HolidayActive_QX_Layer::decodePagesAhead() {
+    if (DialogPictures::waiting() > 0) return;
+    const auto shown = std::ranges::find(m_listed, m_showIndex);
+    const size_t first = shown == m_listed.end() ? 0 : shown - m_listed.begin() + 1;
+    for (; m_pagesAskedAhead < m_listed.size(); ++m_pagesAskedAhead) {
+        const int index = m_listed[(first + m_pagesAskedAhead) % m_listed.size()];
+        if (index == m_showIndex) continue;
+        if (const auto page = std::ranges::find(kPages, index, &PagePlace::activity); page != kPages.end()) {
+            m_pagesAhead.askForLayout(page->layout);
+            m_pagesAhead.askFor(page->pictures());
+            ++m_pagesAskedAhead;
+            return;
+        }
+    }
+    unschedule(&HolidayActive_QX_Layer::decodePagesAhead);
+}
+
 void HolidayActive_QX_Layer::onExit() {
     DialogBase::onExit();
+    m_pagesAhead.forget();
     postNotification("AutoFire", 0);
 }
 
@@ -199,6 +241,9 @@ void HolidayActive_QX_Layer::UpdateHolidayActive_QX_Layer(int index) {
     m_showIndex = index;
     const auto page = std::ranges::find(kPages, index, &PagePlace::activity);
     if (page != kPages.end()) DialogPictures::pageOpened(panel->addAt(page->create(), page->position, 1, kPageTag));
+    // A page that went let its pictures go: it is asked for again with the rest.
+    m_pagesAskedAhead = 0;
+    schedule(&HolidayActive_QX_Layer::decodePagesAhead);
 }
 
 void HolidayActive_QX_Layer::onUpdateHolidayHint() {

@@ -6,6 +6,7 @@
 
 #include "activity/hub/ActivityIndex.h"
 #include "foundation/dialog/DialogBase.h"
+#include "foundation/dialog/PicturesAhead.h"
 
 class HolidayActive_QX_Layer : public DialogBase {
 public:
@@ -20,6 +21,10 @@ public:
     // indexes and the measures of its labels' letters: its own, then its first page's.
     static void lookUpAhead();
     static void lookUpPageAhead();
+    // Has the worker decode, after that, what its own layout draws, and in a later frame what that page's draws, so
+    // that it shows as soon as it has loaded them; the screen lets them go if it never opens it.
+    static void decodeAhead(PicturesAhead& ahead);
+    static void decodePageAhead(PicturesAhead& ahead);
 
     void QX_SetShowDex(int index) { m_showIndex = index; }
 
@@ -43,8 +48,11 @@ private:
     void markChosen(int index);
     void QX_checkDay();
     bool pageIsBusy() const;
+    void decodePagesAhead();
 
     int m_showIndex;
     std::vector<int> m_listed;  // The open activities, in the order of their buttons.
     int64_t m_shownDay = 0;     // A server time on the day that the list shows.
+    PicturesAhead m_pagesAhead;    // The other pages' pictures, while it stands.
+    size_t m_pagesAskedAhead = 0;  // Of the list, counted from the page after the one shown.
 };

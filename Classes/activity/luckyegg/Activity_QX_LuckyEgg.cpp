@@ -22,6 +22,10 @@ constexpr float kHammerSeconds = 0.6f;
 constexpr int kStatisticAnyEgg = 1980;
 constexpr int kStatisticFirstEgg = 1981;
 
+std::string eggPicture(int egg, bool smashed) {
+    return formatText("Img_ActivityLuckyEgg_%d_%d.png", egg, smashed ? 1 : 0);
+}
+
 }  // namespace
 
 void Activity_QX_LuckyEgg::onEnter() {
@@ -39,6 +43,14 @@ void Activity_QX_LuckyEgg::QX_UpdateActivityTime() {
     if (Eggs::share()->QX_CheckActiveInit()) QX_updateUI();
 }
 
+std::vector<std::string> Activity_QX_LuckyEgg::picturesAhead() {
+    std::vector<std::string> pictures;
+    for (int egg = 0; egg < kEggs; ++egg) {
+        for (const bool smashed : {false, true}) pictures.push_back(eggPicture(egg, smashed));
+    }
+    return pictures;
+}
+
 void Activity_QX_LuckyEgg::QX_updateUI() {
     const Eggs* eggs = Eggs::share();
     for (int egg = 0; egg < kEggs; ++egg) {
@@ -49,7 +61,7 @@ void Activity_QX_LuckyEgg::QX_updateUI() {
         smash->setAvailable(status == kTierClaimable);
         show(page::numbered("Btn_Buy_", egg), status == kTierPending);
         setText(page::numbered("Label_", egg), status == kTierClaimed ? "(1/1)" : "(0/1)");
-        ui::setImage(stand, "Egg", formatText("Img_ActivityLuckyEgg_%d_%d.png", egg, status == kTierClaimed ? 1 : 0));
+        ui::setImage(stand, "Egg", eggPicture(egg, status == kTierClaimed));
         ui::show(stand, "Lock", status == kTierPending);
         ui::show(stand, "Rays", status == kTierClaimable);
         page::setPulsing(stand->get("Egg"), status == kTierClaimable, {1.06f, 0.96f});

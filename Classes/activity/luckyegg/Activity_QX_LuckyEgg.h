@@ -1,7 +1,9 @@
 // The lucky eggs' page: three eggs, each unlocked by a coin pack and then smashed with a hammer.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "activity/page/ActivityPage.h"
 
@@ -10,6 +12,9 @@ public:
     static constexpr std::string_view kLayout = "Tidelorn_ActivityLuckyEgg.json";
 
     Activity_QX_LuckyEgg() : ActivityPage(kActivityLuckyEgg) {}
+
+    // Its eggs' pictures, set by its code in either state, for a hub that decodes its pages ahead.
+    static std::vector<std::string> picturesAhead();
 
     void onEnter() override;
 

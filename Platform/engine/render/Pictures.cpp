@@ -224,7 +224,7 @@ void showAll(Node* node, std::vector<Unseen>& changed) {
 
 }  // namespace
 
-PictureHold Pictures::holdDrawnBy(Node& tree) {
+std::vector<Texture*> Pictures::filesDrawnBy(Node& tree) {
     std::vector<Unseen> changed;
     // The root may be hidden by whoever asks; what lies below it is hidden only by its own nodes.
     if (!tree.isVisible()) changed.push_back({&tree, false, tree.opacity()});
@@ -236,7 +236,11 @@ PictureHold Pictures::holdDrawnBy(Node& tree) {
         one.node->setVisible(one.visible);
         one.node->setOpacity(one.opacity);
     }
-    return PictureHold(std::move(textures));
+    return textures;
+}
+
+PictureHold Pictures::holdDrawnBy(Node& tree) {
+    return PictureHold(filesDrawnBy(tree));
 }
 
 void Pictures::forgetWarmed() {

@@ -65,6 +65,8 @@ public:
     // (a tab's page, a button's other state). Asked of the drawing itself, so nothing needs to list it. Its labels are
     // left out: they draw no file's pictures, and drawing them would make their letters.
     static PictureHold holdDrawnBy(Node& tree);
+    // The textures of the files that it draws, as holdDrawnBy() finds them, each once, without holding or loading any.
+    static std::vector<Texture*> filesDrawnBy(Node& tree);
     // Forgets the decoded pixels that have not been drawn yet, and those still to be decoded.
     static void forgetWarmed();
     // Frees the pixels, unless a hold keeps them; they come back when they are drawn again.

@@ -1,0 +1,37 @@
+// The pictures that a tap may open next, decoded on the worker ahead of the tap: an open dialog's other pages, or a
+// dialog that a screen will open by itself. They wait decoded, within the worker's budget, and a dialog or page that
+// opens with them loads them at once rather than waiting for their decoding. What was decoded ahead and never loaded
+// is let go when they can no longer be opened, or when this goes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Texture;
+}  // namespace engine
+
+class PicturesAhead {
+public:
+    PicturesAhead() = default;
+    PicturesAhead(const PicturesAhead&) = delete;
+    PicturesAhead& operator=(const PicturesAhead&) = delete;
+    ~PicturesAhead() { forget(); }
+
+    // Has the worker decode those that are neither loaded nor decoded yet, in this order, after what it has queued.
+    // Nothing is decoded without a window.
+    void ask(const std::vector<engine::Texture*>& textures);
+    // The same for what a layout draws once built, its hidden widgets and its skeletons included: building it takes
+    // the game's thread a few milliseconds, so a frame asks for one or two.
+    void askForLayout(std::string_view file);
+    // The same for pictures by name; an unknown name is passed over.
+    void askFor(const std::vector<std::string>& pictures);
+    // What was asked for and is neither loaded nor held goes unused.
+    void forget();
+
+    const std::vector<engine::Texture*>& asked() const { return m_asked; }
+
+private:
+    std::vector<engine::Texture*> m_asked;
+};
