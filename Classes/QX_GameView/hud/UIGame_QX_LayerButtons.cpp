@@ -168,7 +168,7 @@ void UIGame_QX_Layer::onDialogButton(int tag) {
         case kHelp: FishHelp_QX_Layer::open(gameScene(), SingleGame_QX_Layer::current()); break;
         case kBag: openDialog<UseProp_QX_Layer>(); break;
         case kExchange: openDialog<Exchange_QX_Dialog>(); break;
-        case kFreeCoins: openDialog<FreeGold_QX_Dialog>()->SetUIGame_QX_Layer(this); break;
+        case kFreeCoins: FreeGold_QX_Dialog::open()->SetUIGame_QX_Layer(this); break;
         case kMedals: openDialog<Fruition_QX_Layer>(); break;
         case kTestMessage: alertMessage("1"); break;
         case kClosePoster:

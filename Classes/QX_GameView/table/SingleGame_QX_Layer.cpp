@@ -171,7 +171,7 @@ void SingleGame_QX_Layer::SetSmallGame(bool on) {
 }
 
 void SingleGame_QX_Layer::ShowTimePay() {
-    openDialog<FreeGold_QX_Dialog>();
+    FreeGold_QX_Dialog::open();
 }
 
 void SingleGame_QX_Layer::ShowHelpLayer() {

@@ -53,6 +53,11 @@ const ChannelCfg& channel() {
 
 FreeGold_QX_Dialog::FreeGold_QX_Dialog() : m_iShowDex(Date_QX_Helper::GetWebTime() != 0 ? kSignIn : kRelief) {}
 
+FreeGold_QX_Dialog* FreeGold_QX_Dialog::open() {
+    const auto open = runningScene()->childrenOfType<FreeGold_QX_Dialog>();
+    return open.empty() ? openDialog<FreeGold_QX_Dialog>() : open.front();
+}
+
 void FreeGold_QX_Dialog::SetUIGame_QX_Layer(UIGame_QX_Layer* hud) {
     m_pUIGame = hud;
     // The relief page that is up already started its own countdown.

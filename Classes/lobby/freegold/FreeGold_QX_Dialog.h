@@ -19,6 +19,10 @@ public:
     // Opens at the sign-in when the server's time is known, else at the relief coins.
     FreeGold_QX_Dialog();
 
+    // The hub on the running scene: the one already open there, else a new one. A table reaches it from its menu
+    // and from the leave dialog, which can stand over a hub that is open, and shows one hub at a time.
+    static FreeGold_QX_Dialog* open();
+
     // At a table, the relief page goes on with the interface's countdown.
     void SetUIGame_QX_Layer(UIGame_QX_Layer* hud);
 
