@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/ThreadTime.h"
@@ -43,11 +44,17 @@ void FrameWatch::end() {
     ++m_frame;
     const double cpuMs = threadMillis() - m_startCpuMs;
     const size_t decodes = Texture::filesDecodedByCaller() - m_startDecodes;
-    if (cpuMs <= kSlowFrameMs && decodes == 0) return;
+    const Scene* scene = runningScene();
+    const bool firstOfScreen = std::exchange(m_scene, scene) != scene && scene && !scene->children().empty();
+    if (cpuMs <= kSlowFrameMs && decodes == 0 && !firstOfScreen) return;
     const double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_startedAt).count();
-    char times[96];
-    std::snprintf(times, sizeof times, "%.1f ms of the game's thread, %.1f ms by the wall", cpuMs, wallMs);
+    const double beganAt = std::chrono::duration<double>(m_startedAt.time_since_epoch()).count();
+    char times[128];
+    std::snprintf(times, sizeof times, "%.1f ms of the game's thread, %.1f ms by the wall, began at %.6f s", cpuMs,
+                  wallMs, beganAt);
+    if (firstOfScreen) log("first frame ", m_frame, " of ", scene->children().front()->className(), ": ", times);
+    if (cpuMs <= kSlowFrameMs && decodes == 0) return;
     log("slow frame ", m_frame, ": ", times, ", ", decodes, " decodes",
         decodes ? " (the last " + Texture::lastFileDecodedByCaller() + ")" : std::string(), ", on top", onTop());
 }

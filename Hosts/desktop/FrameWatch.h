@@ -1,13 +1,19 @@
 // The window's own account of its slow frames, written where the game's trace goes (TIDELORN_TRACE): each frame
 // whose game thread took more than 16.7 ms of processor time, or that decoded a picture file on that thread, is a
-// line with its number, both times, the files decoded and the screens and dialogs on top of the scene. A touch's end
-// is a line too, with the frame it came in, so that a dialog's wait from its tap to showing can be counted.
+// line with its number, both times, when it began by the monotonic clock (which a profile taken with
+// `perf record -k CLOCK_MONOTONIC` shares), the files decoded and the screens and dialogs on top of the scene. So is
+// the first frame of each screen, however long it took, with the screen's name. A touch's end is a line too, with the
+// frame it came in, so that a dialog's wait from its tap to showing can be counted.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 
 #include "engine/core/Geometry.h"
+
+namespace engine {
+class Scene;
+}
 
 class FrameWatch {
 public:
@@ -21,6 +27,7 @@ public:
 private:
     bool m_wanted;
     long m_frame = 0;
+    const engine::Scene* m_scene = nullptr;  // Running at the end of the last frame.
     double m_startCpuMs = 0;
     size_t m_startDecodes = 0;
     std::chrono::steady_clock::time_point m_startedAt;
