@@ -156,24 +156,28 @@ TEST_F(WidgetTest, ALayoutDigestedAheadIsNotReadAgainWhenItLoads) {
     EXPECT_THAT(takeContentFaults(), ElementsAre());
 }
 
-// Looked up ahead, a layout's pictures are found then, in its widgets, their other states and its templates alike:
-// building it later looks none of them up again, whatever became of their files since.
-TEST_F(WidgetTest, ALayoutLookedUpAheadFindsItsPicturesThen) {
+// Looked up ahead, a layout's pictures are found then, in its widgets, their other states and its templates alike,
+// and its skeletons are read: building it later looks none of them up again, whatever became of their files since.
+TEST_F(WidgetTest, ALayoutLookedUpAheadFindsItsPicturesAndSkeletonsThen) {
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\4\0\0\0\4", 24);
     const std::vector<std::string> pictures{"AheadImage.png", "AheadPressed.png", "AheadCell.png"};
     for (const std::string& picture : pictures) writeContent(picture, png);
+    writeContent("ahead.skeleton", R"({"bones": [{"name": "arm"}], "movements": {"wave": {"duration": 1}}})");
     writeContent("lookup.json", R"({"children": [{"name": "Panel", "children": [
         {"name": "Image", "picture": "AheadImage.png"},
         {"name": "Button", "type": "button", "picture": "AheadImage.png", "pressed": "AheadPressed.png",
-         "text": "OK"}]}],
+         "text": "OK"},
+        {"name": "Spin", "type": "skeleton", "skeleton": "ahead", "movement": "wave"}]}],
         "templates": {"Cell": {"picture": "AheadCell.png"}}})");
     Layout::lookUpAhead("lookup.json");
     for (const std::string& picture : pictures) removeContent(picture);
+    removeContent("ahead.skeleton");
 
     Layout* layout = Layout::load("lookup.json");
     ASSERT_NE(layout, nullptr);
     layout->instantiate("Cell");
     for (const std::string& picture : pictures) EXPECT_NE(Pictures::find(picture), nullptr) << picture;
+    EXPECT_TRUE(layout->get<Skeleton>("Spin")->hasMovement("wave"));
     EXPECT_THAT(takeContentFaults(), ElementsAre());
 }
 

@@ -55,6 +55,10 @@ Skeleton* Skeleton::create(std::string_view name, std::string_view movement, Rep
     return skeleton;
 }
 
+void Skeleton::digest(std::string_view name) {
+    cachedContent<SkeletonFile>(std::string(name) + ".skeleton");
+}
+
 bool Skeleton::hasMovement(std::string_view movement) const {
     return m_file && m_file->movements.contains(movement);
 }

@@ -17,6 +17,8 @@ public:
 
     // Never null: a missing file is reported, and its movements complete at once. With a movement, plays it.
     static Skeleton* create(std::string_view name, std::string_view movement = {}, Repeat repeat = Repeat::AsWritten);
+    // Reads and digests "NAME.skeleton" now, unless that is done already, so that its first create() only builds it.
+    static void digest(std::string_view name);
 
     const std::string& skeletonName() const { return m_skeletonName; }
     void play(std::string_view movement, Repeat repeat = Repeat::AsWritten);

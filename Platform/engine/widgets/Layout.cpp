@@ -4,6 +4,7 @@
 #include "engine/actions/Motion.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Text.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/storage/ContentCache.h"
 #include "engine/widgets/WidgetReader.h"
 
@@ -49,10 +50,11 @@ const Json::Value* kitStyle(std::string_view style) {
                         [&] { return &expanded->emplace(style, expandDescription(description)).first->second; });
 }
 
-// What building a widget of this description would look up: the pictures that it names, and the letters of its text
-// in its font.
+// What building a widget of this description would look up: the pictures that it names, the letters of its text
+// in its font, and the skeleton that it plays.
 void lookUpDescribed(const Json::Value& description) {
     if (!description.isObject()) return;
+    if (const Json::Value& skeleton = description["skeleton"]; skeleton.isString()) Skeleton::digest(skeleton.asString());
     for (const char* key : {"picture", "pressed", "disabled", "icon", "mark", "checkedPicture"}) {
         if (const Json::Value& name = description[key]; name.isString() && !name.asString().empty()) {
             Pictures::find(name.asString());

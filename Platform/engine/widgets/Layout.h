@@ -18,7 +18,8 @@ public:
     // screen that knows ahead which dialog it will open. A missing or broken file is reported once, here.
     static void digest(std::string_view file);
     // Digests it, then looks up now what building it looks up the first time it is met, the indexes of its
-    // pictures' sheets and the measures of its labels' letters, so that building it makes only its widgets.
+    // pictures' sheets, the measures of its labels' letters and its skeletons' files, so that building it makes only
+    // its widgets.
     static void lookUpAhead(std::string_view file);
     // A new widget in one of the kit's styles, such as "button.green"; never null.
     template <typename T = Widget>
