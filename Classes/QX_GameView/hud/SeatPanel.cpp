@@ -1,6 +1,7 @@
 #include "QX_GameView/hud/SeatPanel.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "QX_GameView/base/BaseView_QX_Layer.h"
 #include "QX_GameView/hud/HudRules.h"
@@ -15,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr Point kCornerGap{92, 42};
+constexpr std::string_view kLayout = "Tidelorn_SeatPanel.json";
 
 }  // namespace
 
@@ -23,8 +25,12 @@ Point SeatPanel::centreOf(uint16_t seat) {
             seat < 2 ? kCornerGap.y : kScreen.top() - kCornerGap.y};
 }
 
+void SeatPanel::lookUpAhead() {
+    Layout::lookUpAhead(kLayout);
+}
+
 bool SeatPanel::init() {
-    const Layout* layout = Layout::load("Tidelorn_SeatPanel.json");
+    const Layout* layout = Layout::load(kLayout);
     if (!layout) return false;
     addChild(layout->instantiate(m_own && hud::showsRScore() ? "WithRScore" : "CoinsOnly"));
     if (m_own) ui::setImage(this, "Ground", "hud_seat_own.png");

@@ -8,6 +8,8 @@
 class SeatPanel : public engine::Node {
 public:
     static engine::Point centreOf(uint16_t seat);
+    // What building a panel looks up the first time, done now (Layout::lookUpAhead).
+    static void lookUpAhead();
 
     SeatPanel(uint16_t seat, bool own) : m_seat(seat), m_own(own) {}
     bool init() override;

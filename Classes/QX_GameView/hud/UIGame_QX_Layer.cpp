@@ -50,6 +50,7 @@ constexpr int kStayedMilestone = 6;
 constexpr int kRoomMilestoneBase = 20;
 constexpr float kStayedSeconds = 120;
 constexpr float kActivityHubDelay = 5;
+constexpr std::string_view kLayout = "Tidelorn_UIGameLayer.json";
 
 void drawNumber(Node* parent, int number, Point position, int tag) {
     parent->removeChildByTag(tag);
@@ -103,8 +104,13 @@ void UIGame_QX_Layer::onEnterTransitionDidFinish() {
     BaseView_QX_Layer::onEnterTransitionDidFinish();
 }
 
+void UIGame_QX_Layer::lookUpAhead() {
+    Layout::lookUpAhead(kLayout);
+    SeatPanel::lookUpAhead();
+}
+
 bool UIGame_QX_Layer::DrawUILayer() {
-    m_layout = Layout::load("Tidelorn_UIGameLayer.json");
+    m_layout = Layout::load(kLayout);
     if (!m_layout) {
         setTouchEnabled(false);
         return false;

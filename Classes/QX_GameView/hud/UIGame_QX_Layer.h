@@ -56,6 +56,9 @@ public:
     static UIGame_QX_Layer* create(GameScene* scene) { return engine::make<UIGame_QX_Layer>(scene); }
     // The interface on the running scene, or null.
     static UIGame_QX_Layer* current();
+    // What building the interface looks up the first time it is met, its layout's and the seats' files, pictures and
+    // letters, done now: for the table's loading, so that its first frame only builds it.
+    static void lookUpAhead();
     explicit UIGame_QX_Layer(GameScene* scene);
     ~UIGame_QX_Layer() override;
 

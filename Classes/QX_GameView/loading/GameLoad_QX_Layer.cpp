@@ -1,5 +1,6 @@
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
 
+#include "QX_GameView/hud/UIGame_QX_Layer.h"
 #include "QX_GameView/loading/GameTips.h"
 #include "QX_GameView/match/model/Match_New_QX_Helper.h"
 #include "QX_GameView/match/model/Match_QX_Helper.h"
@@ -8,6 +9,7 @@
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/Engine.h"
 #include "engine/core/FreedMemory.h"
+#include "engine/render/Renderer.h"
 #include "foundation/config/ReadConfigThread.h"
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/net/KTHttpClient.h"
@@ -35,6 +37,8 @@ constexpr int kReachabilityRequest = 10;
 constexpr int kGuidedLevel = 1;
 constexpr float kSecondsPerTip = 2;
 constexpr float kSecondsPerSheet = 1 / 33.0f;
+// A mask is drawn on one sheet, its stencil on a second.
+constexpr size_t kTableMaskDepth = 2;
 
 std::string seabedOf(int number) {
     return formatText("toll_bg_%d.png", number);
@@ -164,7 +168,9 @@ void GameLoad_QX_Layer::UpdataLoadTextsure() {
 void GameLoad_QX_Layer::enterTable() {
     unscheduleAll();
     ReadConfigThread::share();
-    Sound_QX_Helper::share()->preloadEffect({SoundId::kShot, SoundId::kNet, SoundId::kCoins, SoundId::kBigCatch});
+    // The sound of sitting down too, which the table's first frame would decode.
+    Sound_QX_Helper::share()->preloadEffect(
+        {SoundId::kEnterTable, SoundId::kShot, SoundId::kNet, SoundId::kCoins, SoundId::kBigCatch});
     Server_QX_Config::share()->loadcfg(true);
     Fishes_QX_ManageServer* server = Fishes_QX_ManageServer::share();
     server->Init(nullptr, nullptr);
@@ -175,6 +181,11 @@ void GameLoad_QX_Layer::enterTable() {
     for (const char* effects : kTableEffects) Pictures::preload(effects);
     PictureHold seabedsHeld = Pictures::hold(seabeds);
     Pictures::preload(seabeds.front());
+    // What the table's first frame, and the lobby after it, would otherwise read and look up the first time, and the
+    // sheets of the masks that the table draws from its first frame on.
+    UIGame_QX_Layer::lookUpAhead();
+    Plaza_QX_Layer::lookUpAhead();
+    Renderer::instance().makeSheetsAhead(kTableMaskDepth);
 
     // The table keeps what it can show loaded while it stands.
     const auto open = [&]<typename Table>(Table* table) {

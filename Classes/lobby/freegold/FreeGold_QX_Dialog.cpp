@@ -21,6 +21,7 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kLayout = "Tidelorn_FreeGold.json";
 // Ahead of the hub's widgets, and swallowing nothing, so that it sees every touch.
 constexpr int kHoldTouchPriority = -384;
 
@@ -64,9 +65,14 @@ void FreeGold_QX_Dialog::SetUIGame_QX_Layer(UIGame_QX_Layer* hud) {
     if (isRunning() && m_iShowDex == kRelief) QX_ShowWigdet(kRelief);
 }
 
+void FreeGold_QX_Dialog::lookUpAhead() {
+    Layout::lookUpAhead(kLayout);
+    DailyLand_QX_Layer::lookUpAhead();
+}
+
 void FreeGold_QX_Dialog::onEnter() {
     DialogBase::onEnter();
-    if (!QX_setJsonFile("Tidelorn_FreeGold.json")) return;
+    if (!QX_setJsonFile(kLayout)) return;
     onTap("Btn_FreeGold_Close", [this] { destroy(); });
     for (const TabButton& tab : kTabs) {
         onTap(tab.button, [this, number = tab.tab] {

@@ -22,6 +22,8 @@ public:
     // The hub on the running scene: the one already open there, else a new one. A table reaches it from its menu
     // and from the leave dialog, which can stand over a hub that is open, and shows one hub at a time.
     static FreeGold_QX_Dialog* open();
+    // What building the dialog on its sign-in page looks up the first time (Layout::lookUpAhead), done now.
+    static void lookUpAhead();
 
     // At a table, the relief page goes on with the interface's countdown.
     void SetUIGame_QX_Layer(UIGame_QX_Layer* hud);

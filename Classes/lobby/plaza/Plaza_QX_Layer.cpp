@@ -42,6 +42,10 @@ void Plaza_QX_Layer::backLogin() {
     LoginBase_QX_Layer::open();
 }
 
+void Plaza_QX_Layer::lookUpAhead() {
+    SelectScene_QX_Layer::lookUpAhead();
+}
+
 void Plaza_QX_Layer::onEnter() {
     FrontScreen::onEnter();
     // After a table, which let the lobby's pictures go, the lobby waits a few frames for them rather than decoding

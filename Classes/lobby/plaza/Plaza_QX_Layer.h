@@ -17,6 +17,10 @@ public:
 
     static void backLogin();
 
+    // What building the lobby looks up the first time it is met, done now: for a screen that leads to it, so that
+    // the lobby's first frame only builds it.
+    static void lookUpAhead();
+
     void onEnter() override;
     void onExit() override;
 

@@ -16,6 +16,7 @@
 #include "foundation/text/GbkToUtf8.h"
 #include "foundation/text/StringId.h"
 #include "foundation/ui/WidgetTools.h"
+#include "lobby/freegold/FreeGold_QX_Dialog.h"
 #include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "lobby/rooms/RoomCarousel.h"
@@ -32,6 +33,7 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kLayout = "Tidelorn_SelectSceneLayer.json";
 constexpr int kStatisticsScreen = 1;
 constexpr int kMatchMinimumCoins = 5000;
 constexpr float kScoreRollSeconds = 1;
@@ -46,6 +48,11 @@ void switchMusic(int music) {
 
 }  // namespace
 
+void SelectScene_QX_Layer::lookUpAhead() {
+    Layout::lookUpAhead(kLayout);
+    FreeGold_QX_Dialog::lookUpAhead();
+}
+
 void SelectScene_QX_Layer::onEnter() {
     SubLayer::onEnter();
     TimeStatistics_QX_Helper::share();
@@ -53,7 +60,7 @@ void SelectScene_QX_Layer::onEnter() {
     Feat_QX_Helper::share()->addFeat(0);  // Only reports the count.
     observeNotifications();
 
-    m_layout = FrontScreen::addLayout(this, "Tidelorn_SelectSceneLayer.json");
+    m_layout = FrontScreen::addLayout(this, kLayout);
     m_carousel = addAt(make<RoomCarousel>(m_layout, [](int room) { Plaza_QX_Layer::switchToll(false, room); }), {});
     bindModeButtons();
     bindShopButtons();

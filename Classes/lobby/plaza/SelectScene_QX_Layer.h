@@ -23,6 +23,10 @@ public:
 
     using SubLayer::SubLayer;
 
+    // What building the selection looks up the first time it is met (Layout::lookUpAhead), and the free coins'
+    // sign-in that it may open as it enters, done now.
+    static void lookUpAhead();
+
     // Shows the server's balance, with the sound of coins.
     void QX_UpdateScore();
 

@@ -25,6 +25,7 @@ using namespace engine;
 
 namespace {
 
+constexpr std::string_view kLayout = "Tidelorn_DailyLand.json";
 constexpr char kCloseButton[] = "Btn_DailyLandLayer_Close_X";
 constexpr char kSignButton[] = "Btn_DailyLandLayer_DailySign";
 constexpr char kMakeUpButton[] = "Btn_DailyLandLayer_RetroActive";
@@ -120,9 +121,13 @@ std::string_view DailyLand_QX_Layer::GetIconImgName(int prizeType) {
     return iconOf(prizeType).picture;
 }
 
+void DailyLand_QX_Layer::lookUpAhead() {
+    Layout::lookUpAhead(kLayout);
+}
+
 void DailyLand_QX_Layer::onEnter() {
     Studio_QX_Layer::onEnter();
-    if (!QX_setJsonFile("Tidelorn_DailyLand.json")) return;
+    if (!QX_setJsonFile(kLayout)) return;
     QX_addAllButtonListener(root(), [this](Widget* sender, TouchPhase phase) {
         if (phase != TouchPhase::Ended) return;
         Sound_QX_Helper::sharedEngine()->playClick();

@@ -28,6 +28,8 @@ public:
 
     // The picture of a day's prize, by its prize type.
     static std::string_view GetIconImgName(int prizeType);
+    // What building the page looks up the first time (Layout::lookUpAhead), done now.
+    static void lookUpAhead();
 
 private:
     void QX_touchEvent(engine::Widget* sender);

@@ -359,6 +359,27 @@ void Renderer::clip(const Rect& area, const std::function<void()>& content) {
     switchTo(outer);
 }
 
+void Renderer::makeSheetsAhead(size_t depth) {
+    // Nothing is drawn without a window.
+    if (!Display::window()) return;
+    SDL_Renderer* context = Display::context();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(context, &width, &height);
+    SDL_Texture* const target = SDL_GetRenderTarget(context);
+    m_sheets.resize(std::max(m_sheets.size(), depth));
+    for (size_t at = 0; at < depth; ++at) {
+        int madeWidth = 0, madeHeight = 0;
+        if (m_sheets[at]) SDL_QueryTexture(m_sheets[at], nullptr, nullptr, &madeWidth, &madeHeight);
+        if (madeWidth == width && madeHeight == height) continue;
+        if (m_sheets[at]) SDL_DestroyTexture(m_sheets[at]);
+        m_sheets[at] = makeTarget(width, height);
+        SDL_SetRenderTarget(context, m_sheets[at]);
+        SDL_SetRenderDrawColor(context, 0, 0, 0, 0);
+        SDL_RenderClear(context);
+    }
+    SDL_SetRenderTarget(context, target);
+}
+
 SDL_Texture* Renderer::drawOnSheet(const std::function<void()>& content) {
     const Surface outer = m_surface;
     const size_t depth = m_sheetsInUse++;

@@ -36,6 +36,10 @@ public:
 
     void beginFrame();
     void endFrame();
+    // Makes the sheets that masks and groups drawn as one are drawn on, so many levels deep and at the window's size,
+    // unless they are made already; between frames, drawing nothing that shows. The first frame that draws a mask
+    // would otherwise make and clear the storage of two, some 3 ms of the game's thread.
+    void makeSheetsAhead(size_t depth);
     // Of the last whole frame.
     int drawCalls() const { return m_lastDrawCalls; }
     // The next whole frame also writes each step that it hands to SDL into `into`, which must last to its end.
