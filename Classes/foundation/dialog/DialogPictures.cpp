@@ -37,10 +37,11 @@ constexpr double kLeastMs = 1.5;
 // waits with it; the frame that made it has done enough.
 constexpr double kMsAFrameForAScreen = 9;
 // Meanwhile what the screens before drew goes, from its first frame on and so much of it a frame, in what is left of
-// kFrameMs (at least kLeastMs), and on after it shows until all of it has gone. Left to the budget of loaded pixels, a
-// table's sheets went a picture a frame while the lobby's came in beside them, 50 to 70 MB more than either at once;
-// freed in one frame, all of them took the game's thread some 17 ms more, and 64 MB of the lobby's 9 ms beside the
-// level map's building.
+// kFrameMs (at least kLeastMs), and on after it shows until all of it has gone; in the frame that made the screen
+// only kLeastMs, since that frame has done enough: given what was left of it, a table's pictures freed there filled
+// the lobby's first frame to 14 to 18 ms. Left to the budget of loaded pixels, a table's sheets went a picture a
+// frame while the lobby's came in beside them, 50 to 70 MB more than either at once; freed in one frame, all of them
+// took the game's thread some 17 ms more, and 64 MB of the lobby's 9 ms beside the level map's building.
 constexpr size_t kBytesFreedAFrameForAScreen = 64 << 20;
 
 // What a waiting dialog's pictures may take of this frame.
@@ -184,6 +185,7 @@ bool advance(Entry& entry) {
         return false;
     }
     const bool freesScreensBefore = entry.screen && (entry.stage != Stage::Open || entry.screensBeforeLeft);
+    const bool madeThisFrame = entry.stage == Stage::Opened;
     ++entry.frames;
     switch (entry.stage) {
         case Stage::Opened:
@@ -222,7 +224,8 @@ bool advance(Entry& entry) {
     }
     // Once it holds what it draws.
     if (freesScreensBefore) {
-        entry.screensBeforeLeft = Pictures::unloadSomeOfScreensBefore(kBytesFreedAFrameForAScreen, shareOfFrame());
+        entry.screensBeforeLeft = Pictures::unloadSomeOfScreensBefore(kBytesFreedAFrameForAScreen,
+                                                                      madeThisFrame ? kLeastMs : shareOfFrame());
     }
     return true;
 }
