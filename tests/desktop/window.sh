@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A newcomer in a real window, with real clicks: closes the notice, starts, fires until a fish is caught, leaves for
 # the lobby, signs in for the day, enters a room from the carousel and plays there, and quits. The coins are still there at
-# the next start, the game never held more than 300 MB, and its thread decoded no picture once it had started.
+# the next start, the game never held more than 300 MB, its thread decoded no picture once it had started, and neither
+# a table's first frame nor the lobby's after a table was slow.
 # Runs under Xvfb. Further arguments go to the game, such as --offline.
 # The rasteriser starts with a cache of its compiled code of its own, empty, as on a newcomer's first start: a cache
 # that earlier runs filled would hide the compiling that such a start does.
@@ -141,6 +142,18 @@ echo "peak resident mb $peak"
 decoded=$(grep '^slow frame' "$folder/log" | grep -v ', 0 decodes' |
     grep -v 'on top GameLogo_QX_Layer\|on top GameLoad_QX_Layer' || true)
 [[ -z $decoded ]] || fail "the game's thread decoded pictures: $decoded"
+
+# A table's first frame after its loading screen is play, and so is each frame of the lobby after a table, from its
+# first until it shows once its pictures are in: none of them takes the game's thread more than 16.7 ms of processor
+# time, which a machine loaded to twice its cores still meets (the wall's time is no measure there). The window's
+# trace names each screen's first frame and each frame slower than that.
+late=$(awk '
+    /^first frame [0-9]+ of (SingleGame|MatchGame|Match_NewGame)_QX_Layer:/ { play[$3] = 1 }
+    /^first frame [0-9]+ of Plaza_QX_Layer:/ { lobby = $3; play[lobby] = 1 }
+    /^shown Plaza_QX_Layer [0-9]+ frames after its opening/ { for (n = lobby; n <= lobby + $3; ++n) play[n] = 1 }
+    /^slow frame [0-9]+:/ { n = $3; sub(":", "", n); slow[n] = $0 }
+    END { for (n in slow) if (n in play) print slow[n] }' "$folder/log")
+[[ -z $late ]] || fail "slow frames in play: $late"
 
 kill -TERM $pid # The same as closing the window.
 wait $pid

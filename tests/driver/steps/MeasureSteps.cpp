@@ -16,8 +16,9 @@
 //     print loaded pictures  the files whose pixels are loaded: size, held or not, frames since drawn
 //     print decoded waiting mb   what the worker has decoded and no texture has taken yet
 //     print dialog wait sheets   the picture files that they waited for: size, and how long the worker decoded each
-//     print table frames     the frames since then at a table, its loading and its leaving aside (each with the
-//                            touches and keys delivered before it), and of those:
+//     print table frames     the frames since then at a table, its first after its loading screen among them but
+//                            its loading and its leaving aside (each with the touches and keys delivered before
+//                            it), and of those:
 //     print table worst frame cpu us   the most processor time of the game's thread on one, the driver's own aside
 //     print table slow stretches   the stretches of ten seconds (600 frames) that held one over 16.7 ms
 //     print table decodes    the picture files that the game's thread decoded itself in them
@@ -70,7 +71,7 @@ struct SlowFrame {
     double beganAt = 0;      // Seconds of the monotonic clock, which a profile (perf record -k CLOCK_MONOTONIC) shares.
 };
 
-// The frames that began and ended at the same table.
+// The frames that began and ended at the same table, and a table's first, which begins on its loading screen.
 struct AtTable {
     const Table_QX_Layer* table = nullptr;  // At the start of the frame under way.
     Wall::time_point startedAt;
@@ -176,7 +177,8 @@ std::string drawerOf(const std::string& path) {
 }
 
 void countAtTable(AtTable& atTable, long frame, double cpuMs, Wall::time_point now) {
-    if (!atTable.table || atTable.table != Table_QX_Layer::current()) return;
+    const Table_QX_Layer* table = Table_QX_Layer::current();
+    if (!table || (atTable.table && atTable.table != table)) return;
     const double ms = cpuMs - atTable.startCpuMs;
     const size_t decodes = Texture::filesDecodedByCaller() - atTable.startDecodes;
     atTable.worstCpuMs = std::max(atTable.worstCpuMs, ms);
