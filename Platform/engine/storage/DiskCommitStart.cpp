@@ -163,24 +163,32 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     };
     // The decided files go first, and their removals reach the disk before the others go: decided files that lie
     // with neither journal nor staged files beside them are finished by a start, so a cut must never keep part of
-    // them. Where one cannot be removed, or their removals cannot be synced, the others stay beside them, so that the
-    // next start drops them too.
+    // them. So do the removals of decided files that the last run made: a run whose undoing could not sync them
+    // leaves only staged files to be seen here, and those removals in the system's cache, where a cut may lose them
+    // while it keeps the staged files' removals. Where one cannot be removed, or the folder cannot be synced, the
+    // others stay beside them, so that the next start drops them too.
     const auto dropAll = [&] {
-        for (const std::string_view ending : {kDecided, kStaged}) {
-            bool removed = false, kept = false;
+        const auto removeAll = [&](std::string_view ending) {
+            bool kept = false;
             for (const auto& [save, names] : staged) {
                 for (const std::string& name : names) {
                     if (!name.ends_with(ending)) continue;
                     if (folder.remove(name) == 0) {
                         ++outcome.dropped;
-                        removed = true;
                     } else {
                         kept = true;
                     }
                 }
             }
-            if (ending == kDecided && (kept || (removed && folder.sync() != 0))) return;
-        }
+            return !kept;
+        };
+        const size_t before = outcome.dropped;
+        if (!removeAll(kDecided)) return;
+        const bool undecided = std::ranges::any_of(staged, [](const auto& entry) {
+            return std::ranges::any_of(entry.second, [](const std::string& name) { return name.ends_with(kStaged); });
+        });
+        if ((undecided || outcome.dropped > before) && folder.sync() != 0) return;
+        if (undecided) removeAll(kStaged);
     };
 
     if (journal && journal->olderForm) {

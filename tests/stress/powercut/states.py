@@ -80,7 +80,8 @@ def remote(path):
 
 
 class Op:
-    """One call: kind is name, data, fsync, fsyncdir, sync or print."""
+    """One call: kind is name, data, fsync, fsyncdir, sync or print; or run, where a later run of the game on the same
+    folder begins (what the one before left in the system's cache stays there)."""
 
     __slots__ = ("index", "kind", "call", "ino", "paths", "folders", "args", "replaces", "remote", "text")
 
@@ -119,6 +120,8 @@ def read_log(path):
             n = len(ops)
             if call == "print":
                 ops.append(Op(n, "print", call, text=rest))
+            elif call == "run":
+                ops.append(Op(n, "run", call, text=rest))
             elif call == "unseen":
                 left_out.add(unquote(words[1]).split("/")[0])
             elif call in ("open", "create"):

@@ -112,6 +112,9 @@ SCENARIOS = {
     "failed-rename": (None, os.path.join(HERE, "failed-rename.inc")),
     # The same commit stopped halfway, and the syncs of the folder failing from its undoing on, three of them.
     "failed-undo": (None, os.path.join(HERE, "failed-rename.inc")),
+    # The same commit stopped halfway, the run killed at its undoing's sync (its removals of the .new files still in
+    # the system's cache), then a start on a full disk, whose check of what saving needs fails before it syncs.
+    "undone-full": (None, os.path.join(HERE, "failed-rename.inc")),
     "torn-journal": (killed_claim, START),
     "day-part": (None, os.path.join(STRESS, "claims", "day-part.inc")),
     "day-task": (None, os.path.join(STRESS, "claims", "day-task.inc")),
@@ -131,6 +134,16 @@ LIFE_SHIMS = {
     "failed-rename": ("libtidelorn-failing-rename.so", {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat"}),
     "failed-undo": ("libtidelorn-failing-rename.so",
                     {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat", "TIDELORN_FAILING_UNDO_SYNC": "3"}),
+    "undone-full": ("libtidelorn-failing-rename.so",
+                    {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat", "TIDELORN_FAILING_UNDO_SYNC": "1",
+                     "TIDELORN_KILL_AT_UNDO_SYNC": "1"}),
+}
+
+# A scenario whose life goes on in later runs on the same folder, all of their calls in one log, so that a run begins
+# on what the one before left in the system's cache: each run's piece, its shim and settings ({folder}: the data
+# folder). The first life of such a scenario may end killed.
+LATER_RUNS = {
+    "undone-full": [(START, "libtidelorn-full-disk.so", {"TIDELORN_FULL_DISK": "{folder}"})],
 }
 
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
@@ -298,6 +311,37 @@ def undone_commits(history):
                 undone[-1][1] = op.index
             journal = None
     return [(begun, landed) for begun, landed in undone if landed is not None]
+
+
+def abandoned_commits(history):
+    """Commits undone after their journal was in place that no later commit of the life lands (the run was killed
+    before one could): where its journal may be on the disk (from its rename to the folder's sync after its removal),
+    a start may finish the commit from it. By the cut at which the journal is synced with everything staged as the
+    calls left it, whose start finishes the commit: the journal's rename and the last cut at which the journal may
+    still be on the disk."""
+    found, journal, placed, removed = [], None, False, None
+    for op in history.ops:
+        if op.kind == "fsyncdir" and removed is not None:
+            found.append((journal, op.index))
+            journal, removed = None, None
+        if op.kind != "name" or not op.paths:
+            continue
+        if op.call == "rename" and op.paths[1] == "saves.journal":
+            journal, placed = op.index, False
+        elif op.call == "rename" and journal is not None and op.paths[0].endswith(".new"):
+            placed = True
+        elif op.call == "unlink" and op.paths[0] == "saves.journal" and journal is not None and not placed:
+            removed = op.index
+        elif op.call == "unlink" and op.paths[0] == "saves.journal":
+            journal = None
+    landed = {begun for begun, _ in undone_commits(history)}
+    synced = {}
+    for begun, last in found:
+        if begun in landed:
+            continue
+        after = next(op.index for op in history.ops[begun:] if op.kind in ("fsyncdir", "sync"))
+        synced[after + 1] = (begun, last)
+    return synced
 
 
 def flatten(value, prefix=""):
@@ -468,8 +512,17 @@ def record(options, runner, name):
         env["LD_PRELOAD"] += ":" + os.path.join(os.path.dirname(options.recorder), shim)
         env.update(settings)
     status, output = runner.drive(folder, piece, env, log=folder + "-life.log", bounded=False)
-    if status != 0:
+    if status != 0 and not (name in LATER_RUNS and status in (-9, 137)):
         return None, f"the life failed ({status}): {output.strip().splitlines()[-1:]}"
+    for run, (later, shim, settings) in enumerate(LATER_RUNS.get(name, []), 1):
+        with open(log, "a") as calls:
+            calls.write(f"run {run + 1}\n")
+        env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log,
+               "LD_PRELOAD": options.recorder + ":" + os.path.join(os.path.dirname(options.recorder), shim),
+               **{key: value.replace("{folder}", folder) for key, value in settings.items()}}
+        status, output = runner.drive(folder, later, env, log=f"{folder}-life-{run}.log", bounded=False)
+        if status != 0:
+            return None, f"run {run + 1} of the life failed ({status}): {output.strip().splitlines()[-1:]}"
     ops, left_out = states.read_log(log)
     history = states.History(ops, names, contents, log + ".data", left_out)
     # The calls must make the folder as it lies: else the recorder missed one.
@@ -509,9 +562,18 @@ def judge(options, runner, name, history):
         settled = {cut.index: cut.full for cut in cuts if states.quiescent(cut.full.names)}
         asked = service_changes(history, cuts, selectors)
         undone = undone_commits(history)
+        abandoned = abandoned_commits(history)
+        abandoned = {cut.index: (cut, *abandoned[cut.index]) for cut in cuts if cut.index in abandoned}
         references, wanted = {}, {}
         for cut in cuts:
             keys = []
+            # An undone commit that nothing lands, finished by a start from its journal.
+            for synced, (at, begun, last) in abandoned.items():
+                if begun < cut.index <= last:
+                    state = with_remote(at.full, cut.full)
+                    key = state.digest(history)
+                    references.setdefault(key, state)
+                    keys.append((synced, key))
             # The commit under way at the cut, which a start may finish, is whole too.
             under_way = min((index for index in settled if index >= cut.index), default=cut.index)
             for begun, landed in undone:
@@ -647,11 +709,13 @@ def service_records(history, names, counts, files):
 def focus_cuts(history, saves):
     """The cuts within the commits that stage one of SAVES: from its staged file's making to the journal's removal (of
     the commit after it, for one undone, which lands what it held); and within a start's dropping of a commit that
-    staged one of them before the life (its staged files removed, not made by the life): from the first removal to the
-    folder's sync after the last."""
+    staged one of them before the life, or in an earlier run of it (its staged files removed, not made by this run):
+    from the first removal to the folder's sync after the last."""
     cuts, start, placed = set(), None, False
     made, drops, ours = set(), [], False
     for op in history.ops:
+        if op.kind == "run":
+            made.clear()  # What an earlier run staged is dropped as a start drops a commit made before the life.
         if op.call == "create":
             made.add(op.paths[0])
         if op.call == "create" and any(op.paths[0] == save + ".tmp" for save in saves):
