@@ -162,6 +162,14 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         {"journal says a is removed, but a's text is staged",
          journalOf({{.name = "a.dat", .removal = true}, written("b.dat", "b2")}),
          [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},
+        // Its removals are not synced between: a cut may keep the marker's and neither of the save's.
+        {"journal says a is removed, the marker's removal kept by a cut and not the save's",
+         journalOf({{.name = "a.dat", .removal = true}, written("b.dat", "b2")}),
+         [&](const auto& test) {
+             test.put("b.dat.new", "b2");
+             test.link("b.dat", "b.dat.prev.new");
+         },
+         {"-", "-", "b2", "b1"}},
         {"journal names a save too long to stage",
          journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}),
          [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},

@@ -26,8 +26,9 @@ DiskCommit::Outcome failure(int error, std::string name, bool unfinished) {
 DiskCommit::Outcome place(SaveFolder& folder, const std::vector<DiskCommit::Change>& changes, Steps& steps) {
     for (const DiskCommit::Change& change : changes) {
         if (!change.data) {
+            // Made again even where the marker is gone: the removals are not synced between, so a cut may keep the
+            // marker's and not the save's, and the save would outlive the rest of its commit.
             const std::string marker = change.name + std::string(kRemoved) + std::string(kDecided);
-            if (folder.kind(marker) == SaveFolder::Kind::Absent) continue;
             for (const std::string& name : {change.name + std::string(kPrevious), change.name, marker}) {
                 steps.next();
                 if (const int error = folder.remove(name)) return failure(error, name, true);
