@@ -63,6 +63,13 @@ Journal::Entry written(std::string name, std::string_view text) {
     return {.name = std::move(name), .previous = Journal::Previous::OldText, .check = Journal::checkOf(text)};
 }
 
+// A claim's: both generations take the new text.
+Journal::Entry alike(std::string name, std::string_view text) {
+    Journal::Entry entry = written(std::move(name), text);
+    entry.previous = Journal::Previous::NewText;
+    return entry;
+}
+
 std::string journalOf(std::vector<Journal::Entry> entries) {
     return Journal{.commit = 7, .entries = std::move(entries), .checked = true}.text();
 }
@@ -170,6 +177,16 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
              test.link("b.dat", "b.dat.prev.new");
          },
          {"-", "-", "b2", "b1"}},
+        // Where a rename can keep neither name (FAT), a cut may lose a save's rename into place: its old text stays,
+        // or nothing, and a claim's commit gave its previous generation the same new text.
+        {"a claim's journal whole, b's rename into place lost, its old text left",
+         journalOf({alike("a.dat", "a2"), alike("b.dat", "b2")}),
+         [&](const auto& test) {
+             test.put("a.dat", "a2");
+             test.put("a.dat.prev", "a2");
+             test.put("b.dat.prev", "b2");
+         },
+         {"a2", "a2", "b2", "b2"}},
         {"journal names a save too long to stage",
          journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}),
          [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},

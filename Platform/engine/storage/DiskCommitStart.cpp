@@ -60,12 +60,29 @@ bool readsBack(const SaveFolder& folder, const std::string& generation, const Jo
     return reading.text && Journal::checkOf(*reading.text) == check;
 }
 
-// Every staged text of the commit reads back whole: each save's own, staged or already in place, and a previous
-// generation of the new text where one is still staged.
+// A save whose new text is staged no more and not in place, while its previous generation, which the commit gave the
+// same text, is: a file system whose rename can keep neither name (FAT) lost the save's rename into place in a cut,
+// its old text left in its place or nothing. Its text is found again in that generation.
+bool lostIntoPlace(const SaveFolder& folder, const Journal::Entry& entry) {
+    if (entry.removal || !entry.check || entry.previous != Journal::Previous::NewText) return false;
+    const std::string previous = entry.name + std::string(kPrevious);
+    for (const std::string& name : {entry.name, previous}) {
+        for (const std::string_view ending : {kDecided, kStaged}) {
+            if (folder.kind(name + std::string(ending)) != SaveFolder::Kind::Absent) return false;
+        }
+    }
+    const SaveFolder::Reading placed = folder.read(entry.name);
+    if (placed.text && Journal::checkOf(*placed.text) == *entry.check) return false;
+    const SaveFolder::Reading kept = folder.read(previous);
+    return kept.text && Journal::checkOf(*kept.text) == *entry.check;
+}
+
+// Every staged text of the commit reads back whole: each save's own, staged or already in place (or found again in its
+// previous generation), and a previous generation of the new text where one is still staged.
 bool readsBackWhole(const SaveFolder& folder, const Journal& journal) {
     return std::ranges::all_of(journal.entries, [&](const Journal::Entry& entry) {
         if (entry.removal || !entry.check) return true;
-        if (!readsBack(folder, entry.name, *entry.check, true)) return false;
+        if (!readsBack(folder, entry.name, *entry.check, true) && !lostIntoPlace(folder, entry)) return false;
         return entry.previous != Journal::Previous::NewText ||
                readsBack(folder, entry.name + std::string(kPrevious), *entry.check, false);
     });
@@ -277,6 +294,15 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
                Journal::checkOf(*reading.text) != *entry->check;
     };
     if (journal) {
+        // A save whose rename into place a cut lost is staged again from its previous generation, as a copy of its own.
+        for (const Journal::Entry& entry : journal->entries) {
+            if (!lostIntoPlace(folder, entry)) continue;
+            const SaveFolder::Reading kept = folder.read(entry.name + std::string(kPrevious));
+            log(folder.pathOf(entry.name), ": its rename into place was lost; placed again from its previous generation");
+            steps.next();
+            if (const int error = folder.create(entry.name + std::string(kDecided), *kept.text, true))
+                return failure(error, entry.name, true);
+        }
         for (const Journal::Entry& entry : journal->entries) {
             Change change{.name = entry.name, .bothGenerations = entry.bothGenerations};
             if (!entry.removal) change.data = "";
@@ -288,6 +314,8 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
             staged.erase(entry.name);
             changes.push_back(std::move(change));
         }
+        // The decided names reach the disk before any save is placed, as in the commit itself.
+        if (const int error = folder.sync()) return failure(error, folder.path(), true);
         dropAll();  // Anything staged that the journal does not name.
     } else if (undecided) {
         dropAll();

@@ -14,7 +14,7 @@ coins and pearls that they show and what the life gave of every member of the cl
 the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
-             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--beyond-only]
+             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--neither] [--beyond-only]
              [--slice K/N] [--life WORK] [--work FOLDER] [--keep] [--list] [--count]
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
@@ -23,6 +23,7 @@ bounded (states.py); --random N tries N more of each cut, drawn from --seed (the
 of each cut that has few enough, and --lengths takes a file's length without its unsynced bytes among the family's
 data choices (random and whole states take it always); --halves, under posix, lets a rename not synced be kept in
 part (its new name and its old, one file) among those states and beside the names before it, the others, or none;
+--neither the same for a rename kept by neither name (its old name removed, its new one not made);
 --beyond-only starts on those alone. The failures name the state, what lay on the disk and what the
 start found.
 
@@ -141,7 +142,7 @@ LIFE_SHIMS = {
 
 # A scenario whose life goes on in later runs on the same folder, all of their calls in one log, so that a run begins
 # on what the one before left in the system's cache: each run's piece, its shim and settings ({folder}: the data
-# folder). The first life of such a scenario may end killed.
+# folder). The first run of such a scenario's life ends killed.
 LATER_RUNS = {
     "undone-full": [(START, "libtidelorn-full-disk.so", {"TIDELORN_FULL_DISK": "{folder}"})],
 }
@@ -512,7 +513,9 @@ def record(options, runner, name):
         env["LD_PRELOAD"] += ":" + os.path.join(os.path.dirname(options.recorder), shim)
         env.update(settings)
     status, output = runner.drive(folder, piece, env, log=folder + "-life.log", bounded=False)
-    if status != 0 and not (name in LATER_RUNS and status in (-9, 137)):
+    if name in LATER_RUNS and status not in (-9, 137):
+        return None, f"the first run of the life was not killed ({status}): {output.strip().splitlines()[-1:]}"
+    if status != 0 and name not in LATER_RUNS:
         return None, f"the life failed ({status}): {output.strip().splitlines()[-1:]}"
     for run, (later, shim, settings) in enumerate(LATER_RUNS.get(name, []), 1):
         with open(log, "a") as calls:
@@ -805,6 +808,9 @@ def main():
                         help="take each scenario's recorded life from the --work folder of an earlier run")
     parser.add_argument("--halves", action="store_true",
                         help="under posix, a rename not synced may be kept in part (both its names, one file)")
+    parser.add_argument("--neither", action="store_true",
+                        help="under posix, a rename not synced may be kept by neither name (its old name removed, its "
+                             "new one not made)")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
@@ -820,7 +826,8 @@ def main():
     options.recorder = os.path.abspath(
         options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
     options.model = options.model or list(states.MODELS)
-    options.beyond = states.Beyond(options.random, options.seed, options.whole, options.lengths, options.halves)
+    options.beyond = states.Beyond(options.random, options.seed, options.whole, options.lengths, options.halves,
+                                   options.neither)
     options.scenario = options.scenario or list(SCENARIOS)
     for name in options.scenario + options.model:
         if name not in SCENARIOS and name not in states.MODELS:
