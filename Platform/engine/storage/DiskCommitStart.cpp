@@ -294,14 +294,20 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
                Journal::checkOf(*reading.text) != *entry->check;
     };
     if (journal) {
-        // A save whose rename into place a cut lost is staged again from its previous generation, as a copy of its own.
+        // A save whose rename into place a cut lost is staged again from its previous generation: a second name of
+        // it, which needs no room (a copy where the folder has no hard links; on a full disk such a save stays as
+        // the cut left it, as before the start knew of such cuts).
         for (const Journal::Entry& entry : journal->entries) {
             if (!lostIntoPlace(folder, entry)) continue;
-            const SaveFolder::Reading kept = folder.read(entry.name + std::string(kPrevious));
             log(folder.pathOf(entry.name), ": its rename into place was lost; placed again from its previous generation");
             steps.next();
-            if (const int error = folder.create(entry.name + std::string(kDecided), *kept.text, true))
+            const int error = folder.duplicate(entry.name + std::string(kPrevious), entry.name + std::string(kDecided),
+                                               true);
+            if (error == ENOSPC || error == EDQUOT) {
+                folder.remove(entry.name + std::string(kDecided));
+            } else if (error != 0) {
                 return failure(error, entry.name, true);
+            }
         }
         for (const Journal::Entry& entry : journal->entries) {
             Change change{.name = entry.name, .bothGenerations = entry.bothGenerations};
