@@ -14,6 +14,7 @@
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveTogether.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 using namespace engine;
 
@@ -212,6 +213,20 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         EXPECT_EQ(start(), "") << found.what << ", again";
         EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"}), found.after) << found.what << ", again";
     }
+}
+
+// A claim's save whose rename into place a cut lost is placed again from its previous generation without room: as a
+// second name of it, since a start on a full disk still finishes the last commit.
+TEST_F(CommitStartTest, ASaveWhoseRenameWasLostIsPlacedAgainOnAFullDisk) {
+    layBefore();
+    put("saves.journal", journalOf({alike("a.dat", "a2"), alike("b.dat", "b2")}));
+    put("a.dat", "a2");
+    put("a.dat.prev", "a2");
+    put("b.dat.prev", "b2");
+    ASSERT_TRUE(Files::openWritableFolder(Files::writableFolder()).empty());
+    EXPECT_EQ(onFullDisk([] { return Files::finishLastCommit(); }), "");
+    EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"}), (std::vector<std::string>{"a2", "a2", "b2", "b2"}));
+    EXPECT_THAT(stagedLeft(), testing::IsEmpty());
 }
 
 // What a start says whose files of the last commit cannot be read, as the player's account may not read a file:

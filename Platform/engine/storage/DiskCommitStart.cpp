@@ -294,17 +294,21 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
                Journal::checkOf(*reading.text) != *entry->check;
     };
     if (journal) {
-        // A save whose rename into place a cut lost is staged again from its previous generation: a second name of
-        // it, which needs no room (a copy where the folder has no hard links; on a full disk such a save stays as
-        // the cut left it, as before the start knew of such cuts).
+        // A save whose rename into place a cut lost is staged again from its previous generation: a copy of its own,
+        // so that damage of one of them still falls back to the other, or on a full disk a second name of it, which
+        // needs no room (where the folder has no hard links either, such a save stays as the cut left it).
         for (const Journal::Entry& entry : journal->entries) {
             if (!lostIntoPlace(folder, entry)) continue;
             log(folder.pathOf(entry.name), ": its rename into place was lost; placed again from its previous generation");
+            const std::string previous = entry.name + std::string(kPrevious);
+            const std::string decided = entry.name + std::string(kDecided);
+            const auto full = [](int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; };
             steps.next();
-            const int error = folder.duplicate(entry.name + std::string(kPrevious), entry.name + std::string(kDecided),
-                                               true);
-            if (error == ENOSPC || error == EDQUOT) {
-                folder.remove(entry.name + std::string(kDecided));
+            const SaveFolder::Reading kept = folder.read(previous);
+            int error = kept.text ? folder.create(decided, *kept.text, true) : kept.error;
+            if (full(error)) error = folder.duplicate(previous, decided, true);
+            if (full(error)) {
+                folder.remove(decided);
             } else if (error != 0) {
                 return failure(error, entry.name, true);
             }
