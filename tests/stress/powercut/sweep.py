@@ -109,6 +109,8 @@ SCENARIOS = {
     "exchange": (None, os.path.join(STRESS, "claims", "exchange.inc")),
     "dig": (None, os.path.join(HERE, "dig.inc")),
     "play": (None, os.path.join(HERE, "play.inc")),
+    # The same on a folder without hard links (FAT, exFAT, some network mounts): previous generations are copies.
+    "play-no-links": (None, os.path.join(HERE, "play.inc")),
     "level-task": (None, os.path.join(STRESS, "claims", "level-task.inc")),
     "failed-rename": (None, os.path.join(HERE, "failed-rename.inc")),
     # The same commit stopped halfway, and the syncs of the folder failing from its undoing on, three of them.
@@ -135,6 +137,7 @@ LIFE_SHIMS = {
     "failed-rename": ("libtidelorn-failing-rename.so", {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat"}),
     "failed-undo": ("libtidelorn-failing-rename.so",
                     {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat", "TIDELORN_FAILING_UNDO_SYNC": "3"}),
+    "play-no-links": ("libtidelorn-no-hard-links.so", {}),
     "undone-full": ("libtidelorn-failing-rename.so",
                     {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat", "TIDELORN_FAILING_UNDO_SYNC": "1",
                      "TIDELORN_KILL_AT_UNDO_SYNC": "1"}),
@@ -292,12 +295,10 @@ def shown_but_not_kept(history, piece, cuts, settled):
     return lost, judged
 
 
-def undone_commits(history):
-    """Commits undone after their journal was in place (a failing disk refused a rename into place of one of their
-    staged files): the call that put the journal in place, and the one that removed the journal of the next commit
-    that placed its files, which lands what the undone one held. A start on a cut between them may finish the undone
-    commit from its journal, which is whole: it finds the next one's."""
-    undone, journal, placed = [], None, False
+def journal_removals(history):
+    """Each removal of the journal: the call that put it in place, the one that removed it, and whether any staged file
+    of its commit was placed between (none: the commit was undone)."""
+    journal, placed = None, False
     for op in history.ops:
         if op.kind != "name" or not op.paths:
             continue
@@ -306,11 +307,21 @@ def undone_commits(history):
         elif op.call == "rename" and journal is not None and op.paths[0].endswith(".new"):
             placed = True
         elif op.call == "unlink" and op.paths[0] == "saves.journal" and journal is not None:
-            if not placed:
-                undone.append([journal, None])
-            elif undone and undone[-1][1] is None:
-                undone[-1][1] = op.index
+            yield journal, op.index, placed
             journal = None
+
+
+def undone_commits(history):
+    """Commits undone after their journal was in place (a failing disk refused a rename into place of one of their
+    staged files): the call that put the journal in place, and the one that removed the journal of the next commit
+    that placed its files, which lands what the undone one held. A start on a cut between them may finish the undone
+    commit from its journal, which is whole: it finds the next one's."""
+    undone = []
+    for journal, removal, placed in journal_removals(history):
+        if not placed:
+            undone.append([journal, None])
+        elif undone and undone[-1][1] is None:
+            undone[-1][1] = removal
     return [(begun, landed) for begun, landed in undone if landed is not None]
 
 
@@ -320,29 +331,11 @@ def abandoned_commits(history):
     a start may finish the commit from it. By the cut at which the journal is synced with everything staged as the
     calls left it, whose start finishes the commit: the journal's rename and the last cut at which the journal may
     still be on the disk."""
-    found, journal, placed, removed = [], None, False, None
-    for op in history.ops:
-        if op.kind == "fsyncdir" and removed is not None:
-            found.append((journal, op.index))
-            journal, removed = None, None
-        if op.kind != "name" or not op.paths:
-            continue
-        if op.call == "rename" and op.paths[1] == "saves.journal":
-            journal, placed = op.index, False
-        elif op.call == "rename" and journal is not None and op.paths[0].endswith(".new"):
-            placed = True
-        elif op.call == "unlink" and op.paths[0] == "saves.journal" and journal is not None and not placed:
-            removed = op.index
-        elif op.call == "unlink" and op.paths[0] == "saves.journal":
-            journal = None
+    def synced_after(index):
+        return next(op.index for op in history.ops[index:] if op.kind in ("fsyncdir", "sync"))
     landed = {begun for begun, _ in undone_commits(history)}
-    synced = {}
-    for begun, last in found:
-        if begun in landed:
-            continue
-        after = next(op.index for op in history.ops[begun:] if op.kind in ("fsyncdir", "sync"))
-        synced[after + 1] = (begun, last)
-    return synced
+    return {synced_after(journal) + 1: (journal, synced_after(removal))
+            for journal, removal, placed in journal_removals(history) if not placed and journal not in landed}
 
 
 def flatten(value, prefix=""):
