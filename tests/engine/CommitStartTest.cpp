@@ -188,6 +188,15 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
              test.put("b.dat.prev", "b2");
          },
          {"a2", "a2", "b2", "b2"}},
+        {"the same, and a start stopped while it placed b's text again",
+         journalOf({alike("a.dat", "a2"), alike("b.dat", "b2")}),
+         [&](const auto& test) {
+             test.put("a.dat", "a2");
+             test.put("a.dat.prev", "a2");
+             test.put("b.dat.prev", "b2");
+             test.put("b.dat.new", "b");
+         },
+         {"a2", "a2", "b2", "b2"}},
         {"journal names a save too long to stage",
          journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}),
          [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},

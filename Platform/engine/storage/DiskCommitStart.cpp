@@ -60,19 +60,20 @@ bool readsBack(const SaveFolder& folder, const std::string& generation, const Jo
     return reading.text && Journal::checkOf(*reading.text) == check;
 }
 
-// A save whose new text is staged no more and not in place, while its previous generation, which the commit gave the
-// same text, is: a file system whose rename can keep neither name (FAT) lost the save's rename into place in a cut,
-// its old text left in its place or nothing. Its text is found again in that generation.
+// A save whose new text is neither staged whole nor in place, while its previous generation, which the commit gave
+// the same text, is: a file system whose rename can keep neither name (FAT) lost the save's rename into place in a
+// cut, its old text left in its place or nothing. Its text is found again in that generation. (A staged text of the
+// save that does not read back is what a start stopped while it placed such a text again left.)
 bool lostIntoPlace(const SaveFolder& folder, const Journal::Entry& entry) {
     if (entry.removal || !entry.check || entry.previous != Journal::Previous::NewText) return false;
     const std::string previous = entry.name + std::string(kPrevious);
-    for (const std::string& name : {entry.name, previous}) {
-        for (const std::string_view ending : {kDecided, kStaged}) {
-            if (folder.kind(name + std::string(ending)) != SaveFolder::Kind::Absent) return false;
-        }
+    for (const std::string_view ending : {kDecided, kStaged}) {
+        if (folder.kind(previous + std::string(ending)) != SaveFolder::Kind::Absent) return false;
     }
-    const SaveFolder::Reading placed = folder.read(entry.name);
-    if (placed.text && Journal::checkOf(*placed.text) == *entry.check) return false;
+    for (const std::string& name : {entry.name + std::string(kDecided), entry.name + std::string(kStaged), entry.name}) {
+        const SaveFolder::Reading reading = folder.read(name);
+        if (reading.text && Journal::checkOf(*reading.text) == *entry.check) return false;
+    }
     const SaveFolder::Reading kept = folder.read(previous);
     return kept.text && Journal::checkOf(*kept.text) == *entry.check;
 }
@@ -304,6 +305,7 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
             const std::string decided = entry.name + std::string(kDecided);
             const auto full = [](int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; };
             steps.next();
+            if (const int error = folder.remove(entry.name + std::string(kStaged))) return failure(error, entry.name, true);
             const SaveFolder::Reading kept = folder.read(previous);
             int error = kept.text ? folder.create(decided, *kept.text, true) : kept.error;
             if (full(error)) error = folder.duplicate(previous, decided, true);
