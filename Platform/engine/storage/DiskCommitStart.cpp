@@ -70,12 +70,30 @@ bool lostIntoPlace(const SaveFolder& folder, const Journal::Entry& entry) {
     for (const std::string_view ending : {kDecided, kStaged}) {
         if (folder.kind(previous + std::string(ending)) != SaveFolder::Kind::Absent) return false;
     }
-    for (const std::string& name : {entry.name + std::string(kDecided), entry.name + std::string(kStaged), entry.name}) {
+    for (const std::string& name :
+         {entry.name + std::string(kDecided), entry.name + std::string(kStaged), entry.name}) {
         const SaveFolder::Reading reading = folder.read(name);
         if (reading.text && Journal::checkOf(*reading.text) == *entry.check) return false;
     }
     const SaveFolder::Reading kept = folder.read(previous);
     return kept.text && Journal::checkOf(*kept.text) == *entry.check;
+}
+
+// Stages the text of a save whose rename into place was lost again from its previous generation: a copy of its own, so
+// that damage of one of them still falls back to the other, or on a full disk a second name of it, which needs no room
+// (where the folder has no hard links either, the save stays as the cut left it). The error number, or 0.
+int stageAgain(SaveFolder& folder, const std::string& save) {
+    const auto full = [](int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; };
+    const std::string previous = save + std::string(kPrevious);
+    const std::string decided = save + std::string(kDecided);
+    log(folder.pathOf(save), ": its rename into place was lost; placed again from its previous generation");
+    if (const int error = folder.remove(save + std::string(kStaged))) return error;
+    const SaveFolder::Reading kept = folder.read(previous);
+    int error = kept.text ? folder.create(decided, *kept.text, true) : kept.error;
+    if (full(error)) error = folder.duplicate(previous, decided, true);
+    if (!full(error)) return error;
+    folder.remove(decided);
+    return 0;
 }
 
 // Every staged text of the commit reads back whole: each save's own, staged or already in place (or found again in its
@@ -295,25 +313,11 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
                Journal::checkOf(*reading.text) != *entry->check;
     };
     if (journal) {
-        // A save whose rename into place a cut lost is staged again from its previous generation: a copy of its own,
-        // so that damage of one of them still falls back to the other, or on a full disk a second name of it, which
-        // needs no room (where the folder has no hard links either, such a save stays as the cut left it).
+        // A save whose rename into place a cut lost is staged again from its previous generation.
         for (const Journal::Entry& entry : journal->entries) {
             if (!lostIntoPlace(folder, entry)) continue;
-            log(folder.pathOf(entry.name), ": its rename into place was lost; placed again from its previous generation");
-            const std::string previous = entry.name + std::string(kPrevious);
-            const std::string decided = entry.name + std::string(kDecided);
-            const auto full = [](int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; };
             steps.next();
-            if (const int error = folder.remove(entry.name + std::string(kStaged))) return failure(error, entry.name, true);
-            const SaveFolder::Reading kept = folder.read(previous);
-            int error = kept.text ? folder.create(decided, *kept.text, true) : kept.error;
-            if (full(error)) error = folder.duplicate(previous, decided, true);
-            if (full(error)) {
-                folder.remove(decided);
-            } else if (error != 0) {
-                return failure(error, entry.name, true);
-            }
+            if (const int error = stageAgain(folder, entry.name)) return failure(error, entry.name, true);
         }
         for (const Journal::Entry& entry : journal->entries) {
             Change change{.name = entry.name, .bothGenerations = entry.bothGenerations};

@@ -14,7 +14,8 @@ coins and pearls that they show and what the life gave of every member of the cl
 the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
-             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--neither] [--beyond-only]
+             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--neither]
+             [--beyond-only]
              [--slice K/N] [--life WORK] [--work FOLDER] [--keep] [--list] [--count]
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
