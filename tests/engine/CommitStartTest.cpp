@@ -102,6 +102,13 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         test.put("b.dat.new", b);
         test.link("b.dat", "b.dat.prev.new");
     };
+    // A claim's commit placed but for b's rename into place, which a cut lost: b keeps its old text.
+    const std::string claim = journalOf({alike("a.dat", "a2"), alike("b.dat", "b2")});
+    const auto lostIntoPlace = [](const CommitStartTest& test) {
+        test.put("a.dat", "a2");
+        test.put("a.dat.prev", "a2");
+        test.put("b.dat.prev", "b2");
+    };
     const std::vector<Found> table{
         {"journal whole, both decided", journal, [&](const auto& test) { decided(test, "a2", "b2"); }, whole},
         {"journal whole, a text cut while staged", journal,
@@ -180,20 +187,11 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
          {"-", "-", "b2", "b1"}},
         // Where a rename can keep neither name (FAT), a cut may lose a save's rename into place: its old text stays,
         // or nothing, and a claim's commit gave its previous generation the same new text.
-        {"a claim's journal whole, b's rename into place lost, its old text left",
-         journalOf({alike("a.dat", "a2"), alike("b.dat", "b2")}),
-         [&](const auto& test) {
-             test.put("a.dat", "a2");
-             test.put("a.dat.prev", "a2");
-             test.put("b.dat.prev", "b2");
-         },
+        {"a claim's journal whole, b's rename into place lost, its old text left", claim, lostIntoPlace,
          {"a2", "a2", "b2", "b2"}},
-        {"the same, and a start stopped while it placed b's text again",
-         journalOf({alike("a.dat", "a2"), alike("b.dat", "b2")}),
+        {"the same, and a start stopped while it placed b's text again", claim,
          [&](const auto& test) {
-             test.put("a.dat", "a2");
-             test.put("a.dat.prev", "a2");
-             test.put("b.dat.prev", "b2");
+             lostIntoPlace(test);
              test.put("b.dat.new", "b");
          },
          {"a2", "a2", "b2", "b2"}},
