@@ -14,6 +14,7 @@
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveTogether.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 using namespace engine;
 
@@ -63,6 +64,13 @@ Journal::Entry written(std::string name, std::string_view text) {
     return {.name = std::move(name), .previous = Journal::Previous::OldText, .check = Journal::checkOf(text)};
 }
 
+// A claim's: both generations take the new text.
+Journal::Entry alike(std::string name, std::string_view text) {
+    Journal::Entry entry = written(std::move(name), text);
+    entry.previous = Journal::Previous::NewText;
+    return entry;
+}
+
 std::string journalOf(std::vector<Journal::Entry> entries) {
     return Journal{.commit = 7, .entries = std::move(entries), .checked = true}.text();
 }
@@ -93,6 +101,13 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         test.link("a.dat", "a.dat.prev.new");
         test.put("b.dat.new", b);
         test.link("b.dat", "b.dat.prev.new");
+    };
+    // A claim's commit placed but for b's rename into place, which a cut lost: b keeps its old text.
+    const std::string claim = journalOf({alike("a.dat", "a2"), alike("b.dat", "b2")});
+    const auto lostIntoPlace = [](const CommitStartTest& test) {
+        test.put("a.dat", "a2");
+        test.put("a.dat.prev", "a2");
+        test.put("b.dat.prev", "b2");
     };
     const std::vector<Found> table{
         {"journal whole, both decided", journal, [&](const auto& test) { decided(test, "a2", "b2"); }, whole},
@@ -162,6 +177,24 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         {"journal says a is removed, but a's text is staged",
          journalOf({{.name = "a.dat", .removal = true}, written("b.dat", "b2")}),
          [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},
+        // Its removals are not synced between: a cut may keep the marker's and neither of the save's.
+        {"journal says a is removed, the marker's removal kept by a cut and not the save's",
+         journalOf({{.name = "a.dat", .removal = true}, written("b.dat", "b2")}),
+         [&](const auto& test) {
+             test.put("b.dat.new", "b2");
+             test.link("b.dat", "b.dat.prev.new");
+         },
+         {"-", "-", "b2", "b1"}},
+        // Where a rename can keep neither name (FAT), a cut may lose a save's rename into place: its old text stays,
+        // or nothing, and a claim's commit gave its previous generation the same new text.
+        {"a claim's journal whole, b's rename into place lost, its old text left", claim, lostIntoPlace,
+         {"a2", "a2", "b2", "b2"}},
+        {"the same, and a start stopped while it placed b's text again", claim,
+         [&](const auto& test) {
+             lostIntoPlace(test);
+             test.put("b.dat.new", "b");
+         },
+         {"a2", "a2", "b2", "b2"}},
         {"journal names a save too long to stage",
          journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}),
          [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},
@@ -187,6 +220,20 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         EXPECT_EQ(start(), "") << found.what << ", again";
         EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"}), found.after) << found.what << ", again";
     }
+}
+
+// A claim's save whose rename into place a cut lost is placed again from its previous generation without room: as a
+// second name of it, since a start on a full disk still finishes the last commit.
+TEST_F(CommitStartTest, ASaveWhoseRenameWasLostIsPlacedAgainOnAFullDisk) {
+    layBefore();
+    put("saves.journal", journalOf({alike("a.dat", "a2"), alike("b.dat", "b2")}));
+    put("a.dat", "a2");
+    put("a.dat.prev", "a2");
+    put("b.dat.prev", "b2");
+    ASSERT_TRUE(Files::openWritableFolder(Files::writableFolder()).empty());
+    EXPECT_EQ(onFullDisk([] { return Files::finishLastCommit(); }), "");
+    EXPECT_EQ(disk({"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"}), (std::vector<std::string>{"a2", "a2", "b2", "b2"}));
+    EXPECT_THAT(stagedLeft(), testing::IsEmpty());
 }
 
 // What a start says whose files of the last commit cannot be read, as the player's account may not read a file:

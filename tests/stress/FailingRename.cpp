@@ -3,9 +3,11 @@
 // EIO, as a failing disk does, so that the commit stops with some of its files renamed and the others still staged.
 // With TIDELORN_FAILING_UNDO_SYNC=N the disk fails its undoing too: once a .new file has been removed after that
 // rename, the next N syncs of a folder fail with EIO, so that those removals may still be in the system's cache when
-// the staged files beside them go.
+// the staged files beside them go. TIDELORN_KILL_AT_UNDO_SYNC=1 has it die by SIGKILL at the first of those syncs
+// instead, so that the next run begins on a folder whose last removals are still in the system's cache.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,8 +49,10 @@ bool syncFails(int file) {
         const char* count = std::getenv("TIDELORN_FAILING_UNDO_SYNC");
         return count ? std::atoi(count) : 0;
     }();
+    static const bool kill = std::getenv("TIDELORN_KILL_AT_UNDO_SYNC") != nullptr;
     struct stat status {};
     if (!undone || syncsFailed >= failing || fstat(file, &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    if (kill) ::kill(getpid(), SIGKILL);
     return syncsFailed.fetch_add(1) < failing;
 }
 

@@ -26,8 +26,9 @@ DiskCommit::Outcome failure(int error, std::string name, bool unfinished) {
 DiskCommit::Outcome place(SaveFolder& folder, const std::vector<DiskCommit::Change>& changes, Steps& steps) {
     for (const DiskCommit::Change& change : changes) {
         if (!change.data) {
+            // Made again even where the marker is gone: the removals are not synced between, so a cut may keep the
+            // marker's and not the save's, and the save would outlive the rest of its commit.
             const std::string marker = change.name + std::string(kRemoved) + std::string(kDecided);
-            if (folder.kind(marker) == SaveFolder::Kind::Absent) continue;
             for (const std::string& name : {change.name + std::string(kPrevious), change.name, marker}) {
                 steps.next();
                 if (const int error = folder.remove(name)) return failure(error, name, true);
@@ -216,6 +217,11 @@ DiskCommit::Outcome DiskCommit::apply(SaveFolder& folder, const std::vector<Chan
             return failure(error, name);
         }
     }
+    // The decided names reach the disk before any save is placed. Where a rename can keep neither name (FAT), a cut
+    // can then lose a staged text only while nothing of the saves has changed, and the commit is dropped whole; a
+    // save's own rename into place that it loses is made again from the previous generation where the commit gave
+    // that the same text.
+    if (const int error = folder.sync()) return failure(error, folder.path(), true);
     if (Outcome placed = place(folder, changes, steps); placed.error != 0) return placed;
     // The renames reach the disk before the journal goes, so that a cut never keeps its removal without them.
     if (const int error = folder.sync()) return failure(error, folder.path(), true);

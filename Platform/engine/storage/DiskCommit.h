@@ -17,13 +17,17 @@
 //  4. The journal is removed.
 // Every commit reaches the disk as it goes: the staged files and the journal before the journal is in place, the
 // folder after it (from there the commit is decided, whatever a power cut keeps of the names changed later), after the
-// renames (so that a cut never keeps the journal's removal without them) and after the journal's removal (so that no
-// later commit can be taken for it). A cut therefore finds the saves at the last commit that returned, or at the one
-// under way, whole: nothing of a commit is ever left only in the system's cache.
+// renames to .new (so that a rename that keeps neither name, as FAT's can, loses a staged text only while nothing of
+// the saves has changed), after the renames into place (so that a cut never keeps the journal's removal without them)
+// and after the journal's removal (so that no later commit can be taken for it). A cut therefore finds the saves at
+// the last commit that returned, or at the one under way, whole: nothing of a commit is ever left only in the
+// system's cache.
 //
 // At a start, a whole journal is finished by its renames once every text it names reads back whole, staged or already
-// in place; when one does not (a power cut before it reached the disk) the commit is dropped whole, and when one is a
-// file that cannot be read for a fault of the disk the start stops, the commit neither finished nor dropped. A staged
+// in place (or, for a save whose rename into place was lost, in its previous generation where the commit gave that the
+// same text: it is placed again from there); when one does not (a power cut before it reached the disk) the commit is
+// dropped whole, and when one is a file that cannot be read for a fault of the disk the start stops, the commit
+// neither finished nor dropped. A staged
 // file of no entry is a left-over of a failed commit and is dropped. A journal that is damaged, cut or missing, whose
 // kinds contradict the staged files, or that names a file too long to stage or one that is no save, is not trusted:
 // the staged files decide. A .tmp left means that no staged file had reached .new yet, so nothing of the saves had

@@ -60,12 +60,48 @@ bool readsBack(const SaveFolder& folder, const std::string& generation, const Jo
     return reading.text && Journal::checkOf(*reading.text) == check;
 }
 
-// Every staged text of the commit reads back whole: each save's own, staged or already in place, and a previous
-// generation of the new text where one is still staged.
+// A save whose new text is neither staged whole nor in place, while its previous generation, which the commit gave
+// the same text, is: a file system whose rename can keep neither name (FAT) lost the save's rename into place in a
+// cut, its old text left in its place or nothing. Its text is found again in that generation. (A staged text of the
+// save that does not read back is what a start stopped while it placed such a text again left.)
+bool lostIntoPlace(const SaveFolder& folder, const Journal::Entry& entry) {
+    if (entry.removal || !entry.check || entry.previous != Journal::Previous::NewText) return false;
+    const std::string previous = entry.name + std::string(kPrevious);
+    for (const std::string_view ending : {kDecided, kStaged}) {
+        if (folder.kind(previous + std::string(ending)) != SaveFolder::Kind::Absent) return false;
+    }
+    for (const std::string& name :
+         {entry.name + std::string(kDecided), entry.name + std::string(kStaged), entry.name}) {
+        const SaveFolder::Reading reading = folder.read(name);
+        if (reading.text && Journal::checkOf(*reading.text) == *entry.check) return false;
+    }
+    const SaveFolder::Reading kept = folder.read(previous);
+    return kept.text && Journal::checkOf(*kept.text) == *entry.check;
+}
+
+// Stages the text of a save whose rename into place was lost again from its previous generation: a copy of its own, so
+// that damage of one of them still falls back to the other, or on a full disk a second name of it, which needs no room
+// (where the folder has no hard links either, the save stays as the cut left it). The error number, or 0.
+int stageAgain(SaveFolder& folder, const std::string& save) {
+    const auto full = [](int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; };
+    const std::string previous = save + std::string(kPrevious);
+    const std::string decided = save + std::string(kDecided);
+    log(folder.pathOf(save), ": its rename into place was lost; placed again from its previous generation");
+    if (const int error = folder.remove(save + std::string(kStaged))) return error;
+    const SaveFolder::Reading kept = folder.read(previous);
+    int error = kept.text ? folder.create(decided, *kept.text, true) : kept.error;
+    if (full(error)) error = folder.duplicate(previous, decided, true);
+    if (!full(error)) return error;
+    folder.remove(decided);
+    return 0;
+}
+
+// Every staged text of the commit reads back whole: each save's own, staged or already in place (or found again in its
+// previous generation), and a previous generation of the new text where one is still staged.
 bool readsBackWhole(const SaveFolder& folder, const Journal& journal) {
     return std::ranges::all_of(journal.entries, [&](const Journal::Entry& entry) {
         if (entry.removal || !entry.check) return true;
-        if (!readsBack(folder, entry.name, *entry.check, true)) return false;
+        if (!readsBack(folder, entry.name, *entry.check, true) && !lostIntoPlace(folder, entry)) return false;
         return entry.previous != Journal::Previous::NewText ||
                readsBack(folder, entry.name + std::string(kPrevious), *entry.check, false);
     });
@@ -163,24 +199,32 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     };
     // The decided files go first, and their removals reach the disk before the others go: decided files that lie
     // with neither journal nor staged files beside them are finished by a start, so a cut must never keep part of
-    // them. Where one cannot be removed, or their removals cannot be synced, the others stay beside them, so that the
-    // next start drops them too.
+    // them. So do the removals of decided files that the last run made: a run whose undoing could not sync them
+    // leaves only staged files to be seen here, and those removals in the system's cache, where a cut may lose them
+    // while it keeps the staged files' removals. Where one cannot be removed, or the folder cannot be synced, the
+    // others stay beside them, so that the next start drops them too.
     const auto dropAll = [&] {
-        for (const std::string_view ending : {kDecided, kStaged}) {
-            bool removed = false, kept = false;
+        const auto removeAll = [&](std::string_view ending) {
+            bool kept = false;
             for (const auto& [save, names] : staged) {
                 for (const std::string& name : names) {
                     if (!name.ends_with(ending)) continue;
                     if (folder.remove(name) == 0) {
                         ++outcome.dropped;
-                        removed = true;
                     } else {
                         kept = true;
                     }
                 }
             }
-            if (ending == kDecided && (kept || (removed && folder.sync() != 0))) return;
-        }
+            return !kept;
+        };
+        const size_t before = outcome.dropped;
+        if (!removeAll(kDecided)) return;
+        const bool undecided = std::ranges::any_of(staged, [](const auto& entry) {
+            return std::ranges::any_of(entry.second, [](const std::string& name) { return name.ends_with(kStaged); });
+        });
+        if ((undecided || outcome.dropped > before) && folder.sync() != 0) return;
+        if (undecided) removeAll(kStaged);
     };
 
     if (journal && journal->olderForm) {
@@ -269,6 +313,12 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
                Journal::checkOf(*reading.text) != *entry->check;
     };
     if (journal) {
+        // A save whose rename into place a cut lost is staged again from its previous generation.
+        for (const Journal::Entry& entry : journal->entries) {
+            if (!lostIntoPlace(folder, entry)) continue;
+            steps.next();
+            if (const int error = stageAgain(folder, entry.name)) return failure(error, entry.name, true);
+        }
         for (const Journal::Entry& entry : journal->entries) {
             Change change{.name = entry.name, .bothGenerations = entry.bothGenerations};
             if (!entry.removal) change.data = "";
@@ -280,6 +330,8 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
             staged.erase(entry.name);
             changes.push_back(std::move(change));
         }
+        // The decided names reach the disk before any save is placed, as in the commit itself.
+        if (const int error = folder.sync()) return failure(error, folder.path(), true);
         dropAll();  // Anything staged that the journal does not name.
     } else if (undecided) {
         dropAll();

@@ -30,8 +30,9 @@ test_powercut() {
     # shows must be on the disk at every cut after it); the VIP gift whose commit a failing disk stops halfway through
     # its renames, under posix, on every tenth state and every state from that commit to the one that lands it, and
     # the same with the folder's syncs failing from its undoing on, so that the next commit begins beside the staged
-    # files that the undoing left and its removals of the .new files still in the cache; the
-    # start that drops the VIP gift's commit after a journal that it distrusts, under posix, on every tenth state and
+    # files that the undoing left and its removals of the .new files still in the cache, and the same killed at its
+    # undoing's sync, then a start on a full disk (whose check of what saving needs fails before its sync) that drops
+    # what the undoing left, on every tenth state and every state of that drop; the start that drops the VIP gift's commit after a journal that it distrusts, under posix, on every tenth state and
     # every state of its removals of that commit's staged files (a cut that keeps some of them is one state in
     # hundreds).
     powercut_part sweep.py powercut \
@@ -43,6 +44,7 @@ test_powercut() {
         "--scenario level-task --model ordered --every ${powercut_every:-10}" \
         "--scenario failed-rename --model posix --every ${powercut_every:-10} --focus SkillPropInfo.dat" \
         "--scenario failed-undo --model posix --every ${powercut_every:-10} --focus SkillPropInfo.dat" \
+        "--scenario undone-full --model posix --every ${powercut_every:-10} --focus SkillPropInfo.dat" \
         "--scenario day-part --model ordered --every ${powercut_every:-10}" \
         "--scenario torn-journal --model posix --every ${powercut_every:-10} --focus UserDefaults.json"
 }

@@ -23,7 +23,9 @@ Beyond the family (Beyond): random states of each cut, drawn from a seed with th
 one recorded life gives the same ones each time; every state of a cut that has few enough (Choices); a file's
 length without its unsynced bytes, which read back as zeros, among the data choices; and, under posix, a rename kept in
 part: its new name on the disk and its old one not yet removed, both names of one file, as a file system that writes
-a rename as two changes of its folder may keep it (the new entry is written first, so that a cut never loses the file).
+a rename as two changes of its folder may keep it (the new entry is written first, so that a cut never loses the file);
+and, under posix, a rename kept by neither name: the old name's removal on the disk and the new entry not, as such a
+file system that writes the two changes in either order (FAT) may keep it.
 
 The order service's files (services/) stand for a service elsewhere, whose disk keeps what it was told: they are
 whole at every cut. Folders whose files are written by streams that the recorder cannot follow (a download cache) are
@@ -45,12 +47,21 @@ class Beyond:
     """The states tried beside the family: RANDOM more of each cut, drawn from SEED, and every state of a cut that has
     at most WHOLE of them (0: none); with LENGTHS, the family's data choices take a file's length without its unsynced
     bytes as well; with HALVES (posix alone), a rename not synced may be kept in part, in the draw, among every state
-    of a cut, and with each such rename in part beside the names before it, beside all the others, and alone."""
+    of a cut, and with each such rename in part beside the names before it, beside all the others, and alone; with
+    NEITHER (posix alone), the same for a rename kept by neither name."""
 
-    __slots__ = ("random", "seed", "whole", "lengths", "halves")
+    __slots__ = ("random", "seed", "whole", "lengths", "halves", "neither")
 
-    def __init__(self, random=0, seed=1, whole=0, lengths=False, halves=False):
+    def __init__(self, random=0, seed=1, whole=0, lengths=False, halves=False, neither=False):
         self.random, self.seed, self.whole, self.lengths, self.halves = random, seed, whole, lengths, halves
+        self.neither = neither
+
+    def partial(self, model):
+        """The ways in which a rename not synced may be kept other than whole or not at all, by name."""
+        if model != "posix":
+            return {}
+        return {**({"in part": in_part} if self.halves else {}), **({"by neither name": by_neither} if self.neither
+                                                                    else {})}
 
 
 def zeros(low, full):
@@ -80,7 +91,8 @@ def remote(path):
 
 
 class Op:
-    """One call: kind is name, data, fsync, fsyncdir, sync or print."""
+    """One call: kind is name, data, fsync, fsyncdir, sync or print; or run, where a later run of the game on the same
+    folder begins (what the one before left in the system's cache stays there)."""
 
     __slots__ = ("index", "kind", "call", "ino", "paths", "folders", "args", "replaces", "remote", "text")
 
@@ -119,6 +131,8 @@ def read_log(path):
             n = len(ops)
             if call == "print":
                 ops.append(Op(n, "print", call, text=rest))
+            elif call == "run":
+                ops.append(Op(n, "run", call, text=rest))
             elif call == "unseen":
                 left_out.add(unquote(words[1]).split("/")[0])
             elif call in ("open", "create"):
@@ -178,6 +192,13 @@ def snapshot(folder):
 def in_part(names, op):
     """A rename of a file kept in part: the new name on the disk, the old one not yet removed."""
     names[op.paths[1]] = names.get(op.paths[0], ("f", op.ino))
+
+
+def by_neither(names, op):
+    """A rename of a file kept by neither name: the old name's removal on the disk, the new one not yet written (the
+    name that it replaces, if any, as it was), as a file system that writes a rename as two changes of its folder in
+    either order may keep it (FAT)."""
+    names.pop(op.paths[0], None)
 
 
 def halvable(op):
@@ -528,21 +549,21 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
                     path = next((p for p, e in names.items() if e == ("f", ino)), f"inode {ino}")
                     add(names, counts, names_how + f"; data: {path} its length without its bytes", False)
 
-    if beyond.halves and model == "posix":
+    for kept, partly in beyond.partial(model).items():
         for j in (j for j in range(n) if halvable(pending[j])):
             for label, others in (("those before it", range(j)), ("all the others", (i for i in range(n) if i != j)),
                                   ("no other", ())):
                 names = dict(durable)
                 for i in sorted([*others, j]):
-                    (in_part if i == j else apply_name)(names, pending[i])
-                how = f"names: {label} of the {n} not synced, {pending[j].describe()} kept in part"
+                    (partly if i == j else apply_name)(names, pending[i])
+                how = f"names: {label} of the {n} not synced, {pending[j].describe()} kept {kept}"
                 add(names, dict(full_counts), how + "; data: all", False)
                 if pending_data:
                     add(names, dict(durable_counts), how + "; data: none not synced", False)
 
     if beyond.random or beyond.whole:
         choices = Choices(history, model, durable, durable_counts, pending, full_counts, carried, pending_data,
-                          beyond.halves and model == "posix")
+                          beyond.partial(model))
         if beyond.whole and choices.count() <= beyond.whole:
             history.whole.add(k)
             for names, counts, how in choices.every():
@@ -559,18 +580,19 @@ class Choices:
     """Every state of one cut: any choice of the names not synced that the model allows (under posix any subset, else
     a prefix), and with it, for each file whose data is not all synced, any of: all of it, none of it, cut where a
     write ended, or its length without its bytes. Under posix the data is apart from the names; under the others a
-    rename that carries data holds its file's data at least as far as it was then. With HALVES, a rename of a file
-    may be kept in part as well."""
+    rename that carries data holds its file's data at least as far as it was then. PARTIAL names the other ways in
+    which a rename of a file may be kept (in part, by neither name: Beyond.partial), each as one more choice of it."""
 
     def __init__(self, history, model, durable, durable_counts, pending, full_counts, carried, pending_data,
-                 halves=False):
+                 partial=None):
         self.history, self.model, self.durable, self.durable_counts = history, model, durable, durable_counts
         self.pending, self.full, self.carried, self.files = pending, full_counts, carried, sorted(pending_data)
-        self.halvable = [j for j, op in enumerate(pending) if halves and halvable(op)]
+        self.partial = partial or {}
+        self.halvable = [j for j, op in enumerate(pending) if self.partial and halvable(op)]
 
     def name_choices(self):
-        n = len(self.pending)
-        return (1 << n) * 3 ** len(self.halvable) // 2 ** len(self.halvable) if self.model == "posix" else n + 1
+        n, h, ways = len(self.pending), len(self.halvable), len(self.partial)
+        return (1 << (n - h)) * (2 + ways) ** h if self.model == "posix" else n + 1
 
     def count(self):
         total = self.name_choices()
@@ -585,12 +607,13 @@ class Choices:
         return list(range(low, full + 1)) + [zeros(low, full)]
 
     def state(self, chosen, pick, halves=()):
-        """The state of the names CHOSEN (indices into the pending), those of HALVES kept in part, with each file's
-        data as PICK(ino, choices) says."""
+        """The state of the names CHOSEN (indices into the pending), those of HALVES ((index, way) pairs) kept in one
+        of the partial ways, with each file's data as PICK(ino, choices) says."""
         names, least = dict(self.durable), dict(self.durable_counts)
+        ways = dict(halves)
         for j in chosen:
             op = self.pending[j]
-            (in_part if j in halves else apply_name)(names, op)
+            (self.partial[ways[j]] if j in ways else apply_name)(names, op)
             if op.call == "rename" and op.ino and self.model != "posix" and (self.model == "renames" or op.replaces):
                 least[op.ino] = max(least.get(op.ino, 0), self.carried[op.index])
         counts, parts = dict(self.full), []
@@ -603,20 +626,22 @@ class Choices:
                 parts.append(f"{path} " + ("its length without its bytes" if isinstance(count, tuple) else
                                            f"at {count - low} of its {self.full[ino] - low} writes not synced"))
         how = f"names: {len(chosen)} of the {len(self.pending)} not synced ({','.join(map(str, chosen))})"
-        if halves:
-            how += f", in part ({','.join(map(str, sorted(halves)))})"
+        for way in self.partial:
+            if any(kept == way for _, kept in halves):
+                how += f", {way} ({','.join(str(j) for j, kept in sorted(halves) if kept == way)})"
         return names, counts, how + "; data: " + ("; ".join(parts) or "all")
 
     def name_sets(self):
-        """Every choice of the names that the model allows: the names applied, and those of them kept in part."""
+        """Every choice of the names that the model allows: the names applied, and the ways in which those of them
+        kept otherwise than whole are kept."""
         n = len(self.pending)
         if self.model != "posix":
             return [(tuple(range(p)), ()) for p in range(n + 1)]
         sets = []
         for chosen in (c for size in range(n + 1) for c in itertools.combinations(range(n), size)):
             split = [j for j in chosen if j in self.halvable]
-            for size in range(len(split) + 1):
-                sets += [(chosen, halves) for halves in itertools.combinations(split, size)]
+            for ways in itertools.product([None, *self.partial], repeat=len(split)):
+                sets.append((chosen, tuple((j, way) for j, way in zip(split, ways) if way)))
         return sets
 
     def every(self):
@@ -633,8 +658,10 @@ class Choices:
         halves = ()
         if self.model == "posix":
             chosen = tuple(j for j in range(n) if rng.random() < 0.5)
-            # A rename kept is kept in part one time in three.
-            halves = tuple(j for j in chosen if j in self.halvable and rng.randrange(3) == 0)
+            # A rename kept is kept whole or in each partial way alike (in part one time in three, where that is the
+            # only one).
+            ways = [*self.partial, None, None] if len(self.partial) == 1 else [None, *self.partial]
+            halves = tuple((j, way) for j in chosen if j in self.halvable for way in [rng.choice(ways)] if way)
         else:
             chosen = tuple(range(rng.randint(0, n)))
 

@@ -14,7 +14,8 @@ coins and pearls that they show and what the life gave of every member of the cl
 the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
-             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--beyond-only]
+             [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--neither]
+             [--beyond-only]
              [--slice K/N] [--life WORK] [--work FOLDER] [--keep] [--list] [--count]
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
@@ -23,6 +24,7 @@ bounded (states.py); --random N tries N more of each cut, drawn from --seed (the
 of each cut that has few enough, and --lengths takes a file's length without its unsynced bytes among the family's
 data choices (random and whole states take it always); --halves, under posix, lets a rename not synced be kept in
 part (its new name and its old, one file) among those states and beside the names before it, the others, or none;
+--neither the same for a rename kept by neither name (its old name removed, its new one not made);
 --beyond-only starts on those alone. The failures name the state, what lay on the disk and what the
 start found.
 
@@ -108,10 +110,15 @@ SCENARIOS = {
     "exchange": (None, os.path.join(STRESS, "claims", "exchange.inc")),
     "dig": (None, os.path.join(HERE, "dig.inc")),
     "play": (None, os.path.join(HERE, "play.inc")),
+    # The same on a folder without hard links (FAT, exFAT, some network mounts): previous generations are copies.
+    "play-no-links": (None, os.path.join(HERE, "play.inc")),
     "level-task": (None, os.path.join(STRESS, "claims", "level-task.inc")),
     "failed-rename": (None, os.path.join(HERE, "failed-rename.inc")),
     # The same commit stopped halfway, and the syncs of the folder failing from its undoing on, three of them.
     "failed-undo": (None, os.path.join(HERE, "failed-rename.inc")),
+    # The same commit stopped halfway, the run killed at its undoing's sync (its removals of the .new files still in
+    # the system's cache), then a start on a full disk, whose check of what saving needs fails before it syncs.
+    "undone-full": (None, os.path.join(HERE, "failed-rename.inc")),
     "torn-journal": (killed_claim, START),
     "day-part": (None, os.path.join(STRESS, "claims", "day-part.inc")),
     "day-task": (None, os.path.join(STRESS, "claims", "day-task.inc")),
@@ -131,6 +138,17 @@ LIFE_SHIMS = {
     "failed-rename": ("libtidelorn-failing-rename.so", {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat"}),
     "failed-undo": ("libtidelorn-failing-rename.so",
                     {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat", "TIDELORN_FAILING_UNDO_SYNC": "3"}),
+    "play-no-links": ("libtidelorn-no-hard-links.so", {}),
+    "undone-full": ("libtidelorn-failing-rename.so",
+                    {"TIDELORN_FAILING_RENAME": "SkillPropInfo.dat", "TIDELORN_FAILING_UNDO_SYNC": "1",
+                     "TIDELORN_KILL_AT_UNDO_SYNC": "1"}),
+}
+
+# A scenario whose life goes on in later runs on the same folder, all of their calls in one log, so that a run begins
+# on what the one before left in the system's cache: each run's piece, its shim and settings ({folder}: the data
+# folder). The first run of such a scenario's life ends killed.
+LATER_RUNS = {
+    "undone-full": [(START, "libtidelorn-full-disk.so", {"TIDELORN_FULL_DISK": "{folder}"})],
 }
 
 # What a start finds, beside the piece's own members: file, member prefix ("" for all of the file).
@@ -278,12 +296,10 @@ def shown_but_not_kept(history, piece, cuts, settled):
     return lost, judged
 
 
-def undone_commits(history):
-    """Commits undone after their journal was in place (a failing disk refused a rename into place of one of their
-    staged files): the call that put the journal in place, and the one that removed the journal of the next commit
-    that placed its files, which lands what the undone one held. A start on a cut between them may finish the undone
-    commit from its journal, which is whole: it finds the next one's."""
-    undone, journal, placed = [], None, False
+def journal_removals(history):
+    """Each removal of the journal: the call that put it in place, the one that removed it, and whether any staged file
+    of its commit was placed between (none: the commit was undone)."""
+    journal, placed = None, False
     for op in history.ops:
         if op.kind != "name" or not op.paths:
             continue
@@ -292,12 +308,35 @@ def undone_commits(history):
         elif op.call == "rename" and journal is not None and op.paths[0].endswith(".new"):
             placed = True
         elif op.call == "unlink" and op.paths[0] == "saves.journal" and journal is not None:
-            if not placed:
-                undone.append([journal, None])
-            elif undone and undone[-1][1] is None:
-                undone[-1][1] = op.index
+            yield journal, op.index, placed
             journal = None
+
+
+def undone_commits(history):
+    """Commits undone after their journal was in place (a failing disk refused a rename into place of one of their
+    staged files): the call that put the journal in place, and the one that removed the journal of the next commit
+    that placed its files, which lands what the undone one held. A start on a cut between them may finish the undone
+    commit from its journal, which is whole: it finds the next one's."""
+    undone = []
+    for journal, removal, placed in journal_removals(history):
+        if not placed:
+            undone.append([journal, None])
+        elif undone and undone[-1][1] is None:
+            undone[-1][1] = removal
     return [(begun, landed) for begun, landed in undone if landed is not None]
+
+
+def abandoned_commits(history):
+    """Commits undone after their journal was in place that no later commit of the life lands (the run was killed
+    before one could): where its journal may be on the disk (from its rename to the folder's sync after its removal),
+    a start may finish the commit from it. By the cut at which the journal is synced with everything staged as the
+    calls left it, whose start finishes the commit: the journal's rename and the last cut at which the journal may
+    still be on the disk."""
+    def synced_after(index):
+        return next(op.index for op in history.ops[index:] if op.kind in ("fsyncdir", "sync"))
+    landed = {begun for begun, _ in undone_commits(history)}
+    return {synced_after(journal) + 1: (journal, synced_after(removal))
+            for journal, removal, placed in journal_removals(history) if not placed and journal not in landed}
 
 
 def flatten(value, prefix=""):
@@ -468,8 +507,19 @@ def record(options, runner, name):
         env["LD_PRELOAD"] += ":" + os.path.join(os.path.dirname(options.recorder), shim)
         env.update(settings)
     status, output = runner.drive(folder, piece, env, log=folder + "-life.log", bounded=False)
-    if status != 0:
+    if name in LATER_RUNS and status not in (-9, 137):
+        return None, f"the first run of the life was not killed ({status}): {output.strip().splitlines()[-1:]}"
+    if status != 0 and name not in LATER_RUNS:
         return None, f"the life failed ({status}): {output.strip().splitlines()[-1:]}"
+    for run, (later, shim, settings) in enumerate(LATER_RUNS.get(name, []), 1):
+        with open(log, "a") as calls:
+            calls.write(f"run {run + 1}\n")
+        env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log,
+               "LD_PRELOAD": options.recorder + ":" + os.path.join(os.path.dirname(options.recorder), shim),
+               **{key: value.replace("{folder}", folder) for key, value in settings.items()}}
+        status, output = runner.drive(folder, later, env, log=f"{folder}-life-{run}.log", bounded=False)
+        if status != 0:
+            return None, f"run {run + 1} of the life failed ({status}): {output.strip().splitlines()[-1:]}"
     ops, left_out = states.read_log(log)
     history = states.History(ops, names, contents, log + ".data", left_out)
     # The calls must make the folder as it lies: else the recorder missed one.
@@ -509,9 +559,18 @@ def judge(options, runner, name, history):
         settled = {cut.index: cut.full for cut in cuts if states.quiescent(cut.full.names)}
         asked = service_changes(history, cuts, selectors)
         undone = undone_commits(history)
+        abandoned = abandoned_commits(history)
+        abandoned = {cut.index: (cut, *abandoned[cut.index]) for cut in cuts if cut.index in abandoned}
         references, wanted = {}, {}
         for cut in cuts:
             keys = []
+            # An undone commit that nothing lands, finished by a start from its journal.
+            for synced, (at, begun, last) in abandoned.items():
+                if begun < cut.index <= last:
+                    state = with_remote(at.full, cut.full)
+                    key = state.digest(history)
+                    references.setdefault(key, state)
+                    keys.append((synced, key))
             # The commit under way at the cut, which a start may finish, is whole too.
             under_way = min((index for index in settled if index >= cut.index), default=cut.index)
             for begun, landed in undone:
@@ -647,11 +706,13 @@ def service_records(history, names, counts, files):
 def focus_cuts(history, saves):
     """The cuts within the commits that stage one of SAVES: from its staged file's making to the journal's removal (of
     the commit after it, for one undone, which lands what it held); and within a start's dropping of a commit that
-    staged one of them before the life (its staged files removed, not made by the life): from the first removal to the
-    folder's sync after the last."""
+    staged one of them before the life, or in an earlier run of it (its staged files removed, not made by this run):
+    from the first removal to the folder's sync after the last."""
     cuts, start, placed = set(), None, False
     made, drops, ours = set(), [], False
     for op in history.ops:
+        if op.kind == "run":
+            made.clear()  # What an earlier run staged is dropped as a start drops a commit made before the life.
         if op.call == "create":
             made.add(op.paths[0])
         if op.call == "create" and any(op.paths[0] == save + ".tmp" for save in saves):
@@ -741,6 +802,9 @@ def main():
                         help="take each scenario's recorded life from the --work folder of an earlier run")
     parser.add_argument("--halves", action="store_true",
                         help="under posix, a rename not synced may be kept in part (both its names, one file)")
+    parser.add_argument("--neither", action="store_true",
+                        help="under posix, a rename not synced may be kept by neither name (its old name removed, its "
+                             "new one not made)")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
@@ -756,7 +820,8 @@ def main():
     options.recorder = os.path.abspath(
         options.recorder or os.path.join(os.path.dirname(options.drive), "libtidelorn-power-cut-log.so"))
     options.model = options.model or list(states.MODELS)
-    options.beyond = states.Beyond(options.random, options.seed, options.whole, options.lengths, options.halves)
+    options.beyond = states.Beyond(options.random, options.seed, options.whole, options.lengths, options.halves,
+                                   options.neither)
     options.scenario = options.scenario or list(SCENARIOS)
     for name in options.scenario + options.model:
         if name not in SCENARIOS and name not in states.MODELS:
