@@ -273,6 +273,28 @@ TEST_F(DialogPicturesTest, APageWaitsForItsOwnPicturesAndTheGameDecodesNone) {
     frame();
 }
 
+// At a table, a page put in place of another that draws the same sheet finds it still loaded: the page that went
+// lets go only of what nothing shows any more, so the new one neither waits for it nor has it decoded again.
+TEST_F(DialogPicturesTest, APageInPlaceOfAnotherKeepsTheSheetTheyShare) {
+    DialogPictures::setActive(true);
+    Pictures::unload("later.png");
+    const Ref<Modal> dialog = openDialog<Modal>();
+    ASSERT_TRUE(frameUntilShown());
+    Node* first = dialog->addAt(Sprite::create("later.png"), {568, 320});
+    DialogPictures::pageOpened(first);
+    ASSERT_TRUE(frameUntilShown());
+    ASSERT_TRUE(texture("later.png").isLoaded());
+    first->removeFromParent();
+    Node* second = dialog->addAt(Sprite::create("later.png"), {568, 320});
+    DialogPictures::pageOpened(second);
+    frame();
+    EXPECT_TRUE(texture("later.png").isLoaded()) << "the sheet that both pages draw was let go between them";
+    EXPECT_TRUE(second->isShowing()) << "the page waited for a sheet that was loaded when it was tapped";
+    dialog->removeFromParent();
+    frame();
+    EXPECT_FALSE(texture("later.png").isLoaded()) << "what only the pages drew stayed loaded after the dialog";
+}
+
 TEST_F(DialogPicturesTest, AnOpenDialogKeepsItsPicturesUntilItCloses) {
     const Ref<Modal> dialog = openDialog<Modal>();
     ASSERT_TRUE(frameUntilShown());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,8 @@ struct Entry {
     Stage stage = Stage::Opened;
     int frames = 0;  // The ends of frames it has seen, its opening frame's among them.
     PictureHold pictures;
-    std::vector<Texture*> waitedFor;  // Not loaded when it opened.
+    std::vector<Texture*> drawn;      // What it holds.
+    std::vector<Texture*> waitedFor;  // Not loaded when it opened, or taken over from one that went.
     bool screensBeforeLeft = true;    // Of a screen: what the screens before it drew is not all gone yet.
     WeakRef<Node> shadow;
     WeakRef<Node> veil;
@@ -170,17 +172,28 @@ void forget(Entry& entry) {
     }
 }
 
+// What a gone entry loaded and another still draws is the other's to let go when it goes in turn.
+void handOver(const Entry& gone, std::span<Entry> staying) {
+    for (Texture* texture : gone.waitedFor) {
+        for (Entry& entry : staying) {
+            if (std::ranges::find(entry.drawn, texture) == entry.drawn.end()) continue;
+            if (std::ranges::find(entry.waitedFor, texture) == entry.waitedFor.end())
+                entry.waitedFor.push_back(texture);
+            break;
+        }
+    }
+}
+
 bool aScreenWaits() {
     return state().screensWaiting > 0;
 }
 
-// False once the entry is done with: its dialog is gone, and what it held may go.
+// False once the entry is done with: its dialog is gone, and what it held may go once the others hold theirs.
 bool advance(Entry& entry) {
     Node* dialog = entry.dialog.get();
     if (!dialog || !dialog->isRunning()) {
         stopWaiting(entry);
         if (Node* veil = entry.veil.get()) veil->removeFromParent();
-        forget(entry);
         return false;
     }
     const bool freesScreensBefore = entry.screen && (entry.stage != Stage::Open || entry.screensBeforeLeft);
@@ -188,7 +201,8 @@ bool advance(Entry& entry) {
     switch (entry.stage) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
-            entry.pictures = Pictures::holdDrawnBy(*dialog);
+            entry.drawn = Pictures::filesDrawnBy(*dialog);
+            entry.pictures = PictureHold(entry.drawn);
             // A player waits for them: they go before what a screen has the worker decode ahead (a tide's seabed).
             entry.pictures.hasten();
             if (entry.pictures.hasMoreToLoad() || (!entry.screen && aScreenWaits())) {
@@ -234,7 +248,15 @@ void step() {
     // A dialog that a step opens joins the list meanwhile, and is taken up at the next frame's end.
     std::vector<Entry> entries = std::move(state().entries);
     state().entries.clear();
-    std::erase_if(entries, [](Entry& entry) { return !advance(entry); });
+    std::vector<Entry> staying, gone;
+    for (Entry& entry : entries) (advance(entry) ? staying : gone).push_back(std::move(entry));
+    // A page put in place of another in the same frame holds what it draws by now, so that a sheet which both
+    // draw stays loaded rather than going with the first and being decoded again for the second.
+    for (Entry& entry : gone) {
+        handOver(entry, staying);
+        forget(entry);
+    }
+    entries = std::move(staying);
     for (Entry& entry : state().entries) entries.push_back(std::move(entry));
     state().entries = std::move(entries);
     if (!state().entries.empty()) askForStep();
