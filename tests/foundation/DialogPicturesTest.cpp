@@ -295,6 +295,33 @@ TEST_F(DialogPicturesTest, APageInPlaceOfAnotherKeepsTheSheetTheyShare) {
     EXPECT_FALSE(texture("later.png").isLoaded()) << "what only the pages drew stayed loaded after the dialog";
 }
 
+// A page that the dialog showed before is one tap away: what it loaded stays while the dialog does, so that going
+// back to it shows it in the frame of the tap, with nothing decoded again; all of it goes with the dialog.
+TEST_F(DialogPicturesTest, ADialogKeepsWhatItsPagesLoadedUntilItCloses) {
+    DialogPictures::setActive(true);
+    for (const char* name : {"later.png", "page.png"}) Pictures::unload(name);
+    const Ref<Modal> dialog = openDialog<Modal>();
+    ASSERT_TRUE(frameUntilShown());
+    Node* shown = nullptr;
+    const auto turnTo = [&](const char* picture) {
+        if (shown) shown->removeFromParent();
+        shown = dialog->addAt(Sprite::create(picture), {568, 320});
+        DialogPictures::pageOpened(shown);
+    };
+    turnTo("later.png");
+    ASSERT_TRUE(frameUntilShown());
+    turnTo("page.png");
+    ASSERT_TRUE(frameUntilShown());
+    EXPECT_TRUE(texture("later.png").isLoaded()) << "the page shown before let its sheet go";
+    turnTo("later.png");
+    frame();
+    EXPECT_TRUE(shown->isShowing()) << "the page shown before waited again for its sheet";
+    dialog->removeFromParent();
+    frame();
+    EXPECT_FALSE(texture("later.png").isLoaded() || texture("page.png").isLoaded())
+        << "what the pages loaded stayed after the dialog";
+}
+
 TEST_F(DialogPicturesTest, AnOpenDialogKeepsItsPicturesUntilItCloses) {
     const Ref<Modal> dialog = openDialog<Modal>();
     ASSERT_TRUE(frameUntilShown());

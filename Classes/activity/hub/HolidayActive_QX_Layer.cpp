@@ -162,6 +162,12 @@ void HolidayActive_QX_Layer::lookUpPageAhead() {
 
 void HolidayActive_QX_Layer::decodeAhead(PicturesAhead& ahead) {
     ahead.askForLayout(kLayout);
+    // Its buttons' words, which its code sets in either state.
+    std::vector<std::string> words;
+    for (const int index : openActivitiesInOrder()) {
+        for (const int word : {0, 1}) words.push_back(wordPicture(index, word));
+    }
+    ahead.askFor(words);
 }
 
 void HolidayActive_QX_Layer::decodePageAhead(PicturesAhead& ahead) {

@@ -68,6 +68,7 @@ struct Entry {
     bool screensBeforeLeft = true;    // Of a screen: what the screens before it drew is not all gone yet.
     WeakRef<Node> shadow;
     WeakRef<Node> veil;
+    WeakRef<Node> owner;  // Of a page: the dialog that shows it, which keeps what it loaded once it goes.
 };
 
 struct State {
@@ -172,8 +173,19 @@ void forget(Entry& entry) {
     }
 }
 
-// What a gone entry loaded and another still draws is the other's to let go when it goes in turn.
-void handOver(const Entry& gone, std::span<Entry> staying) {
+// What a gone entry loaded and another still draws is the other's to let go when it goes in turn. A page that goes
+// while its dialog stays is one tap away: the dialog keeps all that the page held until it goes itself.
+void handOver(Entry& gone, std::span<Entry> staying) {
+    if (Node* owner = gone.owner.get()) {
+        if (const auto kept = std::ranges::find(staying, owner, [](const Entry& entry) { return entry.dialog.get(); });
+            kept != staying.end()) {
+            kept->pictures.join(std::move(gone.pictures));
+            kept->drawn.insert(kept->drawn.end(), gone.drawn.begin(), gone.drawn.end());
+            kept->waitedFor.insert(kept->waitedFor.end(), gone.waitedFor.begin(), gone.waitedFor.end());
+            gone.waitedFor.clear();
+            return;
+        }
+    }
     for (Texture* texture : gone.waitedFor) {
         for (Entry& entry : staying) {
             if (std::ranges::find(entry.drawn, texture) == entry.drawn.end()) continue;
@@ -252,10 +264,10 @@ void step() {
     for (Entry& entry : entries) (advance(entry) ? staying : gone).push_back(std::move(entry));
     // A page put in place of another in the same frame holds what it draws by now, so that a sheet which both
     // draw stays loaded rather than going with the first and being decoded again for the second.
-    for (Entry& entry : gone) {
-        handOver(entry, staying);
-        forget(entry);
-    }
+    for (Entry& entry : gone) handOver(entry, staying);
+    // A dialog and its page that go in one frame: neither's holds keep what the other loaded.
+    for (Entry& entry : gone) entry.pictures = {};
+    for (Entry& entry : gone) forget(entry);
     entries = std::move(staying);
     for (Entry& entry : state().entries) entries.push_back(std::move(entry));
     state().entries = std::move(entries);
@@ -283,7 +295,18 @@ void wait(Node* dialog, bool veiled, bool screen = false) {
         page->setVisible(entry.visible);
         return true;
     });
-    state().entries.push_back({.dialog = dialog, .visible = dialog->isVisible(), .veiled = veiled, .screen = screen});
+    Node* owner = nullptr;
+    if (!veiled) {
+        // The innermost dialog that waits or stands around it.
+        for (const Entry& entry : state().entries) {
+            Node* around = entry.dialog.get();
+            if (around && around != dialog && isWithin(dialog, around) && (!owner || isWithin(around, owner))) {
+                owner = around;
+            }
+        }
+    }
+    state().entries.push_back(
+        {.dialog = dialog, .visible = dialog->isVisible(), .veiled = veiled, .screen = screen, .owner = owner});
     if (screen) ++state().screensWaiting;
     dialog->setVisible(false);
     askForStep();
