@@ -74,6 +74,7 @@ struct Entry {
 struct State {
     std::vector<Entry> entries;
     std::vector<Texture*> waitedFor;
+    size_t notDecodedAhead = 0;
     bool active = false;
     bool stepAsked = false;
     int screensWaiting = 0;  // Opened or waiting.
@@ -214,6 +215,9 @@ bool advance(Entry& entry) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
             entry.drawn = Pictures::filesDrawnBy(*dialog);
+            state().notDecodedAhead += std::ranges::count_if(entry.drawn, [](const Texture* texture) {
+                return !texture->isLoaded() && !texture->isArriving() && !texture->isWarming() && !texture->isWarmed();
+            });
             entry.pictures = PictureHold(entry.drawn);
             // A player waits for them: they go before what a screen has the worker decode ahead (a tide's seabed).
             entry.pictures.hasten();
@@ -351,6 +355,11 @@ const std::vector<Texture*>& DialogPictures::waitedFor() {
     return state().waitedFor;
 }
 
+size_t DialogPictures::notDecodedAhead() {
+    return state().notDecodedAhead;
+}
+
 void DialogPictures::forgetWaits() {
     state().waitedFor.clear();
+    state().notDecodedAhead = 0;
 }
