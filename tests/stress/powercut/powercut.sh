@@ -14,6 +14,9 @@ powercut_part() {
     local -a runs=("$@")
     ((short)) && ((${#powercut_options[@]} == 0)) || runs=("${powercut_options[*]} --every ${powercut_every:-1}")
     local run failed=0
+    # The lives land every frame's commit before the next, so that each recording of a scenario is the same life;
+    # --free-frames plays them as the game plays.
+    ((free_frames)) && options+=" --free-frames"
     for run in "${runs[@]}"; do
         # shellcheck disable=SC2086
         python3 "$here/powercut/$script" $options --drive "$optimised" --recorder "$(storage_shim PowerCutLog)" \

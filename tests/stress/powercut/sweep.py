@@ -123,6 +123,12 @@ SCENARIOS = {
                     "festival")},
 }
 
+# Where the cuts of a piece that makes its own player begin: the step that leaves the login for the lobby, marked by the
+# driver once the writer and the services are idle. What the game writes from there on (the lobby's own commits, the
+# reports' answers, the claim) is cut in every life; the piece's first print would leave out whichever of the lobby's
+# commits happened to land before it, which depends on how far the writer lags.
+CUTS_FROM = "tap Button_Start"
+
 # A scenario whose recorded life is a start on a claim made before it: the piece whose claim that start is judged by.
 CLAIM_OF = {"torn-journal": os.path.join(STRESS, "claims", "vip-gift.inc")}
 
@@ -397,8 +403,9 @@ class Runner:
         limit = f"ulimit -v {MEMORY // 1024} && " if bounded else ""
         command = limit + " ".join(
             ["exec", quote(self.options.drive), "--data-dir", quote(folder), "--clock", quote(CLOCK), quote(piece)])
-        run = subprocess.run(["bash", "-c", command], env={**os.environ, **(env or {})}, capture_output=True,
-                             text=True, errors="replace", timeout=600)
+        frames = {"TIDELORN_LAND_EVERY_FRAME": "0" if self.options.free_frames else "1"}
+        run = subprocess.run(["bash", "-c", command], env={**os.environ, **frames, **(env or {})},
+                             capture_output=True, text=True, errors="replace", timeout=600)
         if log:
             with open(log, "w") as out:
                 out.write(run.stdout + run.stderr)
@@ -462,7 +469,8 @@ def record(options, runner, name):
     with open(os.path.join(runner.work, name, "snapshot"), "wb") as kept:
         pickle.dump((names, contents), kept)
     log = os.path.join(runner.work, name, "calls")
-    env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log, "LD_PRELOAD": options.recorder}
+    env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log, "LD_PRELOAD": options.recorder,
+           "TIDELORN_MARK_STEP": CUTS_FROM}
     if name in LIFE_SHIMS:
         shim, settings = LIFE_SHIMS[name]
         env["LD_PRELOAD"] += ":" + os.path.join(os.path.dirname(options.recorder), shim)
@@ -741,6 +749,9 @@ def main():
                         help="take each scenario's recorded life from the --work folder of an earlier run")
     parser.add_argument("--halves", action="store_true",
                         help="under posix, a rename not synced may be kept in part (both its names, one file)")
+    parser.add_argument("--free-frames", action="store_true",
+                        help="play the lives as the game plays, its frames never waiting for the writer's thread: "
+                             "what a life holds then depends on how far the writer lags")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
