@@ -15,7 +15,11 @@ the player saw given.
 
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
              [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--beyond-only]
-             [--slice K/N] [--life WORK] [--work FOLDER] [--keep] [--list] [--count]
+             [--slice K/N] [--life WORK] [--free-frames] [--work FOLDER] [--keep] [--list] [--count]
+
+The lives are played with every frame's commit landed before the next, so that each recording of a scenario is the
+same life whatever the load (--free-frames plays them as the game plays), and a piece that makes its own player is cut
+from the step that leaves the login for the lobby on.
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
 commit that stages a SAVE given with --focus; --count only counts the states. The family of states of each cut is
