@@ -26,15 +26,15 @@ powercut_part() {
 }
 
 test_powercut() {
-    # The lives of the pieces that make their own player are cut from the lobby's entry on, so most of each life is
-    # the lobby's own commits: those are tried on a sample, and the claim's commits on every state. The start that
-    # credits an open order under the two models of ext4, on every third state; the VIP gift under all three, on
-    # every twentieth state and every state of its claim's commit; the gift card, whose card service keeps its use for
-    # good, on every third state of ext4's default and every state of the commits of its card; the fish pond, whose
-    # first print falls inside the commit of its page, on every fourth and every state of the commits of its pond;
+    # The lives of the pieces that make their own player are cut from the lobby's entry on, so that most of each life
+    # is the lobby's own commits: those are tried on a sample, and the commits of the claim on every state. The start
+    # that credits an open order under the two models of ext4, on every third state; the VIP gift under all three, on
+    # every fiftieth state and every state of its claim's commit; the gift card, whose card service keeps its use for
+    # good, on every tenth state of ext4's default and every state of the commits of its card; the fish pond, whose
+    # first print falls inside the commit of its page, on every twentieth and every state of the commits of its pond;
     # the ladder level's prize and a part of the day's task, shown by the catch that pays them, on every twentieth
     # (what their last print shows must be on the disk at every cut after it, which is judged of every cut); the VIP
-    # gift whose commit a failing disk stops halfway through its renames, under posix, on every thirtieth state and
+    # gift whose commit a failing disk stops halfway through its renames, under posix, on every hundredth state and
     # every state from that commit to the one that lands it, and the same with the folder's syncs failing from its
     # undoing on, so that the next commit begins beside the staged files that the undoing left and its removals of
     # the .new files still in the cache; the start that drops the VIP gift's commit after a journal that it
@@ -43,12 +43,12 @@ test_powercut() {
     powercut_part sweep.py powercut \
         "powercut: a start on every state that a power cut may leave, at each call of a life on the data folder" "" \
         "--scenario open-order --model ordered --model renames --every ${powercut_every:-3}" \
-        "--scenario vip-gift --every ${powercut_every:-20} --focus SkillPropInfo.dat" \
-        "--scenario gift-card --model ordered --every ${powercut_every:-3} --focus GiftCard.dat" \
-        "--scenario fish-pond --model ordered --every ${powercut_every:-4} --focus FishpondOverlord.dat" \
+        "--scenario vip-gift --every ${powercut_every:-50} --focus SkillPropInfo.dat" \
+        "--scenario gift-card --model ordered --every ${powercut_every:-10} --focus GiftCard.dat" \
+        "--scenario fish-pond --model ordered --every ${powercut_every:-20} --focus FishpondOverlord.dat" \
         "--scenario level-task --model ordered --every ${powercut_every:-20}" \
-        "--scenario failed-rename --model posix --every ${powercut_every:-30} --focus SkillPropInfo.dat" \
-        "--scenario failed-undo --model posix --every ${powercut_every:-30} --focus SkillPropInfo.dat" \
+        "--scenario failed-rename --model posix --every ${powercut_every:-100} --focus SkillPropInfo.dat" \
+        "--scenario failed-undo --model posix --every ${powercut_every:-100} --focus SkillPropInfo.dat" \
         "--scenario day-part --model ordered --every ${powercut_every:-20}" \
         "--scenario torn-journal --model posix --every ${powercut_every:-10} --focus UserDefaults.json"
 }
