@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "driver/ClockSteps.h"
 #include "driver/Driver.h"
@@ -90,13 +89,8 @@ void markStep(const std::string& text) {
     static bool marked = false;
     if (marked || !wanted || text != wanted) return;
     marked = true;
-    constexpr auto kLongestWait = std::chrono::seconds(90);
-    require(PendingWork::waitForAll(kLongestWait), "a network reply never came");
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-    while (!SaveWriter::instance().isDone()) {
-        require(std::chrono::steady_clock::now() < deadline, "the writer never finished its commit");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    require(PendingWork::waitForAll(std::chrono::seconds(90)), "a network reply never came");
+    SaveWriter::instance().wait();
     std::cout << "from " << text << std::endl;
 }
 
