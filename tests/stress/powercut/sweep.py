@@ -566,7 +566,9 @@ def judge(options, runner, name, history):
                   f"{len(references)} whole commits")
             continue
         todo = {key: distinct[key] for key in chosen if key not in results}
-        todo.update({key: state for key, state in references.items() if key not in results})
+        # The whole commits that some chosen state is compared with: a sample of a long life needs few of them.
+        compared = {ref for key in chosen for cut in where[key] for _, ref in wanted[cut.index]}
+        todo.update({key: references[key] for key in sorted(compared) if key not in results})
         with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
             futures = {pool.submit(runner.start_on, history, state, selectors, f"{name}-{model}-{key[:12]}"): key
                        for key, state in todo.items()}
