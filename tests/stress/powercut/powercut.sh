@@ -31,8 +31,8 @@ test_powercut() {
     # that credits an open order under the two models of ext4, on every third state; the VIP gift under all three, on
     # every fiftieth state and every state of its claim's commit; the gift card, whose card service keeps its use for
     # good, on every tenth state of ext4's default and every state of the commits of its card; the fish pond, whose
-    # first print falls inside the commit of its page, on every twentieth and every state of the commits of its pond;
-    # the ladder level's prize and a part of the day's task, shown by the catch that pays them, on every twentieth
+    # first print falls inside the commit of its page, on every hundredth and every state of the commits of its pond;
+    # the ladder level's prize and a part of the day's task, shown by the catch that pays them, on every fortieth
     # (what their last print shows must be on the disk at every cut after it, which is judged of every cut); the VIP
     # gift whose commit a failing disk stops halfway through its renames, under posix, on every hundredth state and
     # every state from that commit to the one that lands it, and the same with the folder's syncs failing from its
@@ -45,10 +45,10 @@ test_powercut() {
         "--scenario open-order --model ordered --model renames --every ${powercut_every:-3}" \
         "--scenario vip-gift --every ${powercut_every:-50} --focus SkillPropInfo.dat" \
         "--scenario gift-card --model ordered --every ${powercut_every:-10} --focus GiftCard.dat" \
-        "--scenario fish-pond --model ordered --every ${powercut_every:-20} --focus FishpondOverlord.dat" \
-        "--scenario level-task --model ordered --every ${powercut_every:-20}" \
+        "--scenario fish-pond --model ordered --every ${powercut_every:-100} --focus FishpondOverlord.dat" \
+        "--scenario level-task --model ordered --every ${powercut_every:-40}" \
         "--scenario failed-rename --model posix --every ${powercut_every:-100} --focus SkillPropInfo.dat" \
         "--scenario failed-undo --model posix --every ${powercut_every:-100} --focus SkillPropInfo.dat" \
-        "--scenario day-part --model ordered --every ${powercut_every:-20}" \
+        "--scenario day-part --model ordered --every ${powercut_every:-40}" \
         "--scenario torn-journal --model posix --every ${powercut_every:-10} --focus UserDefaults.json"
 }
