@@ -10,7 +10,9 @@
 
 #include "driver/ClockSteps.h"
 #include "driver/Driver.h"
+#include "engine/core/PendingWork.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveWriter.h"
 #include "foundation/app/AppDelegate.h"
 
 namespace fs = std::filesystem;
@@ -79,6 +81,19 @@ std::string momentText(std::time_t moment) {
     return text.str();
 }
 
+// Before the first step whose text TIDELORN_MARK_STEP gives, once the services have answered every request and the
+// writer has put every commit handed to it on the disk, a line "from STEP" marks that moment among what the game does
+// on its data folder: what the game does from there on is the same from run to run, whatever the load.
+void markStep(const std::string& text) {
+    static const char* const wanted = std::getenv("TIDELORN_MARK_STEP");
+    static bool marked = false;
+    if (marked || !wanted || text != wanted) return;
+    marked = true;
+    require(PendingWork::waitForAll(std::chrono::seconds(90)), "a network reply never came");
+    SaveWriter::instance().wait();
+    std::cout << "from " << text << std::endl;
+}
+
 void quitGame() {
     Director::instance().end();
     Director::instance().tick(0);
@@ -139,6 +154,7 @@ bool playFile(const Run& run, Driver& driver) {
             place = lines[i].place + ": " + lines[i].text;
             Words words(lines[i].text);
             if (!words.take("restart")) {
+                markStep(lines[i].text);
                 driver.play(lines[i].text);
                 continue;
             }

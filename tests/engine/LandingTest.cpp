@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PendingWork.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveTogether.h"
 #include "support/EngineTest.h"
@@ -312,6 +313,36 @@ TEST_F(LandingTest, AClaimThatCannotLandIsToldSo) {
     EXPECT_FALSE(Files::isSaved("mark.dat"));
     EXPECT_TRUE(Files::finishSaves());
     EXPECT_EQ(disk({"prize.dat", "mark.dat"}), (std::vector<std::string>{std::string(1000, 'p'), "m1"}));
+}
+
+// Landing every frame, as the sweeps that count on what lies on the disk at each call play, nothing on the disk runs
+// beside anything else: a request that the frame handed over is answered before the frame's commit is handed, and a
+// frame's commit and a claim's are on the disk before the game's thread goes on, the claim told a frame later still.
+TEST_F(LandingTest, LandingEveryFrameRunsNothingOnTheDiskSideBySide) {
+    Files::landEveryFrame(true);
+    std::optional<PendingWork> request(std::in_place);
+    std::string diskWhenAnswered;
+    std::thread service([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        diskWhenAnswered = onDisk("shot.dat");
+        request.reset();
+    });
+    Files::queueSave("shot.dat", "s1");
+    Files::endFrame();
+    service.join();
+    EXPECT_EQ(diskWhenAnswered, "-");
+    EXPECT_EQ(onDisk("shot.dat"), "s1");
+
+    std::vector<Told> told;
+    Files::queueSave("prize.dat", "p1");
+    Files::syncSavesThen(record(told, {"prize.dat"}));
+    EXPECT_EQ(onDisk("prize.dat"), "p1");
+    Files::endFrame();
+    EXPECT_TRUE(told.empty());
+    Files::endFrame();
+    Files::landEveryFrame(false);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].landed);
 }
 
 }  // namespace

@@ -86,10 +86,12 @@ public:
     // Hands this frame's saves, as one commit, to the writer's thread, which puts it on the disk and syncs it. While
     // the writer still has the commit before, the frame's end waits for nothing and leaves its saves to a later one.
     static void endFrame();
-    // For a player faster than the wall's clock (the driver): each frame's end first waits for the commit of the
-    // frame before, so that the commits, and what lies on the disk at each frame, are the same in every run. Every
-    // state that the disk passes through then is one that it also passes through without (where a frame's saves
-    // may wait for a later one and land with its), so a sweep that kills the game at its N-th rename sees them all.
+    // For a player faster than the wall's clock (the driver): each commit handed to the writer lands before the
+    // game's thread goes on, and a frame's end first waits for the requests that it handed over to be answered, so
+    // that the commits, and what lies on the disk at each frame and each call (the services' files among the game's),
+    // are the same in every run. Every state that the disk passes through then is one that it also passes through
+    // without (where a frame's saves may wait for a later one and land with its), so a sweep that kills the game at
+    // its N-th rename sees them all.
     static void landEveryFrame(bool wait);
     // Commits everything saved so far before it returns; whether it reached the disk.
     static bool finishSaves();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/PendingWork.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FilesState.h"
 
@@ -15,6 +16,8 @@ namespace files {
 namespace {
 
 constexpr unsigned kFramesBetweenRetries = 60;
+// Far beyond any request's own time-out.
+constexpr std::chrono::seconds kLongestAnswer{90};
 
 // The newer change of each file wins.
 void mergeInto(Commit& older, Commit&& newer) {
@@ -232,6 +235,13 @@ bool commitAtOnce(bool alike) {
     return landed;
 }
 
+// Landing every frame, nothing on the disk runs beside anything else: a commit handed to the writer lands before the
+// game's thread goes on, so that no request that the frame hands to the services at its end falls within it.
+void handToWriter(SaveWriter::Job job) {
+    SaveWriter::instance().hand(std::move(job));
+    if (folders().landEveryFrame) SaveWriter::instance().wait();
+}
+
 // Everything saved so far, as one synced commit on the writer's thread, for the claims that wait for it.
 void handSynced() {
     Folders& all = folders();
@@ -239,7 +249,7 @@ void handSynced() {
     if (!all.unreadable.empty()) return resolveDue(0, false);
     makeUpCommit();
     if (!all.disk || nothingToLand()) return resolveDue(0, true);
-    SaveWriter::instance().hand(jobOf(true));
+    handToWriter(jobOf(true));
     all.handedOver = true;
     all.handedCommit = all.commits;
     resolveDue(all.handedCommit, std::nullopt);
@@ -303,7 +313,9 @@ void Files::queueSave(std::string_view name, std::string data) {
     all.pending.push_back(std::move(change));
 }
 
-void Files::endFrame() {
+namespace {
+
+void handFrame() {
     Folders& all = folders();
     tellLandings();
     ++all.framesEnded;
@@ -325,11 +337,20 @@ void Files::endFrame() {
         return;
     }
     all.framesSinceRetry = 0;
-    SaveWriter::instance().hand(jobOf(false));
+    handToWriter(jobOf(false));
     all.handedOver = true;
     all.handedCommit = all.commits;
     // A frame that had to commit at once has left a state from within itself on disk: it ends with its own.
     if (std::exchange(all.finishedWithinFrame, false)) settleHeld();
+}
+
+}  // namespace
+
+void Files::endFrame() {
+    // Landing every frame, the requests that the frame handed over are answered before its commit is handed: what the
+    // services keep for them lies before the commit in every run, not somewhere within it.
+    if (folders().landEveryFrame) PendingWork::waitForAll(kLongestAnswer);
+    handFrame();
 }
 
 void Files::landEveryFrame(bool wait) {

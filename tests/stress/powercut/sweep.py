@@ -16,7 +16,11 @@ the player saw given.
     sweep.py --drive PROGRAM [--recorder LIBRARY] [--model NAME]... [--scenario NAME]... [--jobs N] [--every N]
              [--focus SAVE]... [--random N [--seed S]] [--whole [STATES]] [--lengths] [--halves] [--neither]
              [--beyond-only]
-             [--slice K/N] [--life WORK] [--work FOLDER] [--keep] [--list] [--count]
+             [--slice K/N] [--life WORK] [--free-frames] [--work FOLDER] [--keep] [--list] [--count]
+
+The lives are played with every frame's commit landed before the next, so that each recording of a scenario is the
+same life whatever the load (--free-frames plays them as the game plays), and a piece that makes its own player is cut
+from the step that leaves the login for the lobby on.
 
 --every N starts the game on every N-th state only, as the short form does, but on every state of a cut within a
 commit that stages a SAVE given with --focus; --count only counts the states. The family of states of each cut is
@@ -129,6 +133,12 @@ SCENARIOS = {
        for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch", "medal-task",
                     "festival")},
 }
+
+# Where the cuts of a piece that makes its own player begin: the step that leaves the login for the lobby, marked by the
+# driver once the writer and the services are idle. What the game writes from there on (the lobby's own commits, the
+# reports' answers, the claim) is cut in every life; the piece's first print would leave out whichever of the lobby's
+# commits happened to land before it, which depends on how far the writer lags.
+CUTS_FROM = "tap Button_Start"
 
 # A scenario whose recorded life is a start on a claim made before it: the piece whose claim that start is judged by.
 CLAIM_OF = {"torn-journal": os.path.join(STRESS, "claims", "vip-gift.inc")}
@@ -436,8 +446,9 @@ class Runner:
         limit = f"ulimit -v {MEMORY // 1024} && " if bounded else ""
         command = limit + " ".join(
             ["exec", quote(self.options.drive), "--data-dir", quote(folder), "--clock", quote(CLOCK), quote(piece)])
-        run = subprocess.run(["bash", "-c", command], env={**os.environ, **(env or {})}, capture_output=True,
-                             text=True, errors="replace", timeout=600)
+        frames = {"TIDELORN_LAND_EVERY_FRAME": "0" if self.options.free_frames else "1"}
+        run = subprocess.run(["bash", "-c", command], env={**os.environ, **frames, **(env or {})},
+                             capture_output=True, text=True, errors="replace", timeout=600)
         if log:
             with open(log, "w") as out:
                 out.write(run.stdout + run.stderr)
@@ -501,7 +512,8 @@ def record(options, runner, name):
     with open(os.path.join(runner.work, name, "snapshot"), "wb") as kept:
         pickle.dump((names, contents), kept)
     log = os.path.join(runner.work, name, "calls")
-    env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log, "LD_PRELOAD": options.recorder}
+    env = {"TIDELORN_POWERCUT_FOLDER": folder, "TIDELORN_POWERCUT_LOG": log, "LD_PRELOAD": options.recorder,
+           "TIDELORN_MARK_STEP": CUTS_FROM}
     if name in LIFE_SHIMS:
         shim, settings = LIFE_SHIMS[name]
         env["LD_PRELOAD"] += ":" + os.path.join(os.path.dirname(options.recorder), shim)
@@ -613,7 +625,9 @@ def judge(options, runner, name, history):
                   f"{len(references)} whole commits")
             continue
         todo = {key: distinct[key] for key in chosen if key not in results}
-        todo.update({key: state for key, state in references.items() if key not in results})
+        # The whole commits that some chosen state is compared with: a sample of a long life needs few of them.
+        compared = {ref for key in chosen for cut in where[key] for _, ref in wanted[cut.index]}
+        todo.update({key: references[key] for key in sorted(compared) if key not in results})
         with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
             futures = {pool.submit(runner.start_on, history, state, selectors, f"{name}-{model}-{key[:12]}"): key
                        for key, state in todo.items()}
@@ -805,6 +819,9 @@ def main():
     parser.add_argument("--neither", action="store_true",
                         help="under posix, a rename not synced may be kept by neither name (its old name removed, its "
                              "new one not made)")
+    parser.add_argument("--free-frames", action="store_true",
+                        help="play the lives as the game plays, its frames never waiting for the writer's thread: "
+                             "what a life holds then depends on how far the writer lags")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
     parser.add_argument("--list", action="store_true")
