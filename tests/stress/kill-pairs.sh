@@ -5,7 +5,8 @@
 # next start killed just before its rename J, then a start that is let be: nothing may be set aside (no
 # saves.journal.bad, no NAME.bad), no staged file may be left, that start must find what a start finds on one whole
 # commit (an undamaged start, or one on the previous generations), and every save must hold what a start that was
-# never killed left (same_saves.py), so that no commit of the two starts, of any save, is lost or split.
+# never killed left (same_saves.py), so that no commit of the two starts, of any save, is lost or split; where the
+# kills left a journal, that start must have finished it.
 # kills-at-removals: the same with one kill or both just before a removal of the journal or of a staged file, where a
 # rename cannot land: after a commit's last rename and before its journal goes, or halfway through the staged files
 # that a start drops.
@@ -37,8 +38,14 @@ kill_pairs_case() {
     status=$?
     storage_aborted "$status" "$case/second.log" 1 && fault+=" the second start aborted ($status);"
     rm -f "$data/lock"
+    # A journal that a kill left is a decided commit, its texts whole: the start finishes it. One that it dropped
+    # would not be seen in the saves, since the start commits the same texts again.
+    local decided=0
+    [[ -f $data/saves.journal ]] && decided=1
     line=$(storage_start "$data" last)
     [[ ${line%% *} == 0 ]] || fault+=" the start after them failed: $(tail -n 1 "$data.last.log");"
+    ((decided)) && ! grep -q 'finished the saves of the last run' "$data.last.log" &&
+        fault+=" the start after them did not finish the journal that they left: $(grep -m1 -F saves.journal "$data.last.log");"
     [[ " ${storage_allowed[$profile]} " == *" $(cut -d' ' -f2- <<<"$line" | tr ' ' /) "* ]] ||
         fault+=" the start after them found (status coins paid props) $line (may be: ${storage_allowed[$profile]});"
     left=$(cd "$data" && find . -maxdepth 1 \( -name '*.bad*' -o -name '*.tmp' -o -name '*.new' \) -printf '%P ' | head -c 300)
