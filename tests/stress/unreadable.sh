@@ -111,7 +111,7 @@ unreadable_case() {
     echo "${fault# }" >"$case.result"
 }
 
-# The opens and reads of a start on the profile, one a line as "open NAME" or "read NAME"; with "lookups", its
+# The opens and reads of a start on the profile, one a line as "open NAME" or "read NAME"; with "lookup", its
 # look-ups of the files too ("stat NAME").
 unreadable_calls() {
     local copy=$storage_dir/calls-$1${2:+-$2}
@@ -169,10 +169,24 @@ unreadable_killed() {
 }
 
 # EIO at every open and read of a start, each file failing from then on; with its previous generation too.
+# eio-lookup: the same with the look-ups of a file by its path counted and failing too, each from a look-up on: a bad
+# block under a file's inode fails its look-ups before any open, and a start must not take such a file for one that
+# is not there or for something else in a save's place. Its short form: the first look-up of each save of the eio
+# sweep's short form.
 sweep_eio() {
-    local profile n kind name reference saves line why
+    unreadable_eio_cases eio
+}
+
+sweep_eio_lookup() {
+    unreadable_eio_cases eio-lookup
+}
+
+# unreadable_eio_cases GROUP: the cases of eio (with eio-both) or of eio-lookup.
+unreadable_eio_cases() {
+    local group=$1 profile n kind name reference saves line why tag=eio
+    [[ $group == eio-lookup ]] && tag=lookup
     # Not made: one case that fails with the reason.
-    why=$(unreadable_killed) || { echo "eio killed-eio|echo '$why' >$storage_dir/cases/killed-eio.result"; return; }
+    why=$(unreadable_killed) || { echo "$group killed-$tag|echo '$why' >$storage_dir/cases/killed-$tag.result"; return; }
     for profile in settled open killed; do
         saves=$unreadable_saves
         # The killed player's short form adds the saves of its commit already in place, whose reads decide whether
@@ -183,47 +197,24 @@ sweep_eio() {
             done <"$storage_dir/killed/saves.journal"
         fi
         reference=$(unreadable_reference "$profile")
-        [[ $reference == "0 "* ]] || { echo "eio $profile-eio|echo 'a start fails: $(tail -n 1 "$storage_dir/reference-$profile-root.log")' >$storage_dir/cases/$profile-eio.result"; continue; }
-        n=0
-        while read -r kind name; do
-            [[ $kind == close ]] && continue
-            ((++n))
-            ((short)) && [[ " $saves " != *" $name "* ]] && continue
-            echo "eio $profile-eio-$n|unreadable_case $profile-eio-$n $profile eio $n '$reference'"
-            [[ -f $storage_dir/$profile/$name.prev ]] || continue
-            echo "eio-both $profile-eio-both-$n|unreadable_case $profile-eio-both-$n $profile eio-both $n '$reference'"
-        done < <(unreadable_calls "$profile")
-    done
-}
-
-# eio-lookup: the same with the look-ups of a file by its path counted and failing too, each from a look-up on: a bad
-# block under a file's inode fails its look-ups before any open, and a start must not take such a file for one that
-# is not there or for something else in a save's place. The short form: the first look-up of each save of the eio
-# sweep's short form.
-sweep_eio_lookup() {
-    local profile n kind name reference saves line why
-    why=$(unreadable_killed) || { echo "eio-lookup killed-lookup|echo '$why' >$storage_dir/cases/killed-lookup.result"; return; }
-    for profile in settled open killed; do
-        saves=$unreadable_saves
-        if [[ $profile == killed ]]; then
-            while read -r line; do
-                [[ -f $storage_dir/killed/$line && ! -e $storage_dir/killed/$line.new ]] && saves+=" $line"
-            done <"$storage_dir/killed/saves.journal"
-        fi
-        reference=$(unreadable_reference "$profile")
-        [[ $reference == "0 "* ]] || { echo "eio-lookup $profile-lookup|echo 'a start fails: $(tail -n 1 "$storage_dir/reference-$profile-root.log")' >$storage_dir/cases/$profile-lookup.result"; continue; }
+        [[ $reference == "0 "* ]] || { echo "$group $profile-$tag|echo 'a start fails: $(tail -n 1 "$storage_dir/reference-$profile-root.log")' >$storage_dir/cases/$profile-$tag.result"; continue; }
         n=0
         local -A seen=()
         while read -r kind name; do
             [[ $kind == close ]] && continue
             ((++n))
-            [[ $kind == stat ]] || continue
-            if ((short)); then
-                [[ " $saves " == *" $name "* && -z ${seen[$name]:-} ]] || continue
+            ((short)) && [[ " $saves " != *" $name "* ]] && continue
+            if [[ $group == eio-lookup ]]; then
+                [[ $kind == stat ]] || continue
+                ((short)) && [[ -n ${seen[$name]:-} ]] && continue
                 seen[$name]=1
+                echo "eio-lookup $profile-lookup-$n|unreadable_case $profile-lookup-$n $profile eio-lookup $n '$reference'"
+                continue
             fi
-            echo "eio-lookup $profile-lookup-$n|unreadable_case $profile-lookup-$n $profile eio-lookup $n '$reference'"
-        done < <(unreadable_calls "$profile" lookups)
+            echo "eio $profile-eio-$n|unreadable_case $profile-eio-$n $profile eio $n '$reference'"
+            [[ -f $storage_dir/$profile/$name.prev ]] || continue
+            echo "eio-both $profile-eio-both-$n|unreadable_case $profile-eio-both-$n $profile eio-both $n '$reference'"
+        done < <(unreadable_calls "$profile" "${tag#eio}")
         unset seen
     done
 }
