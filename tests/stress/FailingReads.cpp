@@ -3,7 +3,9 @@
 // folder fails with EIO, and from then on every open and read of that same file (and of its previous generation, or
 // the save of a previous generation, with TIDELORN_EIO_WITH_PREV=1). TIDELORN_EIO_LOG=FILE lists each
 // such call as "open NAME" or "read NAME", and the one failed as "failed open NAME", for the run that counts them,
-// with "close NAME" where a file opened for reading is closed.
+// with "close NAME" where a file opened for reading is closed. With TIDELORN_EIO_STAT=1 the look-ups of such a file by
+// its path (stat, lstat, fstatat) are calls too, listed as "stat NAME", and fail with EIO in turn: a bad block under the
+// file's inode fails those before any open.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -106,15 +108,33 @@ bool fails(const char* kind, const std::string& name) {
     return true;
 }
 
+int realStat(int at, const char* path, struct stat* status, int flags) {
+    static const auto real = next<int (*)(int, const char*, struct stat*, int)>("fstatat");
+    return real(at, path, status, flags);
+}
+
 bool mayOpen(int at, const char* path, int flags) {
     if ((flags & O_ACCMODE) != O_RDONLY || (flags & O_DIRECTORY)) return true;
     const std::string name = nameIn(at, path);
     if (name.empty() || name == "lock" || name == ".") return true;
     struct stat status {};
-    if (fstatat(at, path, &status, 0) != 0 || !S_ISREG(status.st_mode)) return true;
+    if (realStat(at, path, &status, 0) != 0 || !S_ISREG(status.st_mode)) return true;
     if (!fails("open", name)) return true;
     errno = EIO;
     return false;
+}
+
+// Whether a look-up of a file of the folder by its path fails, with TIDELORN_EIO_STAT=1.
+bool statFails(int at, const char* path) {
+    static const bool counts = std::getenv("TIDELORN_EIO_STAT") != nullptr;
+    if (!counts) return false;
+    const std::string name = nameIn(at, path);
+    if (name.empty() || name == "lock" || name == ".") return false;
+    struct stat status {};
+    if (realStat(at, path, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (!fails("stat", name)) return false;
+    errno = EIO;
+    return true;
 }
 
 int remember(int descriptor, int at, const char* path, int flags) {
@@ -168,6 +188,21 @@ ssize_t read(int descriptor, void* bytes, size_t size) {
 ssize_t pread(int descriptor, void* bytes, size_t size, off_t offset) {
     static const auto real = next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
     return readFails(descriptor) ? -1 : real(descriptor, bytes, size, offset);
+}
+
+int stat(const char* path, struct stat* status) {
+    if (statFails(AT_FDCWD, path)) return -1;
+    return realStat(AT_FDCWD, path, status, 0);
+}
+
+int lstat(const char* path, struct stat* status) {
+    if (statFails(AT_FDCWD, path)) return -1;
+    return realStat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
+}
+
+int fstatat(int at, const char* path, struct stat* status, int flags) {
+    if (!(flags & AT_EMPTY_PATH) && statFails(at, path)) return -1;
+    return realStat(at, path, status, flags);
 }
 
 int close(int descriptor) {

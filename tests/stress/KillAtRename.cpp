@@ -3,7 +3,10 @@
 // fast the driver plays; the game's own code is untouched. TIDELORN_STOP_AT_RENAME=N stops it there instead (SIGSTOP),
 // with the commit half on disk, for a test that lets another copy of the game start meanwhile. TIDELORN_RENAME_LOG=FILE
 // lists every rename, and every line the driver prints, in the order they happen, for the run that finds where a
-// claim's writes are.
+// claim's writes are. TIDELORN_KILL_AT_REMOVAL=N dies just before the N-th file is removed instead, counted apart from
+// the renames, so that a kill also lands where a rename cannot: after a commit's last rename and before its journal
+// goes, or halfway through a start's removals of a commit that it drops; with TIDELORN_LOG_REMOVALS=1 the log lists
+// the removals too.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -24,25 +27,33 @@ using shim::next;
 
 // The count goes on over a restart, which starts the driver anew in the same process.
 constexpr char kCountSoFar[] = "TIDELORN_RENAMES_SO_FAR";
-std::atomic<long> renames{[] {
-    const char* text = std::getenv(kCountSoFar);
-    return text ? std::atol(text) : 0L;
-}()};
-std::mutex logLock;
-
-long numberIn(const char* variable) {
+constexpr char kRemovalsSoFar[] = "TIDELORN_REMOVALS_SO_FAR";
+long countFrom(const char* variable) {
     const char* text = std::getenv(variable);
     return text ? std::atol(text) : 0L;
 }
+std::atomic<long> renames{countFrom(kCountSoFar)};
+std::atomic<long> removals{countFrom(kRemovalsSoFar)};
+std::mutex logLock;
 
 long killAt() {
-    static const long at = numberIn("TIDELORN_KILL_AT_RENAME");
+    static const long at = countFrom("TIDELORN_KILL_AT_RENAME");
     return at;
 }
 
 long stopAt() {
-    static const long at = numberIn("TIDELORN_STOP_AT_RENAME");
+    static const long at = countFrom("TIDELORN_STOP_AT_RENAME");
     return at;
+}
+
+long killAtRemoval() {
+    static const long at = countFrom("TIDELORN_KILL_AT_REMOVAL");
+    return at;
+}
+
+bool logRemovals() {
+    static const bool logged = countFrom("TIDELORN_LOG_REMOVALS") != 0;
+    return logged;
 }
 
 int logFile() {
@@ -61,14 +72,24 @@ void logLine(const char* kind, const char* text, size_t size) {
     if (::write(logFile(), line.data(), line.size()) < 0) return;
 }
 
+const char* baseName(const char* path) {
+    const char* name = std::strrchr(path, '/');
+    return name ? name + 1 : path;
+}
+
 // Counts the rename and dies before it when it is the one asked for.
 void beforeRename(const char* to) {
     const long number = ++renames;
     if (number == killAt()) kill(getpid(), SIGKILL);
     if (number == stopAt()) kill(getpid(), SIGSTOP);
-    const char* name = std::strrchr(to, '/');
-    name = name ? name + 1 : to;
-    logLine("rename ", name, std::strlen(name));
+    logLine("rename ", baseName(to), std::strlen(baseName(to)));
+}
+
+// The same for a removal of a file.
+void beforeRemoval(const char* path) {
+    const long number = ++removals;
+    if (number == killAtRemoval()) kill(getpid(), SIGKILL);
+    if (logRemovals()) logLine("remove ", baseName(path), std::strlen(baseName(path)));
 }
 
 }  // namespace
@@ -93,9 +114,29 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
     return real(fromFolder, from, toFolder, to, flags);
 }
 
+// The C library's remove() unlinks through its own call, which is not counted twice.
+int unlink(const char* path) {
+    static const auto real = next<int (*)(const char*)>("unlink");
+    beforeRemoval(path);
+    return real(path);
+}
+
+int unlinkat(int folder, const char* path, int flags) {
+    static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
+    if ((flags & AT_REMOVEDIR) == 0) beforeRemoval(path);
+    return real(folder, path, flags);
+}
+
+int remove(const char* path) {
+    static const auto real = next<int (*)(const char*)>("remove");
+    beforeRemoval(path);
+    return real(path);
+}
+
 int execv(const char* path, char* const arguments[]) {
     static const auto real = next<int (*)(const char*, char* const[])>("execv");
     setenv(kCountSoFar, std::to_string(renames.load()).c_str(), 1);
+    setenv(kRemovalsSoFar, std::to_string(removals.load()).c_str(), 1);
     return real(path, arguments);
 }
 

@@ -2,7 +2,8 @@
 # read. On a copy of each of the storage sweeps' players (and, for EIO, of the open one killed halfway through placing
 # a commit), a start meets one file that fails: every open and read of a file of the data folder in turn fails with
 # EIO, and from then on every one of that file (FailingReads, preloaded; with its previous generation too in
-# `eio-both`), or one save, alone or with its previous generation, may not be read by the player's account (the start
+# `eio-both`; in `eio-lookup` its look-ups by path are calls that fail too, as a bad block under its inode fails
+# them), or one save, alone or with its previous generation, may not be read by the player's account (the start
 # runs as nobody, the file is root's). The start must stop with one line that names the file, and leave the folder as
 # it was, byte for byte (but for the lock, the services' own files and the cache of downloads), or, on the killed
 # player, with that commit finished and nothing more; the next start on the healthy disk must find what a start finds
@@ -31,7 +32,8 @@ unreadable_start() {
 }
 
 # unreadable_case NAME PROFILE HOW WHAT REFERENCE: HOW is eio or eio-both (WHAT: the number of the open or read that
-# fails first), mode or mode-both (WHAT: the save that nobody may read). Writes NAME.result.
+# fails first), eio-lookup (WHAT: the number of the look-up, open or read), mode or mode-both (WHAT: the save that
+# nobody may read). Writes NAME.result.
 unreadable_case() {
     local name=$1 profile=$2 how=$3 what=$4 reference=$5 case=$storage_dir/cases/$1 data failed before line fault=""
     local -a through=() healthy=()
@@ -43,6 +45,7 @@ unreadable_case() {
             through=(env TIDELORN_EIO_FOLDER="$data" TIDELORN_EIO_AT="$what" TIDELORN_EIO_LOG="$case/calls"
                 LD_PRELOAD="$(storage_shim FailingReads)")
             [[ $how == eio-both ]] && through=("${through[@]:0:1}" TIDELORN_EIO_WITH_PREV=1 "${through[@]:1}")
+            [[ $how == eio-lookup ]] && through=("${through[@]:0:1}" TIDELORN_EIO_STAT=1 "${through[@]:1}")
             ;;
         mode*)
             chown -R nobody:nogroup "$data"
@@ -108,12 +111,13 @@ unreadable_case() {
     echo "${fault# }" >"$case.result"
 }
 
-# The opens and reads of a start on the profile, one a line as "open NAME" or "read NAME".
+# The opens and reads of a start on the profile, one a line as "open NAME" or "read NAME"; with "lookup", its
+# look-ups of the files too ("stat NAME").
 unreadable_calls() {
-    local copy=$storage_dir/calls-$1
+    local copy=$storage_dir/calls-$1${2:+-$2}
     rm -rf "$copy" "$copy.calls" && cp -a "$storage_dir/$1" "$copy" && rm -f "$copy/lock"
-    unreadable_start "$copy" "$copy.log" env TIDELORN_EIO_FOLDER="$copy" TIDELORN_EIO_LOG="$copy.calls" \
-        LD_PRELOAD="$(storage_shim FailingReads)" >/dev/null
+    unreadable_start "$copy" "$copy.log" env ${2:+TIDELORN_EIO_STAT=1} TIDELORN_EIO_FOLDER="$copy" \
+        TIDELORN_EIO_LOG="$copy.calls" LD_PRELOAD="$(storage_shim FailingReads)" >/dev/null
     cat "$copy.calls"
 }
 
@@ -165,10 +169,24 @@ unreadable_killed() {
 }
 
 # EIO at every open and read of a start, each file failing from then on; with its previous generation too.
+# eio-lookup: the same with the look-ups of a file by its path counted and failing too, each from a look-up on: a bad
+# block under a file's inode fails its look-ups before any open, and a start must not take such a file for one that
+# is not there or for something else in a save's place. Its short form: the first look-up of each save of the eio
+# sweep's short form.
 sweep_eio() {
-    local profile n kind name reference saves line why
+    unreadable_eio_cases eio
+}
+
+sweep_eio_lookup() {
+    unreadable_eio_cases eio-lookup
+}
+
+# unreadable_eio_cases GROUP: the cases of eio (with eio-both) or of eio-lookup.
+unreadable_eio_cases() {
+    local group=$1 profile n kind name reference saves line why tag=eio
+    [[ $group == eio-lookup ]] && tag=lookup
     # Not made: one case that fails with the reason.
-    why=$(unreadable_killed) || { echo "eio killed-eio|echo '$why' >$storage_dir/cases/killed-eio.result"; return; }
+    why=$(unreadable_killed) || { echo "$group killed-$tag|echo '$why' >$storage_dir/cases/killed-$tag.result"; return; }
     for profile in settled open killed; do
         saves=$unreadable_saves
         # The killed player's short form adds the saves of its commit already in place, whose reads decide whether
@@ -179,16 +197,25 @@ sweep_eio() {
             done <"$storage_dir/killed/saves.journal"
         fi
         reference=$(unreadable_reference "$profile")
-        [[ $reference == "0 "* ]] || { echo "eio $profile-eio|echo 'a start fails: $(tail -n 1 "$storage_dir/reference-$profile-root.log")' >$storage_dir/cases/$profile-eio.result"; continue; }
+        [[ $reference == "0 "* ]] || { echo "$group $profile-$tag|echo 'a start fails: $(tail -n 1 "$storage_dir/reference-$profile-root.log")' >$storage_dir/cases/$profile-$tag.result"; continue; }
         n=0
+        local -A seen=()
         while read -r kind name; do
             [[ $kind == close ]] && continue
             ((++n))
             ((short)) && [[ " $saves " != *" $name "* ]] && continue
+            if [[ $group == eio-lookup ]]; then
+                [[ $kind == stat ]] || continue
+                ((short)) && [[ -n ${seen[$name]:-} ]] && continue
+                seen[$name]=1
+                echo "eio-lookup $profile-lookup-$n|unreadable_case $profile-lookup-$n $profile eio-lookup $n '$reference'"
+                continue
+            fi
             echo "eio $profile-eio-$n|unreadable_case $profile-eio-$n $profile eio $n '$reference'"
             [[ -f $storage_dir/$profile/$name.prev ]] || continue
             echo "eio-both $profile-eio-both-$n|unreadable_case $profile-eio-both-$n $profile eio-both $n '$reference'"
-        done < <(unreadable_calls "$profile")
+        done < <(unreadable_calls "$profile" "${tag#eio}")
+        unset seen
     done
 }
 
@@ -299,7 +326,7 @@ test_unreadable() {
     local failed=0 sweep
     say "unreadable: a save that fails to be read (EIO) or that the player's account may not read, at a start"
     storage_profiles || return 1
-    for sweep in eio file_mode in_play services_eio services_file_mode; do
+    for sweep in eio eio_lookup file_mode in_play services_eio services_file_mode; do
         ((${#storage_sweeps[@]})) && [[ " ${storage_sweeps[*]} " != *" ${sweep//_/-} "* ]] && continue
         if [[ $sweep == *file_mode ]] && ! unreadable_other_account; then
             say "  file-mode: skipped, a start as another account needs root, setpriv and a driver that nobody may run"

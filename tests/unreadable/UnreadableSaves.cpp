@@ -1,10 +1,12 @@
 // Preloaded into the game by the tests of saves that cannot be read: the files named in TIDELORN_UNREADABLE (plain
 // names, separated by commas, looked up at every open) fail as a failing disk or a file mode makes them fail. With
 // TIDELORN_UNREADABLE_ERROR=EACCES an open for reading is refused, as for a file that the player's account may not
-// read; otherwise the open succeeds and every read of it fails with EIO. Opens for writing, links and renames are
-// left alone, as they are for such files.
+// read; with TIDELORN_UNREADABLE_ERROR=EIO_LOOKUP its look-ups by path (stat, lstat, fstatat) and its opens for
+// reading fail with EIO, as a bad block under the file's inode fails them; otherwise the open succeeds and every read
+// of it fails with EIO. Opens for writing, links and renames are left alone, as they are for such files.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -35,22 +37,32 @@ bool isNamed(const char* path) {
     return false;
 }
 
-bool refusesOpens() {
+bool failsWith(std::string_view kind) {
     const char* error = std::getenv("TIDELORN_UNREADABLE_ERROR");
-    return error && std::string_view(error) == "EACCES";
+    return error && std::string_view(error) == kind;
 }
 
-// A read-only open of a named file: refused, or marked so that its reads fail.
+// A read-only open of a named file: refused, failing, or marked so that its reads fail.
 template <typename Open>
 int openOf(const char* path, int flags, Open open) {
     const bool named = (flags & O_ACCMODE) == O_RDONLY && isNamed(path);
-    if (named && refusesOpens()) {
-        errno = EACCES;
+    if (named && (failsWith("EACCES") || failsWith("EIO_LOOKUP"))) {
+        errno = failsWith("EACCES") ? EACCES : EIO;
         return -1;
     }
     const int file = open();
     if (file >= 0 && file < kMostFiles) failingReads[file] = named;
     return file;
+}
+
+// A look-up of a named file by its path.
+template <typename LookUp>
+int lookUpOf(const char* path, LookUp lookUp) {
+    if (isNamed(path) && failsWith("EIO_LOOKUP")) {
+        errno = EIO;
+        return -1;
+    }
+    return lookUp();
 }
 
 }  // namespace
@@ -73,6 +85,22 @@ int openat(int folder, const char* path, int flags, ...) {
     static const auto real = shim::next<int (*)(int, const char*, int, ...)>("openat");
     SHIM_OPEN_MODE(flags);
     return openOf(path, flags, [&] { return real(folder, path, flags, mode); });
+}
+
+int stat(const char* path, struct stat* status) {
+    static const auto real = shim::next<int (*)(const char*, struct stat*)>("stat");
+    return lookUpOf(path, [&] { return real(path, status); });
+}
+
+int lstat(const char* path, struct stat* status) {
+    static const auto real = shim::next<int (*)(const char*, struct stat*)>("lstat");
+    return lookUpOf(path, [&] { return real(path, status); });
+}
+
+int fstatat(int folder, const char* path, struct stat* status, int flags) {
+    static const auto real = shim::next<int (*)(int, const char*, struct stat*, int)>("fstatat");
+    if (flags & AT_EMPTY_PATH) return real(folder, path, status, flags);
+    return lookUpOf(path, [&] { return real(folder, path, status, flags); });
 }
 
 // A number that goes may come back for a socket or a pipe.

@@ -2,6 +2,7 @@
 // would write over it for good: the start refuses with the file's name and changes nothing, and a read that fails
 // later stops every commit. The disk's failures come from the shim beside this file, which the test program links.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include <map>
 
 #include "engine/storage/Files.h"
+#include "engine/storage/Journal.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/UserDefaults.h"
 #include "model/save/SavedModel.h"
 #include "support/EngineTest.h"
@@ -20,14 +23,22 @@ namespace {
 
 enum class Generation { Save, Previous, Both };
 
-// The file, the error, which of its generations fails.
-using Failure = std::tuple<std::string, int, Generation>;
+// How a file fails: its reads (EIO), its opens (EACCES, as for a file that the player's account may not read), or its
+// look-ups and opens (EIO_LOOKUP, a bad block under its inode).
+enum class Way { Reads, Opens, LookUps };
+
+int errorOf(Way way) {
+    return way == Way::Opens ? EACCES : EIO;
+}
+
+// The file, the way, which of its generations fails.
+using Failure = std::tuple<std::string, Way, Generation>;
 
 std::string nameOf(const testing::TestParamInfo<Failure>& info) {
-    const auto& [file, error, generation] = info.param;
+    const auto& [file, way, generation] = info.param;
     constexpr std::array kGenerations{"save", "prev", "both"};
-    return file.substr(0, file.find('.')) + (error == EIO ? "_EIO_" : "_EACCES_") +
-           kGenerations[static_cast<int>(generation)];
+    constexpr std::array kWays{"_EIO_", "_EACCES_", "_LookUp_"};
+    return file.substr(0, file.find('.')) + kWays[static_cast<int>(way)] + kGenerations[static_cast<int>(generation)];
 }
 
 class UnreadableSaveTest : public EngineTest {
@@ -44,11 +55,12 @@ protected:
         return files;
     }
 
-    static void failReads(const std::vector<std::string>& names, int error) {
+    static void failReads(const std::vector<std::string>& names, Way way) {
         std::string list;
         for (const std::string& name : names) list += (list.empty() ? "" : ",") + name;
         setenv("TIDELORN_UNREADABLE", list.c_str(), 1);
-        setenv("TIDELORN_UNREADABLE_ERROR", error == EACCES ? "EACCES" : "EIO", 1);
+        constexpr std::array kWays{"EIO", "EACCES", "EIO_LOOKUP"};
+        setenv("TIDELORN_UNREADABLE_ERROR", kWays[static_cast<int>(way)], 1);
     }
     static void healDisk() { unsetenv("TIDELORN_UNREADABLE"); }
 };
@@ -59,7 +71,8 @@ class StartOnUnreadableSave : public UnreadableSaveTest, public testing::WithPar
 // stop it with one line that names the file and the reason, and nothing of the folder changes, whatever the game
 // saves before it gives up; once the disk is well again, every file is as it was.
 TEST_P(StartOnUnreadableSave, RefusesWithTheFilesNameAndChangesNothing) {
-    const auto& [file, error, generation] = GetParam();
+    const auto& [file, way, generation] = GetParam();
+    const int error = errorOf(way);
     ASSERT_TRUE(Files::writeSave(file, R"({"v":1})"));
     ASSERT_TRUE(Files::writeSave(file, R"({"v":2})"));
     ASSERT_TRUE(Files::writeSave("Other.dat", "other"));
@@ -70,7 +83,7 @@ TEST_P(StartOnUnreadableSave, RefusesWithTheFilesNameAndChangesNothing) {
     const std::vector<std::string> unreadable = generation == Generation::Save       ? std::vector{save}
                                                 : generation == Generation::Previous ? std::vector{previous}
                                                                                      : std::vector{save, previous};
-    failReads(unreadable, error);
+    failReads(unreadable, way);
     const std::string line = Files::findUnreadableSave();
     // Of both, whichever the folder lists first.
     EXPECT_THAT(line, HasSubstr("cannot read the save " + Files::writableFolder() + file));
@@ -95,7 +108,7 @@ TEST_P(StartOnUnreadableSave, RefusesWithTheFilesNameAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Table, StartOnUnreadableSave,
                          testing::Combine(testing::Values("UserDefaults.json", "DailyLand.dat", "IDFA_1.dat",
                                                           "SkillPropInfo.dat"),
-                                          testing::Values(EIO, EACCES),
+                                          testing::Values(Way::Reads, Way::Opens, Way::LookUps),
                                           testing::Values(Generation::Save, Generation::Previous, Generation::Both)),
                          nameOf);
 
@@ -105,12 +118,66 @@ TEST_F(UnreadableSaveTest, WhatIsNoSaveStopsNoStart) {
     std::filesystem::create_directory(Files::writableFolder() + "Folder.dat");
     std::filesystem::create_symlink("/dev/zero", Files::writableFolder() + "Link.dat");
     ASSERT_TRUE(Files::writeSave("Kept.dat.bad", "set aside long ago"));
-    failReads({"Kept.dat.bad"}, EIO);
+    failReads({"Kept.dat.bad"}, Way::Reads);
     EXPECT_EQ(Files::findUnreadableSave(), "");
     EXPECT_EQ(Files::readGoodSave("Folder.dat"), std::nullopt);
     EXPECT_EQ(Files::readGoodSave("Absent.dat"), std::nullopt);
     EXPECT_TRUE(Files::writeSave("Folder.dat", "a save at last"));
     EXPECT_EQ(Files::unreadableSave(), "");
+}
+
+// A commit of a.dat a1 -> a2 and b.dat b1 -> b2 that a kill cut short, then a start that cannot even look a file of
+// it up: such a file is no more a thing planted in a save's place than one that cannot be read is absent. The start
+// stops with one line that names it and changes nothing, and the start on the healed disk finishes the commit whole.
+// Taken for no file, a save already placed made the start drop the other's staged text, splitting the commit for good.
+TEST_F(UnreadableSaveTest, AStartThatCannotLookUpAFileOfTheLastCommitChangesNothing) {
+    const std::string folderPath = Files::writableFolder();
+    const auto put = [&](const std::string& name, std::string_view text) {
+        ASSERT_TRUE(Files::writePath(folderPath + name, text));
+    };
+    const auto text = [&](const std::string& name) { return Files::readPath(folderPath + name).value_or("-"); };
+    Journal journal{.commit = 7, .checked = true};
+    for (const auto& [name, written] : {std::pair{"a.dat", "a2"}, std::pair{"b.dat", "b2"}})
+        journal.entries.push_back(
+            {.name = name, .previous = Journal::Previous::OldText, .check = Journal::checkOf(written)});
+    // A save's new text staged as decided, with a link to the save as its previous generation.
+    const auto decide = [&](const std::string& save, std::string_view staged) {
+        put(save + ".new", staged);
+        ASSERT_EQ(link((folderPath + save).c_str(), (folderPath + save + ".prev.new").c_str()), 0);
+    };
+    // The kill came after a.dat was placed (placed), or before either was.
+    for (const bool placed : {true, false}) {
+        for (const std::string& name : SaveFolder(folderPath).names()) std::filesystem::remove(folderPath + name);
+        put("saves.journal", journal.text());
+        put("a.dat.prev", "a0");
+        put("a.dat", "a1");
+        put("b.dat.prev", "b0");
+        put("b.dat", "b1");
+        if (placed) {
+            put("a.dat.prev", "a1");
+            put("a.dat", "a2");
+        } else {
+            decide("a.dat", "a2");
+        }
+        decide("b.dat", "b2");
+        const std::string unreadable = placed ? "a.dat" : "b.dat.new";
+        const std::vector<std::string> names = SaveFolder(folderPath).names();
+
+        failReads({unreadable}, Way::LookUps);
+        ASSERT_EQ(Files::openWritableFolder(folderPath), "");
+        EXPECT_THAT(Files::finishLastCommit(), HasSubstr("cannot read " + folderPath + unreadable + ": "))
+            << unreadable;
+        healDisk();
+        EXPECT_THAT(SaveFolder(folderPath).names(), testing::UnorderedElementsAreArray(names)) << unreadable;
+
+        ASSERT_EQ(Files::openWritableFolder(folderPath), "");
+        EXPECT_EQ(Files::finishLastCommit(), "") << unreadable;
+        EXPECT_EQ(text("a.dat") + text("b.dat"), "a2b2") << unreadable;
+        EXPECT_EQ(text("a.dat.prev") + text("b.dat.prev"), "a1b1") << unreadable;
+        EXPECT_THAT(SaveFolder(folderPath).names(), testing::UnorderedElementsAre("a.dat", "a.dat.prev", "b.dat",
+                                                                                  "b.dat.prev"))
+            << unreadable;
+    }
 }
 
 struct Purse : SavedModel {
@@ -139,7 +206,7 @@ TEST_F(UnreadableSaveTest, AReadThatFailsInPlayStopsEveryCommit) {
     EXPECT_EQ(Files::readSave("Second.dat"), "second");
     const auto before = folder();
 
-    failReads({"Purse.dat", "Second.dat"}, EIO);
+    failReads({"Purse.dat", "Second.dat"}, Way::Reads);
     Purse read;
     EXPECT_EQ(read.coins, 1000);
     EXPECT_EQ(Files::readGoodSave("Second.dat"), std::nullopt);
@@ -163,7 +230,7 @@ TEST_F(UnreadableSaveTest, TheGameFindsWhatTheStartRead) {
     rich.coins = 753000;
     ASSERT_TRUE(rich.saveNow());
     ASSERT_EQ(Files::findUnreadableSave(), "");
-    failReads({"Purse.dat"}, EIO);
+    failReads({"Purse.dat"}, Way::Reads);
     EXPECT_EQ(Purse().coins, 753000);
     EXPECT_EQ(Files::unreadableSave(), "");
 
