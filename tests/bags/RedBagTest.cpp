@@ -94,6 +94,38 @@ TEST_F(RedBagTest, APickedBagFliesAndTheClockPicksNoOther) {
 using Lottery = Activity_QX_SeaLotteryHelper;
 using Server = FishSpace::Fishes_QX_ManageServer;
 
+std::vector<int> propCounts() {
+    std::vector<int> counts;
+    for (int type = 0; type < kPropTypeCount; ++type) {
+        counts.push_back(SkillPropHelper::share()->GetPropCount(static_cast<PropType>(type)));
+    }
+    return counts;
+}
+
+// The bag is won with the fish that held it: it is drawn and paid as the bags come, in the lobby and at a table, so
+// that a game that dies while they shuffle still has it; the bag that opens shows that prize and pays nothing more.
+TEST_F(RedBagTest, ARedBagIsPaidAsTheBagsCome) {
+    for (const Server::Mode mode : {Server::Mode::Lobby, Server::Mode::Table}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Server::share()->setMode(mode);
+        const int64_t coins = serverCoins();
+        const std::vector<int> props = propCounts();
+        openDialog<TimeBag_QX_Reward>(3);
+        play("wait 0.5\nexpect untouchable RedBag1\nexpect count GetSeaPrize_QX_Layer 0");
+        const int64_t paidCoins = serverCoins();
+        const std::vector<int> paidProps = propCounts();
+        EXPECT_TRUE(paidCoins != coins || paidProps != props) << "nothing was paid as the bags came";
+
+        play("wait 10\nexpect closed TimeBag_QX_Reward");
+        const std::vector<SeaPrizeInfo> shown = shownPrizes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(paidCoins - coins, isCoinPrize(shown.front().type) ? shown.front().count : 0);
+        EXPECT_EQ(serverCoins(), paidCoins);
+        EXPECT_EQ(propCounts(), paidProps);
+        play("wait 6\nexpect closed GetSeaPrize_QX_Layer");
+    }
+}
+
 // What the player holds of each of the grade's prizes, by result.
 std::vector<int64_t> holdings(const ActivitySeaLotteryInfo& table) {
     std::vector<int64_t> held;

@@ -88,18 +88,14 @@ void TimeBag_QX_Reward::onEnter() {
     QX_display(true);
     ToStep1();
     root()->addAt(Skeleton::create("hb3", "Animation1"), kMiddle);
-    if (inSeaLottery()) drawSeaLottery();
+    draw();
 }
 
 void TimeBag_QX_Reward::onExit() {
-    // A red bag is won with the fish that held it: a player who leaves the screen before the bag opens still gets the
-    // draw, without its pop-up. The sea lottery's draw was paid as the bags came, and its prize is not shown either.
-    if (inSeaLottery()) {
-        m_bLeft = true;
-    } else if (!m_bAsked) {
-        m_bLeft = true;
-        OpenBagFinish();
-    }
+    // The draw was paid as the bags came, and a player who leaves the screen before the bag opens has it, without its
+    // pop-up. A red bag is won with the fish that held it: one whose request could not go as the bags came goes now.
+    m_bLeft = true;
+    if (!m_bAsked && !inSeaLottery()) draw();
     DialogBase::onExit();
     if (auto* screen = Socket_QX_Sink::g_pSocket_QX_Sink) screen->SendMaryEnd();
 }
@@ -158,16 +154,10 @@ void TimeBag_QX_Reward::MoveFinish(Node* bag) {
     scheduleOnce(&TimeBag_QX_Reward::OpenBagFinish, kOpeningSeconds);
 }
 
-// One request for each dialog: a red bag's when it opens.
 void TimeBag_QX_Reward::OpenBagFinish() {
     if (!m_bLeft) scheduleOnce(&TimeBag_QX_Reward::GiveUpWaiting, kReplySeconds);
-    if (inSeaLottery()) {
-        m_bOpened = true;
-        showSeaLotteryPrize();
-        return;
-    }
-    if (std::exchange(m_bAsked, true)) return;
-    QX_sendLobbyData(LobbyRequest::RedBag);
+    m_bOpened = true;
+    showDraw();
 }
 
 // The draw's commit could not land: the player has been told so, and the bag has nothing to show.
@@ -175,19 +165,23 @@ void TimeBag_QX_Reward::GiveUpWaiting() {
     if (!isClosing()) destroy();
 }
 
-// The server takes the tickets, draws and pays the prize in one commit, before any bag is picked, so that no kill
-// can come between the price and the prize. In the lobby the reply comes within the request; at a table once the
-// commit has landed.
-void TimeBag_QX_Reward::drawSeaLottery() {
+// One request for each dialog, as the bags come: the server draws and pays the prize in one commit before any bag is
+// picked, so that no kill can come between the price and the prize (the sea lottery's tickets), nor lose a red bag
+// that the fish's catch won while the bags shuffle. In the lobby the reply comes within the request; at a table once
+// the commit has landed.
+void TimeBag_QX_Reward::draw() {
     m_bAsked = true;
-    m_bAsked = QX_sendLobbyData(LobbyRequest::SeaLottery, IndexRecord{m_iRoom});
+    m_bAsked = inSeaLottery() ? QX_sendLobbyData(LobbyRequest::SeaLottery, IndexRecord{m_iRoom})
+                              : QX_sendLobbyData(LobbyRequest::RedBag);
 }
 
 // Once the bag has opened and the draw has landed; a draw that the server refused took nothing and shows nothing.
-void TimeBag_QX_Reward::showSeaLotteryPrize() {
+void TimeBag_QX_Reward::showDraw() {
     if (!m_bOpened || m_bLeft || isClosing()) return;
-    if (m_bAsked && !m_drawn) return;
-    if (m_drawn) {
+    if (m_bAsked && !m_redBag && !m_drawn) return;
+    if (m_redBag) {
+        GetSeaPrize_QX_Layer::open({*m_redBag});
+    } else if (m_drawn) {
         const ActivitySeaLotteryInfo prizes =
             Lottery::share()->getActivitySeaLotteryInfo(m_iRoom - Lottery::kFirstRoom);
         if (hasRow(prizes.type, *m_drawn)) {
@@ -201,20 +195,18 @@ void TimeBag_QX_Reward::showSeaLotteryPrize() {
 // Only the answer to this dialog's own request: two bags caught at once make two dialogs.
 bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
     if (!m_bAsked || isClosing()) return false;
-    if (sub == LobbyReply::RedBag && !inSeaLottery()) {
+    if (sub == LobbyReply::RedBag && !inSeaLottery() && !m_redBag) {
         const auto* reply = data.as<RedBagReply>();
         if (!reply) return false;
-        const SeaPrizeInfo prize = redBagPrize(*reply);
-        if (m_bLeft) return true;
-        GetSeaPrize_QX_Layer::open({prize});
-        destroy();
+        m_redBag = redBagPrize(*reply);
+        showDraw();
         return true;
     }
     if (sub == LobbyReply::SeaLottery && inSeaLottery() && !m_drawn) {
         const auto* result = data.as<IndexRecord>();
         if (!result) return false;
         m_drawn = result->index;
-        showSeaLotteryPrize();
+        showDraw();
         return true;
     }
     return false;

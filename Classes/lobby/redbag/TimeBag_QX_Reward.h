@@ -1,7 +1,6 @@
 // Pick one of six red bags: they show the prizes they may hold, turn face down and shuffle, and the player picks
-// one, or chance does after five seconds. The picked bag bursts open with the prize: a red bag won at the table,
-// which the server draws as it opens, or a draw of the sea lottery for its rooms, which the server made and paid
-// with its tickets as the bags came.
+// one, or chance does after five seconds. The picked bag bursts open with the prize that the server drew and paid as
+// the bags came: a red bag won at the table, or a draw of the sea lottery for its rooms, paid with its tickets.
 #pragma once
 
 #include <array>
@@ -42,8 +41,8 @@ private:
     void MoveFinish(engine::Node* bag);
     void OpenBagFinish();
     void GiveUpWaiting();
-    void drawSeaLottery();
-    void showSeaLotteryPrize();
+    void draw();
+    void showDraw();
     void setBagsTouchable(bool touchable);
     bool inSeaLottery() const;
 
@@ -52,6 +51,7 @@ private:
     bool m_bPicked = false;
     bool m_bAsked = false;
     bool m_bOpened = false;
-    bool m_bLeft = false;        // Left the screen before the draw, or before the sea lottery's bag opened.
+    bool m_bLeft = false;        // Left the screen before the bag opened.
     std::optional<int> m_drawn;  // The sea lottery's result, once its commit has landed.
+    std::optional<SeaPrizeInfo> m_redBag;  // What the red bag holds, once its commit has landed.
 };
