@@ -36,6 +36,7 @@ std::string failingName;  // The end of the rename's name that fails.
 bool cutFails = false;    // The next cut of a file fails too, once.
 bool failed = false;
 ino_t failingFolder = 0;  // Every sync of this folder fails while it is set.
+bool fileSyncsFail = false;  // Every sync of a file fails while it is set, as a failure of no case.
 
 bool failsNow(Failing kind) {
     if (failing != kind) return false;
@@ -87,7 +88,7 @@ void noteCut(int file, off_t length) {
 
 extern "C" int fsync(int file) {
     static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    if (isFailingFolder(file)) {
+    if (isFailingFolder(file) || (fileSyncsFail && isFile(file))) {
         errno = EIO;
         return -1;
     }
@@ -165,6 +166,8 @@ TEST_F(FailingStateDiskTest, EveryAnswerHoldsAfterAFailedCallThenAKillACutOrADam
         Failing kind;
         const char* name = "";
         bool cutFails = false;
+        // The log filled first, every fold failing, so that the change goes into the file written whole.
+        bool fullLog = false;
     };
     const std::vector<Case> cases{
         {"the log's sync", Failing::LogSync},
@@ -175,6 +178,8 @@ TEST_F(FailingStateDiskTest, EveryAnswerHoldsAfterAFailedCallThenAKillACutOrADam
         {"the new file's rename", Failing::RenameFrom, ".tmp"},
         {"the log's sync, and the cut of its line", Failing::LogSync, "", true},
         {"a line written in part, and its cut", Failing::ShortWrite, "", true},
+        {"the folder's sync as a change that a full log cannot take is written whole", Failing::FolderSync, "", false,
+         true},
     };
     // Stopped at once after the failure, after a few changes more with the disk healthy again, and after enough of
     // them for the next fold.
@@ -188,11 +193,25 @@ TEST_F(FailingStateDiskTest, EveryAnswerHoldsAfterAFailedCallThenAKillACutOrADam
             if (child == 0) {
                 close(answers[0]);
                 auto* state = new JsonFile(file());
-                // The failure, a few changes after it with the disk healthy again, and then a kill.
-                for (int i = 0, after = 0; i < 2'000 && after < changesAfter; ++i) {
-                    if (i == 1) failing = test.kind, failingName = test.name, cutFails = test.cutFails;
+                int i = 0;
+                const auto put = [&] {
                     const char stored = state->put(std::to_string(i), record(i)) ? 'y' : 'n';
                     ::write(answers[1], &stored, 1);
+                    ++i;
+                    return stored == 'y';
+                };
+                put();
+                if (test.fullLog) {
+                    // The folds fail at their new file's sync until the log takes no more: the first refusal.
+                    fileSyncsFail = true;
+                    while (i < 2'000 && put()) {
+                    }
+                    fileSyncsFail = false;
+                }
+                // The failure, a few changes after it with the disk healthy again, and then a kill.
+                failing = test.kind, failingName = test.name, cutFails = test.cutFails;
+                for (int after = 0; i < 2'000 && after < changesAfter;) {
+                    put();
                     after += failed;
                 }
                 if (unsyncedCut.file != 0) {
