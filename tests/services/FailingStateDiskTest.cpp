@@ -353,3 +353,32 @@ TEST_F(FailingStateDiskTest, TheChangesOfADamagedLogOutliveAFoldThatFailsAtTheSt
 }
 
 }  // namespace
+
+namespace {
+
+// A change larger than any log is written whole alone; when that file took its name and the folder's sync failed,
+// the change is refused and must be in no file once the answer is given, nor after the next change.
+TEST_F(FailingStateDiskTest, AChangeLargerThanAnyLogIsInNoFileOnceRefused) {
+    Json::Value large;
+    large["note"] = std::string(1 << 20, 'n');
+    Json::Value small;
+    small["used"] = 1;
+    const pid_t child = fork();
+    if (child == 0) {
+        auto* state = new JsonFile(file());
+        failing = Failing::FolderSync;
+        const bool largeStored = state->put("large", large);
+        const bool smallStored = state->put("small", small);
+        _exit(failed && !largeStored && smallStored ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "refused, or the next change not stored";
+    EXPECT_EQ(JsonFile::read(file()).getMemberNames(), std::vector<std::string>{"small"}) << "after the kill";
+    {
+        const JsonFile state(file());
+        EXPECT_EQ(state.records().getMemberNames(), std::vector<std::string>{"small"}) << "at the next start";
+    }
+}
+
+}  // namespace
