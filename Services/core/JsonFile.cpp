@@ -282,6 +282,33 @@ std::string JsonFile::wholeText(uint64_t generation) const {
     return sealed(text);
 }
 
+// With no file to take the previous name (none, or one set aside as damaged), the log of the generation before may
+// still apply over the file before, with this log after it: this log takes its changes first, so that taking that
+// log's name it puts out none of them. A kill between finds them twice, which changes nothing.
+bool JsonFile::takeInPreviousLog() {
+    const std::filesystem::path previousLog = withSuffix(logOf(m_path), ".prev");
+    const ChangeLog::Contents previous = ChangeLog::read(previousLog);
+    if (!previous.generation || *previous.generation < m_generation || previous.changes.empty()) return true;
+    const FileText before = readBounded(previousLog, ChangeLog::mostBytes());
+    const FileText log = readBounded(logOf(m_path), ChangeLog::mostBytes());
+    if (before.state != FileText::State::Whole || log.state != FileText::State::Whole ||
+        log.text.size() < m_log.bytes()) {
+        return false;
+    }
+    // This log's changes follow its first line, which names its generation; a log of before the generations has none.
+    const size_t firstLineEnd = log.text.find('\n');
+    const size_t changesFrom = ChangeLog::read(logOf(m_path)).generation ? firstLineEnd + 1 : 0;
+    if (firstLineEnd == std::string::npos || changesFrom > m_log.bytes()) return false;
+    const std::string both = before.text.substr(0, previous.wholeBytes) +
+                             log.text.substr(changesFrom, m_log.bytes() - changesFrom);
+    if (both.size() > ChangeLog::mostBytes()) return false;
+    bool renamed = false;
+    const bool written = replaceFile(logOf(m_path), both, {}, &renamed);
+    // The next change is appended to the log that took the name.
+    if (renamed) m_log = ChangeLog(logOf(m_path), both.size(), m_generation);
+    return written;
+}
+
 // The file written whole is written again, of the same generation, with the records as they are: the generation
 // before it and the logs stay as they lie, and none of them holds the change refused.
 bool JsonFile::writeAgain() {
@@ -312,16 +339,20 @@ bool JsonFile::writeWhole(bool logRefused, bool* wholeRenamed) {
     const size_t logBytes = m_log.bytes();
     const bool logTorn = m_log.torn();
     bool logMoved = false;
+    size_t movedBytes = logBytes;
     bool renamed = false;
     const bool written = replaceFile(
         m_path, text,
         [&] {
             std::error_code error;
-            if (std::filesystem::is_regular_file(m_path, error)) {
+            const bool wholeThere = std::filesystem::is_regular_file(m_path, error);
+            if (wholeThere) {
                 std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), error);
                 if (error) return false;
             }
             if (logBytes == 0 && !logTorn) return true;
+            if (!wholeThere && !logRefused && m_log.path() == logOf(m_path) && !takeInPreviousLog()) return false;
+            movedBytes = m_log.bytes();
             logMoved = m_log.moveTo(previousLog);
             return logMoved;
         },
@@ -331,8 +362,8 @@ bool JsonFile::writeWhole(bool logRefused, bool* wholeRenamed) {
         // previous name too, and the next ones are appended to them there. A log of its own would take that name at
         // the next fold, and what this one holds would be lost with the first damage of the file written then.
         if (logMoved && !logRefused) {
-            m_log = ChangeLog(previousLog, logBytes, m_generation);
-            if (logTorn) m_log.cutTo(logBytes);
+            m_log = ChangeLog(previousLog, movedBytes, m_generation);
+            if (logTorn) m_log.cutTo(movedBytes);
         }
         return false;
     }

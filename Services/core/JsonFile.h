@@ -53,6 +53,7 @@ private:
     bool store(const std::string& line, bool& inFile);
     bool writeWhole(bool logRefused = false, bool* renamed = nullptr);
     bool writeAgain();
+    bool takeInPreviousLog();
     std::string wholeText(uint64_t generation) const;
     size_t logBytesBeforeWritingWhole() const;
 

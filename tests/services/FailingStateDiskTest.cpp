@@ -382,3 +382,44 @@ TEST_F(FailingStateDiskTest, AChangeLargerThanAnyLogIsInNoFileOnceRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A start that finds the file written whole damaged makes the state from the generation before with both logs; its
+// fold must keep the log of that generation until the new file has the name. Here that rename fails and the start is
+// killed: every change is still where the next start reads it.
+TEST_F(FailingStateDiskTest, TheGenerationBeforeADamagedFileOutlivesAFoldThatFailsAtTheStart) {
+    const auto used = [](int value) {
+        Json::Value record;
+        record["used"] = value;
+        return record;
+    };
+    // A, folded into the first generation when stopped; B, logged over it and folded into the second; C, logged over
+    // the second, and a kill.
+    { JsonFile(file()).put("A", used(1)); }
+    { JsonFile(file()).put("B", used(2)); }
+    if (fork() == 0) {
+        (new JsonFile(file()))->put("C", used(3));
+        _exit(0);
+    }
+    wait(nullptr);
+    fs::resize_file(file(), 10);
+    const pid_t child = fork();
+    if (child == 0) {
+        failing = Failing::RenameFrom, failingName = "cards.json.tmp";
+        new JsonFile(file());
+        _exit(failed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fold's rename never failed";
+    const std::string all = R"({"A":{"used":1},"B":{"used":2},"C":{"used":3}})";
+    EXPECT_EQ(services::compactJson(JsonFile::read(file())), all) << "after the kill";
+    {
+        const JsonFile state(file());
+        EXPECT_EQ(services::compactJson(state.records()), all) << "at the next start";
+    }
+    EXPECT_EQ(services::compactJson(JsonFile::read(file())), all) << "once stopped";
+}
+
+}  // namespace
