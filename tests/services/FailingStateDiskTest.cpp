@@ -146,6 +146,29 @@ protected:
     ~FailingStateDiskTest() override { fs::remove_all(m_folder); }
 
     fs::path file() const { return fs::path(m_folder) / "cards.json"; }
+
+    // A start whose fold of what it found fails at the new file's rename, and that is then killed.
+    void startFailingItsFold() const {
+        const pid_t child = fork();
+        if (child == 0) {
+            failing = Failing::RenameFrom, failingName = "cards.json.tmp";
+            new JsonFile(file());
+            _exit(failed ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fold's rename never failed";
+    }
+
+    // The records as they are read after the kill, as the next start finds them, and once it has stopped.
+    void expectFound(const std::string& records) const {
+        EXPECT_EQ(services::compactJson(JsonFile::read(file())), records) << "after the kill";
+        {
+            const JsonFile state(file());
+            EXPECT_EQ(services::compactJson(state.records()), records) << "at the next start";
+        }
+        EXPECT_EQ(services::compactJson(JsonFile::read(file())), records) << "once stopped";
+    }
     // Where a child leaves what its last unsynced cut took off, outside the state's folder.
     fs::path cutFile() const { return m_folder + ".cut"; }
 
@@ -312,15 +335,16 @@ TEST_F(FailingStateDiskTest, ARecordIsNotAnsweredAsStoredWhileItsFoldersNameMayN
 
 namespace {
 
+Json::Value used(int value) {
+    Json::Value record;
+    record["used"] = value;
+    return record;
+}
+
 // A start that finds a damaged line in the log writes the rest whole; when that fold fails at its last rename and the
 // process is killed, the log's other changes are still where the next start reads them.
 TEST_F(FailingStateDiskTest, TheChangesOfADamagedLogOutliveAFoldThatFailsAtTheStart) {
     const fs::path log = file().string() + ".log";
-    const auto used = [](int value) {
-        Json::Value record;
-        record["used"] = value;
-        return record;
-    };
     if (fork() == 0) {
         auto* state = new JsonFile(file());
         for (const char* key : {"A", "B", "C"}) state->put(key, used(key[0] - 'A' + 1));
@@ -333,23 +357,26 @@ TEST_F(FailingStateDiskTest, TheChangesOfADamagedLogOutliveAFoldThatFailsAtTheSt
     ASSERT_NE(b, std::string::npos);
     text[b + 1] = 'X';
     std::ofstream(log, std::ios::binary | std::ios::trunc) << text;
-    const pid_t child = fork();
-    if (child == 0) {
-        failing = Failing::RenameFrom, failingName = "cards.json.tmp";
-        new JsonFile(file());
-        _exit(failed ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fold's rename never failed";
-    Json::Value kept = JsonFile::read(file());
-    EXPECT_EQ(services::compactJson(kept), R"({"A":{"used":1},"C":{"used":3}})") << "after the kill";
-    {
-        const JsonFile state(file());
-        kept = state.records();
-    }
-    EXPECT_EQ(services::compactJson(kept), R"({"A":{"used":1},"C":{"used":3}})") << "at the next start";
+    startFailingItsFold();
+    expectFound(R"({"A":{"used":1},"C":{"used":3}})");
     EXPECT_TRUE(fs::exists(log.string() + ".bad")) << "the damaged log kept for a look";
+}
+
+// A start that finds the file written whole damaged makes the state from the generation before with both logs; its
+// fold must keep the log of that generation until the new file has the name.
+TEST_F(FailingStateDiskTest, TheGenerationBeforeADamagedFileOutlivesAFoldThatFailsAtTheStart) {
+    // A, folded into the first generation when stopped; B, logged over it and folded into the second; C, logged over
+    // the second, and a kill.
+    { JsonFile(file()).put("A", used(1)); }
+    { JsonFile(file()).put("B", used(2)); }
+    if (fork() == 0) {
+        (new JsonFile(file()))->put("C", used(3));
+        _exit(0);
+    }
+    wait(nullptr);
+    fs::resize_file(file(), 10);
+    startFailingItsFold();
+    expectFound(R"({"A":{"used":1},"B":{"used":2},"C":{"used":3}})");
 }
 
 }  // namespace
@@ -379,47 +406,6 @@ TEST_F(FailingStateDiskTest, AChangeLargerThanAnyLogIsInNoFileOnceRefused) {
         const JsonFile state(file());
         EXPECT_EQ(state.records().getMemberNames(), std::vector<std::string>{"small"}) << "at the next start";
     }
-}
-
-}  // namespace
-
-namespace {
-
-// A start that finds the file written whole damaged makes the state from the generation before with both logs; its
-// fold must keep the log of that generation until the new file has the name. Here that rename fails and the start is
-// killed: every change is still where the next start reads it.
-TEST_F(FailingStateDiskTest, TheGenerationBeforeADamagedFileOutlivesAFoldThatFailsAtTheStart) {
-    const auto used = [](int value) {
-        Json::Value record;
-        record["used"] = value;
-        return record;
-    };
-    // A, folded into the first generation when stopped; B, logged over it and folded into the second; C, logged over
-    // the second, and a kill.
-    { JsonFile(file()).put("A", used(1)); }
-    { JsonFile(file()).put("B", used(2)); }
-    if (fork() == 0) {
-        (new JsonFile(file()))->put("C", used(3));
-        _exit(0);
-    }
-    wait(nullptr);
-    fs::resize_file(file(), 10);
-    const pid_t child = fork();
-    if (child == 0) {
-        failing = Failing::RenameFrom, failingName = "cards.json.tmp";
-        new JsonFile(file());
-        _exit(failed ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fold's rename never failed";
-    const std::string all = R"({"A":{"used":1},"B":{"used":2},"C":{"used":3}})";
-    EXPECT_EQ(services::compactJson(JsonFile::read(file())), all) << "after the kill";
-    {
-        const JsonFile state(file());
-        EXPECT_EQ(services::compactJson(state.records()), all) << "at the next start";
-    }
-    EXPECT_EQ(services::compactJson(JsonFile::read(file())), all) << "once stopped";
 }
 
 }  // namespace
