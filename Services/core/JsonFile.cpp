@@ -296,8 +296,12 @@ bool JsonFile::takeInPreviousLog() {
         return false;
     }
     // This log's changes follow its first line, which names its generation; a log of before the generations has none.
+    // One of an older generation, which a start could not empty, was folded already: put after the other, it would
+    // take back what that one changed since.
+    const std::optional<uint64_t> generation = ChangeLog::read(logOf(m_path)).generation;
+    if (generation && *generation < m_generation) return false;
     const size_t firstLineEnd = log.text.find('\n');
-    const size_t changesFrom = ChangeLog::read(logOf(m_path)).generation ? firstLineEnd + 1 : 0;
+    const size_t changesFrom = generation ? firstLineEnd + 1 : 0;
     if (firstLineEnd == std::string::npos || changesFrom > m_log.bytes()) return false;
     const std::string both = before.text.substr(0, previous.wholeBytes) +
                              log.text.substr(changesFrom, m_log.bytes() - changesFrom);
