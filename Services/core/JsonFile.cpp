@@ -258,7 +258,7 @@ bool JsonFile::logTakes(const std::string& line) const {
 }
 
 // The records hold the change already. It goes into the log, which is folded into the file once it holds enough, so
-// that the log's last change of each record is the one in the file. Only a change larger than any log takes goes
+// that the log's last change of each record is the one in the file. Only a change larger than any log can take goes
 // into the file written whole; `inFile` tells whether that file took it and its name though the write failed.
 bool JsonFile::store(const std::string& line, bool& inFile) {
     if (logTakes(line)) {
