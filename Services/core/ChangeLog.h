@@ -37,6 +37,7 @@ public:
     ChangeLog(std::filesystem::path path, size_t bytes, uint64_t generation)
         : m_path(std::move(path)), m_bytes(bytes), m_generation(generation) {}
 
+    const std::filesystem::path& path() const { return m_path; }
     size_t bytes() const { return m_bytes; }
     // Whether the log holds more than its whole lines, since a line that failed could not be cut off again: a change
     // appended to it would join that line, and a start would take the two as one damaged line. Such a log takes no

@@ -87,7 +87,9 @@ bool HttpServer::sendWhatGoes(int socket, std::string_view unsent, size_t& sentF
         sentFrom += sent;
         if (sentFrom < unsent.size()) return true;
     }
-    thread_local std::array<char, kFilePart> part;
+    // Aligned: of an unaligned thread-local block, the linker may start the part made read-only after relocation on
+    // a page that nothing maps, and the program then fails to load.
+    alignas(64) thread_local std::array<char, kFilePart> part;
     while (file && fileLeft > 0) {
         const ssize_t read = pread(file->get(), part.data(), std::min(fileLeft, part.size()), off_t(fileOffset));
         // A file cut short since it was opened ends the answer short of its length, which the client tells.

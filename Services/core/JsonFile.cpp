@@ -189,6 +189,7 @@ JsonFile::JsonFile(std::filesystem::path path) : m_path(std::move(path)), m_log(
 }
 
 JsonFile::~JsonFile() {
+    if (m_refusedInFile) writeAgain();
     if (m_log.bytes() > 0 || m_log.torn()) writeWhole();
 }
 
@@ -206,6 +207,16 @@ bool JsonFile::put(const std::string& key, const Json::Value& record) {
 }
 
 bool JsonFile::putAll(const Json::Value& records) {
+    // Nothing is stored over a file that holds a refused change until it is written again without it.
+    if (m_refusedInFile && !writeAgain()) {
+        RefusalLog::instance().repeated("cannot write " + m_path.string(), "services: cannot write " + m_path.string());
+        return false;
+    }
+    // A log that cannot take the change is folded first, with the records as they were answered, and the change goes
+    // into the new log: a fold whose names may not last (the folder's sync failed) then holds no change that is
+    // refused, and the log's own sync makes them last before the change is answered.
+    const std::string line = compactJson(records);
+    if (!logTakes(line) && (m_log.bytes() > 0 || m_log.torn())) writeWhole();
     // The records are changed in place and put back when they cannot be stored, so that a change costs what it
     // changes, besides the storing.
     Json::Value before(Json::objectValue);
@@ -214,7 +225,8 @@ bool JsonFile::putAll(const Json::Value& records) {
         if (m_records.isMember(key)) before[key] = m_records[key];
         m_records[key] = records[key];
     }
-    if (store(records)) return true;
+    bool inFile = false;
+    if (store(line, inFile)) return true;
     RefusalLog::instance().repeated("cannot write " + m_path.string(), "services: cannot write " + m_path.string());
     for (const std::string& key : keys) {
         if (before.isMember(key)) {
@@ -223,9 +235,16 @@ bool JsonFile::putAll(const Json::Value& records) {
             m_records.removeMember(key);
         }
     }
-    // A line that could not be cut off again may hold the change whole: the records without it are written whole at
-    // once, so that a start takes that log for one folded already.
-    if (m_log.torn()) writeWhole();
+    if (inFile) {
+        // The file written whole took the change and its name, and its folder's sync failed: a kill would find the
+        // change, and a power cut might. The records without it take its place.
+        m_refusedInFile = true;
+        writeAgain();
+    } else if (m_log.torn()) {
+        // A line that could not be cut off again may hold the change whole: the records without it are written whole
+        // at once, so that a start takes that log for one folded already.
+        writeWhole();
+    }
     return false;
 }
 
@@ -233,18 +252,78 @@ size_t JsonFile::logBytesBeforeWritingWhole() const {
     return kLogMultiple * std::max(m_wholeBytes, kLeastWholeBytes);
 }
 
-// The records hold the change already. It goes into the log before the file is written whole, so that the log's
-// last change of each record is the one in the file; into the file alone when the log is torn.
-bool JsonFile::store(const Json::Value& change) {
-    const std::string line = compactJson(change);
-    if (m_log.torn() ||
-        m_log.bytes() + line.size() + kLineOverhead > kMostLogMultiple * std::max(m_wholeBytes, kLeastWholeBytes)) {
-        return writeWhole();
+bool JsonFile::logTakes(const std::string& line) const {
+    return !m_log.torn() &&
+           m_log.bytes() + line.size() + kLineOverhead <= kMostLogMultiple * std::max(m_wholeBytes, kLeastWholeBytes);
+}
+
+// The records hold the change already. It goes into the log, which is folded into the file once it holds enough, so
+// that the log's last change of each record is the one in the file. Only a change larger than any log can take goes
+// into the file written whole; `inFile` tells whether that file took it and its name though the write failed.
+bool JsonFile::store(const std::string& line, bool& inFile) {
+    if (logTakes(line)) {
+        if (!m_log.append(line)) return false;
+        // Should it fail, the log still holds the change.
+        if (m_log.bytes() > logBytesBeforeWritingWhole()) writeWhole();
+        return true;
     }
-    if (!m_log.append(line)) return false;
-    // Should it fail, the log still holds the change.
-    if (m_log.bytes() > logBytesBeforeWritingWhole()) writeWhole();
-    return true;
+    // The log that could not take it was not folded.
+    if (m_log.bytes() > 0 || m_log.torn()) return false;
+    bool renamed = false;
+    if (writeWhole(false, &renamed)) return true;
+    inFile = renamed;
+    return false;
+}
+
+std::string JsonFile::wholeText(uint64_t generation) const {
+    const std::string records = compactJson(m_records);
+    std::string text = "{\"" + std::string(kGenerationName) + "\":" + std::to_string(generation);
+    text += records.size() > 2 ? "," + records.substr(1) : "}";
+    return sealed(text);
+}
+
+// With no file to take the previous name (none, or one set aside as damaged), the log of the generation before may
+// still apply over the file before, with this log after it: this log takes its changes first, so that taking that
+// log's name it puts out none of them. A kill between finds them twice, which changes nothing.
+bool JsonFile::takeInPreviousLog() {
+    const std::filesystem::path previousLog = withSuffix(logOf(m_path), ".prev");
+    const ChangeLog::Contents previous = ChangeLog::read(previousLog);
+    if (!previous.generation || *previous.generation < m_generation || previous.changes.empty()) return true;
+    const FileText before = readBounded(previousLog, ChangeLog::mostBytes());
+    const FileText log = readBounded(logOf(m_path), ChangeLog::mostBytes());
+    if (before.state != FileText::State::Whole || log.state != FileText::State::Whole ||
+        log.text.size() < m_log.bytes()) {
+        return false;
+    }
+    // This log's changes follow its first line, which names its generation; a log of before the generations has none.
+    // One of an older generation, which a start could not empty, was folded already: put after the other, it would
+    // take back what that one changed since.
+    const std::optional<uint64_t> generation = ChangeLog::read(logOf(m_path)).generation;
+    if (generation && *generation < m_generation) return false;
+    const size_t firstLineEnd = log.text.find('\n');
+    const size_t changesFrom = generation ? firstLineEnd + 1 : 0;
+    if (firstLineEnd == std::string::npos || changesFrom > m_log.bytes()) return false;
+    const std::string both = before.text.substr(0, previous.wholeBytes) +
+                             log.text.substr(changesFrom, m_log.bytes() - changesFrom);
+    if (both.size() > ChangeLog::mostBytes()) return false;
+    bool renamed = false;
+    const bool written = replaceFile(logOf(m_path), both, {}, &renamed);
+    // The next change is appended to the log that took the name.
+    if (renamed) m_log = ChangeLog(logOf(m_path), both.size(), m_generation);
+    return written;
+}
+
+// The file written whole is written again, of the same generation, with the records as they are: the generation
+// before it and the logs stay as they lie, and none of them holds the change refused.
+bool JsonFile::writeAgain() {
+    const std::string text = wholeText(m_generation);
+    bool renamed = false;
+    const bool written = text.size() <= kMostStateFileBytes && replaceFile(m_path, text, {}, &renamed);
+    if (renamed) {
+        m_refusedInFile = false;
+        m_wholeBytes = text.size();
+    }
+    return written;
 }
 
 // The file of the next generation takes every record, and its data lasts, before the file before it and the log take
@@ -252,30 +331,32 @@ bool JsonFile::store(const Json::Value& change) {
 // logs since, which leave the records as they are but for a change not yet answered. When either of those renames
 // fails (a full disk can refuse a new name), the fold is given up with the state as a start finds it; once the new
 // file has its name, the changes that follow apply over its generation, even when the folder's sync then failed.
-bool JsonFile::writeWhole(bool logRefused) {
+bool JsonFile::writeWhole(bool logRefused, bool* wholeRenamed) {
+    if (wholeRenamed) *wholeRenamed = false;
     // A torn log would take a refused change to NAME.log.prev, where a start that finds this file damaged applies it:
     // it is cut again first, the disk being healthy again perhaps.
     if (m_log.torn()) m_log.cutTo(m_log.bytes());
     const uint64_t generation = m_generation + 1;
-    const std::string records = compactJson(m_records);
-    std::string text = "{\"" + std::string(kGenerationName) + "\":" + std::to_string(generation);
-    text += records.size() > 2 ? "," + records.substr(1) : "}";
-    text = sealed(text);
+    const std::string text = wholeText(generation);
     if (text.size() > kMostStateFileBytes) return false;
     const std::filesystem::path previousLog = withSuffix(logOf(m_path), logRefused ? ".bad" : ".prev");
     const size_t logBytes = m_log.bytes();
     const bool logTorn = m_log.torn();
     bool logMoved = false;
+    size_t movedBytes = logBytes;
     bool renamed = false;
     const bool written = replaceFile(
         m_path, text,
         [&] {
             std::error_code error;
-            if (std::filesystem::is_regular_file(m_path, error)) {
+            const bool wholeThere = std::filesystem::is_regular_file(m_path, error);
+            if (wholeThere) {
                 std::filesystem::rename(m_path, withSuffix(m_path, ".prev"), error);
                 if (error) return false;
             }
             if (logBytes == 0 && !logTorn) return true;
+            if (!wholeThere && !logRefused && m_log.path() == logOf(m_path) && !takeInPreviousLog()) return false;
+            movedBytes = m_log.bytes();
             logMoved = m_log.moveTo(previousLog);
             return logMoved;
         },
@@ -285,14 +366,15 @@ bool JsonFile::writeWhole(bool logRefused) {
         // previous name too, and the next ones are appended to them there. A log of its own would take that name at
         // the next fold, and what this one holds would be lost with the first damage of the file written then.
         if (logMoved && !logRefused) {
-            m_log = ChangeLog(previousLog, logBytes, m_generation);
-            if (logTorn) m_log.cutTo(logBytes);
+            m_log = ChangeLog(previousLog, movedBytes, m_generation);
+            if (logTorn) m_log.cutTo(movedBytes);
         }
         return false;
     }
     m_generation = generation;
     m_wholeBytes = text.size();
     m_log = ChangeLog(logOf(m_path), 0, m_generation);
+    if (wholeRenamed) *wholeRenamed = true;
     return written;
 }
 

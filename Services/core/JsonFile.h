@@ -49,8 +49,12 @@ public:
     bool putAll(const Json::Value& records);
 
 private:
-    bool store(const Json::Value& change);
-    bool writeWhole(bool logRefused = false);
+    bool logTakes(const std::string& line) const;
+    bool store(const std::string& line, bool& inFile);
+    bool writeWhole(bool logRefused = false, bool* renamed = nullptr);
+    bool writeAgain();
+    bool takeInPreviousLog();
+    std::string wholeText(uint64_t generation) const;
     size_t logBytesBeforeWritingWhole() const;
 
     std::filesystem::path m_path;
@@ -58,6 +62,8 @@ private:
     size_t m_wholeBytes = 0;
     uint64_t m_generation = 0;  // Of the file written whole, which the log's changes apply over.
     bool m_foundDamage = false;
+    // The file written whole holds a change that was refused: it took its name, and the folder's sync then failed.
+    bool m_refusedInFile = false;
     Json::Value m_records{Json::objectValue};
 };
 

@@ -36,6 +36,7 @@ std::string failingName;  // The end of the rename's name that fails.
 bool cutFails = false;    // The next cut of a file fails too, once.
 bool failed = false;
 ino_t failingFolder = 0;  // Every sync of this folder fails while it is set.
+bool fileSyncsFail = false;  // Every sync of a file fails while it is set, as a failure of no case.
 
 bool failsNow(Failing kind) {
     if (failing != kind) return false;
@@ -87,7 +88,7 @@ void noteCut(int file, off_t length) {
 
 extern "C" int fsync(int file) {
     static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    if (isFailingFolder(file)) {
+    if (isFailingFolder(file) || (fileSyncsFail && isFile(file))) {
         errno = EIO;
         return -1;
     }
@@ -145,6 +146,29 @@ protected:
     ~FailingStateDiskTest() override { fs::remove_all(m_folder); }
 
     fs::path file() const { return fs::path(m_folder) / "cards.json"; }
+
+    // A start whose fold of what it found fails at the new file's rename, and that is then killed.
+    void startFailingItsFold() const {
+        const pid_t child = fork();
+        if (child == 0) {
+            failing = Failing::RenameFrom, failingName = "cards.json.tmp";
+            new JsonFile(file());
+            _exit(failed ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fold's rename never failed";
+    }
+
+    // The records as they are read after the kill, as the next start finds them, and once it has stopped.
+    void expectFound(const std::string& records) const {
+        EXPECT_EQ(services::compactJson(JsonFile::read(file())), records) << "after the kill";
+        {
+            const JsonFile state(file());
+            EXPECT_EQ(services::compactJson(state.records()), records) << "at the next start";
+        }
+        EXPECT_EQ(services::compactJson(JsonFile::read(file())), records) << "once stopped";
+    }
     // Where a child leaves what its last unsynced cut took off, outside the state's folder.
     fs::path cutFile() const { return m_folder + ".cut"; }
 
@@ -165,6 +189,8 @@ TEST_F(FailingStateDiskTest, EveryAnswerHoldsAfterAFailedCallThenAKillACutOrADam
         Failing kind;
         const char* name = "";
         bool cutFails = false;
+        // The log filled first, every fold failing, so that the change goes into the file written whole.
+        bool fullLog = false;
     };
     const std::vector<Case> cases{
         {"the log's sync", Failing::LogSync},
@@ -175,6 +201,8 @@ TEST_F(FailingStateDiskTest, EveryAnswerHoldsAfterAFailedCallThenAKillACutOrADam
         {"the new file's rename", Failing::RenameFrom, ".tmp"},
         {"the log's sync, and the cut of its line", Failing::LogSync, "", true},
         {"a line written in part, and its cut", Failing::ShortWrite, "", true},
+        {"the folder's sync as a change that a full log cannot take is written whole", Failing::FolderSync, "", false,
+         true},
     };
     // Stopped at once after the failure, after a few changes more with the disk healthy again, and after enough of
     // them for the next fold.
@@ -188,11 +216,25 @@ TEST_F(FailingStateDiskTest, EveryAnswerHoldsAfterAFailedCallThenAKillACutOrADam
             if (child == 0) {
                 close(answers[0]);
                 auto* state = new JsonFile(file());
-                // The failure, a few changes after it with the disk healthy again, and then a kill.
-                for (int i = 0, after = 0; i < 2'000 && after < changesAfter; ++i) {
-                    if (i == 1) failing = test.kind, failingName = test.name, cutFails = test.cutFails;
+                int i = 0;
+                const auto put = [&] {
                     const char stored = state->put(std::to_string(i), record(i)) ? 'y' : 'n';
                     ::write(answers[1], &stored, 1);
+                    ++i;
+                    return stored == 'y';
+                };
+                put();
+                if (test.fullLog) {
+                    // The folds fail at their new file's sync until the log takes no more: the first refusal.
+                    fileSyncsFail = true;
+                    while (i < 2'000 && put()) {
+                    }
+                    fileSyncsFail = false;
+                }
+                // The failure, a few changes after it with the disk healthy again, and then a kill.
+                failing = test.kind, failingName = test.name, cutFails = test.cutFails;
+                for (int after = 0; i < 2'000 && after < changesAfter;) {
+                    put();
                     after += failed;
                 }
                 if (unsyncedCut.file != 0) {
@@ -293,15 +335,16 @@ TEST_F(FailingStateDiskTest, ARecordIsNotAnsweredAsStoredWhileItsFoldersNameMayN
 
 namespace {
 
+Json::Value used(int value) {
+    Json::Value record;
+    record["used"] = value;
+    return record;
+}
+
 // A start that finds a damaged line in the log writes the rest whole; when that fold fails at its last rename and the
 // process is killed, the log's other changes are still where the next start reads them.
 TEST_F(FailingStateDiskTest, TheChangesOfADamagedLogOutliveAFoldThatFailsAtTheStart) {
     const fs::path log = file().string() + ".log";
-    const auto used = [](int value) {
-        Json::Value record;
-        record["used"] = value;
-        return record;
-    };
     if (fork() == 0) {
         auto* state = new JsonFile(file());
         for (const char* key : {"A", "B", "C"}) state->put(key, used(key[0] - 'A' + 1));
@@ -314,23 +357,55 @@ TEST_F(FailingStateDiskTest, TheChangesOfADamagedLogOutliveAFoldThatFailsAtTheSt
     ASSERT_NE(b, std::string::npos);
     text[b + 1] = 'X';
     std::ofstream(log, std::ios::binary | std::ios::trunc) << text;
+    startFailingItsFold();
+    expectFound(R"({"A":{"used":1},"C":{"used":3}})");
+    EXPECT_TRUE(fs::exists(log.string() + ".bad")) << "the damaged log kept for a look";
+}
+
+// A start that finds the file written whole damaged makes the state from the generation before with both logs; its
+// fold must keep the log of that generation until the new file has the name.
+TEST_F(FailingStateDiskTest, TheGenerationBeforeADamagedFileOutlivesAFoldThatFailsAtTheStart) {
+    // A, folded into the first generation when stopped; B, logged over it and folded into the second; C, logged over
+    // the second, and a kill.
+    { JsonFile(file()).put("A", used(1)); }
+    { JsonFile(file()).put("B", used(2)); }
+    if (fork() == 0) {
+        (new JsonFile(file()))->put("C", used(3));
+        _exit(0);
+    }
+    wait(nullptr);
+    fs::resize_file(file(), 10);
+    startFailingItsFold();
+    expectFound(R"({"A":{"used":1},"B":{"used":2},"C":{"used":3}})");
+}
+
+}  // namespace
+
+namespace {
+
+// A change larger than any log is written whole alone; when that file took its name and the folder's sync failed,
+// the change is refused and must be in no file once the answer is given, nor after the next change.
+TEST_F(FailingStateDiskTest, AChangeLargerThanAnyLogIsInNoFileOnceRefused) {
+    Json::Value large;
+    large["note"] = std::string(1 << 20, 'n');
+    Json::Value small;
+    small["used"] = 1;
     const pid_t child = fork();
     if (child == 0) {
-        failing = Failing::RenameFrom, failingName = "cards.json.tmp";
-        new JsonFile(file());
-        _exit(failed ? 0 : 1);
+        auto* state = new JsonFile(file());
+        failing = Failing::FolderSync;
+        const bool largeStored = state->put("large", large);
+        const bool smallStored = state->put("small", small);
+        _exit(failed && !largeStored && smallStored ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fold's rename never failed";
-    Json::Value kept = JsonFile::read(file());
-    EXPECT_EQ(services::compactJson(kept), R"({"A":{"used":1},"C":{"used":3}})") << "after the kill";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "refused, or the next change not stored";
+    EXPECT_EQ(JsonFile::read(file()).getMemberNames(), std::vector<std::string>{"small"}) << "after the kill";
     {
         const JsonFile state(file());
-        kept = state.records();
+        EXPECT_EQ(state.records().getMemberNames(), std::vector<std::string>{"small"}) << "at the next start";
     }
-    EXPECT_EQ(services::compactJson(kept), R"({"A":{"used":1},"C":{"used":3}})") << "at the next start";
-    EXPECT_TRUE(fs::exists(log.string() + ".bad")) << "the damaged log kept for a look";
 }
 
 }  // namespace
