@@ -273,6 +273,8 @@ TEST_F(CommitStartTest, AStartThatCannotReadAFileOfTheLastCommitChangesNothing) 
         std::string what, unreadable;
         std::function<void(const CommitStartTest&)> lay;
         bool stops = true;
+        std::string journal = {};
+        std::vector<std::string> after = {"a2", "a1", "b2", "b1"};
     };
     const std::vector<Case> cases{
         {"a save already placed", "a.dat",
@@ -293,11 +295,19 @@ TEST_F(CommitStartTest, AStartThatCannotReadAFileOfTheLastCommitChangesNothing) 
              test.put("c.dat.tmp", "left over");
          },
          false},
+        // The previous generation is the only place left of a claim's save whose rename into place a cut lost.
+        {"a claim's previous generation, its save's rename into place lost", "b.dat.prev",
+         [](const auto& test) {
+             test.put("a.dat", "a2");
+             test.put("a.dat.prev", "a2");
+             test.put("b.dat.prev", "b2");
+         },
+         true, journalOf({alike("a.dat", "a2"), alike("b.dat", "b2")}), {"a2", "a2", "b2", "b2"}},
     };
     const std::vector<std::string> names{"a.dat", "a.dat.prev", "b.dat", "b.dat.prev"};
     for (const Case& laid : cases) {
         layBefore();
-        put("saves.journal", journal);
+        put("saves.journal", laid.journal.empty() ? journal : laid.journal);
         laid.lay(*this);
         const std::vector<std::string> staged = SaveFolder(Files::writableFolder()).names();
         ASSERT_EQ(chmod(path(laid.unreadable).c_str(), 0), 0);
@@ -312,7 +322,7 @@ TEST_F(CommitStartTest, AStartThatCannotReadAFileOfTheLastCommitChangesNothing) 
             EXPECT_EQ(said, "") << laid.what;
         }
         EXPECT_EQ(start(), "") << laid.what;
-        EXPECT_EQ(disk(names), (std::vector<std::string>{"a2", "a1", "b2", "b1"})) << laid.what;
+        EXPECT_EQ(disk(names), laid.after) << laid.what;
         EXPECT_THAT(stagedLeft(), testing::IsEmpty()) << laid.what;
     }
 }

@@ -63,19 +63,25 @@ bool readsBack(const SaveFolder& folder, const std::string& generation, const Jo
 // A save whose new text is neither staged whole nor in place, while its previous generation, which the commit gave
 // the same text, is: a file system whose rename can keep neither name (FAT) lost the save's rename into place in a
 // cut, its old text left in its place or nothing. Its text is found again in that generation. (A staged text of the
-// save that does not read back is what a start stopped while it placed such a text again left.)
-bool lostIntoPlace(const SaveFolder& folder, const Journal::Entry& entry) {
+// save that does not read back is what a start stopped while it placed such a text again left.) Whether the previous
+// generation is where the text must be found, before it is read.
+bool mayBeLostIntoPlace(const SaveFolder& folder, const Journal::Entry& entry) {
     if (entry.removal || !entry.check || entry.previous != Journal::Previous::NewText) return false;
     const std::string previous = entry.name + std::string(kPrevious);
     for (const std::string_view ending : {kDecided, kStaged}) {
         if (folder.kind(previous + std::string(ending)) != SaveFolder::Kind::Absent) return false;
     }
-    for (const std::string& name :
-         {entry.name + std::string(kDecided), entry.name + std::string(kStaged), entry.name}) {
-        const SaveFolder::Reading reading = folder.read(name);
-        if (reading.text && Journal::checkOf(*reading.text) == *entry.check) return false;
-    }
-    const SaveFolder::Reading kept = folder.read(previous);
+    return std::ranges::none_of(
+        std::vector{entry.name + std::string(kDecided), entry.name + std::string(kStaged), entry.name},
+        [&](const std::string& name) {
+            const SaveFolder::Reading reading = folder.read(name);
+            return reading.text && Journal::checkOf(*reading.text) == *entry.check;
+        });
+}
+
+bool lostIntoPlace(const SaveFolder& folder, const Journal::Entry& entry) {
+    if (!mayBeLostIntoPlace(folder, entry)) return false;
+    const SaveFolder::Reading kept = folder.read(entry.name + std::string(kPrevious));
     return kept.text && Journal::checkOf(*kept.text) == *entry.check;
 }
 
@@ -123,6 +129,9 @@ bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged
 // make the start drop the rest of its commit, and a staged text would be dropped unread. What the start reads is read
 // before anything changes: every text of the journal's saves, staged or in place, and, where nothing is left
 // undecided, every decided file; the first that cannot be read, if any. A left-over that is only dropped is not read.
+// Nor is a previous generation, but for that of a save whose new text is found nowhere else: where a rename into place
+// was lost, an unreadable one would have the start take the commit for torn and let the staged files decide, leaving
+// that save's old text beside the rest of the commit for good.
 std::optional<DiskCommit::Outcome> firstUnreadable(const SaveFolder& folder, const std::optional<Journal>& journal) {
     std::vector<std::string> names, decided;
     bool undecided = false;
@@ -140,6 +149,7 @@ std::optional<DiskCommit::Outcome> firstUnreadable(const SaveFolder& folder, con
                 names.push_back(generation + std::string(kStaged));
             }
             names.push_back(entry.name);
+            if (mayBeLostIntoPlace(folder, entry)) names.push_back(entry.name + std::string(kPrevious));
         }
     }
     if (!undecided) names.insert(names.end(), decided.begin(), decided.end());
