@@ -213,9 +213,9 @@ def kept(key, found, required, allowed, earlier):
     One that they held before it, or none, is the answered report lost."""
     if any(covers(found, value) for value in allowed):
         return True
-    if not key[0].startswith(DEVICES) or not isinstance(found, dict):
+    if not key[0].startswith(DEVICES) or not isinstance(found, dict) or not isinstance(required, dict):
         return False
-    for kind in required if isinstance(required, dict) else ():
+    for kind in required:
         report = found.get(kind)
         if report is None:
             return False
