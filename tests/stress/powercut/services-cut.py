@@ -203,6 +203,28 @@ def covers(found, value):
     return found == value
 
 
+DEVICES = SERVICES + "devices/"
+
+
+def kept(key, found, required, allowed, earlier):
+    """Whether an answered record is found, as it was answered or as a later change left it. A device keeps its
+    latest report of each kind, so that the start's own report (the holdings it finds) rightly replaces the one
+    answered before the cut: a report of a kind that the services never held before the answer is such a later one.
+    One that they held before it, or none, is the answered report lost."""
+    if any(covers(found, value) for value in allowed):
+        return True
+    if not key[0].startswith(DEVICES) or not isinstance(found, dict) or not isinstance(required, dict):
+        return False
+    for kind in required:
+        report = found.get(kind)
+        if report is None:
+            return False
+        if not any(covers(report, value.get(kind)) for value in allowed if isinstance(value, dict) and kind in value) \
+                and any(isinstance(value, dict) and value.get(kind) == report for value in earlier()):
+            return False
+    return True
+
+
 # What each start found of the services, by the state's digest as its folder's tag ends in it. A state that several
 # models share is started once, under the first model that meets it, and judged under each of them.
 found_by_state = {}
@@ -232,6 +254,7 @@ def judge_answers(options, name, history):
             if cut.index < len(history.ops) and is_answer(history.ops[cut.index]):
                 last_answer = cut.index
         values = {cut.index: bookings_of_state(history, cut.full) for cut in cuts}
+        order = sorted(values)
         checked, bad, shown = set(), set(), 0
         for cut in cuts:
             since = max(answered[cut.index] if answered[cut.index] is not None else first, first)
@@ -247,7 +270,10 @@ def judge_answers(options, name, history):
                 if found is None or (digest, cut.index) in checked:
                     continue
                 checked.add((digest, cut.index))
-                lost = [key for key in required if not any(covers(found.get(key), value) for value in allowed[key])]
+                lost = [key for key in required
+                        if not kept(key, found.get(key), required[key], allowed[key],
+                                    lambda key=key, since=since: [values[index][key] for index in order
+                                                                  if index < since and key in values[index]])]
                 if not lost:
                     continue
                 bad.add(digest)
