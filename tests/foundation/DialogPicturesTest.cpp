@@ -273,6 +273,55 @@ TEST_F(DialogPicturesTest, APageWaitsForItsOwnPicturesAndTheGameDecodesNone) {
     frame();
 }
 
+// At a table, a page put in place of another that draws the same sheet finds it still loaded: the page that went
+// lets go only of what nothing shows any more, so the new one neither waits for it nor has it decoded again.
+TEST_F(DialogPicturesTest, APageInPlaceOfAnotherKeepsTheSheetTheyShare) {
+    DialogPictures::setActive(true);
+    Pictures::unload("later.png");
+    const Ref<Modal> dialog = openDialog<Modal>();
+    ASSERT_TRUE(frameUntilShown());
+    Node* first = dialog->addAt(Sprite::create("later.png"), {568, 320});
+    DialogPictures::pageOpened(first);
+    ASSERT_TRUE(frameUntilShown());
+    ASSERT_TRUE(texture("later.png").isLoaded());
+    first->removeFromParent();
+    Node* second = dialog->addAt(Sprite::create("later.png"), {568, 320});
+    DialogPictures::pageOpened(second);
+    frame();
+    EXPECT_TRUE(texture("later.png").isLoaded()) << "the sheet that both pages draw was let go between them";
+    EXPECT_TRUE(second->isShowing()) << "the page waited for a sheet that was loaded when it was tapped";
+    dialog->removeFromParent();
+    frame();
+    EXPECT_FALSE(texture("later.png").isLoaded()) << "what only the pages drew stayed loaded after the dialog";
+}
+
+// A page that the dialog showed before is one tap away: what it loaded stays while the dialog does, so that going
+// back to it shows it in the frame of the tap, with nothing decoded again; all of it goes with the dialog.
+TEST_F(DialogPicturesTest, ADialogKeepsWhatItsPagesLoadedUntilItCloses) {
+    DialogPictures::setActive(true);
+    for (const char* name : {"later.png", "page.png"}) Pictures::unload(name);
+    const Ref<Modal> dialog = openDialog<Modal>();
+    ASSERT_TRUE(frameUntilShown());
+    Node* shown = nullptr;
+    const auto turnTo = [&](const char* picture) {
+        if (shown) shown->removeFromParent();
+        shown = dialog->addAt(Sprite::create(picture), {568, 320});
+        DialogPictures::pageOpened(shown);
+    };
+    turnTo("later.png");
+    ASSERT_TRUE(frameUntilShown());
+    turnTo("page.png");
+    ASSERT_TRUE(frameUntilShown());
+    EXPECT_TRUE(texture("later.png").isLoaded()) << "the page shown before let its sheet go";
+    turnTo("later.png");
+    frame();
+    EXPECT_TRUE(shown->isShowing()) << "the page shown before waited again for its sheet";
+    dialog->removeFromParent();
+    frame();
+    EXPECT_FALSE(texture("later.png").isLoaded() || texture("page.png").isLoaded())
+        << "what the pages loaded stayed after the dialog";
+}
+
 TEST_F(DialogPicturesTest, AnOpenDialogKeepsItsPicturesUntilItCloses) {
     const Ref<Modal> dialog = openDialog<Modal>();
     ASSERT_TRUE(frameUntilShown());

@@ -30,6 +30,7 @@
 #include "foundation/text/FileString.h"
 #include "foundation/text/StringId.h"
 #include "foundation/time/Date_QX_Helper.h"
+#include "lobby/prize/PrizeDisplay.h"
 #include "model/common/Calendar.h"
 
 using namespace engine;
@@ -162,6 +163,12 @@ void HolidayActive_QX_Layer::lookUpPageAhead() {
 
 void HolidayActive_QX_Layer::decodeAhead(PicturesAhead& ahead) {
     ahead.askForLayout(kLayout);
+    // Its buttons' words, which its code sets in either state.
+    std::vector<std::string> words;
+    for (const int index : openActivitiesInOrder()) {
+        for (const int word : {0, 1}) words.push_back(wordPicture(index, word));
+    }
+    ahead.askFor(words);
 }
 
 void HolidayActive_QX_Layer::decodePageAhead(PicturesAhead& ahead) {
@@ -177,6 +184,8 @@ void HolidayActive_QX_Layer::decodePagesAhead() {
     if (DialogPictures::waiting() > 0) return;
     const auto shown = std::ranges::find(m_listed, m_showIndex);
     const size_t first = shown == m_listed.end() ? 0 : shown - m_listed.begin() + 1;
+    // What the pages' code shows of their prizes, which their layouts do not name.
+    if (m_pagesAskedAhead == 0) m_pagesAhead.askFor(prizePictures());
     for (; m_pagesAskedAhead < m_listed.size(); ++m_pagesAskedAhead) {
         const int index = m_listed[(first + m_pagesAskedAhead) % m_listed.size()];
         if (index == m_showIndex) continue;

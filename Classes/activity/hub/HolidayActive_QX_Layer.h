@@ -21,8 +21,8 @@ public:
     // indexes and the measures of its labels' letters: its own, then its first page's.
     static void lookUpAhead();
     static void lookUpPageAhead();
-    // Has the worker decode, after that, what its own layout draws, and in a later frame what that page's draws, so
-    // that it shows as soon as it has loaded them; the screen lets them go if it never opens it.
+    // Has the worker decode, after that, what its own layout and its buttons draw, and in a later frame what that
+    // page's draws, so that it shows as soon as it has loaded them; the screen lets them go if it never opens it.
     static void decodeAhead(PicturesAhead& ahead);
     static void decodePageAhead(PicturesAhead& ahead);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -63,15 +64,18 @@ struct Entry {
     Stage stage = Stage::Opened;
     int frames = 0;  // The ends of frames it has seen, its opening frame's among them.
     PictureHold pictures;
-    std::vector<Texture*> waitedFor;  // Not loaded when it opened.
+    std::vector<Texture*> drawn;      // What it holds.
+    std::vector<Texture*> waitedFor;  // Not loaded when it opened, or taken over from one that went.
     bool screensBeforeLeft = true;    // Of a screen: what the screens before it drew is not all gone yet.
     WeakRef<Node> shadow;
     WeakRef<Node> veil;
+    WeakRef<Node> owner;  // Of a page: the dialog that shows it, which keeps what it loaded once it goes.
 };
 
 struct State {
     std::vector<Entry> entries;
     std::vector<Texture*> waitedFor;
+    size_t notDecodedAhead = 0;
     bool active = false;
     bool stepAsked = false;
     int screensWaiting = 0;  // Opened or waiting.
@@ -171,17 +175,39 @@ void forget(Entry& entry) {
     }
 }
 
+// What a gone entry loaded and another still draws is the other's to let go when it goes in turn. A page that goes
+// while its dialog stays is one tap away: the dialog keeps all that the page held until it goes itself.
+void handOver(Entry& gone, std::span<Entry> staying) {
+    if (Node* owner = gone.owner.get()) {
+        if (const auto kept = std::ranges::find(staying, owner, [](const Entry& entry) { return entry.dialog.get(); });
+            kept != staying.end()) {
+            kept->pictures.join(std::move(gone.pictures));
+            kept->drawn.insert(kept->drawn.end(), gone.drawn.begin(), gone.drawn.end());
+            kept->waitedFor.insert(kept->waitedFor.end(), gone.waitedFor.begin(), gone.waitedFor.end());
+            gone.waitedFor.clear();
+            return;
+        }
+    }
+    for (Texture* texture : gone.waitedFor) {
+        for (Entry& entry : staying) {
+            if (std::ranges::find(entry.drawn, texture) == entry.drawn.end()) continue;
+            if (std::ranges::find(entry.waitedFor, texture) == entry.waitedFor.end())
+                entry.waitedFor.push_back(texture);
+            break;
+        }
+    }
+}
+
 bool aScreenWaits() {
     return state().screensWaiting > 0;
 }
 
-// False once the entry is done with: its dialog is gone, and what it held may go.
+// False once the entry is done with: its dialog is gone, and what it held may go once the others hold theirs.
 bool advance(Entry& entry) {
     Node* dialog = entry.dialog.get();
     if (!dialog || !dialog->isRunning()) {
         stopWaiting(entry);
         if (Node* veil = entry.veil.get()) veil->removeFromParent();
-        forget(entry);
         return false;
     }
     const bool freesScreensBefore = entry.screen && (entry.stage != Stage::Open || entry.screensBeforeLeft);
@@ -190,7 +216,11 @@ bool advance(Entry& entry) {
     switch (entry.stage) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
-            entry.pictures = Pictures::holdDrawnBy(*dialog);
+            entry.drawn = Pictures::filesDrawnBy(*dialog);
+            state().notDecodedAhead += std::ranges::count_if(entry.drawn, [](const Texture* texture) {
+                return !texture->isLoaded() && !texture->isArriving() && !texture->isWarming() && !texture->isWarmed();
+            });
+            entry.pictures = PictureHold(entry.drawn);
             // A player waits for them: they go before what a screen has the worker decode ahead (a tide's seabed).
             entry.pictures.hasten();
             if (entry.pictures.hasMoreToLoad() || (!entry.screen && aScreenWaits())) {
@@ -237,7 +267,15 @@ void step() {
     // A dialog that a step opens joins the list meanwhile, and is taken up at the next frame's end.
     std::vector<Entry> entries = std::move(state().entries);
     state().entries.clear();
-    std::erase_if(entries, [](Entry& entry) { return !advance(entry); });
+    std::vector<Entry> staying, gone;
+    for (Entry& entry : entries) (advance(entry) ? staying : gone).push_back(std::move(entry));
+    // A page put in place of another in the same frame holds what it draws by now, so that a sheet which both
+    // draw stays loaded rather than going with the first and being decoded again for the second.
+    for (Entry& entry : gone) handOver(entry, staying);
+    // A dialog and its page that go in one frame: neither's holds keep what the other loaded.
+    for (Entry& entry : gone) entry.pictures = {};
+    for (Entry& entry : gone) forget(entry);
+    entries = std::move(staying);
     for (Entry& entry : state().entries) entries.push_back(std::move(entry));
     state().entries = std::move(entries);
     if (!state().entries.empty()) askForStep();
@@ -264,7 +302,18 @@ void wait(Node* dialog, bool veiled, bool screen = false) {
         page->setVisible(entry.visible);
         return true;
     });
-    state().entries.push_back({.dialog = dialog, .visible = dialog->isVisible(), .veiled = veiled, .screen = screen});
+    Node* owner = nullptr;
+    if (!veiled) {
+        // The innermost dialog that waits or stands around it.
+        for (const Entry& entry : state().entries) {
+            Node* around = entry.dialog.get();
+            if (around && around != dialog && isWithin(dialog, around) && (!owner || isWithin(around, owner))) {
+                owner = around;
+            }
+        }
+    }
+    state().entries.push_back(
+        {.dialog = dialog, .visible = dialog->isVisible(), .veiled = veiled, .screen = screen, .owner = owner});
     if (screen) ++state().screensWaiting;
     dialog->setVisible(false);
     askForStep();
@@ -309,6 +358,11 @@ const std::vector<Texture*>& DialogPictures::waitedFor() {
     return state().waitedFor;
 }
 
+size_t DialogPictures::notDecodedAhead() {
+    return state().notDecodedAhead;
+}
+
 void DialogPictures::forgetWaits() {
     state().waitedFor.clear();
+    state().notDecodedAhead = 0;
 }

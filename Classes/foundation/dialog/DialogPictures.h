@@ -25,7 +25,8 @@ public:
     // the end of the frame, when its pictures are asked for.
     static void opened(engine::Node* dialog);
     // The same for a page that a dialog shows in place of another (an activity's, a tab's), wherever a window is:
-    // its dialog stays, and the page waits hidden for its own pictures. The dialog takes the touches meanwhile.
+    // its dialog stays, and the page waits hidden for its own pictures. The dialog takes the touches meanwhile. Once
+    // the page goes, its dialog keeps what it loaded until it closes: a page shown before is one tap away.
     static void pageOpened(engine::Node* page);
     // The same for the whole of what a screen shows, wherever a window is, called as it enters: a screen that
     // follows one that let its pictures go (the lobby after a table) waits a few frames hidden, behind a veil that
@@ -45,5 +46,7 @@ public:
     static double finishDecoding();
     // The pictures that dialogs have waited for since forgetWaits(), in the order they were asked for: for a report.
     static const std::vector<engine::Texture*>& waitedFor();
+    // How many of those nobody had asked the worker for before their dialog opened: not decoded ahead.
+    static size_t notDecodedAhead();
     static void forgetWaits();
 };

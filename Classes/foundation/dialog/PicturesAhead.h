@@ -22,8 +22,9 @@ public:
     // Has the worker decode those that are neither loaded nor decoded yet, in this order, after what it has queued.
     // Nothing is decoded without a window.
     void ask(const std::vector<engine::Texture*>& textures);
-    // The same for what a layout draws once built, its hidden widgets and its skeletons included: building it takes
-    // the game's thread a few milliseconds, so a frame asks for one or two.
+    // The same for what a layout draws once built, its hidden widgets and its skeletons included, and then its
+    // buttons as they look when they cannot be pressed: building it takes the game's thread a few milliseconds, so a
+    // frame asks for one or two.
     void askForLayout(std::string_view file);
     // The same for pictures by name; an unknown name is passed over.
     void askFor(const std::vector<std::string>& pictures);

@@ -1,5 +1,7 @@
 #include "lobby/prize/PrizeDisplay.h"
 
+#include <algorithm>
+
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -57,6 +59,14 @@ bool isKnown(int type) {
 
 std::string_view prizePicture(int type) {
     return isKnown(type) ? kLooks[type].picture : "icon_gift.png";
+}
+
+std::vector<std::string> prizePictures() {
+    std::vector<std::string> pictures{"icon_gift.png"};
+    for (const Look& look : kLooks) {
+        if (std::ranges::find(pictures, look.picture) == pictures.end()) pictures.emplace_back(look.picture);
+    }
+    return pictures;
 }
 
 std::string prizeName(int type) {

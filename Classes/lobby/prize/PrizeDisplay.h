@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "QX_GameView/base/emType.h"
 #include "lobby/prize/PrizeType.h"
@@ -14,6 +15,8 @@ class Node;
 
 // Pictures are about 96 square. What is no PrizeType shows as a nameless gift.
 std::string_view prizePicture(int type);
+// Each picture that a prize may show, once: for what decodes ahead the prizes of a page not built yet.
+std::vector<std::string> prizePictures();
 std::string prizeName(int type);               // "金币"
 std::string prizeCaption(SeaPrizeInfo prize);  // "金币x500"; a few prizes have no count.
 std::string prizeCountText(int64_t count);     // "x500", "x12万"

@@ -16,6 +16,7 @@
 //     print loaded pictures  the files whose pixels are loaded: size, held or not, frames since drawn
 //     print decoded waiting mb   what the worker has decoded and no texture has taken yet
 //     print dialog wait sheets   the picture files that they waited for: size, and how long the worker decoded each
+//     print pictures not decoded ahead   how many of those nobody had asked the worker for before their dialog opened
 //     print table frames     the frames since then at a table, its first after its loading screen among them but
 //                            its loading and its leaving aside (each with the touches and keys delivered before
 //                            it), and of those:
@@ -271,6 +272,10 @@ const Quantity kDialogWaitFrames("dialog wait frames", [](Driver&, Words& words)
 const Quantity kDialogWaitMs("dialog wait ms", [](Driver&, Words& words) {
     takeName(words);
     return std::llround(g_watch.dialogWaitMs);
+});
+const Quantity kNotDecodedAhead("pictures not decoded ahead", [](Driver&, Words& words) {
+    takeName(words);
+    return static_cast<int64_t>(DialogPictures::notDecodedAhead());
 });
 const StepKind kDialogWaitSheets("print dialog wait sheets", [](Driver&, Words& words) {
     const std::string name = words.empty() ? "" : " " + words.word();
