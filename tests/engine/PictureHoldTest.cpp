@@ -124,6 +124,7 @@ TEST_F(PictureHoldTest, WhatOnlyTheScreensBeforeDrewGoesSoMuchAtATime) {
     drawOn(next, names[5]);
     drawOn(next, names[6]);
 
+    EXPECT_TRUE(Pictures::screensBeforeLeft());
     EXPECT_TRUE(Pictures::unloadSomeOfScreensBefore(kPictureBytes + 1));
     const auto loaded = [&] {
         std::vector<bool> each;
@@ -134,10 +135,29 @@ TEST_F(PictureHoldTest, WhatOnlyTheScreensBeforeDrewGoesSoMuchAtATime) {
     EXPECT_TRUE(Pictures::unloadSomeOfScreensBefore(4 * kPictureBytes, 0));
     EXPECT_THAT(loaded(), ElementsAre(true, false, false, false, true, true, true))
         << "not one picture alone once the time given has gone";
+    EXPECT_TRUE(Pictures::screensBeforeLeft());
     EXPECT_FALSE(Pictures::unloadSomeOfScreensBefore(kPictureBytes));
     EXPECT_THAT(loaded(), ElementsAre(true, false, false, false, false, true, true))
         << "the held one, or one that the screen now shown drew, was freed";
+    EXPECT_FALSE(Pictures::screensBeforeLeft()) << "the held one, or one drawn now, counted as the screens before's";
     EXPECT_FALSE(Pictures::unloadSomeOfScreensBefore(kPictureBytes));
+}
+
+// What a screen keeps of the screens before while the rest of theirs goes: the loaded ones alone, in either shade,
+// and nothing asked of the worker for the others.
+TEST_F(PictureHoldTest, AHoldOfTheLoadedOnesKeepsThemAndDecodesNothing) {
+    const std::string loaded = writePicture(1), grey = writePicture(2), unloaded = writePicture(3);
+    Pictures::preload(loaded);
+    textureOf(grey).grey()->preload();
+    const PictureHold colours = Pictures::holdLoaded({loaded, grey, unloaded});
+    const PictureHold greys = Pictures::holdGreyLoaded({loaded, grey, unloaded});
+    EXPECT_EQ(colours.size(), 1u);
+    EXPECT_EQ(greys.size(), 1u);
+    EXPECT_FALSE(textureOf(unloaded).isWarming() || textureOf(unloaded).isWarmed()) << "asked of the worker";
+    Pictures::unloadAllNotHeld();
+    EXPECT_TRUE(textureOf(loaded).isLoaded());
+    EXPECT_TRUE(textureOf(grey).grey()->isLoaded());
+    EXPECT_FALSE(textureOf(grey).isLoaded());
 }
 
 // A screen loads what it may show before showing it, one picture a frame, in either shade, and only once the worker

@@ -1,5 +1,8 @@
 #include "lobby/plaza/Plaza_QX_Layer.h"
 
+#include <string>
+#include <vector>
+
 #include "QX_GameView/loading/GameLoad_QX_Layer.h"
 #include "engine/render/Pictures.h"
 #include "foundation/dialog/DialogPictures.h"
@@ -23,6 +26,20 @@ namespace {
 
 constexpr int kSelectSceneTag = 1;
 constexpr float kTimerStepSeconds = 1;
+
+// What the dialogs show, kept loaded while the lobby stands: the blurred lobby behind every dialog first, and the plain
+// one that comes back as the dialog goes (a lobby that enters under a dialog has drawn only the blurred one), then the
+// sheets of the dialogs opened most, then what the others show beside their own sheets: the medals' celebration, the
+// free coins' level effects, the cannons and nets of the VIP page, the banners of the activities and the first top-up,
+// the ranks' badges; and in grey the kit's buttons and the icons, as a button that cannot be pressed yet shows them.
+const std::vector<std::string> kDialogSheets = {
+    "Img_SelectRoomLayer_Bg_Gaussian.png", "Img_SelectRoomLayer_Bg.png", "Tidelorn_Store.plist",
+    "Tidelorn_AlertMessageLayer.plist", "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist",
+    "Activities.plist", "Tidelorn_Exchange.plist", "FreeGold.plist", "Tidelorn_DailyLand.plist",
+    "Tidelorn_Celebrations.plist", "Tidelorn_TollEffect.plist", "Tidelorn_GunFrame.plist",
+    "Tidelorn_batch_frame_bullet.plist", "Tidelorn_Net.plist", "banner_newplayer.png", "keyart_firstpay.png",
+    "Tidelorn_Ranks.plist"};
+const std::vector<std::string> kDialogGreySheets = {"Kit.plist", "Icons.plist"};
 
 }  // namespace
 
@@ -62,20 +79,12 @@ void Plaza_QX_Layer::onEnter() {
     selection->enter();
     Sound_QX_Helper::share()->playBackMusic(SoundId::kMusicLobby);
     // The dialogs' pictures, decoded on the worker and loaded a picture a frame while the player looks at the lobby, so
-    // that a dialog's first frame neither decodes nor uploads: the blurred lobby behind every dialog first, and the
-    // plain one that comes back as the dialog goes (a lobby that enters under a dialog has drawn only the blurred
-    // one), then the sheets of the dialogs opened most, then what the others show beside their own sheets: the medals'
-    // celebration, the free coins' level effects, the cannons and nets of the VIP page, the banners of the activities
-    // and the first top-up, the ranks' badges, and the kit's buttons and the icons in grey, as a button that cannot be
-    // pressed yet shows them. They stay loaded while the lobby stands.
-    m_dialogPictures =
-        Pictures::hold({"Img_SelectRoomLayer_Bg_Gaussian.png", "Img_SelectRoomLayer_Bg.png", "Tidelorn_Store.plist",
-                        "Tidelorn_AlertMessageLayer.plist", "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist",
-                        "Activities.plist", "Tidelorn_Exchange.plist", "FreeGold.plist", "Tidelorn_DailyLand.plist",
-                        "Tidelorn_Celebrations.plist", "Tidelorn_TollEffect.plist", "Tidelorn_GunFrame.plist",
-                        "Tidelorn_batch_frame_bullet.plist", "Tidelorn_Net.plist", "banner_newplayer.png",
-                        "keyart_firstpay.png", "Tidelorn_Ranks.plist"});
-    m_dialogPictures.join(Pictures::holdGrey({"Kit.plist", "Icons.plist"}));
+    // that a dialog's first frame neither decodes nor uploads. Those that the screens before left loaded stay at once;
+    // the rest are asked of the worker once the screens before have let go of all else they drew: after a table, its
+    // sheets go over the lobby's first frames, and the dialogs' decoded beside them took the lobby past 300 MB.
+    m_dialogPictures = Pictures::holdLoaded(kDialogSheets);
+    m_dialogPictures.join(Pictures::holdGreyLoaded(kDialogGreySheets));
+    m_dialogPicturesAsked = false;
     schedule(&Plaza_QX_Layer::loadDialogPictures);
 }
 
@@ -86,6 +95,12 @@ void Plaza_QX_Layer::onExit() {
 }
 
 void Plaza_QX_Layer::loadDialogPictures(float) {
+    if (!m_dialogPicturesAsked) {
+        if (Pictures::screensBeforeLeft()) return;
+        m_dialogPictures.join(Pictures::hold(kDialogSheets));
+        m_dialogPictures.join(Pictures::holdGrey(kDialogGreySheets));
+        m_dialogPicturesAsked = true;
+    }
     if (!m_dialogPictures.loadNextDecoded()) unschedule(&Plaza_QX_Layer::loadDialogPictures);
 }
 

@@ -34,4 +34,5 @@ private:
     void loadDialogPictures(float);
 
     engine::PictureHold m_dialogPictures;
+    bool m_dialogPicturesAsked = false;  // Of the worker, all of them; before, only those loaded already are held.
 };

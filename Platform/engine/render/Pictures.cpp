@@ -166,7 +166,7 @@ Texture* greyOf(Texture* texture) {
     return texture->grey();
 }
 
-PictureHold holdAll(const std::vector<std::string>& names, Texture* (*shade)(Texture*)) {
+PictureHold holdAll(const std::vector<std::string>& names, Texture* (*shade)(Texture*), bool loadedOnly = false) {
     std::vector<Texture*> textures;
     for (const std::string& name : names) {
         if (!Files::exists(name) && !Pictures::find(name)) {
@@ -174,7 +174,9 @@ PictureHold holdAll(const std::vector<std::string>& names, Texture* (*shade)(Tex
             continue;
         }
         for (Texture* texture : Library::instance().texturesOf(name)) {
-            if (std::ranges::find(textures, shade(texture)) == textures.end()) textures.push_back(shade(texture));
+            Texture* shaded = shade(texture);
+            if (loadedOnly && !shaded->isLoaded()) continue;
+            if (std::ranges::find(textures, shaded) == textures.end()) textures.push_back(shaded);
         }
     }
     return PictureHold(std::move(textures));
@@ -195,6 +197,14 @@ PictureHold Pictures::hold(const std::vector<std::string>& names) {
 
 PictureHold Pictures::holdGrey(const std::vector<std::string>& names) {
     return holdAll(names, greyOf);
+}
+
+PictureHold Pictures::holdLoaded(const std::vector<std::string>& names) {
+    return holdAll(names, colourOf, true);
+}
+
+PictureHold Pictures::holdGreyLoaded(const std::vector<std::string>& names) {
+    return holdAll(names, greyOf, true);
 }
 
 namespace {
@@ -264,6 +274,10 @@ void Pictures::unloadAllNotHeld() {
 
 bool Pictures::unloadSomeOfScreensBefore(size_t bytes, double ms) {
     return Texture::unloadSomeFilesOfScreensBefore(bytes, ms);
+}
+
+bool Pictures::screensBeforeLeft() {
+    return Texture::anyFilesOfScreensBefore();
 }
 
 }  // namespace engine

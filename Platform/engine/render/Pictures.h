@@ -61,6 +61,10 @@ public:
     static PictureHold hold(const std::vector<std::string>& names);
     // The same for their twins in shades of grey, which are drawn where a picture is shown as out of reach.
     static PictureHold holdGrey(const std::vector<std::string>& names);
+    // The same for those of them that are loaded already, which asks the worker for nothing: what a screen keeps of
+    // the screens before while their other pictures go, before it has the rest decoded.
+    static PictureHold holdLoaded(const std::vector<std::string>& names);
+    static PictureHold holdGreyLoaded(const std::vector<std::string>& names);
     // The same for what a tree draws, in either shade, its hidden or faded nodes included since they may show later
     // (a tab's page, a button's other state). Asked of the drawing itself, so nothing needs to list it. Its labels are
     // left out: they draw no file's pictures, and drawing them would make their letters.
@@ -80,6 +84,8 @@ public:
     // pixels of a whole table takes the game's thread tens of milliseconds, so a screen that follows one lets them go
     // over a few frames. Whether any are left.
     static bool unloadSomeOfScreensBefore(size_t bytes, double ms = std::numeric_limits<double>::infinity());
+    // Whether any of what only the screens before drew is still loaded.
+    static bool screensBeforeLeft();
 };
 
 }  // namespace engine

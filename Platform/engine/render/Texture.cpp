@@ -296,12 +296,19 @@ void Texture::unloadFilesNotHeld() {
     }
 }
 
+bool Texture::isOfScreensBefore() const {
+    return m_handle && !isHeld() && m_lastFrame < g_screenFrame;
+}
+
+bool Texture::anyFilesOfScreensBefore() {
+    return std::ranges::any_of(fileTextures(), [](const auto& file) { return file.second->isOfScreensBefore(); });
+}
+
 bool Texture::unloadSomeFilesOfScreensBefore(size_t bytes, double ms) {
     const double start = threadMillis();
     std::vector<Texture*> before;
     for (const auto& [name, texture] : fileTextures()) {
-        if (texture->m_handle && !texture->isHeld() && texture->m_lastFrame < g_screenFrame)
-            before.push_back(texture.get());
+        if (texture->isOfScreensBefore()) before.push_back(texture.get());
     }
     std::ranges::sort(before, {}, &Texture::m_lastFrame);
     size_t freed = 0;

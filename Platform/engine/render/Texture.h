@@ -27,6 +27,8 @@ public:
     // first, until at least so many bytes have gone or so many milliseconds of the calling thread, at least one file.
     // Whether any such are left.
     static bool unloadSomeFilesOfScreensBefore(size_t bytes, double ms);
+    // Whether any such are loaded still.
+    static bool anyFilesOfScreensBefore();
     static void endFrame();
     // The screen now shown is alone from this frame on: what only the screens before it drew is no longer counted as
     // drawn lately.
@@ -103,6 +105,8 @@ public:
 
 private:
     void create(const Bitmap& bitmap, InkMap ink = {});
+    // Loaded, kept by no hold and not drawn on the screen now shown.
+    bool isOfScreensBefore() const;
     // The storage that loadSomeDecoded() fills, timed; false when it cannot be made.
     bool makeStorage();
     // So many more rows of the storage made, cleared; loaded once all are.
