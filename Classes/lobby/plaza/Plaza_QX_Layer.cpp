@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kSelectSceneTag = 1;
 constexpr float kTimerStepSeconds = 1;
+constexpr int kMostFramesBeforeAsking = 60;
 
 // What the dialogs show, kept loaded while the lobby stands: the blurred lobby behind every dialog first, and the plain
 // one that comes back as the dialog goes (a lobby that enters under a dialog has drawn only the blurred one), then the
@@ -85,6 +86,7 @@ void Plaza_QX_Layer::onEnter() {
     m_dialogPictures = Pictures::holdLoaded(kDialogSheets);
     m_dialogPictures.join(Pictures::holdGreyLoaded(kDialogGreySheets));
     m_dialogPicturesAsked = false;
+    m_framesBeforeAsking = 0;
     schedule(&Plaza_QX_Layer::loadDialogPictures);
 }
 
@@ -96,7 +98,9 @@ void Plaza_QX_Layer::onExit() {
 
 void Plaza_QX_Layer::loadDialogPictures(float) {
     if (!m_dialogPicturesAsked) {
-        if (Pictures::screensBeforeLeft()) return;
+        // A picture that a hold loaded undrawn and let go would count as the screens before's until the budget came
+        // to it: a second at most, once the lobby shows.
+        if (Pictures::screensBeforeLeft() && ++m_framesBeforeAsking < kMostFramesBeforeAsking) return;
         m_dialogPictures.join(Pictures::hold(kDialogSheets));
         m_dialogPictures.join(Pictures::holdGrey(kDialogGreySheets));
         m_dialogPicturesAsked = true;

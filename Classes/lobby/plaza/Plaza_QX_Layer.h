@@ -35,4 +35,5 @@ private:
 
     engine::PictureHold m_dialogPictures;
     bool m_dialogPicturesAsked = false;  // Of the worker, all of them; before, only those loaded already are held.
+    int m_framesBeforeAsking = 0;        // Shown, while what the screens before drew goes.
 };
