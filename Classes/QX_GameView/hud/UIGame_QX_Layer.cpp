@@ -177,6 +177,9 @@ void UIGame_QX_Layer::greetPlayer() {
             HolidayActive_QX_Layer::decodeAhead(m_activitiesAhead);
         });
         after(kActivityHubDelay * 7 / 8, [this] { HolidayActive_QX_Layer::decodePageAhead(m_activitiesAhead); });
+        // A second after they open, what they drew is loaded: the rest (their buttons' grey looks, which the open hub
+        // asks for itself) would wait decoded for as long as the table stands.
+        after(kActivityHubDelay + 1, [this] { m_activitiesAhead.forget(); });
         trace("activities due");
     }
 }

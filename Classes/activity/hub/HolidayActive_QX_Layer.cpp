@@ -138,6 +138,7 @@ void HolidayActive_QX_Layer::onEnter() {
     observe("UpdateHint", &HolidayActive_QX_Layer::onUpdateHolidayHint);
     m_shownDay = Date_QX_Helper::GetWebTime();
     schedule(&HolidayActive_QX_Layer::QX_checkDay, 1);
+    schedule(&HolidayActive_QX_Layer::forgetAheadWhileCovered);
     QX_display(true);
 }
 
@@ -181,7 +182,7 @@ void HolidayActive_QX_Layer::decodePageAhead(PicturesAhead& ahead) {
 // Once the page shown has its pictures, those of the others that its buttons open, the next ones in the list first,
 // a page a frame.
 void HolidayActive_QX_Layer::decodePagesAhead() {
-    if (DialogPictures::waiting() > 0) return;
+    if (DialogPictures::waiting() > 0 || m_covered) return;
     const auto shown = std::ranges::find(m_listed, m_showIndex);
     const size_t first = shown == m_listed.end() ? 0 : shown - m_listed.begin() + 1;
     // What the pages' code shows of their prizes, which their layouts do not name.
@@ -197,6 +198,25 @@ void HolidayActive_QX_Layer::decodePagesAhead() {
         }
     }
     unschedule(&HolidayActive_QX_Layer::decodePagesAhead);
+}
+
+// Another dialog shown over it (the free coins' hub from a page, the store): its other pages cannot be tapped until
+// that one goes, so what was decoded ahead for them goes meanwhile, leaving the budget to what can be tapped, and is
+// asked for again once it is uncovered.
+void HolidayActive_QX_Layer::forgetAheadWhileCovered() {
+    const std::vector<Node*> siblings = parent() ? parent()->children() : std::vector<Node*>{};
+    const auto self = std::ranges::find(siblings, this);
+    const bool covered = self != siblings.end() && std::any_of(std::next(self), siblings.end(), [](const Node* node) {
+                             return node->isVisible() && dynamic_cast<const DialogBase*>(node);
+                         });
+    if (covered == m_covered) return;
+    m_covered = covered;
+    if (covered) {
+        m_pagesAhead.forget();
+    } else {
+        m_pagesAskedAhead = 0;
+        schedule(&HolidayActive_QX_Layer::decodePagesAhead);
+    }
 }
 
 void HolidayActive_QX_Layer::onExit() {

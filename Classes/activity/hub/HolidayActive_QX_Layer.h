@@ -49,10 +49,12 @@ private:
     void QX_checkDay();
     bool pageIsBusy() const;
     void decodePagesAhead();
+    void forgetAheadWhileCovered();
 
     int m_showIndex;
-    std::vector<int> m_listed;  // The open activities, in the order of their buttons.
-    int64_t m_shownDay = 0;     // A server time on the day that the list shows.
+    std::vector<int> m_listed;     // The open activities, in the order of their buttons.
+    int64_t m_shownDay = 0;        // A server time on the day that the list shows.
     PicturesAhead m_pagesAhead;    // The other pages' pictures, while it stands.
     size_t m_pagesAskedAhead = 0;  // Of the list, counted from the page after the one shown.
+    bool m_covered = false;        // By another dialog, shown over it.
 };

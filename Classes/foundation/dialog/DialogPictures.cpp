@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "foundation/Trace.h"
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/dialog/NoTouch_QX_Layer.h"
+#include "foundation/dialog/PictureBudget.h"
 
 using namespace engine;
 
@@ -44,11 +46,23 @@ constexpr double kMsAFrameForAScreen = 9;
 // frame while the lobby's came in beside them, 50 to 70 MB more than either at once; freed in one frame, all of them
 // took the game's thread some 17 ms more, and 64 MB of the lobby's 9 ms beside the level map's building.
 constexpr size_t kBytesFreedAFrameForAScreen = 64 << 20;
+// Its own pictures are asked of the worker only once that is done: decoded beside a table still half loaded, the
+// lobby's 28 MB of them took the process past 300 MB. Were a picture loaded undrawn by a hold and let go, it would
+// count as the screens before's until the budget came to it, so it asks anyway after so many frames.
+constexpr int kMostFramesBeforeAsking = 30;
 
 // What a waiting dialog's pictures may take of this frame.
 double shareOfFrame() {
     return std::max(kLeastMs, FrameTime::msLeft(kFrameMs));
 }
+
+// What a dialog keeps of a page that it showed before, within PictureBudget.
+struct KeptPage {
+    PictureHold pictures;
+    std::vector<Texture*> drawn;
+    std::vector<Texture*> loaded;  // What it loaded itself, to let go with it.
+    uint64_t shown = 0;            // When it went: the least lately shown goes first.
+};
 
 enum class Stage {
     Opened,   // Hidden until the end of the frame, when its creator has filled it.
@@ -66,10 +80,12 @@ struct Entry {
     PictureHold pictures;
     std::vector<Texture*> drawn;      // What it holds.
     std::vector<Texture*> waitedFor;  // Not loaded when it opened, or taken over from one that went.
+    std::vector<Texture*> notAsked;   // Of a screen: what it waits to ask the worker for.
     bool screensBeforeLeft = true;    // Of a screen: what the screens before it drew is not all gone yet.
     WeakRef<Node> shadow;
     WeakRef<Node> veil;
-    WeakRef<Node> owner;  // Of a page: the dialog that shows it, which keeps what it loaded once it goes.
+    WeakRef<Node> owner;         // Of a page: the dialog that shows it, which keeps what it loaded once it goes.
+    std::vector<KeptPage> kept;  // Of a dialog: its pages that went.
 };
 
 struct State {
@@ -79,6 +95,7 @@ struct State {
     bool active = false;
     bool stepAsked = false;
     int screensWaiting = 0;  // Opened or waiting.
+    uint64_t pagesGone = 0;
 };
 
 State& state() {
@@ -165,14 +182,47 @@ void release(Entry& entry, Node* dialog, bool show) {
 // than when the budget of loaded pixels comes to it: with a few dialogs opened one after the other, their sheets
 // would all be held at once. What the worker decoded for it and nothing took goes too: a dialog closed while it
 // waited left its pages' pictures decoded for as long as the table stood.
-void forget(Entry& entry) {
-    entry.pictures = {};
+void letGo(Texture* texture) {
+    if (texture->isHeld()) return;
+    if (state().active) texture->forgetWarmed();
     // Elsewhere only what was made ahead and never filled goes: nothing would fill it.
-    for (Texture* texture : entry.waitedFor) {
-        if (texture->isHeld()) continue;
-        if (state().active) texture->forgetWarmed();
-        if (state().active || (texture->isMade() && !texture->isArriving())) texture->unload();
+    if (state().active || (texture->isMade() && !texture->isArriving())) texture->unload();
+}
+
+void releaseHolds(Entry& entry) {
+    entry.pictures = {};
+    for (KeptPage& page : entry.kept) page.pictures = {};
+}
+
+void forget(Entry& entry) {
+    releaseHolds(entry);
+    for (Texture* texture : entry.waitedFor) letGo(texture);
+    for (const KeptPage& page : entry.kept) {
+        for (Texture* texture : page.loaded) letGo(texture);
     }
+    entry.kept.clear();
+}
+
+template <class Textures>
+bool contains(const Textures& textures, const Texture* texture) {
+    return std::ranges::find(textures, texture) != textures.end();
+}
+
+// The dialog keeps the page that went, as the one shown last: what a page kept before it and this one drew too is
+// this one's to let go now.
+void keep(Entry& dialog, Entry& gone) {
+    KeptPage page{.pictures = std::move(gone.pictures),
+                  .drawn = std::move(gone.drawn),
+                  .loaded = std::exchange(gone.waitedFor, {}),
+                  .shown = ++state().pagesGone};
+    for (KeptPage& earlier : dialog.kept) {
+        std::erase_if(earlier.loaded, [&page](Texture* texture) {
+            if (!contains(page.drawn, texture)) return false;
+            if (!contains(page.loaded, texture)) page.loaded.push_back(texture);
+            return true;
+        });
+    }
+    dialog.kept.push_back(std::move(page));
 }
 
 // What a gone entry loaded and another still draws is the other's to let go when it goes in turn. A page that goes
@@ -181,10 +231,7 @@ void handOver(Entry& gone, std::span<Entry> staying) {
     if (Node* owner = gone.owner.get()) {
         if (const auto kept = std::ranges::find(staying, owner, [](const Entry& entry) { return entry.dialog.get(); });
             kept != staying.end()) {
-            kept->pictures.join(std::move(gone.pictures));
-            kept->drawn.insert(kept->drawn.end(), gone.drawn.begin(), gone.drawn.end());
-            kept->waitedFor.insert(kept->waitedFor.end(), gone.waitedFor.begin(), gone.waitedFor.end());
-            gone.waitedFor.clear();
+            keep(*kept, gone);
             return;
         }
     }
@@ -220,11 +267,19 @@ bool advance(Entry& entry) {
             state().notDecodedAhead += std::ranges::count_if(entry.drawn, [](const Texture* texture) {
                 return !texture->isLoaded() && !texture->isArriving() && !texture->isWarming() && !texture->isWarmed();
             });
-            entry.pictures = PictureHold(entry.drawn);
+            if (entry.screen && Pictures::screensBeforeLeft()) {
+                // What it shares with the screens before stays; the rest waits for them to go.
+                std::vector<Texture*> loaded;
+                for (Texture* texture : entry.drawn) (texture->isLoaded() ? loaded : entry.notAsked).push_back(texture);
+                entry.pictures = PictureHold(std::move(loaded));
+            } else {
+                entry.pictures = PictureHold(entry.drawn);
+            }
             // A player waits for them: they go before what a screen has the worker decode ahead (a tide's seabed).
             entry.pictures.hasten();
-            if (entry.pictures.hasMoreToLoad() || (!entry.screen && aScreenWaits())) {
+            if (entry.pictures.hasMoreToLoad() || !entry.notAsked.empty() || (!entry.screen && aScreenWaits())) {
                 entry.waitedFor = entry.pictures.notLoaded();
+                entry.waitedFor.insert(entry.waitedFor.end(), entry.notAsked.begin(), entry.notAsked.end());
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
                 if (!entry.screen) entry.pictures.makeAhead(shareOfFrame());
                 hold(entry, dialog);
@@ -243,9 +298,15 @@ bool advance(Entry& entry) {
             // Closed while it waited: it goes the way it closes, unseen.
             if (const auto* modal = dynamic_cast<const DialogBase*>(dialog); modal && modal->isClosing()) {
                 release(entry, dialog, false);
-            } else if (placeLettersMadeAhead();
-                       !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : shareOfFrame()) &&
-                       !lettersArriving()) {
+                break;
+            }
+            if (!entry.notAsked.empty() && (!Pictures::screensBeforeLeft() || entry.frames > kMostFramesBeforeAsking)) {
+                entry.pictures.join(PictureHold(std::exchange(entry.notAsked, {})));
+                entry.pictures.hasten();
+            }
+            if (placeLettersMadeAhead();
+                !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : shareOfFrame()) &&
+                !lettersArriving() && entry.notAsked.empty()) {
                 // A dialog waits on for the screen that it stands on, and shows with it.
                 if (entry.screen || !aScreenWaits()) release(entry, dialog, true);
             }
@@ -254,8 +315,8 @@ bool advance(Entry& entry) {
     }
     // Once it holds what it draws.
     if (freesScreensBefore) {
-        entry.screensBeforeLeft = Pictures::unloadSomeOfScreensBefore(kBytesFreedAFrameForAScreen,
-                                                                      madeThisFrame ? kLeastMs : shareOfFrame());
+        entry.screensBeforeLeft =
+            Pictures::unloadSomeOfScreensBefore(kBytesFreedAFrameForAScreen, madeThisFrame ? kLeastMs : shareOfFrame());
     }
     return true;
 }
@@ -273,11 +334,13 @@ void step() {
     // draw stays loaded rather than going with the first and being decoded again for the second.
     for (Entry& entry : gone) handOver(entry, staying);
     // A dialog and its page that go in one frame: neither's holds keep what the other loaded.
-    for (Entry& entry : gone) entry.pictures = {};
+    for (Entry& entry : gone) releaseHolds(entry);
     for (Entry& entry : gone) forget(entry);
     entries = std::move(staying);
     for (Entry& entry : state().entries) entries.push_back(std::move(entry));
     state().entries = std::move(entries);
+    // A page kept just now counts against the budget with the rest.
+    PictureBudget::makeRoom(0);
     if (!state().entries.empty()) askForStep();
 }
 
@@ -339,6 +402,51 @@ void DialogPictures::setActive(bool active) {
 
 bool DialogPictures::isActive() {
     return state().active;
+}
+
+size_t DialogPictures::keptBytes() {
+    size_t bytes = 0;
+    std::vector<const Texture*> counted;
+    for (const Entry& dialog : state().entries) {
+        for (const KeptPage& page : dialog.kept) {
+            for (const Texture* texture : page.loaded) {
+                // What a dialog or page shown now draws is no more kept than shown.
+                if (!texture->isLoaded() || contains(counted, texture) ||
+                    std::ranges::any_of(state().entries, [texture](const Entry& entry) {
+                        return entry.dialog.get() && contains(entry.drawn, texture);
+                    }))
+                    continue;
+                counted.push_back(texture);
+                bytes += PictureBudget::bytesOf(*texture);
+            }
+        }
+    }
+    return bytes;
+}
+
+bool DialogPictures::letLeastLatelyShownPageGo() {
+    Entry* dialog = nullptr;
+    for (Entry& entry : state().entries) {
+        if (!entry.kept.empty() && (!dialog || entry.kept.front().shown < dialog->kept.front().shown)) dialog = &entry;
+    }
+    if (!dialog) return false;
+    KeptPage page = std::move(dialog->kept.front());
+    dialog->kept.erase(dialog->kept.begin());
+    page.pictures = {};
+    for (Texture* texture : page.loaded) {
+        if (!texture->isHeld()) {
+            letGo(texture);
+            continue;
+        }
+        // A page shown now draws it: it is that page's to let go.
+        for (Entry& entry : state().entries) {
+            if (contains(entry.drawn, texture) && !contains(entry.waitedFor, texture)) {
+                entry.waitedFor.push_back(texture);
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 size_t DialogPictures::waiting() {

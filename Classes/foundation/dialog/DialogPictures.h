@@ -26,7 +26,8 @@ public:
     static void opened(engine::Node* dialog);
     // The same for a page that a dialog shows in place of another (an activity's, a tab's), wherever a window is:
     // its dialog stays, and the page waits hidden for its own pictures. The dialog takes the touches meanwhile. Once
-    // the page goes, its dialog keeps what it loaded until it closes: a page shown before is one tap away.
+    // the page goes, its dialog keeps what it loaded until it closes, within PictureBudget: a page shown before is one
+    // tap away.
     static void pageOpened(engine::Node* page);
     // The same for the whole of what a screen shows, wherever a window is, called as it enters: a screen that
     // follows one that let its pictures go (the lobby after a table) waits a few frames hidden, behind a veil that
@@ -38,6 +39,11 @@ public:
     // table's entering to its leaving.
     static void setActive(bool active);
     static bool isActive();
+
+    // What the dialogs keep loaded of the pages they showed before, and no dialog or page shown now draws.
+    static size_t keptBytes();
+    // Lets go of what the dialogs keep of the page shown least lately. False when they keep none.
+    static bool letLeastLatelyShownPageGo();
 
     // How many dialogs wait for their pictures.
     static size_t waiting();

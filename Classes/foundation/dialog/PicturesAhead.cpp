@@ -2,18 +2,63 @@
 
 #include <algorithm>
 
+#include <cstdlib>
 #include "engine/render/Display.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Layout.h"
+#include "foundation/Trace.h"
+#include "foundation/dialog/DialogPictures.h"
+#include "foundation/dialog/PictureBudget.h"
 
 using namespace engine;
+
+namespace {
+
+std::vector<const PicturesAhead*>& everyOne() {
+    static auto* instances = new std::vector<const PicturesAhead*>;
+    return *instances;
+}
+
+bool isWaiting(const Texture* texture) {
+    return !texture->isLoaded() && (texture->isArriving() || texture->isWarming() || texture->isWarmed());
+}
+
+}  // namespace
+
+PicturesAhead::PicturesAhead() {
+    everyOne().push_back(this);
+}
+
+PicturesAhead::~PicturesAhead() {
+    forget();
+    std::erase(everyOne(), this);
+}
+
+size_t PicturesAhead::waitingBytes() {
+    std::vector<const Texture*> counted;
+    size_t bytes = 0;
+    for (const PicturesAhead* ahead : everyOne()) {
+        for (const Texture* texture : ahead->m_asked) {
+            if (!isWaiting(texture) || std::ranges::find(counted, texture) != counted.end()) continue;
+            counted.push_back(texture);
+            bytes += PictureBudget::bytesOf(*texture);
+        }
+    }
+    return bytes;
+}
 
 void PicturesAhead::ask(const std::vector<Texture*>& textures) {
     if (!Display::window()) return;
     for (Texture* texture : textures) {
         if (texture->isLoaded() || texture->isArriving()) continue;
+        // Asked for already, here or by another, it is counted already.
+        if (!texture->isWarming() && !texture->isWarmed() &&
+            !PictureBudget::makeRoom(PictureBudget::bytesOf(*texture))) {
+            trace("not decoded ahead: ", texture->path(), ", ", PictureBudget::used() >> 10, " kB kept or ahead");
+            return;
+        }
         texture->warm();
         if (std::ranges::find(m_asked, texture) == m_asked.end()) m_asked.push_back(texture);
     }
@@ -43,8 +88,14 @@ void PicturesAhead::askFor(const std::vector<std::string>& pictures) {
 }
 
 void PicturesAhead::forget() {
+    const auto askedByAnother = [this](const Texture* texture) {
+        return std::ranges::any_of(everyOne(), [this, texture](const PicturesAhead* ahead) {
+            return ahead != this && std::ranges::find(ahead->m_asked, texture) != ahead->m_asked.end();
+        });
+    };
     for (Texture* texture : m_asked) {
-        if (!texture->isLoaded() && !texture->isArriving() && !texture->isHeld()) texture->forgetWarmed();
+        if (!texture->isLoaded() && !texture->isArriving() && !texture->isHeld() && !askedByAnother(texture))
+            texture->forgetWarmed();
     }
     m_asked.clear();
 }

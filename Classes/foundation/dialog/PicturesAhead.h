@@ -1,9 +1,10 @@
 // The pictures that a tap may open next, decoded on the worker ahead of the tap: an open dialog's other pages, or a
-// dialog that a screen will open by itself. They wait decoded, within the worker's budget, and a dialog or page that
-// opens with them loads them at once rather than waiting for their decoding. What was decoded ahead and never loaded
-// is let go when they can no longer be opened, or when this goes.
+// dialog that a screen will open by itself. They wait decoded, within the worker's budget and PictureBudget's, and a
+// dialog or page that opens with them loads them at once rather than waiting for their decoding. What was decoded
+// ahead and never loaded is let go when they can no longer be opened, or when this goes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +15,17 @@ class Texture;
 
 class PicturesAhead {
 public:
-    PicturesAhead() = default;
+    PicturesAhead();
     PicturesAhead(const PicturesAhead&) = delete;
     PicturesAhead& operator=(const PicturesAhead&) = delete;
-    ~PicturesAhead() { forget(); }
+    ~PicturesAhead();
 
-    // Has the worker decode those that are neither loaded nor decoded yet, in this order, after what it has queued.
-    // Nothing is decoded without a window.
+    // What all of them have asked for that is being decoded, or waits decoded, and is not loaded yet.
+    static size_t waitingBytes();
+
+    // Has the worker decode those that are neither loaded nor decoded yet, in this order, after what it has queued,
+    // while they fit in PictureBudget: the first that does not fit, and those after it, are not asked for. Nothing is
+    // decoded without a window.
     void ask(const std::vector<engine::Texture*>& textures);
     // The same for what a layout draws once built, its hidden widgets and its skeletons included, and then its
     // buttons as they look when they cannot be pressed: building it takes the game's thread a few milliseconds, so a
@@ -28,7 +33,7 @@ public:
     void askForLayout(std::string_view file);
     // The same for pictures by name; an unknown name is passed over.
     void askFor(const std::vector<std::string>& pictures);
-    // What was asked for and is neither loaded nor held goes unused.
+    // What was asked for and is neither loaded nor held, nor asked for by another, goes unused.
     void forget();
 
     const std::vector<engine::Texture*>& asked() const { return m_asked; }
