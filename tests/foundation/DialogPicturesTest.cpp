@@ -9,6 +9,8 @@
 #include "engine/storage/Files.h"
 #include "foundation/dialog/DialogBase.h"
 #include "foundation/dialog/DialogPictures.h"
+#include "foundation/dialog/PictureBudget.h"
+#include "foundation/dialog/PicturesAhead.h"
 #include "foundation/dialog/Studio_QX_Layer.h"
 
 using namespace engine;
@@ -320,6 +322,65 @@ TEST_F(DialogPicturesTest, ADialogKeepsWhatItsPagesLoadedUntilItCloses) {
     frame();
     EXPECT_FALSE(texture("later.png").isLoaded() || texture("page.png").isLoaded())
         << "what the pages loaded stayed after the dialog";
+}
+
+// What a dialog keeps of the pages it showed and what is decoded ahead of a tap share one limit: turning through more
+// pages than it holds lets the page shown least lately go first, and asking ahead for more than is left lets kept
+// pages go, then asks for no more than fits.
+TEST_F(DialogPicturesTest, KeptPagesAndPicturesAheadStayWithinOneBudget) {
+    constexpr int kSide = 1024;
+    constexpr size_t kPageBytes = size_t{4} * kSide * kSide;
+    constexpr size_t kPages = PictureBudget::kBytes / kPageBytes + 3;
+    std::vector<std::string> names;
+    for (size_t page = 0; page < kPages; ++page) {
+        names.push_back("sheet" + std::to_string(page) + ".png");
+        Bitmap bitmap(kSide, kSide);
+        std::ranges::fill(bitmap.pixels, Pixel{static_cast<uint8_t>(page * 20), 90, 30, 255});
+        writeContent(names.back(), "");
+        bitmap.savePng(*Files::find(names.back()));
+    }
+    DialogPictures::setActive(true);
+    const Ref<Modal> dialog = openDialog<Modal>();
+    ASSERT_TRUE(frameUntilShown());
+    Node* shown = nullptr;
+    for (const std::string& name : names) {
+        if (shown) shown->removeFromParent();
+        shown = dialog->addAt(Sprite::create(name), {568, 320});
+        DialogPictures::pageOpened(shown);
+        ASSERT_TRUE(frameUntilShown());
+        EXPECT_LE(PictureBudget::used(), PictureBudget::kBytes) << "after " << name;
+    }
+    // The pages shown last that fit stay; those shown before them went.
+    constexpr size_t kKept = PictureBudget::kBytes / kPageBytes;
+    const auto keptFrom = [&](size_t first) {
+        for (size_t page = 0; page + 1 < kPages; ++page) {
+            EXPECT_EQ(texture(names[page]).isLoaded(), page >= first) << names[page];
+        }
+    };
+    keptFrom(kPages - 1 - kKept);
+
+    PicturesAhead ahead;
+    std::vector<Texture*> gone, notShown;
+    for (size_t page = 0; page + 1 < kPages; ++page) {
+        (page < kPages - 1 - kKept ? gone : notShown).push_back(&texture(names[page]));
+    }
+    // Room for what went is made by letting as many of the kept pages go, the least lately shown first.
+    ahead.ask(gone);
+    keptFrom(kPages - 1 - kKept + gone.size());
+    // Asked for all of them, it lets every kept page go, and what still does not fit is not decoded.
+    notShown.insert(notShown.begin(), gone.begin(), gone.end());
+    ahead.ask(notShown);
+    for (const Texture* asked : ahead.asked()) asked->waitForWarming();
+    EXPECT_LE(PictureBudget::used(), PictureBudget::kBytes) << "asked ahead beyond the budget";
+    EXPECT_EQ(DialogPictures::keptBytes(), 0u);
+    EXPECT_EQ(ahead.asked().size(), kKept);
+    EXPECT_TRUE(texture(names[0]).isWarmed()) << "the first asked for was not decoded ahead";
+    EXPECT_FALSE(texture(names[kPages - 2]).isWarming() || texture(names[kPages - 2]).isWarmed())
+        << "more was decoded ahead than fits";
+    ahead.forget();
+    dialog->removeFromParent();
+    frame();
+    for (const std::string& name : names) EXPECT_FALSE(texture(name).isLoaded()) << name << " stayed after the dialog";
 }
 
 TEST_F(DialogPicturesTest, AnOpenDialogKeepsItsPicturesUntilItCloses) {
