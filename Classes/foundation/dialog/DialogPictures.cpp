@@ -226,7 +226,7 @@ void keep(Entry& dialog, Entry& gone) {
 }
 
 // What a gone entry loaded and another still draws is the other's to let go when it goes in turn. A page that goes
-// while its dialog stays is one tap away: the dialog keeps all that the page held until it goes itself.
+// while its dialog stays is one tap away: the dialog keeps what the page held, within PictureBudget, until it goes.
 void handOver(Entry& gone, std::span<Entry> staying) {
     if (Node* owner = gone.owner.get()) {
         if (const auto kept = std::ranges::find(staying, owner, [](const Entry& entry) { return entry.dialog.get(); });
