@@ -359,16 +359,17 @@ TEST_F(DialogPicturesTest, KeptPagesAndPicturesAheadStayWithinOneBudget) {
     };
     keptFrom(kPages - 1 - kKept);
 
+    // Room for a page that went is made by letting the kept page shown least lately go, unless what is asked for
+    // is that page's own.
+    const size_t least = kPages - 1 - kKept;
     PicturesAhead ahead;
-    std::vector<Texture*> gone, notShown;
-    for (size_t page = 0; page + 1 < kPages; ++page) {
-        (page < kPages - 1 - kKept ? gone : notShown).push_back(&texture(names[page]));
-    }
-    // Room for what went is made by letting as many of the kept pages go, the least lately shown first.
-    ahead.ask(gone);
-    keptFrom(kPages - 1 - kKept + gone.size());
+    ahead.ask({&texture(names[least]), &texture(names[0])});
+    EXPECT_TRUE(texture(names[least]).isLoaded()) << "room for a page let go of what it asked for itself";
+    EXPECT_FALSE(texture(names[least + 1]).isLoaded()) << "the next page shown least lately stayed";
+    EXPECT_TRUE(texture(names[0]).isWarming() || texture(names[0]).isWarmed());
     // Asked for all of them, it lets every kept page go, and what still does not fit is not decoded.
-    notShown.insert(notShown.begin(), gone.begin(), gone.end());
+    std::vector<Texture*> notShown;
+    for (size_t page = 0; page + 1 < kPages; ++page) notShown.push_back(&texture(names[page]));
     ahead.ask(notShown);
     for (const Texture* asked : ahead.asked()) asked->waitForWarming();
     EXPECT_LE(PictureBudget::used(), PictureBudget::kBytes) << "asked ahead beyond the budget";

@@ -424,14 +424,30 @@ size_t DialogPictures::keptBytes() {
     return bytes;
 }
 
+void DialogPictures::keepLonger(const std::vector<Texture*>& textures) {
+    for (Entry& dialog : state().entries) {
+        for (KeptPage& page : dialog.kept) {
+            if (std::ranges::any_of(page.loaded,
+                                    [&textures](const Texture* texture) { return contains(textures, texture); }))
+                page.shown = ++state().pagesGone;
+        }
+    }
+}
+
 bool DialogPictures::letLeastLatelyShownPageGo() {
     Entry* dialog = nullptr;
+    std::vector<KeptPage>::iterator least;
     for (Entry& entry : state().entries) {
-        if (!entry.kept.empty() && (!dialog || entry.kept.front().shown < dialog->kept.front().shown)) dialog = &entry;
+        for (auto page = entry.kept.begin(); page != entry.kept.end(); ++page) {
+            if (!dialog || page->shown < least->shown) {
+                dialog = &entry;
+                least = page;
+            }
+        }
     }
     if (!dialog) return false;
-    KeptPage page = std::move(dialog->kept.front());
-    dialog->kept.erase(dialog->kept.begin());
+    KeptPage page = std::move(*least);
+    dialog->kept.erase(least);
     page.pictures = {};
     for (Texture* texture : page.loaded) {
         if (!texture->isHeld()) {

@@ -42,6 +42,9 @@ public:
 
     // What the dialogs keep loaded of the pages they showed before, and no dialog or page shown now draws.
     static size_t keptBytes();
+    // What a kept page loaded and is asked for ahead again goes last, as if its page had been shown just now: room
+    // made for the rest of that page must not let this part of it go.
+    static void keepLonger(const std::vector<engine::Texture*>& textures);
     // Lets go of what the dialogs keep of the page shown least lately. False when they keep none.
     static bool letLeastLatelyShownPageGo();
 

@@ -51,6 +51,7 @@ size_t PicturesAhead::waitingBytes() {
 
 void PicturesAhead::ask(const std::vector<Texture*>& textures) {
     if (!Display::window()) return;
+    DialogPictures::keepLonger(textures);
     for (Texture* texture : textures) {
         if (texture->isLoaded() || texture->isArriving()) continue;
         // Asked for already, here or by another, it is counted already.
