@@ -31,8 +31,9 @@ public:
     static void pageOpened(engine::Node* page);
     // The same for the whole of what a screen shows, wherever a window is, called as it enters: a screen that
     // follows one that let its pictures go (the lobby after a table) waits a few frames hidden, behind a veil that
-    // takes the touches, rather than decoding its pictures on the game's thread in its first frame. The dialogs that
-    // open while it waits wait for their own pictures too.
+    // takes the touches, rather than decoding its pictures on the game's thread in its first frame. While what the
+    // screens before drew is still loaded it holds only those of its pictures that are loaded, and asks the worker
+    // for the rest once that is gone. The dialogs that open while it waits wait for their own pictures too.
     static void screenOpened(engine::Node* screen);
 
     // Whether the screen keeps only what it shows loaded, so that what a dialog alone loaded goes with it: from a
