@@ -195,6 +195,21 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
              test.put("b.dat.new", "b");
          },
          {"a2", "a2", "b2", "b2"}},
+        // Its previous generation's rename lost instead: the old text stays there, and is staged again from the save's.
+        {"a claim's journal whole, b's previous generation's rename lost, its text decided", claim,
+         [&](const auto& test) {
+             lostIntoPlace(test);
+             test.put("b.dat.prev", "b0");
+             test.put("b.dat.new", "b2");
+         },
+         {"a2", "a2", "b2", "b2"}},
+        {"the same, b's own rename kept", claim,
+         [&](const auto& test) {
+             lostIntoPlace(test);
+             test.put("b.dat.prev", "b0");
+             test.put("b.dat", "b2");
+         },
+         {"a2", "a2", "b2", "b2"}},
         {"journal names a save too long to stage",
          journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}),
          [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},
