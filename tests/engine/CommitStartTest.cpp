@@ -53,6 +53,15 @@ public:
         put("b.dat.prev", "b0");
         put("b.dat", "b1");
     }
+    // A staged file left over that cannot be moved away (every name it would be kept under is taken by a folder)
+    // stops every commit before it stages anything.
+    void blockCommits(bool blocked) const {
+        for (int kept = 0; kept <= 9; ++kept) {
+            const std::string name = "c.dat.new" + std::string(kept > 0 ? ".bad" : "") +
+                                     (kept > 1 ? "." + std::to_string(kept) : std::string());
+            blocked ? mkdir(path(name).c_str(), 0755) : rmdir(path(name).c_str());
+        }
+    }
     // What the start says when it cannot finish; empty when it goes on.
     std::string start() const {
         EXPECT_TRUE(Files::openWritableFolder(Files::writableFolder()).empty());
@@ -383,6 +392,19 @@ TEST_F(CommitStartTest, ThePreviousGenerationIsTheCommitBeforeAndAClaimKeepsBoth
     Files::endFrame();
     ASSERT_TRUE(Files::finishSaves());
     EXPECT_EQ(generations(), (Texts{"6", "5"}));
+
+    // A claim whose commit failed is carried by the next frame's commit, which keeps its generations alike too.
+    blockCommits(true);
+    {
+        SaveTogether claim(true);
+        Files::writeSave("x.dat", "7");
+        EXPECT_FALSE(claim.commit());
+    }
+    blockCommits(false);
+    Files::queueSave("y.dat", "1");
+    Files::endFrame();
+    ASSERT_TRUE(Files::finishSaves());
+    EXPECT_EQ(generations(), (Texts{"7", "7"}));
 }
 
 // What a commit stages it leaves nothing of: a previous generation that is already the save (two kills in a row), a
@@ -405,9 +427,7 @@ TEST_F(CommitStartTest, ACommitLeavesNothingStagedBehind) {
 
     // One that cannot be moved away (every name it would be kept under is taken by a folder) stops the commit before
     // it stages anything, so that it never lies beside the staged files of one.
-    mkdir(path("c.dat.new").c_str(), 0755);
-    for (int kept = 1; kept <= 9; ++kept)
-        mkdir(path("c.dat.new.bad" + (kept > 1 ? "." + std::to_string(kept) : std::string())).c_str(), 0755);
+    blockCommits(true);
     EXPECT_FALSE(Files::writeSave("x.dat", "newest"));
     EXPECT_EQ(disk({"x.dat", "saves.journal"}), (std::vector<std::string>{"newer", "-"}));
     EXPECT_THAT(stagedLeft(), testing::ElementsAre("c.dat.new"));
