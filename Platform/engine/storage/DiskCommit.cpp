@@ -257,11 +257,13 @@ DiskCommit::Outcome DiskCommit::applyAlone(SaveFolder& folder, const Change& cha
     }
     Steps steps;
     if (!change.data) {
+        // The previous generation's removal reaches the disk first: a cut that kept only the save's would have a start
+        // read the text before the last one from it.
         for (const std::string& name : {previous, change.name}) {
             steps.next();
             if (const int error = folder.remove(name)) return failure(error, name);
+            if (const int error = folder.sync()) return failure(error, folder.path());
         }
-        if (const int error = folder.sync()) return failure(error, folder.path());
         return {};
     }
     const std::string staged = change.name + std::string(kStaged);

@@ -76,7 +76,7 @@ public:
     // One save on its own, without a journal: staged as NAME.tmp and NAME.prev.tmp as above, then the previous
     // generation and the save renamed into place, each whole, and the folder synced; a kill between leaves the old
     // save with itself as its previous generation, and a start drops what is left staged. A removal takes the
-    // previous generation first.
+    // previous generation first, synced before the save goes.
     static Outcome applyAlone(SaveFolder& folder, const Change& change);
     // Gives a save that has no previous generation one: a file of its own (not a link, which damage of the save in
     // place would reach too) with the text that was read good. One that is there, whatever it is, is never replaced.
