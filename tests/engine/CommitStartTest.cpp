@@ -118,6 +118,14 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         test.put("a.dat.prev", "a2");
         test.put("b.dat.prev", "b2");
     };
+    // The same but for b's previous generation, whose rename a cut lost: b's new text lies at `where`.
+    const auto previousLost = [&](std::string where) {
+        return [&, where](const CommitStartTest& test) {
+            lostIntoPlace(test);
+            test.put("b.dat.prev", "b0");
+            test.put(where, "b2");
+        };
+    };
     const std::vector<Found> table{
         {"journal whole, both decided", journal, [&](const auto& test) { decided(test, "a2", "b2"); }, whole},
         {"journal whole, a text cut while staged", journal,
@@ -206,19 +214,8 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
          {"a2", "a2", "b2", "b2"}},
         // Its previous generation's rename lost instead: the old text stays there, and is staged again from the save's.
         {"a claim's journal whole, b's previous generation's rename lost, its text decided", claim,
-         [&](const auto& test) {
-             lostIntoPlace(test);
-             test.put("b.dat.prev", "b0");
-             test.put("b.dat.new", "b2");
-         },
-         {"a2", "a2", "b2", "b2"}},
-        {"the same, b's own rename kept", claim,
-         [&](const auto& test) {
-             lostIntoPlace(test);
-             test.put("b.dat.prev", "b0");
-             test.put("b.dat", "b2");
-         },
-         {"a2", "a2", "b2", "b2"}},
+         previousLost("b.dat.new"), {"a2", "a2", "b2", "b2"}},
+        {"the same, b's own rename kept", claim, previousLost("b.dat"), {"a2", "a2", "b2", "b2"}},
         {"journal names a save too long to stage",
          journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}),
          [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},
