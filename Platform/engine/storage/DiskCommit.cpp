@@ -116,7 +116,10 @@ void unstage(SaveFolder& folder, const std::vector<std::string>& staged) {
 // What stands at the previous generation's place once the save is replaced by the new text.
 Journal::Previous previousOf(const SaveFolder& folder, const DiskCommit::Change& change, bool alike) {
     const std::string previous = change.name + std::string(kPrevious);
-    if (change.bothGenerations || alike) return Journal::Previous::NewText;
+    // Where the folder has no hard links (FAT, exFAT), the previous generation is a copy either way, and one of the new
+    // text costs no more than one of the old: every commit keeps both alike there, so that a save whose rename into
+    // place such a file system lost in a cut is placed again from it, whatever commit it was.
+    if (change.bothGenerations || alike || !folder.hasLinks()) return Journal::Previous::NewText;
     // Every save has a previous generation from its first write on. One that was read instead of a damaged save that
     // is gone stays as it is.
     if (folder.kind(change.name) == SaveFolder::Kind::Absent)

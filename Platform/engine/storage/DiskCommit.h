@@ -4,7 +4,7 @@
 // A commit goes in four steps:
 //  1. Staging: each save's new text is written whole to a new file, NAME.tmp, and, where its previous generation
 //     changes, that too as NAME.prev.tmp: the new text when the save is new, keeps both generations alike or the
-//     commit does (a claim's), else a hard link to the save as it is (a copy where the folder has no hard links). A
+//     commit does (a claim's) or the folder has no hard links, else a hard link to the save as it is. A
 //     removal stages an empty NAME.removed.tmp. Whatever lies in a save's place and is not a regular file is moved
 //     aside first; a save that refuses changes stops the commit here, and so does a staged file of a failed commit that
 //     cannot be removed (those that can go only once the folder is synced, so that no earlier removal of a .new file
