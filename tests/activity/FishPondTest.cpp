@@ -57,6 +57,21 @@ TEST_F(FishPond, AnAcceptedStakeCannotBeMovedAndWinsOnceInItsCycle) {
     EXPECT_FALSE(Ponds().GetIsGetPrizeTime());
 }
 
+// The stake's tickets and its mark land as a claim does, both generations alike: a file system whose rename can keep
+// neither name (FAT) may lose one save's rename into place in a cut, and the start then places it again from there.
+TEST_F(FishPond, AnAcceptedStakeLandsWithBothGenerationsOfItsFilesAlike) {
+    Ponds& ponds = *Ponds::share();
+    ASSERT_TRUE(engine::Files::finishSaves());  // The tickets before the stake.
+    ponds.SetInvestInfo(4, 2);
+    answer(ponds, kFishpondStake, "success");
+    engine::Files::endFrame();
+    ASSERT_TRUE(engine::Files::finishSaves());
+    for (const std::string name : {"SkillPropInfo.dat", "FishpondOverlord.dat"}) {
+        const std::string path = engine::Files::writableFolder() + name;
+        EXPECT_EQ(engine::Files::readPath(path + ".prev"), engine::Files::readPath(path)) << name;
+    }
+}
+
 TEST_F(FishPond, AStakeThatWasNotAcceptedCostsNothingAndCannotWin) {
     Ponds ponds;
     for (const char* body : {"", "outOfActive", "<html>"}) {

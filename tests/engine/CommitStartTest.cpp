@@ -53,6 +53,15 @@ public:
         put("b.dat.prev", "b0");
         put("b.dat", "b1");
     }
+    // A staged file left over that cannot be moved away (every name it would be kept under is taken by a folder)
+    // stops every commit before it stages anything.
+    void blockCommits(bool blocked) const {
+        for (int kept = 0; kept <= 9; ++kept) {
+            const std::string name = "c.dat.new" + std::string(kept > 0 ? ".bad" : "") +
+                                     (kept > 1 ? "." + std::to_string(kept) : std::string());
+            blocked ? mkdir(path(name).c_str(), 0755) : rmdir(path(name).c_str());
+        }
+    }
     // What the start says when it cannot finish; empty when it goes on.
     std::string start() const {
         EXPECT_TRUE(Files::openWritableFolder(Files::writableFolder()).empty());
@@ -108,6 +117,14 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
         test.put("a.dat", "a2");
         test.put("a.dat.prev", "a2");
         test.put("b.dat.prev", "b2");
+    };
+    // The same but for b's previous generation, whose rename a cut lost: b's new text lies at `where`.
+    const auto previousLost = [&](std::string where) {
+        return [&, where](const CommitStartTest& test) {
+            lostIntoPlace(test);
+            test.put("b.dat.prev", "b0");
+            test.put(where, "b2");
+        };
     };
     const std::vector<Found> table{
         {"journal whole, both decided", journal, [&](const auto& test) { decided(test, "a2", "b2"); }, whole},
@@ -195,6 +212,10 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
              test.put("b.dat.new", "b");
          },
          {"a2", "a2", "b2", "b2"}},
+        // Its previous generation's rename lost instead: the old text stays there, and is staged again from the save's.
+        {"a claim's journal whole, b's previous generation's rename lost, its text decided", claim,
+         previousLost("b.dat.new"), {"a2", "a2", "b2", "b2"}},
+        {"the same, b's own rename kept", claim, previousLost("b.dat"), {"a2", "a2", "b2", "b2"}},
         {"journal names a save too long to stage",
          journalOf({written(std::string(248, 'n'), "n"), written("a.dat", "a2"), written("b.dat", "b2")}),
          [&](const auto& test) { decided(test, "a2", "b2"); }, whole, true},
@@ -368,6 +389,19 @@ TEST_F(CommitStartTest, ThePreviousGenerationIsTheCommitBeforeAndAClaimKeepsBoth
     Files::endFrame();
     ASSERT_TRUE(Files::finishSaves());
     EXPECT_EQ(generations(), (Texts{"6", "5"}));
+
+    // A claim whose commit failed is carried by the next frame's commit, which keeps its generations alike too.
+    blockCommits(true);
+    {
+        SaveTogether claim(true);
+        Files::writeSave("x.dat", "7");
+        EXPECT_FALSE(claim.commit());
+    }
+    blockCommits(false);
+    Files::queueSave("y.dat", "1");
+    Files::endFrame();
+    ASSERT_TRUE(Files::finishSaves());
+    EXPECT_EQ(generations(), (Texts{"7", "7"}));
 }
 
 // What a commit stages it leaves nothing of: a previous generation that is already the save (two kills in a row), a
@@ -390,9 +424,7 @@ TEST_F(CommitStartTest, ACommitLeavesNothingStagedBehind) {
 
     // One that cannot be moved away (every name it would be kept under is taken by a folder) stops the commit before
     // it stages anything, so that it never lies beside the staged files of one.
-    mkdir(path("c.dat.new").c_str(), 0755);
-    for (int kept = 1; kept <= 9; ++kept)
-        mkdir(path("c.dat.new.bad" + (kept > 1 ? "." + std::to_string(kept) : std::string())).c_str(), 0755);
+    blockCommits(true);
     EXPECT_FALSE(Files::writeSave("x.dat", "newest"));
     EXPECT_EQ(disk({"x.dat", "saves.journal"}), (std::vector<std::string>{"newer", "-"}));
     EXPECT_THAT(stagedLeft(), testing::ElementsAre("c.dat.new"));

@@ -3,7 +3,9 @@
 #include "activity/fishpond/FishpondService.h"
 #include "activity/hub/HolidayActive_QX_Helper.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
+#include "engine/storage/SaveTogether.h"
 #include "foundation/notify/Notification_QX_Center.h"
+#include "foundation/storage/ClaimLanding.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "foundation/time/Date_QX_Helper.h"
 #include "model/common/Tables.h"
@@ -117,13 +119,16 @@ void Activity_QX_FishpondOverlordHelper::takeStakeReply(const std::string& body)
         m_round.pond = 0;
         m_round.stake = 0;
         Pop_QX_Dialog::QX_createSimpleMsg(body.find("outOfActive") != std::string::npos ? "不在投资时间！" : "发送请求失败，请检查网络！");
-    } else {
-        m_round.accepted = true;
-        SubFishTicket(tickets);
-        Pop_QX_Dialog::QX_createSimpleMsg("投资成功！");
-        PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticsId, tickets);
+        saveAndAnnounce();
+        return;
     }
+    // The tickets that the pond took and the stake's mark land together as a claim, synced on the writer's thread.
+    engine::SaveTogether claim(true);
+    m_round.accepted = true;
+    SubFishTicket(tickets);
+    PanStatistics_QX_Helper::share()->QX_useFunction(kStatisticsId, tickets);
     saveAndAnnounce();
+    landThenShow(claim, [] { Pop_QX_Dialog::QX_createSimpleMsg("投资成功！"); });
 }
 
 void Activity_QX_FishpondOverlordHelper::takeDrawReply(const std::string& body) {

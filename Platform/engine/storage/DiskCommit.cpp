@@ -24,6 +24,32 @@ DiskCommit::Outcome failure(int error, std::string name, bool unfinished) {
 }
 
 DiskCommit::Outcome place(SaveFolder& folder, const std::vector<DiskCommit::Change>& changes, Steps& steps) {
+    // A staged file renamed into place: a name of it that is already gone was placed before a kill.
+    const auto placeOne = [&](const std::string& name) -> std::optional<DiskCommit::Outcome> {
+        const std::string decided = name + std::string(kDecided);
+        if (folder.kind(decided) == SaveFolder::Kind::Absent) return std::nullopt;
+        // Something put in the save's way since it was staged, as before a start that finishes it.
+        if (const SaveFolder::Kind kind = folder.kind(name);
+            kind != SaveFolder::Kind::Absent && kind != SaveFolder::Kind::Regular && !folder.setAside(name))
+            return failure(EISDIR, name, true);
+        steps.next();
+        const int error = folder.rename(decided, name);
+        if (error != 0 && error != ENOENT) return failure(error, name, true);
+        return std::nullopt;
+    };
+    // The previous generations first, and they reach the disk before any save is placed. Where a rename can keep
+    // neither name (FAT), a cut then loses at most one of a save's two renames: the save's own, whose text a claim's
+    // previous generation holds, or the previous generation's, while the save's text is still staged.
+    bool previous = false;
+    for (const DiskCommit::Change& change : changes) {
+        if (!change.data) continue;
+        const std::string name = change.name + std::string(kPrevious);
+        previous |= folder.kind(name + std::string(kDecided)) != SaveFolder::Kind::Absent;
+        if (auto failed = placeOne(name)) return *failed;
+    }
+    if (previous) {
+        if (const int error = folder.sync()) return failure(error, folder.path(), true);
+    }
     for (const DiskCommit::Change& change : changes) {
         if (!change.data) {
             // Made again even where the marker is gone: the removals are not synced between, so a cut may keep the
@@ -35,17 +61,7 @@ DiskCommit::Outcome place(SaveFolder& folder, const std::vector<DiskCommit::Chan
             }
             continue;
         }
-        for (const std::string& name : stagedOf(change)) {
-            const std::string decided = name + std::string(kDecided);
-            if (folder.kind(decided) == SaveFolder::Kind::Absent) continue;
-            // Something put in the save's way since it was staged, as before a start that finishes it.
-            if (const SaveFolder::Kind kind = folder.kind(name);
-                kind != SaveFolder::Kind::Absent && kind != SaveFolder::Kind::Regular && !folder.setAside(name))
-                return failure(EISDIR, name, true);
-            steps.next();
-            const int error = folder.rename(decided, name);
-            if (error != 0 && error != ENOENT) return failure(error, name, true);
-        }
+        if (auto failed = placeOne(change.name)) return *failed;
     }
     return {};
 }
@@ -100,7 +116,10 @@ void unstage(SaveFolder& folder, const std::vector<std::string>& staged) {
 // What stands at the previous generation's place once the save is replaced by the new text.
 Journal::Previous previousOf(const SaveFolder& folder, const DiskCommit::Change& change, bool alike) {
     const std::string previous = change.name + std::string(kPrevious);
-    if (change.bothGenerations || alike) return Journal::Previous::NewText;
+    // Where the folder has no hard links (FAT, exFAT), the previous generation is a copy either way, and one of the new
+    // text costs no more than one of the old: every commit keeps both alike there, so that a save whose rename into
+    // place such a file system lost in a cut is placed again from it, whatever commit it was.
+    if (change.bothGenerations || alike || !folder.hasLinks()) return Journal::Previous::NewText;
     // Every save has a previous generation from its first write on. One that was read instead of a damaged save that
     // is gone stays as it is.
     if (folder.kind(change.name) == SaveFolder::Kind::Absent)
@@ -241,11 +260,13 @@ DiskCommit::Outcome DiskCommit::applyAlone(SaveFolder& folder, const Change& cha
     }
     Steps steps;
     if (!change.data) {
+        // The previous generation's removal reaches the disk first: a cut that kept only the save's would have a start
+        // read the text before the last one from it.
         for (const std::string& name : {previous, change.name}) {
             steps.next();
             if (const int error = folder.remove(name)) return failure(error, name);
+            if (const int error = folder.sync()) return failure(error, folder.path());
         }
-        if (const int error = folder.sync()) return failure(error, folder.path());
         return {};
     }
     const std::string staged = change.name + std::string(kStaged);

@@ -4,7 +4,7 @@
 // A commit goes in four steps:
 //  1. Staging: each save's new text is written whole to a new file, NAME.tmp, and, where its previous generation
 //     changes, that too as NAME.prev.tmp: the new text when the save is new, keeps both generations alike or the
-//     commit does (a claim's), else a hard link to the save as it is (a copy where the folder has no hard links). A
+//     commit does (a claim's) or the folder has no hard links, else a hard link to the save as it is. A
 //     removal stages an empty NAME.removed.tmp. Whatever lies in a save's place and is not a regular file is moved
 //     aside first; a save that refuses changes stops the commit here, and so does a staged file of a failed commit that
 //     cannot be removed (those that can go only once the folder is synced, so that no earlier removal of a .new file
@@ -12,20 +12,22 @@
 //     what was staged.
 //  2. The journal (see Journal), with each new text's length and checksum, written whole and renamed into place: from
 //     here the commit is decided.
-//  3. Each staged file is renamed from .tmp to .new, then each .new over its save (the previous generation first),
+//  3. Each staged file is renamed from .tmp to .new, then each previous generation's .new into place, then each save's,
 //     and each removal made.
 //  4. The journal is removed.
 // Every commit reaches the disk as it goes: the staged files and the journal before the journal is in place, the
 // folder after it (from there the commit is decided, whatever a power cut keeps of the names changed later), after the
 // renames to .new (so that a rename that keeps neither name, as FAT's can, loses a staged text only while nothing of
-// the saves has changed), after the renames into place (so that a cut never keeps the journal's removal without them)
+// the saves has changed), after the previous generations' renames into place (so that a cut loses at most one of a
+// save's two renames), after the saves' (so that a cut never keeps the journal's removal without them)
 // and after the journal's removal (so that no later commit can be taken for it). A cut therefore finds the saves at
 // the last commit that returned, or at the one under way, whole: nothing of a commit is ever left only in the
 // system's cache.
 //
 // At a start, a whole journal is finished by its renames once every text it names reads back whole, staged or already
 // in place (or, for a save whose rename into place was lost, in its previous generation where the commit gave that the
-// same text: it is placed again from there); when one does not (a power cut before it reached the disk) the commit is
+// same text: it is placed again from there, and such a previous generation whose own rename was lost is placed again
+// from the save's text); when one does not (a power cut before it reached the disk) the commit is
 // dropped whole, and when one is a file that cannot be read for a fault of the disk the start stops, the commit
 // neither finished nor dropped. A staged
 // file of no entry is a left-over of a failed commit and is dropped. A journal that is damaged, cut or missing, whose
@@ -76,7 +78,7 @@ public:
     // One save on its own, without a journal: staged as NAME.tmp and NAME.prev.tmp as above, then the previous
     // generation and the save renamed into place, each whole, and the folder synced; a kill between leaves the old
     // save with itself as its previous generation, and a start drops what is left staged. A removal takes the
-    // previous generation first.
+    // previous generation first, synced before the save goes.
     static Outcome applyAlone(SaveFolder& folder, const Change& change);
     // Gives a save that has no previous generation one: a file of its own (not a link, which damage of the save in
     // place would reach too) with the text that was read good. One that is there, whatever it is, is never replaced.

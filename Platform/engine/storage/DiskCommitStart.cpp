@@ -85,18 +85,37 @@ bool lostIntoPlace(const SaveFolder& folder, const Journal::Entry& entry) {
     return kept.text && Journal::checkOf(*kept.text) == *entry.check;
 }
 
-// Stages the text of a save whose rename into place was lost again from its previous generation: a copy of its own, so
-// that damage of one of them still falls back to the other, or on a full disk a second name of it, which needs no room
-// (where the folder has no hard links either, the save stays as the cut left it). The error number, or 0.
-int stageAgain(SaveFolder& folder, const std::string& save) {
+// Where a claim's previous generation lost its rename into place in a cut (its old text left there) while the save's
+// new text is found whole, staged or in place: where that text is, so that the generation is staged again from it.
+std::optional<std::string> previousLostFrom(const SaveFolder& folder, const Journal::Entry& entry) {
+    if (entry.removal || !entry.check || entry.previous != Journal::Previous::NewText) return std::nullopt;
+    const std::string previous = entry.name + std::string(kPrevious);
+    for (const std::string_view ending : {kDecided, kStaged}) {
+        if (folder.kind(previous + std::string(ending)) != SaveFolder::Kind::Absent) return std::nullopt;
+    }
+    const auto checks = [&](const std::string& name) {
+        const SaveFolder::Reading reading = folder.read(name);
+        return reading.text && Journal::checkOf(*reading.text) == *entry.check;
+    };
+    if (checks(previous)) return std::nullopt;
+    for (const std::string& name :
+         {entry.name + std::string(kDecided), entry.name + std::string(kStaged), entry.name}) {
+        if (checks(name)) return name;
+    }
+    return std::nullopt;
+}
+
+// Stages `to` as decided again from the text of `from`, which the journal checked: a copy of its own, so that damage of
+// one of them still falls back to the other, or on a full disk a second name of it, which needs no room (where the
+// folder has no hard links either, `to` stays as the cut left it). The error number, or 0.
+int stageAgain(SaveFolder& folder, const std::string& from, const std::string& to) {
     const auto full = [](int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; };
-    const std::string previous = save + std::string(kPrevious);
-    const std::string decided = save + std::string(kDecided);
-    log(folder.pathOf(save), ": its rename into place was lost; placed again from its previous generation");
-    if (const int error = folder.remove(save + std::string(kStaged))) return error;
-    const SaveFolder::Reading kept = folder.read(previous);
+    const std::string decided = to + std::string(kDecided);
+    log(folder.pathOf(to), ": its rename into place was lost; placed again from ", from);
+    if (const int error = folder.remove(to + std::string(kStaged))) return error;
+    const SaveFolder::Reading kept = folder.read(from);
     int error = kept.text ? folder.create(decided, *kept.text, true) : kept.error;
-    if (full(error)) error = folder.duplicate(previous, decided, true);
+    if (full(error)) error = folder.duplicate(from, decided, true);
     if (!full(error)) return error;
     folder.remove(decided);
     return 0;
@@ -327,7 +346,16 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
         for (const Journal::Entry& entry : journal->entries) {
             if (!lostIntoPlace(folder, entry)) continue;
             steps.next();
-            if (const int error = stageAgain(folder, entry.name)) return failure(error, entry.name, true);
+            if (const int error = stageAgain(folder, entry.name + std::string(kPrevious), entry.name))
+                return failure(error, entry.name, true);
+        }
+        // And a claim's previous generation whose rename was lost, from the save's text, so that both stay alike.
+        for (const Journal::Entry& entry : journal->entries) {
+            const std::optional<std::string> from = previousLostFrom(folder, entry);
+            if (!from) continue;
+            steps.next();
+            const std::string previous = entry.name + std::string(kPrevious);
+            if (const int error = stageAgain(folder, *from, previous)) return failure(error, previous, true);
         }
         for (const Journal::Entry& entry : journal->entries) {
             Change change{.name = entry.name, .bothGenerations = entry.bothGenerations};

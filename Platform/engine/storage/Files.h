@@ -60,7 +60,7 @@ public:
     // save that keeps failing does not keep unrelated ones off the disk. A save of a file that the failing commit
     // carries was made on top of it and lands only with it.
     // Each save keeps its previous generation as NAME.prev from its first write on: a hard link to the file it
-    // replaces, or a copy where the folder has no hard links.
+    // replaces, or, where the folder has no hard links, a copy of the new text (see DiskCommit).
     // A save read good that has none (one that an older build wrote once) gets one of the text read, with the next
     // commit; one that is there is never replaced.
 

@@ -108,9 +108,12 @@ bool noteCommit(const SaveWriter::Landing& landing) {
 }
 
 // Every commit reaches the disk before it is known to have landed; one that a claim asked to be synced keeps both
-// generations of its saves alike.
+// generations of its saves alike, and so does every later commit that carries it again after it failed.
 SaveWriter::Job jobOf(bool alike) {
     Folders& all = folders();
+    if (alike) {
+        for (Change& change : all.held) change.bothGenerations = true;
+    }
     return {.disk = all.disk.get(),
             .whole = onDisk(all.held),
             .fresh = onDisk(all.fresh),

@@ -57,6 +57,8 @@ public:
     int sync() const;
     // Every regular file of the folder, then the folder: what a run that was killed left in the system's cache.
     int syncEverything() const;
+    // Whether a second generation can be a hard link; learned by the probe, or by the first link that fails.
+    bool hasLinks() const { return m_linksWork; }
     // Whether both names are one file (hard links).
     bool sameFile(std::string_view first, std::string_view second) const;
     // Names of the folder that hold no save (the lock): no commit and no journal touches them.

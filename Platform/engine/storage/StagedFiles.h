@@ -36,7 +36,7 @@ private:
 // The staged files of one save, without their ending: its previous generation and itself, or its removal's mark.
 std::vector<std::string> stagedOf(const DiskCommit::Change& change);
 DiskCommit::Outcome failure(int error, std::string name, bool unfinished = false);
-// Each previous generation, then the save, then the removals, from .new on. A staged file that is gone has been
+// Every previous generation, synced, then every save and removal, from .new on. A staged file that is gone has been
 // renamed already, so that a commit can be finished again after a kill within this.
 DiskCommit::Outcome place(SaveFolder& folder, const std::vector<DiskCommit::Change>& changes, Steps& steps);
 

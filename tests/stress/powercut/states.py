@@ -561,6 +561,23 @@ def states_at(history, model, k, durable, durable_counts, pending, full_counts, 
                 if pending_data:
                     add(names, dict(durable_counts), how + "; data: none not synced", False)
 
+    # Both renames of one save kept by neither name in one cut: its previous generation's (NAME.prev.new onto
+    # NAME.prev) and its own (NAME.new onto NAME), beside all the others and beside those before.
+    if "by neither name" in beyond.partial(model):
+        targets = {pending[j].paths[1]: j for j in range(n) if halvable(pending[j])}
+        for save, j in targets.items():
+            i = targets.get(save + ".prev")
+            if i is None:
+                continue
+            for label, others in (("those before them", range(max(i, j))),
+                                  ("all the others", range(n))):
+                names = dict(durable)
+                for m in sorted({*others, i, j}):
+                    (by_neither if m in (i, j) else apply_name)(names, pending[m])
+                how = (f"names: {label} of the {n} not synced, {pending[i].describe()} and {pending[j].describe()} "
+                       "kept by neither name")
+                add(names, dict(full_counts), how + "; data: all", False)
+
     if beyond.random or beyond.whole:
         choices = Choices(history, model, durable, durable_counts, pending, full_counts, carried, pending_data,
                           beyond.partial(model))
