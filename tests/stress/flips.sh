@@ -3,7 +3,10 @@
 # UserDefaults.json flipped, a pay record or the score record removed, and start. After each start the VIP paid must
 # be what the order service booked, every paid order credited once and nothing else, and the coins those of an
 # undamaged start or of a start on the file's previous generation: a flip may cost a frame, never a purchase. The
-# short form flips every 16th bit.
+# short form flips every 16th bit. From the environment, flips_profiles names the players (settled, open) and
+# flips_files the files (IDFA_1.dat, UserDefaults.json) to damage, and flips_bytes=FROM-TO flips the bits of bytes FROM
+# to TO alone (counted from 0; the removals go with the slice that holds byte 0), so that the long form can be run in
+# slices.
 
 # flip_bit FILE OFFSET BIT: turns over one bit of the file, in place.
 flip_bit() {
@@ -25,13 +28,17 @@ flip_start() {
 
 test_flips() {
     local profile piece dir file name size stride offset bit failed=0 starts=0 same=0 older=0 shown=0
-    local ref_coins ref_paid old_coins old_paid coins paid booked line
+    local ref_coins ref_paid old_coins old_paid coins paid booked line from=0 to=-1
     stride=1
     ((short)) && stride=16
+    if [[ -n ${flips_bytes:-} ]]; then
+        [[ $flips_bytes =~ ^([0-9]+)-([0-9]+)$ ]] || { say "  FAILED: flips_bytes=$flips_bytes is not FROM-TO"; return 1; }
+        from=${BASH_REMATCH[1]} to=${BASH_REMATCH[2]}
+    fi
     command -v jq >/dev/null || { say "  FAILED: jq is missing"; return 1; }
     say "flips: one bit of IDFA_1.dat or UserDefaults.json turned over, a pay record or the score record removed, then a start"
     mkdir -p "$work/flips"
-    for profile in settled open; do
+    for profile in ${flips_profiles:-settled open}; do
         dir=$work/flips/$profile
         piece=$here/claims/purchase-ok.inc
         [[ $profile == open ]] && piece=$here/open-order.inc
@@ -43,7 +50,7 @@ test_flips() {
         damage_start "$dir" "$dir.reference" ||
             { say "  FAILED: the $profile player does not start: $(tail -n 1 "$dir.reference.log")"; failed=1; continue; }
         read -r ref_coins ref_paid < <(damage_purse "$dir.reference.log")
-        for file in IDFA_1.dat UserDefaults.json; do
+        for file in ${flips_files:-IDFA_1.dat UserDefaults.json}; do
             old_coins=$ref_coins old_paid=$ref_paid
             if [[ -f $dir/$file.prev ]] && damage_start "$dir" "$dir.$file.prev" "$file" "cp $file.prev $file"; then
                 [[ -f $dir.$file.prev.log ]] && read -r old_coins old_paid < <(damage_purse "$dir.$file.prev.log")
@@ -51,12 +58,14 @@ test_flips() {
             size=$(stat -c %s "$dir/$file")
             # Each case, at most $jobs at a time; the results are read once all are done.
             {
-                for ((offset = 0; offset < size; ++offset)); do
+                for ((offset = from; offset < size && (to < 0 || offset <= to); ++offset)); do
                     for ((bit = 0; bit < 8; ++bit)); do
                         (((offset * 8 + bit) % stride == 0)) && echo "$file-$offset-$bit|$file flip_bit $file $offset $bit"
                     done
                 done
-                if [[ $file == IDFA_1.dat ]]; then
+                if ((from > 0)); then
+                    :
+                elif [[ $file == IDFA_1.dat ]]; then
                     local records i
                     records=$(jq '.m_vecPayRecord | length' "$dir/$file")
                     for ((i = 0; i < records; ++i)); do
