@@ -2,7 +2,7 @@
 # A newcomer in a real window, with real clicks: closes the notice, starts, fires until a fish is caught, leaves for
 # the lobby, signs in for the day, enters a room from the carousel and plays there, and quits. The coins are still there at
 # the next start, the game never held more than 300 MB, its thread decoded no picture once it had started, and neither
-# a table's first frame nor the lobby's after a table was slow.
+# a table's first frame nor the lobby's after a table, nor any while it waited hidden, was slow.
 # Runs under Xvfb. Further arguments go to the game, such as --offline.
 # The rasteriser starts with a cache of its compiled code of its own, empty, as on a newcomer's first start: a cache
 # that earlier runs filled would hide the compiling that such a start does.
@@ -106,14 +106,17 @@ window=$(timeout 600 xdotool search --sync --onlyvisible --name Tidelorn | head 
 step "the window came"
 
 # The notice's button, then Start; at the table both are shots. However slow the machine, the coins move in the end.
-first=
+# What the loop saw move is what counts: read again, the coins may be back where they were (once at load 130 the run
+# failed so, 6 s in), and before the first save there are none to read.
+first= now=
 for _ in {1..150}; do
     click 663 503
     click 568 535
-    first=${first:-$(saved_coins)}
-    [[ $(saved_coins) == "$first" ]] || break
+    now=$(saved_coins)
+    first=${first:-$now}
+    [[ -z $now || $now == "$first" ]] || break
 done
-[[ $(saved_coins) != "$first" ]] || fail "no shot was fired"
+[[ -n $now && $now != "$first" ]] || fail "no shot was fired"
 step "at the table, a shot fired"
 
 # A room shows its activities five seconds of play after sitting down, and says so as it sits down; on a loaded
@@ -133,6 +136,7 @@ catch_a_fish() {
     for shot in {1..300}; do
         click $((300 + shot * 37 % 600)) $((200 + shot * 53 % 300))
         now=$(saved_coins)
+        [[ -n $now ]] || continue
         ((now <= before)) || return 0
         before=$now
     done
@@ -197,8 +201,8 @@ decoded=$(grep '^slow frame' "$folder/log" | grep -v ', 0 decodes' |
 # A table's first frame after its loading screen is play, and so is the lobby's first frame after a table: neither
 # takes the game's thread more than 16.7 ms of processor time, which a machine loaded to twice its cores still meets
 # (the wall's time is no measure there). The window's trace names each screen's first frame and each frame slower
-# than that. The lobby's frames after its first, while it waits hidden for its pictures, are printed when slow: they
-# still reach 17 ms at times.
+# than that. So are the lobby's frames after its first, while it waits hidden for its pictures and frees the table's:
+# they share what is left of the frame.
 late=$(awk '
     /^first frame [0-9]+ of (SingleGame|MatchGame|Match_NewGame|Plaza)_QX_Layer:/ { play[$3] = 1 }
     /^slow frame [0-9]+:/ { n = $3; sub(":", "", n); slow[n] = $0 }
@@ -209,7 +213,7 @@ waiting=$(awk '
     /^shown Plaza_QX_Layer [0-9]+ frames after its opening/ { for (n = lobby + 1; n <= lobby + $3; ++n) wait[n] = 1 }
     /^slow frame [0-9]+:/ { n = $3; sub(":", "", n); slow[n] = $0 }
     END { for (n in slow) if (n in wait) print slow[n] }' "$folder/log")
-[[ -z $waiting ]] || echo "slow frames while the lobby waited hidden: $waiting"
+[[ -z $waiting ]] || fail "slow frames while the lobby waited hidden: $waiting"
 
 kill -TERM $pid # The same as closing the window.
 wait $pid
