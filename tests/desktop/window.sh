@@ -201,8 +201,8 @@ decoded=$(grep '^slow frame' "$folder/log" | grep -v ', 0 decodes' |
 # A table's first frame after its loading screen is play, and so is the lobby's first frame after a table: neither
 # takes the game's thread more than 16.7 ms of processor time, which a machine loaded to twice its cores still meets
 # (the wall's time is no measure there). The window's trace names each screen's first frame and each frame slower
-# than that. So are the lobby's frames after its first, while it waits hidden for its pictures and frees the table's:
-# they share what is left of the frame.
+# than that. Nor do the lobby's frames after its first take more while it waits hidden for its pictures and frees the
+# table's: its loading and freeing share what is left of the frame.
 late=$(awk '
     /^first frame [0-9]+ of (SingleGame|MatchGame|Match_NewGame|Plaza)_QX_Layer:/ { play[$3] = 1 }
     /^slow frame [0-9]+:/ { n = $3; sub(":", "", n); slow[n] = $0 }
