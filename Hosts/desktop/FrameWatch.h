@@ -4,8 +4,8 @@
 // `perf record -k CLOCK_MONOTONIC` shares), the files decoded and the screens and dialogs on top of the scene. So is
 // the first frame of each screen, however long it took, with the screen's name. A slow frame's line also parts its
 // processor time: the events, the frame's work (and in it the pictures' storage made, filled and given back), and
-// the drawing with its presenting. A touch's end is a line too, with the
-// frame it came in, so that a dialog's wait from its tap to showing can be counted.
+// the drawing with its presenting. A touch's end is a line too, with the frame it came in, so that a dialog's wait
+// from its tap to showing can be counted.
 #pragma once
 
 #include <chrono>

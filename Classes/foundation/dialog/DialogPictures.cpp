@@ -47,7 +47,6 @@ constexpr double kMsAFrameForAScreen = 9;
 // took the game's thread some 17 ms more, and 64 MB of the lobby's 9 ms beside the level map's building.
 constexpr size_t kBytesFreedAFrameForAScreen = 64 << 20;
 
-
 enum class Stage {
     Opened,   // Hidden until the end of the frame, when its creator has filled it.
     Waiting,  // Hidden and paused until its pictures are loaded.
