@@ -35,9 +35,11 @@ void DesktopWindow::run() {
     for (auto last = steady_clock::now(); !director.hasEnded();) {
         m_watch.begin();
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        m_watch.handled();
         const auto now = steady_clock::now();
         director.tick(std::min(Seconds(now - std::exchange(last, now)).count(), kLongestFrame));
         followTextFocus();
+        m_watch.worked();
         if (director.isAnimating() && !director.hasEnded()) {
             director.draw(&m_overlay);
             Display::present();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ThreadTime.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UploadCost.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -37,12 +38,28 @@ void FrameWatch::begin() {
     m_startCpuMs = threadMillis();
     m_startDecodes = Texture::filesDecodedByCaller();
     m_startedAt = std::chrono::steady_clock::now();
+    m_handledCpuMs = m_workedCpuMs = m_startCpuMs;
+}
+
+void FrameWatch::handled() {
+    if (!m_wanted) return;
+    m_handledCpuMs = threadMillis();
+    m_startUploadMs = UploadCost::msSpent();
+    m_startFreeingMs = Texture::msFreeing();
+}
+
+void FrameWatch::worked() {
+    if (!m_wanted) return;
+    m_workedCpuMs = threadMillis();
+    m_uploadMs = UploadCost::msSpent() - m_startUploadMs;
+    m_freeingMs = Texture::msFreeing() - m_startFreeingMs;
 }
 
 void FrameWatch::end() {
     if (!m_wanted) return;
     ++m_frame;
-    const double cpuMs = threadMillis() - m_startCpuMs;
+    const double endCpuMs = threadMillis();
+    const double cpuMs = endCpuMs - m_startCpuMs;
     const size_t decodes = Texture::filesDecodedByCaller() - m_startDecodes;
     const Scene* scene = runningScene();
     const bool firstOfScreen = std::exchange(m_scene, scene) != scene && scene && !scene->children().empty();
@@ -55,8 +72,14 @@ void FrameWatch::end() {
                   wallMs, beganAt);
     if (firstOfScreen) log("first frame ", m_frame, " of ", scene->children().front()->className(), ": ", times);
     if (cpuMs <= kSlowFrameMs && decodes == 0) return;
+    char parts[160];
+    std::snprintf(parts, sizeof parts,
+                  "events %.1f ms, work %.1f ms (pictures made and filled %.1f, given back %.1f), drawing %.1f ms",
+                  m_handledCpuMs - m_startCpuMs, m_workedCpuMs - m_handledCpuMs, m_uploadMs, m_freeingMs,
+                  endCpuMs - m_workedCpuMs);
     log("slow frame ", m_frame, ": ", times, ", ", decodes, " decodes",
-        decodes ? " (the last " + Texture::lastFileDecodedByCaller() + ")" : std::string(), ", on top", onTop());
+        decodes ? " (the last " + Texture::lastFileDecodedByCaller() + ")" : std::string(), ", on top", onTop(), "; ",
+        parts);
 }
 
 void FrameWatch::touchEnded(Point at) const {

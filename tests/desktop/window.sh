@@ -2,20 +2,57 @@
 # A newcomer in a real window, with real clicks: closes the notice, starts, fires until a fish is caught, leaves for
 # the lobby, signs in for the day, enters a room from the carousel and plays there, and quits. The coins are still there at
 # the next start, the game never held more than 300 MB, its thread decoded no picture once it had started, and neither
-# a table's first frame nor the lobby's after a table was slow.
+# a table's first frame nor the lobby's after a table, nor any while it waited hidden, was slow.
 # Runs under Xvfb. Further arguments go to the game, such as --offline.
 # The rasteriser starts with a cache of its compiled code of its own, empty, as on a newcomer's first start: a cache
 # that earlier runs filled would hide the compiling that such a start does.
-set -eu
+# Whatever ends it, the run says how far it came: each step is a line as it is reached, and a run that fails, is
+# stopped (TERM, INT, HUP) or reaches its own deadline (TIDELORN_WINDOW_SECONDS, set a little short of the test's so
+# that it comes first) prints the command that failed, whether the game still runs, and the game's log. Only a KILL
+# cannot be answered: the game's log stays where the first line says.
+set -eEu
 game=$1 driver=$2
 shift 2
 folder=$(mktemp -d)
 export XDG_CACHE_HOME=$folder/cache MESA_SHADER_CACHE_DIR=$folder/cache
+echo "the game's log: $folder/log"
 TIDELORN_TRACE=1 "$game" --data-dir "$folder/data" "$@" >"$folder/log" 2>&1 &
 pid=$!
-trap 'kill -KILL $pid 2>/dev/null || true; rm -rf "$folder"' EXIT
-
-window=$(timeout 60 xdotool search --sync --onlyvisible --name Tidelorn | head -n 1)
+started=$SECONDS
+step() {
+    echo "at $((SECONDS - started)) s: $1"
+}
+failed=
+trap 'failed="line $LINENO: $BASH_COMMAND"' ERR
+finish() {
+    local status=$?
+    if ((status != 0)); then
+        echo "ended with status $status${failed:+ at $failed}, $((SECONDS - started)) s in"
+        if kill -0 $pid 2>/dev/null; then
+            echo "the game still ran"
+        else
+            wait $pid 2>/dev/null && echo "the game had ended" || echo "the game had ended with status $?"
+        fi
+        echo "--- the game's log"
+        cat "$folder/log" 2>/dev/null || true
+    fi
+    kill -KILL $pid 2>/dev/null || true
+    [[ -n ${watchdog:-} ]] && kill $watchdog 2>/dev/null
+    rm -rf "$folder"
+}
+trap finish EXIT
+trap 'failed="a TERM"; exit 143' TERM
+trap 'failed="an INT"; exit 130' INT
+trap 'failed="a HUP"; exit 129' HUP
+# Its sleep holds no output open, so that nothing waits for it once the run has ended.
+if [[ -n ${TIDELORN_WINDOW_SECONDS:-} ]]; then
+    (
+        sleep "$TIDELORN_WINDOW_SECONDS" </dev/null >/dev/null 2>&1
+        echo "$TIDELORN_WINDOW_SECONDS s went by"
+        kill -TERM $$
+    ) &
+    watchdog=$!
+fi
 click() {
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.15 mouseup 1 sleep 0.3
 }
@@ -30,17 +67,20 @@ saved_props() {
 }
 fail() {
     echo "$1"
-    cat "$folder/log"
     exit 1
 }
 # Whether the game has written that line (a screen, a dialog, a dialog gone) as often as that.
 shown() {
     (($(grep -c "$1" "$folder/log") >= $2))
 }
+running() {
+    kill -0 $pid 2>/dev/null || fail "the game ended by itself"
+}
 # Waits for it as long as a loaded machine may take.
 expect_shown() {
     for _ in {1..1200}; do
         shown "$1" "$2" && return 0
+        running
         sleep 0.1
     done
     fail "$1 did not come"
@@ -50,6 +90,7 @@ expect_shown() {
 click_until() {
     local tries
     for _ in {1..200}; do
+        running
         click "$1" "$2"
         for ((tries = $(awk "BEGIN { print int(${5:-0.2} * 10) }"); tries > 0; --tries)); do
             shown "$3" "$4" && return 0
@@ -60,15 +101,23 @@ click_until() {
     fail "$3 did not come"
 }
 
+window=$(timeout 600 xdotool search --sync --onlyvisible --name Tidelorn | head -n 1)
+[[ -n $window ]] || fail "no window came"
+step "the window came"
+
 # The notice's button, then Start; at the table both are shots. However slow the machine, the coins move in the end.
-first=
+# What the loop saw move is what counts: read again, the coins may be back where they were (once at load 130 the run
+# failed so, 6 s in), and before the first save there are none to read.
+first= now=
 for _ in {1..150}; do
     click 663 503
     click 568 535
-    first=${first:-$(saved_coins)}
-    [[ $(saved_coins) == "$first" ]] || break
+    now=$(saved_coins)
+    first=${first:-$now}
+    [[ -z $now || $now == "$first" ]] || break
 done
-[[ $(saved_coins) != "$first" ]] || fail "no shot was fired"
+[[ -n $now && $now != "$first" ]] || fail "no shot was fired"
+step "at the table, a shot fired"
 
 # A room shows its activities five seconds of play after sitting down, and says so as it sits down; on a loaded
 # machine those seconds take far longer. They are waited for and closed before anything else at the table is pressed,
@@ -87,6 +136,7 @@ catch_a_fish() {
     for shot in {1..300}; do
         click $((300 + shot * 37 % 600)) $((200 + shot * 53 % 300))
         now=$(saved_coins)
+        [[ -n $now ]] || continue
         ((now <= before)) || return 0
         before=$now
     done
@@ -94,6 +144,7 @@ catch_a_fish() {
 }
 close_activities 1
 catch_a_fish
+step "a fish caught"
 
 # The leave button, and the leave dialog's own, which waits hidden for its pictures and pops in: pressed until the
 # dialog goes with the table.
@@ -101,6 +152,7 @@ click 36 165
 expect_shown "dialog ExitGame_QX_Layer" 1
 click_until 418 497 "dialog gone ExitGame_QX_Layer" 1
 expect_shown "screen Plaza_QX_Layer" 1
+step "in the lobby"
 sleep 2
 
 # With the server's time the lobby opens today's sign-in: sign, take the prize as it is, and close the free coins.
@@ -116,6 +168,7 @@ if [[ " $* " != *" --offline "* ]]; then
         sleep 0.1
     done
     paid || fail "signing in paid nothing"
+    step "signed in"
     click 1048 88
     sleep 1
 fi
@@ -129,8 +182,10 @@ for _ in {1..10}; do
     shown "screen SingleGame_QX_Layer" 2 && break
 done
 expect_shown "screen SingleGame_QX_Layer" 2
+step "at the second table"
 close_activities 2
 catch_a_fish
+step "a fish caught there"
 
 # The most memory that the game held, both tables' loading included, in MB as the benchmarks count them: at most 300.
 peak=$(awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$pid/status")
@@ -146,8 +201,8 @@ decoded=$(grep '^slow frame' "$folder/log" | grep -v ', 0 decodes' |
 # A table's first frame after its loading screen is play, and so is the lobby's first frame after a table: neither
 # takes the game's thread more than 16.7 ms of processor time, which a machine loaded to twice its cores still meets
 # (the wall's time is no measure there). The window's trace names each screen's first frame and each frame slower
-# than that. The lobby's frames after its first, while it waits hidden for its pictures, are printed when slow: they
-# still reach 17 ms at times.
+# than that. Nor do the lobby's frames after its first take more while it waits hidden for its pictures and frees the
+# table's: its loading and freeing share what is left of the frame.
 late=$(awk '
     /^first frame [0-9]+ of (SingleGame|MatchGame|Match_NewGame|Plaza)_QX_Layer:/ { play[$3] = 1 }
     /^slow frame [0-9]+:/ { n = $3; sub(":", "", n); slow[n] = $0 }
@@ -158,9 +213,10 @@ waiting=$(awk '
     /^shown Plaza_QX_Layer [0-9]+ frames after its opening/ { for (n = lobby + 1; n <= lobby + $3; ++n) wait[n] = 1 }
     /^slow frame [0-9]+:/ { n = $3; sub(":", "", n); slow[n] = $0 }
     END { for (n in slow) if (n in wait) print slow[n] }' "$folder/log")
-[[ -z $waiting ]] || echo "slow frames while the lobby waited hidden: $waiting"
+[[ -z $waiting ]] || fail "slow frames while the lobby waited hidden: $waiting"
 
 kill -TERM $pid # The same as closing the window.
 wait $pid
+step "the game closed"
 printf 'until LoginBase_QX_Layer\nexpect coins %s\n' "$(saved_coins)" >"$folder/again.txt"
 "$driver" --data-dir "$folder/data" --clock "$(date '+%F %T')" "$@" "$folder/again.txt"

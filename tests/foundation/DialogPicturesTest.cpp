@@ -1,6 +1,7 @@
 // Wherever a window is, a dialog waits hidden for the pictures it draws, decoded on the worker, and shows once they
 // are loaded and its letters made; meanwhile it opens only once, and closing it or leaving its screen ends the wait.
 #include "StageTest.h"
+#include "engine/core/ThreadTime.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Glyphs.h"
 #include "engine/render/PictureCache.h"
@@ -418,6 +419,41 @@ TEST_F(DialogPicturesTest, AScreenWaitsForItsPicturesAndADialogItOpensShowsWithI
     EXPECT_TRUE(texture("later.png").isLoaded() && texture("shown.png").isLoaded());
     EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore)
         << "the game's thread decoded a picture itself: " << Texture::lastFileDecodedByCaller();
+}
+
+// Takes so much of the game's thread's processor time in each frame's work, as a busy frame does.
+struct Busy : Node {
+    explicit Busy(double ms) : ms(ms) { schedule(&Busy::work); }
+    void work(float) {
+        for (const double start = threadMillis(); threadMillis() - start < ms;) {
+        }
+    }
+    double ms;
+};
+
+// A frame whose work has taken all of it still lets a waiting screen's pictures go up, a piece a frame, but only
+// once: the dialog that waits with the screen takes nothing more of that frame, nor does the screen take more than
+// its piece; the dialog's go up once the screen's are in. (Each took a piece of its own, and the screen 9 ms whatever
+// the frame had taken: with the table's pictures freed beside them, the lobby's frames while it waited reached 17 ms.)
+TEST_F(DialogPicturesTest, AScreenAndItsDialogTakeOnlyTheLeastShareOfABusyFrameBetweenThem) {
+    unloadAll();
+    Pictures::unload("later.png");
+    DialogPictures::setActive(false);
+    UploadCost::reset(4, 4, false);  // 2 ms a picture, more than the least share.
+    Layer* screen = runningScene()->addAt(Layer::create(), {});
+    screen->addAt(Sprite::create("later.png"), {568, 320});
+    screen->addAt(Sprite::create("page.png"), {568, 320});
+    DialogPictures::screenOpened(screen);
+    const Ref<Modal> dialog = openDialog<Modal>();
+    frame();
+    runningScene()->addChild(make<Busy>(16));
+    frame();
+    const auto begun = [](std::string_view name) { return texture(name).isLoaded() || texture(name).isArriving(); };
+    EXPECT_EQ(begun("later.png") + begun("page.png"), 1)
+        << "the screen's pictures that went up in a frame with nothing left of it";
+    EXPECT_FALSE(begun("shown.png")) << "the dialog took a share of a frame that its screen had had";
+    for (int frames = 0; frames < 20 && !(screen->isShowing() && dialog->isShowing()); ++frames) frame();
+    EXPECT_TRUE(screen->isShowing() && dialog->isShowing()) << "they never showed beside a busy frame";
 }
 
 // A dialog's pictures, made in the frame of its tap, go up in the frame after it, within the frame's share, and it

@@ -23,6 +23,7 @@
 #include "lobby/plaza/Plaza_QX_Layer.h"
 #include "lobby/scene/GameScene.h"
 #include "model/common/Draw.h"
+#include "model/rank/HOF_QX_Helper.h"
 #include "server/core/Fishes_QX_ManageServer.h"
 #include "server/sim/FishConfInfo.h"
 #include "server/sim/FishToll_QX_Gate.h"
@@ -185,6 +186,7 @@ void GameLoad_QX_Layer::enterTable() {
     // sheets of the masks that the table draws from its first frame on.
     UIGame_QX_Layer::lookUpAhead();
     Plaza_QX_Layer::lookUpAhead();
+    HOF_QX_Helper::readNamesAhead();
     Renderer::instance().makeSheetsAhead(kTableMaskDepth);
 
     // The table keeps what it can show loaded while it stands.

@@ -30,14 +30,17 @@ namespace {
 // while the worker decodes them, and in the next they are filled and the rest made. Each frame they take what is
 // left of kFrameMs after the frame's own work and the last frame's drawing, so that the frame stays under 16.7 ms
 // with some to spare for what it takes more than the last one; and at least kLeastMs, so that they go up even beside
-// a table that takes all of it. A quiet table leaves them most of a frame, and every page of the activities shows two
-// frames after its tap; a busy table at 1,000 fish (9 to 12 ms a frame itself) leaves them a few milliseconds, and a
-// large dialog there shows a frame or two later, not in longer frames. A texture's storage is made whole, so the
-// first picture begun in a frame may take longer than the share.
+// a table that takes all of it. That least share is the frame's, not each dialog's: the first that loads or frees in
+// a frame has it, and those after it only what is left (a screen waiting with the free coins' dialog over it, the
+// table's pictures freed beside them, each took its own least share, and the lobby's frames reached 17 ms). A quiet
+// table leaves them most of a frame, and every page of the activities shows two frames after its tap; a busy table
+// at 1,000 fish (9 to 12 ms a frame itself) leaves them a few milliseconds, and a large dialog there shows a frame or
+// two later, not in longer frames. A texture's storage is made whole, so the first picture begun in a frame may take
+// longer than the least share; one begun after it only within what is left.
 constexpr double kFrameMs = 14;
 constexpr double kLeastMs = 1.5;
 // A screen that waits shows nothing else meanwhile, so its pictures may take most of a frame beside a dialog's that
-// waits with it; the frame that made it has done enough.
+// waits with it, though no more than is left of it; the frame that made it has done enough.
 constexpr double kMsAFrameForAScreen = 9;
 // Meanwhile what the screens before drew goes, from its first frame on and so much of it a frame, in what is left of
 // kFrameMs (at least kLeastMs), and on after it shows until all of it has gone; in the frame that made the screen
@@ -50,11 +53,6 @@ constexpr size_t kBytesFreedAFrameForAScreen = 64 << 20;
 // lobby's 28 MB of them took the process past 300 MB. Were a picture loaded undrawn by a hold and let go, it would
 // count as the screens before's until the budget came to it, so it asks anyway after so many frames.
 constexpr int kMostFramesBeforeAsking = 30;
-
-// What a waiting dialog's pictures may take of this frame.
-double shareOfFrame() {
-    return std::max(kLeastMs, FrameTime::msLeft(kFrameMs));
-}
 
 // What a dialog keeps of a page that it showed before, within PictureBudget.
 struct KeptPage {
@@ -96,11 +94,25 @@ struct State {
     bool stepAsked = false;
     int screensWaiting = 0;  // Opened or waiting.
     uint64_t pagesGone = 0;
+    bool sharedThisFrame = false;
 };
 
 State& state() {
     static auto* instance = new State;
     return *instance;
+}
+
+// What a waiting dialog's or screen's pictures may take of this frame, and whether it is the first share of the
+// frame, whose first picture may take longer.
+struct Share {
+    double ms;
+    bool first;
+};
+
+Share shareOfFrame() {
+    const double left = FrameTime::msLeft(kFrameMs);
+    if (std::exchange(state().sharedThisFrame, true)) return {left, false};
+    return {std::max(kLeastMs, left), true};
 }
 
 Node* shadowOf(Node* dialog) {
@@ -281,7 +293,7 @@ bool advance(Entry& entry) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 entry.waitedFor.insert(entry.waitedFor.end(), entry.notAsked.begin(), entry.notAsked.end());
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
-                if (!entry.screen) entry.pictures.makeAhead(shareOfFrame());
+                if (!entry.screen) entry.pictures.makeAhead(shareOfFrame().ms);
                 hold(entry, dialog);
             } else if (!entry.screen && asksForLetters(dialog)) {
                 // Its pictures are loaded, but shown now it would make every new letter of its labels in its first
@@ -304,8 +316,9 @@ bool advance(Entry& entry) {
                 entry.pictures.join(PictureHold(std::exchange(entry.notAsked, {})));
                 entry.pictures.hasten();
             }
-            if (placeLettersMadeAhead();
-                !entry.pictures.loadDecoded(entry.screen ? kMsAFrameForAScreen : shareOfFrame()) &&
+            if (const Share share = (placeLettersMadeAhead(), shareOfFrame());
+                !entry.pictures.loadDecoded(entry.screen ? std::min(kMsAFrameForAScreen, share.ms) : share.ms,
+                                            share.first) &&
                 !lettersArriving() && entry.notAsked.empty()) {
                 // A dialog waits on for the screen that it stands on, and shows with it.
                 if (entry.screen || !aScreenWaits()) release(entry, dialog, true);
@@ -315,8 +328,9 @@ bool advance(Entry& entry) {
     }
     // Once it holds what it draws.
     if (freesScreensBefore) {
-        entry.screensBeforeLeft =
-            Pictures::unloadSomeOfScreensBefore(kBytesFreedAFrameForAScreen, madeThisFrame ? kLeastMs : shareOfFrame());
+        const Share share = madeThisFrame ? Share{kLeastMs, true} : shareOfFrame();
+        if (share.first || share.ms > 0)
+            entry.screensBeforeLeft = Pictures::unloadSomeOfScreensBefore(kBytesFreedAFrameForAScreen, share.ms);
     }
     return true;
 }
@@ -325,6 +339,7 @@ void askForStep();
 
 void step() {
     state().stepAsked = false;
+    state().sharedThisFrame = false;
     // A dialog that a step opens joins the list meanwhile, and is taken up at the next frame's end.
     std::vector<Entry> entries = std::move(state().entries);
     state().entries.clear();

@@ -1,5 +1,8 @@
 #include "model/rank/HOF_QX_Helper.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/storage/Files.h"
 #include "foundation/text/GbkToUtf8.h"
 #include "foundation/text/TextUtils.h"
@@ -69,6 +72,9 @@ int estimatePlace(const Band& band, int score) {
     return winsPrize(place) ? place : 0;
 }
 
+HOF_QX_Helper* g_made = nullptr;
+std::optional<std::vector<sHOF_AI_NameInfo>> g_namesAhead;
+
 std::string playerName() {
     return GbkToUtf8::ConvertGBKToUtf8(UserInfo_QX_Helper::share()->GetNickName());
 }
@@ -88,13 +94,17 @@ void sHOF_AI_NameInfo::describe(SaveFields& f) {
 }
 
 HOF_QX_Helper* HOF_QX_Helper::share() {
-    static auto* instance = new HOF_QX_Helper;
+    static auto* instance = g_made = new HOF_QX_Helper;
     return instance;
+}
+
+void HOF_QX_Helper::readNamesAhead() {
+    if (!g_made && !g_namesAhead) g_namesAhead = readNames();
 }
 
 HOF_QX_Helper::HOF_QX_Helper() : SavedModel("HOFInfo.dat") {
     keepChecked();
-    loadNameInfo();
+    m_vNameInfo = g_namesAhead ? *std::exchange(g_namesAhead, std::nullopt) : readNames();
     load();
     IsUpdateInfo();
 }
@@ -109,10 +119,12 @@ void HOF_QX_Helper::describe(SaveFields& f) {
     f("lYesterdayRankTime", m_lYesterdayRankTime, kStoredTimeRange);
 }
 
-void HOF_QX_Helper::loadNameInfo() {
+std::vector<sHOF_AI_NameInfo> HOF_QX_Helper::readNames() {
+    std::vector<sHOF_AI_NameInfo> names;
     const std::string file = engine::Files::read("HOFNameInfo.json").value_or("");
-    readFields(withoutByteOrderMark(file), [this](SaveFields& f) { f("info", m_vNameInfo); });
-    m_vNameInfo.resize(kNamePoolSize);
+    readFields(withoutByteOrderMark(file), [&](SaveFields& f) { f("info", names); });
+    names.resize(kNamePoolSize);
+    return names;
 }
 
 void HOF_QX_Helper::InitializeNameInfo() {

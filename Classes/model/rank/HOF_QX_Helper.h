@@ -44,6 +44,10 @@ public:
 
     static HOF_QX_Helper* share();
     HOF_QX_Helper();
+    // Reads and parses the pool of rivals' names now, unless the model is made already, so that the one who makes it
+    // later (a table's first frame seats the simulated players) does not. Draws nothing: the model's draws stay where
+    // its making puts them.
+    static void readNamesAhead();
 
     // Brings the boards up to the hour; false when they already were.
     bool IsUpdateInfo();
@@ -78,7 +82,7 @@ private:
     using PerBoard = std::array<T, kBoardCount>;
 
     void describe(SaveFields& f) override;
-    void loadNameInfo();
+    static std::vector<sHOF_AI_NameInfo> readNames();
     void InitializeNameInfo();
     void closeDay(int64_t now);
     void resetPlayer();

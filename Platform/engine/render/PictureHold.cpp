@@ -75,12 +75,12 @@ bool PictureHold::loadNextDecoded() {
     return loadPiece(kMsAFrame, false, waiting) > 0 || waiting;
 }
 
-bool PictureHold::loadDecoded(double ms) {
+bool PictureHold::loadDecoded(double ms, bool firstMayRunOver) {
     if (!m_warmed) warmAll();
     if (!m_warmed) return !m_textures.empty();
     bool waiting = false;
     for (double left = ms; left > 0;) {
-        const double counted = loadPiece(left, left < ms, waiting);
+        const double counted = loadPiece(left, !firstMayRunOver || left < ms, waiting);
         // Nothing more to load now: the rest is still being decoded or more than is left, or all are in, which
         // the next call tells when this one has loaded some.
         if (counted <= 0) return waiting || left < ms;

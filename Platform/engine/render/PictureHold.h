@@ -30,9 +30,9 @@ public:
     bool loadNextDecoded();
     // The same for as many pieces as about so many milliseconds of the game's thread take (as UploadCost expects
     // them), for a screen that waits for them: a picture is begun only while the time left would make and fill it,
-    // but for the first.
+    // but for the first unless `firstMayRunOver` is false (something else had the frame's first share).
     // True when it loaded some, so that the frame after, with nothing left to load, is the first to show them.
-    bool loadDecoded(double ms);
+    bool loadDecoded(double ms, bool firstMayRunOver = true);
     // Makes the storage of those not loaded, in order, while the milliseconds expected for it stay within so many,
     // before the worker has decoded them: what a frame can do for a screen that waits for them, before it can fill
     // any.

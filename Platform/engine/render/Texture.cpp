@@ -28,6 +28,7 @@ uint64_t g_screenFrame = 0;  // The first of the screen now shown.
 size_t g_loadedBytes = 0;
 size_t g_decodedByCaller = 0;
 std::string g_lastDecodedByCaller;
+double g_freeingMs = 0;
 
 // Clear rows that a clear texture's storage is filled from a band at a time, so that making one allocates and frees no
 // page of clear pixels each time: a fresh mapping of megabytes costs its faults, and giving it back stops every core
@@ -282,8 +283,10 @@ void Texture::unload() {
     if (m_arrivingHandle) SDL_DestroyTexture(std::exchange(m_arrivingHandle, nullptr));
     m_arriving.reset();
     if (!m_handle) return;
+    const double start = threadMillis();
     SDL_DestroyTexture(std::exchange(m_handle, nullptr));
     g_loadedBytes -= bytes();
+    g_freeingMs += threadMillis() - start;
 }
 
 void Texture::unloadAllFiles() {
@@ -342,6 +345,10 @@ size_t Texture::filesDecodedByCaller() {
 
 const std::string& Texture::lastFileDecodedByCaller() {
     return g_lastDecodedByCaller;
+}
+
+double Texture::msFreeing() {
+    return g_freeingMs;
 }
 
 void Texture::screenChanged() {

@@ -37,6 +37,8 @@ public:
     static size_t filesDecodedByCaller();
     // The path of the last of them, for a report.
     static const std::string& lastFileDecodedByCaller();
+    // The game's thread's processor time spent giving back textures' storage so far, for a report.
+    static double msFreeing();
     // Those of files whose pixels are loaded, for a report.
     static std::vector<const Texture*> loadedFiles();
 

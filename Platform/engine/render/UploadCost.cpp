@@ -35,6 +35,7 @@ struct Rate {
 Rate g_making = Rate::of(kMakingMsPerMb);
 Rate g_filling = Rate::of(kFillingMsPerMb);
 bool g_learns = true;
+double g_spentMs = 0;  // Measured makings and fillings, in all.
 
 }  // namespace
 
@@ -53,11 +54,17 @@ size_t UploadCost::bytesFilledWithin(double ms) {
 }
 
 void UploadCost::made(size_t bytes, double ms) {
+    g_spentMs += ms;
     if (g_learns) g_making.add(bytes, ms);
 }
 
 void UploadCost::filled(size_t bytes, double ms) {
+    g_spentMs += ms;
     if (g_learns) g_filling.add(bytes, ms);
+}
+
+double UploadCost::msSpent() {
+    return g_spentMs;
 }
 
 void UploadCost::reset(double makingMsPerMb, double fillingMsPerMb, bool learns) {

@@ -18,6 +18,8 @@ public:
     // What one making or one filling took, measured.
     static void made(size_t bytes, double ms);
     static void filled(size_t bytes, double ms);
+    // All that makings and fillings have taken so far, for a report of a frame's parts.
+    static double msSpent();
 
     // Forgets what was measured, and starts again from these milliseconds a megabyte (2^20 bytes); without `learns`
     // they stay as given whatever is measured until the next reset, so that a test does not hang on the machine's
