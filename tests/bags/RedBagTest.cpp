@@ -126,6 +126,23 @@ TEST_F(RedBagTest, ARedBagIsPaidAsTheBagsCome) {
     }
 }
 
+// At a table the bags come only once the draw has landed, and with it the catch that won them: a game that dies while
+// the draw's commit is on its way loses the fish caught just before with its frame, but never bags that showed. The
+// draw lands on the writer's thread and is told at the end of the next frame, which waits for the disk if need be: the
+// bags show neither in the frame that asks for it nor in that next one, and come in the frame after.
+TEST_F(RedBagTest, TheBagsComeOnlyOnceTheDrawHasLanded) {
+    Server::share()->setMode(Server::Mode::Table);
+    for (const int room : {3, Lottery::kFirstRoom}) {
+        SCOPED_TRACE(room);
+        SkillPropHelper::share()->SetProp(Prop_SeaLottery, Lottery::share()->getActivitySeaLotteryInfo(0).price);
+        openDialog<TimeBag_QX_Reward>(room);
+        play("expect hidden RedBag1\nwait 0.017\nexpect hidden RedBag1\nwithin 1 shown RedBag1");
+        play("wait 10\nexpect closed TimeBag_QX_Reward");
+        EXPECT_EQ(shownPrizes().size(), 1u);
+        play("wait 6\nexpect closed GetSeaPrize_QX_Layer");
+    }
+}
+
 // What the player holds of each of the grade's prizes, by result.
 std::vector<int64_t> holdings(const ActivitySeaLotteryInfo& table) {
     std::vector<int64_t> held;

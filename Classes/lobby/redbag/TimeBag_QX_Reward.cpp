@@ -18,7 +18,8 @@ namespace {
 constexpr float kPickSeconds = 5;
 constexpr float kFlightSeconds = 0.2f;
 constexpr float kOpeningSeconds = 1.5f;
-// A draw is told a frame after its commit lands; one that cannot land is never told, and the opened bag gives up.
+// A draw is told a frame after its commit lands; one that cannot land is never told, and the bags that wait for it, or
+// the opened bag, give up.
 constexpr float kReplySeconds = 5;
 
 // The face-up pictures by slot: rooms 2, 3, 4, 5, the sea lottery, and any other room.
@@ -85,10 +86,21 @@ void TimeBag_QX_Reward::onEnter() {
             BagMove(index);
         });
     }
+    // The bags wait hidden for the draw: at a table its commit lands on the writer's thread, and the catch that won
+    // them with it, so that a game that dies meanwhile loses that frame's catch whole, not bags that the player saw.
+    root()->setVisible(false);
+    draw();
+    if (!m_bAsked || m_redBag || m_drawn) return comeOut();
+    scheduleOnce(&TimeBag_QX_Reward::GiveUpWaiting, kReplySeconds);
+}
+
+void TimeBag_QX_Reward::comeOut() {
+    if (std::exchange(m_bCome, true)) return;
+    unschedule(&TimeBag_QX_Reward::GiveUpWaiting);
+    root()->setVisible(true);
     QX_display(true);
     ToStep1();
     root()->addAt(Skeleton::create("hb3", "Animation1"), kMiddle);
-    draw();
 }
 
 void TimeBag_QX_Reward::onExit() {
@@ -160,7 +172,7 @@ void TimeBag_QX_Reward::OpenBagFinish() {
     showDraw();
 }
 
-// The draw's commit could not land: the player has been told so, and the bag has nothing to show.
+// The draw's commit could not land: the player has been told so, and the bags have nothing to show.
 void TimeBag_QX_Reward::GiveUpWaiting() {
     if (!isClosing()) destroy();
 }
@@ -199,6 +211,7 @@ bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
         const auto* reply = data.as<RedBagReply>();
         if (!reply) return false;
         m_redBag = redBagPrize(*reply);
+        comeOut();
         showDraw();
         return true;
     }
@@ -206,6 +219,7 @@ bool TimeBag_QX_Reward::QX_onLobbyDataEvent(LobbyReply sub, Payload data) {
         const auto* result = data.as<IndexRecord>();
         if (!result) return false;
         m_drawn = result->index;
+        comeOut();
         showDraw();
         return true;
     }

@@ -34,6 +34,8 @@ public:
     static SeaPrizeInfo redBagPrize(const RedBagReply& bag);
 
 private:
+    // Shows the bags, face up, once the draw has landed (or where there is none to wait for).
+    void comeOut();
     void ToStep1();
     void ToStep2();
     void ClickCardTime();
@@ -50,6 +52,7 @@ private:
     int m_iRoom;
     bool m_bPicked = false;
     bool m_bAsked = false;
+    bool m_bCome = false;  // The bags have shown.
     bool m_bOpened = false;
     bool m_bLeft = false;        // Left the screen before the bag opened.
     std::optional<int> m_drawn;  // The sea lottery's result, once its commit has landed.

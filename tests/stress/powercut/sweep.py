@@ -131,7 +131,7 @@ SCENARIOS = {
     # The lobby's claims that land on the writer's thread before they show, each with its coins or props.
     **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc"))
        for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch", "medal-task",
-                    "festival")},
+                    "festival", "bless-bag", "crazy-wheel")},
 }
 
 # Where the cuts of a piece that makes its own player begin: the step that leaves the login for the lobby, marked by the
