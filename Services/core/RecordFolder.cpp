@@ -1,6 +1,9 @@
 #include "Services/core/RecordFolder.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <charconv>
 
 #include "Services/core/ChangeLog.h"
@@ -72,6 +75,10 @@ RecordFolder::RecordFolder(std::filesystem::path folder, size_t mostRecordBytes)
 }
 
 Json::Value RecordFolder::operator[](const std::string& key) const {
+    // A refused record whose file is still there is not the record.
+    if (const auto refused = m_refused.find(key); refused != m_refused.end()) {
+        return refused->second ? parseJson(*refused->second) : Json::Value();
+    }
     if (!contains(key)) return {};
     const std::filesystem::path path = m_folder / fileNameOf(key);
     // One that cannot be read is left where it lies: a disk that fails now may read it again later.
@@ -84,14 +91,45 @@ Json::Value RecordFolder::operator[](const std::string& key) const {
     return {};
 }
 
+bool RecordFolder::takeBackRefused() {
+    for (auto refused = m_refused.begin(); refused != m_refused.end();) {
+        const std::filesystem::path path = m_folder / fileNameOf(refused->first);
+        const bool back = refused->second ? replaceFile(path, *refused->second)
+                                          : (::unlink(path.c_str()) == 0 || errno == ENOENT) && syncFolder(m_folder);
+        if (!back) return false;
+        if (!refused->second) m_keys.erase(refused->first);
+        refused = m_refused.erase(refused);
+    }
+    return true;
+}
+
 bool RecordFolder::put(const std::string& key, const Json::Value& record) {
     const std::filesystem::path path = m_folder / fileNameOf(key);
     // Nothing is answered as kept in a folder that a power cut could take away with its name.
     std::error_code error;
     if (!m_nameLasts) m_nameLasts = makeFolders(m_folder, error);
-    if (!m_nameLasts || !replaceFile(path, compactJson(record))) {
+    const auto refuse = [&] {
         RefusalLog::instance().repeated("cannot write " + m_folder.string(), "services: cannot write " + path.string());
         return false;
+    };
+    if (!m_nameLasts || !takeBackRefused()) return refuse();
+    // The record before, as its file holds it, to take its place again should this one be refused after its rename.
+    std::optional<std::string> before;
+    if (contains(key)) {
+        const FileText file = readBounded(path, m_mostRecordBytes);
+        // Written over, a record that cannot be read now could not be put back.
+        if (file.state == FileText::State::Unreadable) return refuse();
+        if (file.state == FileText::State::Whole) before = file.text;
+    }
+    bool renamed = false;
+    if (!replaceFile(path, compactJson(record), {}, &renamed)) {
+        if (renamed) {
+            // A kill would find it there, and a power cut might.
+            m_keys.insert(key);
+            m_refused.emplace(key, std::move(before));
+            takeBackRefused();
+        }
+        return refuse();
     }
     m_keys.insert(key);
     return true;

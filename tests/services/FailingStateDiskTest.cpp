@@ -331,6 +331,37 @@ TEST_F(FailingStateDiskTest, ARecordIsNotAnsweredAsStoredWhileItsFoldersNameMayN
     EXPECT_EQ(RecordFolder(devices, 1 << 10)["a"], report);
 }
 
+// A record whose file took its name before the folder's sync failed is refused: after a kill the device's reports are
+// found as they were answered, the one before for a device that had one, none for a device that had none.
+TEST_F(FailingStateDiskTest, ARecordRefusedAfterItsRenameIsInNoFile) {
+    const fs::path devices = fs::path(m_folder) / "devices";
+    const auto report = [](int type) {
+        Json::Value report;
+        report["Type"] = type;
+        return report;
+    };
+    const pid_t child = fork();
+    if (child == 0) {
+        RecordFolder* records = new RecordFolder(devices, 1 << 10);
+        bool answers = records->put("a", report(1));
+        failing = Failing::FolderSync;
+        answers = answers && !records->put("a", report(2)) && failed;
+        failed = false, failing = Failing::FolderSync;
+        answers = answers && !records->put("b", report(3)) && failed;
+        // The disk healthy again: the next report of each device is stored over what was answered.
+        answers = answers && records->put("c", report(4));
+        _exit(answers ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "answered otherwise than the disk let it";
+    const RecordFolder found(devices, 1 << 10);
+    EXPECT_EQ(found["a"], report(1)) << "the report before the refused one";
+    EXPECT_FALSE(found.contains("b")) << "a device whose only report was refused";
+    EXPECT_EQ(found["c"], report(4));
+    EXPECT_FALSE(fs::exists(devices / "a.json.tmp") || fs::exists(devices / "b.json.tmp"));
+}
+
 }  // namespace
 
 namespace {
