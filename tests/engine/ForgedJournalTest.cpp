@@ -52,6 +52,28 @@ public:
     }
 };
 
+// A copy of a folder in which two names of one file stay one file, as a save and the link to it that is staged as its
+// previous generation are.
+void copyKeepingLinks(const std::string& from, const std::string& to) {
+    std::map<std::pair<dev_t, ino_t>, std::filesystem::path> copied;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::filesystem::path target = to / std::filesystem::relative(entry.path(), from);
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(target);
+            continue;
+        }
+        std::filesystem::create_directories(target.parent_path());
+        struct stat status {};
+        ASSERT_EQ(lstat(entry.path().c_str(), &status), 0);
+        const auto [first, isNew] = copied.try_emplace({status.st_dev, status.st_ino}, target);
+        if (isNew) {
+            std::filesystem::copy_file(entry.path(), target);
+        } else {
+            std::filesystem::create_hard_link(first->second, target);
+        }
+    }
+}
+
 // The commit a1 -> a2, b1 -> b2 and d.dat removed, a claim's (both generations alike) or not, killed before `step`.
 // False when it had no such step.
 bool killedAt(SaveFolder& folder, bool claim, int step) {
@@ -211,13 +233,15 @@ TEST_F(ForgedJournalTest, AForgedJournalLeavesTheSavesAtOneWholeCommit) {
             const auto real = Journal::read(Files::readPath(path(Journal::kName)).value_or(""));
             if (!real) continue;
             const Texts killed = texts();
+            const std::string kept = Files::writableFolder() + "killed/";
+            std::filesystem::remove_all(kept);
+            copyKeepingLinks(root(), kept);
             for (const auto& [what, journal, lyingAbout] : forgeriesOf(*real)) {
                 ++tried;
                 const std::string where = (claim ? "claim" : "plain") + std::string(", killed at ") +
                                           std::to_string(step) + ", " + what + ": ";
                 std::filesystem::remove_all(root());
-                std::filesystem::create_directories(root() + "services");
-                for (const auto& [name, text] : killed) put(name, text);
+                copyKeepingLinks(kept, root());
                 put(Journal::kName, textOf(journal));
                 const DiskCommit::Outcome first = DiskCommit::finishLast(folder);
                 const Texts found = texts();
