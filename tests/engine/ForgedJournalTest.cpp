@@ -128,17 +128,16 @@ std::vector<Forgery> forgeriesOf(const Journal& real) {
                 entry(journal).previous = previous;
                 entry(journal).bothGenerations = previous == Journal::Previous::NewText;
             });
-        for (const std::string& text : {name.substr(0, 1) + "0", name.substr(0, 1) + "1", std::string("b2"),
-                                       std::string("")})
+        for (const std::string& text :
+             {name.substr(0, 1) + "0", name.substr(0, 1) + "1", std::string("b2"), std::string("")})
             add(name + " checked as '" + text + "'",
                 [&](Journal& journal) { entry(journal).check = Journal::checkOf(text); });
         add(name + "'s length one more", [&](Journal& journal) { ++entry(journal).check->length; });
         add(name + "'s checksum changed", [&](Journal& journal) { entry(journal).check->sum ^= 1; });
-        add(name + " as its previous generation, checked as that",
-            [&](Journal& journal) {
-                entry(journal).name = name + ".prev";
-                entry(journal).check = Journal::checkOf(name.substr(0, 1) + "1");
-            });
+        add(name + " as its previous generation, checked as that", [&](Journal& journal) {
+            entry(journal).name = name + ".prev";
+            entry(journal).check = Journal::checkOf(name.substr(0, 1) + "1");
+        });
     }
     // The same commit in the second form, which carries no checks: its names alone decide.
     lyingAbout.clear();
@@ -176,7 +175,8 @@ std::vector<Forgery> forgeriesOf(const Journal& real) {
     extra("the lock removed", {.name = "lock", .removal = true});
     extra("the services removed", {.name = "services", .removal = true});
     lyingAbout = "a.dat";
-    add("a and b's names swapped", [](Journal& journal) { std::swap(journal.entries[0].name, journal.entries[1].name); });
+    add("a and b's names swapped",
+        [](Journal& journal) { std::swap(journal.entries[0].name, journal.entries[1].name); });
     return forged;
 }
 
@@ -208,7 +208,10 @@ std::string textOf(const Journal& journal) {
     std::string body = "tidelorn saves 2\ncommit " + std::to_string(journal.commit) + "\n";
     for (const Journal::Entry& entry : journal.entries) {
         body += (entry.removal ? "remove " : "write ") + std::to_string(entry.name.size()) +
-                (entry.removal ? "" : entry.bothGenerations ? " 1" : " 0") + "\n" + entry.name + "\n";
+                (entry.removal           ? ""
+                 : entry.bothGenerations ? " 1"
+                                         : " 0") +
+                "\n" + entry.name + "\n";
     }
     char end[64];
     std::snprintf(end, sizeof end, "end %zu %016llx\n", body.size(),
@@ -224,8 +227,8 @@ TEST_F(ForgedJournalTest, AForgedJournalLeavesTheSavesAtOneWholeCommit) {
         SaveFolder folder(root());
         folder.keepOut("lock");
         const Texts before = texts();
-        ASSERT_EQ(DiskCommit::apply(folder, {{"a.dat", "a2"}, {"b.dat", "b2"}, {"d.dat", std::nullopt}}, 7, claim).error,
-                  0);
+        ASSERT_EQ(
+            DiskCommit::apply(folder, {{"a.dat", "a2"}, {"b.dat", "b2"}, {"d.dat", std::nullopt}}, 7, claim).error, 0);
         const Texts after = texts();
         for (int step = 0;; ++step) {
             layBefore();
@@ -267,7 +270,8 @@ TEST_F(ForgedJournalTest, AForgedJournalLeavesTheSavesAtOneWholeCommit) {
                 }
                 if (texts() != found) fault += "the next start changed the folder; ";
                 // A journal that lies only of a save already placed, its staged files gone, cannot be told from one
-                // of an older build whose staged text of that save a cut lost before any rename: both are dropped. Counted apart.
+                // of an older build whose staged text of that save a cut lost before any rename: both are dropped.
+                // Counted apart.
                 const auto left = killed.find(lyingAbout), made = after.find(lyingAbout);
                 const bool placed = !lyingAbout.empty() && (left == killed.end()) == (made == after.end()) &&
                                     (left == killed.end() || left->second == made->second);

@@ -3,9 +3,9 @@
 
 #include "ModelTest.h"
 #include "engine/storage/Json.h"
-#include "model/save/SaveCheck.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
+#include "model/save/SaveCheck.h"
 #include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "model/task/TimeTask_QX_Helper.h"
@@ -86,9 +86,13 @@ TEST_F(DailyTaskTest, APrizeOrTargetBeyondWhatTheDrawWritesIsDamage) {
         int64_t value;
     };
     const std::vector<Case> cases{
-        {{"iScore"}, INT32_MAX},         {{"iScore"}, 100'000},          {{"iDiamond"}, INT32_MAX},
-        {{"iDiamond"}, 10'000},          {{"taskInfo", "0", "iDiamond"}, INT32_MAX},
-        {{"taskInfo", "0", "iTotalCount"}, 0},  {{"taskInfo", "2", "iTotalCount"}, 1'000'000},
+        {{"iScore"}, INT32_MAX},
+        {{"iScore"}, 100'000},
+        {{"iDiamond"}, INT32_MAX},
+        {{"iDiamond"}, 10'000},
+        {{"taskInfo", "0", "iDiamond"}, INT32_MAX},
+        {{"taskInfo", "0", "iTotalCount"}, 0},
+        {{"taskInfo", "2", "iTotalCount"}, 1'000'000},
     };
     for (const Case& laid : cases) {
         Json::Value root = engine::parseJson(whole).value();

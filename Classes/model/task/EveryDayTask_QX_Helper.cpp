@@ -15,21 +15,28 @@ constexpr int kTasksWithoutVip = 3;  // Each VIP level adds one.
 constexpr std::array<TaskTarget, kTaskTierCount> kTargets{{{30, 36}, {3, 5}, {1, 1}}};
 
 // The rewards grow with the task's level.
-constexpr int32_t boxCoins(int level) { return 60 * level + 240; }
-constexpr int32_t boxPearls(int level) { return 4 * level + 16; }
-constexpr int32_t partPearls(int level) { return level + 9; }
+constexpr int32_t boxCoins(int level) {
+    return 60 * level + 240;
+}
+constexpr int32_t boxPearls(int level) {
+    return 4 * level + 16;
+}
+constexpr int32_t partPearls(int level) {
+    return level + 9;
+}
 
 // The highest level that a task is drawn for: the room's, which is a level of the ladder, or the count of tasks where
 // that is higher than the room's level.
-constexpr int kHighestLevel = std::max(ThroughTask_QX_Helper::kLastLevel, kTasksWithoutVip + VipLevel_QX_Helper::kTopLevel);
+constexpr int kHighestLevel =
+    std::max(ThroughTask_QX_Helper::kLastLevel, kTasksWithoutVip + VipLevel_QX_Helper::kTopLevel);
 
 // What a task's file may hold, as the drawing writes it: more is damage, which reads the previous generation rather
 // than pay a box or a part that no drawing made.
 constexpr SaveRange kBoxCoins{0, boxCoins(kHighestLevel)};
 constexpr SaveRange kBoxPearls{0, boxPearls(kHighestLevel)};
 constexpr SaveRange kPartPearls{0, partPearls(kHighestLevel)};
-constexpr SaveRange kTargetRange{
-    std::ranges::min(kTargets, {}, &TaskTarget::least).least, std::ranges::max(kTargets, {}, &TaskTarget::most).most};
+constexpr SaveRange kTargetRange{std::ranges::min(kTargets, {}, &TaskTarget::least).least,
+                                 std::ranges::max(kTargets, {}, &TaskTarget::most).most};
 
 // The fish are those of the player's room, whatever the task's level.
 EveryDayTaskInfo drawTask(int level, int roomLevel) {

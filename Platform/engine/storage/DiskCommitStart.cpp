@@ -113,9 +113,6 @@ bool readsBackWhole(const SaveFolder& folder, const Journal& journal) {
     });
 }
 
-// Whether a save of the commit has been placed whole: its text staged no more, and the save that text. One placed
-// before its text reached the disk (empty, as a cut leaves it) is read from its previous generation, which is the one
-// from before the commit, so dropping the rest still leaves the commit before.
 // A removal whose save's previous generation is gone while the save and the mark are not has begun to be placed, by
 // what is on disk alone.
 bool removalBegun(const SaveFolder& folder, const std::string& save, const Staged& staged) {
@@ -138,6 +135,10 @@ bool previousPlaced(const SaveFolder& folder, const Journal::Entry& entry, const
     return kept.text && text.text && !text.text->empty() && *kept.text == *text.text && save.text != text.text;
 }
 
+// Whether the renames into place have begun: a removal or a previous generation placed, or a save placed whole, its
+// text staged no more and the save that text. One placed before its text reached the disk (empty, as a cut leaves it)
+// is read from its previous generation, which is the one from before the commit, so dropping the rest still leaves
+// the commit before.
 bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged& staged) {
     return std::ranges::any_of(journal.entries, [&](const Journal::Entry& entry) {
         if (entry.removal) return removalBegun(folder, entry.name, staged);
