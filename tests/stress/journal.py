@@ -87,7 +87,7 @@ def forged(rng):
         if rng.random() < 0.25:
             data = b"{}" if kind == "write" else None
             change = (change_fields(kind, name, data or b"", 0), name, data)
-            return change if rng.random() < 0.5 else [change, change]
+            return [change, change]
         name = rng.choice(NO_SAVES)
         data = b"{}" if kind == "write" else None
         return change_fields(kind, name, data or b"", rng.choice([0, 1])), name, data
