@@ -27,6 +27,8 @@ namespace {
 
 // The data folder's lock file, which holds no save.
 constexpr std::string_view kLockName = "lock";
+// The services' own folder within the data folder, which holds no save either.
+constexpr std::string_view kServicesFolder = "services";
 
 // Beside the executable in the build folder; where the installation put it, relative to the executable, elsewhere.
 std::string assetRoot() {
@@ -69,6 +71,7 @@ std::string Sandbox::claimFolders(const std::string& dataFolder) {
     Files::setAssetRoot(assetRoot());
     if (std::string error = Files::openWritableFolder(dataFolder); !error.empty()) return error;
     Files::keepOutOfSaves(kLockName);
+    Files::keepOutOfSaves(kServicesFolder);
     if (std::string error = lockDataFolder(dataFolder); !error.empty()) return error;
     if (std::string error = Files::finishLastCommit(); !error.empty()) return error;
     return Files::findUnreadableSave();
@@ -97,7 +100,7 @@ std::string Sandbox::connect(const Options& options) {
     if (!options.services.empty()) {
         if (!useRemoteServices(options.services)) return "--services takes HOST or HOST:TCP_PORT:HTTP_PORT";
         const std::string keyFile = options.bookingKey.empty()
-                                        ? LocalServices::bookingKeyFile(Files::writableFolder() + "services").string()
+                                        ? LocalServices::bookingKeyFile(Files::writableFolder() + std::string(kServicesFolder)).string()
                                         : options.bookingKey;
         m_bookingKey = services::BookingKey::read(keyFile);
         if (m_bookingKey.empty()) {
@@ -106,7 +109,7 @@ std::string Sandbox::connect(const Options& options) {
         return "";
     }
     std::string refusal;
-    m_services = LocalServices::start({.dataFolder = Files::writableFolder() + "services", .now = Clock::now}, refusal);
+    m_services = LocalServices::start({.dataFolder = Files::writableFolder() + std::string(kServicesFolder), .now = Clock::now}, refusal);
     if (!m_services) {
         // The services' own line must be out before the game stops.
         services::RefusalLog::instance().flush(std::chrono::seconds(1));

@@ -1,7 +1,11 @@
 // The daily, timed and level tasks.
+#include <filesystem>
+
 #include "ModelTest.h"
+#include "engine/storage/Json.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
+#include "model/save/SaveCheck.h"
 #include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "model/task/TimeTask_QX_Helper.h"
@@ -60,6 +64,57 @@ TEST_F(DailyTaskTest, TheBoxOpensOnceAfterAllThreeParts) {
     EXPECT_TRUE(EveryDayTask_QX_Helper().receiveBoxTask(2, coins, pearls));
     EXPECT_EQ(std::pair(coins, pearls), std::pair(360, 24));
     EXPECT_FALSE(EveryDayTask_QX_Helper().receiveBoxTask(2, coins, pearls));
+}
+
+// A day task's prizes, target and level are kept in its file: one out of what the drawing of tasks writes, beside a
+// check that holds, is damage, and the task is read from the previous generation. Taken as it stood, a box of two
+// billion coins or a part finished by no fish at all was paid.
+TEST_F(DailyTaskTest, APrizeOrTargetBeyondWhatTheDrawWritesIsDamage) {
+    {
+        EveryDayTask_QX_Helper tasks;
+        tasks.init(1);
+        tasks.QX_updateTime();
+        // Both generations of the file hold this day's tasks.
+        tasks.saveNow();
+        tasks.saveNow();
+    }
+    const std::string path = engine::Files::writableFolder() + "EveryDayTask1.dat";
+    const std::string whole = engine::Files::readPath(path).value();
+    const EveryDayTaskInfo drawn = *EveryDayTask_QX_Helper().findTask(1);
+    struct Case {
+        std::vector<std::string> member;  // Under the first task.
+        int64_t value;
+    };
+    const std::vector<Case> cases{
+        {{"iScore"}, INT32_MAX},
+        {{"iScore"}, 100'000},
+        {{"iDiamond"}, INT32_MAX},
+        {{"iDiamond"}, 10'000},
+        {{"taskInfo", "0", "iDiamond"}, INT32_MAX},
+        {{"taskInfo", "0", "iTotalCount"}, 0},
+        {{"taskInfo", "2", "iTotalCount"}, 1'000'000},
+    };
+    for (const Case& laid : cases) {
+        Json::Value root = engine::parseJson(whole).value();
+        root.removeMember(std::string(SaveCheck::kKey));
+        Json::Value* member = &root["m_list"][0];
+        for (const std::string& key : laid.member)
+            member = member->isArray() ? &(*member)[std::stoi(key)] : &(*member)[key];
+        *member = Json::Int64(laid.value);
+        SaveCheck::add(root);
+        ASSERT_TRUE(engine::Files::writePath(path, engine::compactJson(root)));
+        const std::string what = laid.member.back() + " " + std::to_string(laid.value);
+
+        EveryDayTask_QX_Helper read;
+        const EveryDayTaskInfo* task = read.findTask(1);
+        ASSERT_NE(task, nullptr) << what;
+        EXPECT_EQ(std::pair(task->iScore, task->iDiamond), std::pair(drawn.iScore, drawn.iDiamond)) << what;
+        for (int part = 0; part < kTaskTierCount; ++part) {
+            EXPECT_EQ(task->taskInfo[part].target, drawn.taskInfo[part].target) << what;
+            EXPECT_EQ(task->taskInfo[part].pearlReward, drawn.taskInfo[part].pearlReward) << what;
+        }
+        std::filesystem::remove(path + ".bad");
+    }
 }
 
 using TimedTaskTest = ModelTest;

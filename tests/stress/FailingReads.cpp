@@ -5,7 +5,9 @@
 // such call as "open NAME" or "read NAME", and the one failed as "failed open NAME", for the run that counts them,
 // with "close NAME" where a file opened for reading is closed. With TIDELORN_EIO_STAT=1 the look-ups of such a file by
 // its path (stat, lstat, fstatat) are calls too, listed as "stat NAME", and fail with EIO in turn: a bad block under the
-// file's inode fails those before any open.
+// file's inode fails those before any open. TIDELORN_EIO_ERROR=NUMBER fails every such call with that error number in
+// place of EIO: a look-up fails as well with EACCES (a folder that the account may not search), ENOMEM, ELOOP,
+// ENAMETOOLONG or EOVERFLOW.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -47,6 +49,14 @@ long failAt() {
         return text ? std::atol(text) : 0L;
     }();
     return at;
+}
+
+int failure() {
+    static const int error = [] {
+        const char* text = std::getenv("TIDELORN_EIO_ERROR");
+        return text && *text ? std::atoi(text) : EIO;
+    }();
+    return error;
 }
 
 long counted = 0;
@@ -120,7 +130,7 @@ bool mayOpen(int at, const char* path, int flags) {
     struct stat status {};
     if (realStat(at, path, &status, 0) != 0 || !S_ISREG(status.st_mode)) return true;
     if (!fails("open", name)) return true;
-    errno = EIO;
+    errno = failure();
     return false;
 }
 
@@ -133,7 +143,7 @@ bool statFails(int at, const char* path) {
     struct stat status {};
     if (realStat(at, path, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) return false;
     if (!fails("stat", name)) return false;
-    errno = EIO;
+    errno = failure();
     return true;
 }
 
@@ -151,7 +161,7 @@ bool readFails(int descriptor) {
     const std::string name = names()[descriptor];
     if (name.empty() || name == "lock") return false;
     if (!fails("read", name)) return false;
-    errno = EIO;
+    errno = failure();
     return true;
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Forges journals of the saves that the game never wrote, for tools/stress: each is whole and carries a valid
-checksum, but names a path outside the data folder, holds a NUL byte or a separator in a name, or lacks a field or
-carries one that the writer never writes, beside changes that would be sound. A start must refuse the whole of it.
+checksum, but names a path outside the data folder, holds a NUL byte or a separator in a name, names what no save is
+(a previous generation, a removal's mark, a file set aside, the lock, the services' folder, a name too long to stage)
+or a save twice, or lacks a field or carries one that the writer never writes, beside changes that would be sound. A
+start must refuse the whole of it.
 
     journal.py forge SEED      one forged journal, the same for the same seed, on standard output
     journal.py flip FILE NAME BIT
@@ -70,10 +72,25 @@ def sound(rng):
     return change_fields(kind, name, data or b"", rng.choice([0, 1])), name, data
 
 
+# Names that a journal may hold as plain names and that are no save's: a previous generation, a removal's mark, a
+# file set aside, the lock, the services' folder, one too long to stage.
+NO_SAVES = [b"UserDefaults.json.prev", b"IDFA_1.dat.prev", b"VipLevel.dat.removed", b"IDFA_1.dat.bad",
+            b"UserDefaults.json.bad.2", b"saves.journal.bad", b"lock", b"services", b"n" * 248]
+
+
 def forged(rng):
     """One change that a journal of the game never holds."""
     name = rng.choice(SAVES)
-    how = rng.randrange(7)
+    how = rng.randrange(8)
+    if how == 7:  # A name that no save has, written or removed; or a save named twice.
+        kind = rng.choice(["write", "remove"])
+        if rng.random() < 0.25:
+            data = b"{}" if kind == "write" else None
+            change = (change_fields(kind, name, data or b"", 0), name, data)
+            return [change, change]
+        name = rng.choice(NO_SAVES)
+        data = b"{}" if kind == "write" else None
+        return change_fields(kind, name, data or b"", rng.choice([0, 1])), name, data
     if how == 0:  # A path outside the folder, or a name that is not a plain file name.
         name = rng.choice(OUTSIDE)
         kind = rng.choice(["write", "remove"])
@@ -115,7 +132,9 @@ def forge(seed):
     rng = random.Random(seed)
     FORMAT = FORMATS[seed % len(FORMATS)]
     changes = [sound(rng) for _ in range(rng.randrange(3))]
-    changes.insert(rng.randrange(len(changes) + 1), forged(rng))
+    change = forged(rng)
+    for one in change if isinstance(change, list) else [change]:
+        changes.insert(rng.randrange(len(changes) + 1), one)
     for _ in range(rng.randrange(2)):
         changes.insert(rng.randrange(len(changes) + 1), sound(rng))
     return journal_text(changes, rng.choice([1, 7, 1 << 40]))

@@ -41,11 +41,13 @@ unreadable_case() {
     data=$case/data
     rm -f "$data/lock"
     case $how in
-        eio*)
+        eio* | lookup-*)
             through=(env TIDELORN_EIO_FOLDER="$data" TIDELORN_EIO_AT="$what" TIDELORN_EIO_LOG="$case/calls"
                 LD_PRELOAD="$(storage_shim FailingReads)")
             [[ $how == eio-both ]] && through=("${through[@]:0:1}" TIDELORN_EIO_WITH_PREV=1 "${through[@]:1}")
             [[ $how == eio-lookup ]] && through=("${through[@]:0:1}" TIDELORN_EIO_STAT=1 "${through[@]:1}")
+            [[ $how == lookup-* ]] &&
+                through=("${through[@]:0:1}" TIDELORN_EIO_STAT=1 TIDELORN_EIO_ERROR="${how#lookup-}" "${through[@]:1}")
             ;;
         mode*)
             chown -R nobody:nogroup "$data"
@@ -63,7 +65,7 @@ unreadable_case() {
     before=$(unreadable_look "$data")
     read -r status _ <<<"$(unreadable_start "$data" "$case/first.log" "${through[@]}")"
     local read_whole=0
-    if [[ $how == eio* ]]; then
+    if [[ $how == eio* || $how == lookup-* ]]; then
         failed=$(awk '$1 == "failed" { print $3; exit }' "$case/calls" 2>/dev/null)
         # Past the last read of the start: nothing failed.
         [[ -z $failed ]] && { echo ok >"$case.result"; rm -rf "$case"; return; }
@@ -179,6 +181,32 @@ sweep_eio() {
 
 sweep_eio_lookup() {
     unreadable_eio_cases eio-lookup
+}
+
+# lookup-errors: the first look-up of each save failing with an error other than EIO, and every look-up, open and read
+# of that save from then on: EACCES (a folder that the account may not search), ENOMEM, ELOOP, ENAMETOOLONG and
+# EOVERFLOW. A file that exists and cannot be looked up is a save that cannot be read, whatever the error. Its short
+# form: the money's saves, on the two players.
+sweep_lookup_errors() {
+    local profile kind name reference n error saves
+    for profile in settled open; do
+        reference=$(unreadable_reference "$profile")
+        [[ $reference == "0 "* ]] || { echo "lookup-errors $profile-errors|echo 'a start fails: $(tail -n 1 "$storage_dir/reference-$profile-root.log")' >$storage_dir/cases/$profile-errors.result"; continue; }
+        saves=$( ((short)) && echo "$unreadable_saves" || ls "$storage_dir/$profile" | tr "\n" " ")
+        n=0
+        local -A seen=()
+        while read -r kind name; do
+            [[ $kind == close ]] && continue
+            ((++n))
+            [[ $kind == stat && -z ${seen[$name]:-} && " $saves " == *" $name "* ]] || continue
+            seen[$name]=1
+            # EACCES, ENOMEM, ELOOP, ENAMETOOLONG, EOVERFLOW
+            for error in 13 12 40 36 75; do
+                echo "lookup-errors $profile-errno-$error-$n|unreadable_case $profile-errno-$error-$n $profile lookup-$error $n '$reference'"
+            done
+        done < <(unreadable_calls "$profile" lookup)
+        unset seen
+    done
 }
 
 # unreadable_eio_cases GROUP: the cases of eio (with eio-both) or of eio-lookup.
@@ -326,7 +354,7 @@ test_unreadable() {
     local failed=0 sweep
     say "unreadable: a save that fails to be read (EIO) or that the player's account may not read, at a start"
     storage_profiles || return 1
-    for sweep in eio eio_lookup file_mode in_play services_eio services_file_mode; do
+    for sweep in eio eio_lookup lookup_errors file_mode in_play services_eio services_file_mode; do
         ((${#storage_sweeps[@]})) && [[ " ${storage_sweeps[*]} " != *" ${sweep//_/-} "* ]] && continue
         if [[ $sweep == *file_mode ]] && ! unreadable_other_account; then
             say "  file-mode: skipped, a start as another account needs root, setpriv and a driver that nobody may run"

@@ -2,8 +2,10 @@
 // names, separated by commas, looked up at every open) fail as a failing disk or a file mode makes them fail. With
 // TIDELORN_UNREADABLE_ERROR=EACCES an open for reading is refused, as for a file that the player's account may not
 // read; with TIDELORN_UNREADABLE_ERROR=EIO_LOOKUP its look-ups by path (stat, lstat, fstatat) and its opens for
-// reading fail with EIO, as a bad block under the file's inode fails them; otherwise the open succeeds and every read
-// of it fails with EIO. Opens for writing, links and renames are left alone, as they are for such files.
+// reading fail with EIO, as a bad block under the file's inode fails them, or with the error number
+// TIDELORN_UNREADABLE_LOOKUP_ERROR where that is set (EACCES of a folder that may not be searched, ENOMEM, ELOOP,
+// ENAMETOOLONG, EOVERFLOW, ...); otherwise the open succeeds and every read of it fails with EIO. Opens for writing,
+// links and renames are left alone, as they are for such files.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,12 +44,17 @@ bool failsWith(std::string_view kind) {
     return error && std::string_view(error) == kind;
 }
 
+int lookUpError() {
+    const char* error = std::getenv("TIDELORN_UNREADABLE_LOOKUP_ERROR");
+    return error && *error ? std::atoi(error) : EIO;
+}
+
 // A read-only open of a named file: refused, failing, or marked so that its reads fail.
 template <typename Open>
 int openOf(const char* path, int flags, Open open) {
     const bool named = (flags & O_ACCMODE) == O_RDONLY && isNamed(path);
     if (named && (failsWith("EACCES") || failsWith("EIO_LOOKUP"))) {
-        errno = failsWith("EACCES") ? EACCES : EIO;
+        errno = failsWith("EACCES") ? EACCES : lookUpError();
         return -1;
     }
     const int file = open();
@@ -59,7 +66,7 @@ int openOf(const char* path, int flags, Open open) {
 template <typename LookUp>
 int lookUpOf(const char* path, LookUp lookUp) {
     if (isNamed(path) && failsWith("EIO_LOOKUP")) {
-        errno = EIO;
+        errno = lookUpError();
         return -1;
     }
     return lookUp();

@@ -31,6 +31,10 @@ int errorOf(Way way) {
     return way == Way::Opens ? EACCES : EIO;
 }
 
+// What a look-up of a file that exists may fail with besides a fault of the disk: a folder that the account may not
+// search, no memory for it, too many links on the way, a path too long, a size that the call cannot tell.
+constexpr std::array kLookUpErrors{EIO, EACCES, ENOMEM, ELOOP, ENAMETOOLONG, EOVERFLOW};
+
 // The file, the way, which of its generations fails.
 using Failure = std::tuple<std::string, Way, Generation>;
 
@@ -55,12 +59,14 @@ protected:
         return files;
     }
 
-    static void failReads(const std::vector<std::string>& names, Way way) {
+    // A look-up's error, for Way::LookUps, where it is not EIO.
+    static void failReads(const std::vector<std::string>& names, Way way, int lookUpError = EIO) {
         std::string list;
         for (const std::string& name : names) list += (list.empty() ? "" : ",") + name;
         setenv("TIDELORN_UNREADABLE", list.c_str(), 1);
         constexpr std::array kWays{"EIO", "EACCES", "EIO_LOOKUP"};
         setenv("TIDELORN_UNREADABLE_ERROR", kWays[static_cast<int>(way)], 1);
+        setenv("TIDELORN_UNREADABLE_LOOKUP_ERROR", std::to_string(lookUpError).c_str(), 1);
     }
     static void healDisk() { unsetenv("TIDELORN_UNREADABLE"); }
 };
@@ -111,6 +117,37 @@ INSTANTIATE_TEST_SUITE_P(Table, StartOnUnreadableSave,
                                           testing::Values(Way::Reads, Way::Opens, Way::LookUps),
                                           testing::Values(Generation::Save, Generation::Previous, Generation::Both)),
                          nameOf);
+
+// A save or its previous generation whose look-ups and opens fail with any error but its absence is a save that cannot
+// be read, whatever the error: the start stops with one line that names it and the error, and changes nothing.
+// Taken for something planted in its place, it was moved aside (ELOOP) or passed over, and the game read the other
+// generation or the defaults in its place.
+// The error, and the generation that fails.
+using LookUpFailure = std::tuple<int, std::string>;
+class StartOnSaveThatCannotBeLookedUp : public UnreadableSaveTest, public testing::WithParamInterface<LookUpFailure> {};
+
+TEST_P(StartOnSaveThatCannotBeLookedUp, RefusesWithTheFilesNameAndTheError) {
+    const auto& [error, name] = GetParam();
+    ASSERT_TRUE(Files::writeSave("Purse.dat", R"({"coins":5000})"));
+    ASSERT_TRUE(Files::writeSave("Purse.dat", R"({"coins":753000})"));
+    const auto before = folder();
+    failReads({name}, Way::LookUps, error);
+    EXPECT_THAT(Files::findUnreadableSave(),
+                HasSubstr("cannot read the save " + Files::writableFolder() + name + ": " + std::strerror(error)));
+    EXPECT_FALSE(Files::writeSave("Purse.dat", "{}"));
+    healDisk();
+    EXPECT_EQ(folder(), before);
+}
+
+std::string lookUpCaseName(const testing::TestParamInfo<LookUpFailure>& info) {
+    const auto& [error, name] = info.param;
+    return std::string(strerrorname_np(error)) + (name.ends_with(".prev") ? "_prev" : "_save");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartOnSaveThatCannotBeLookedUp,
+                         testing::Combine(testing::ValuesIn(kLookUpErrors),
+                                          testing::Values("Purse.dat", "Purse.dat.prev")),
+                         lookUpCaseName);
 
 // A folder or a link in a save's place is no save that cannot be read: it stops nothing and is moved aside when the
 // game reads there, as before; an absent save stays absent.
@@ -163,12 +200,15 @@ TEST_F(UnreadableSaveTest, AStartThatCannotLookUpAFileOfTheLastCommitChangesNoth
         const std::string unreadable = placed ? "a.dat" : "b.dat.new";
         const std::vector<std::string> names = SaveFolder(folderPath).names();
 
-        failReads({unreadable}, Way::LookUps);
-        ASSERT_EQ(Files::openWritableFolder(folderPath), "");
-        EXPECT_THAT(Files::finishLastCommit(), HasSubstr("cannot read " + folderPath + unreadable + ": "))
-            << unreadable;
-        healDisk();
-        EXPECT_THAT(SaveFolder(folderPath).names(), testing::UnorderedElementsAreArray(names)) << unreadable;
+        for (const int error : kLookUpErrors) {
+            failReads({unreadable}, Way::LookUps, error);
+            ASSERT_EQ(Files::openWritableFolder(folderPath), "");
+            EXPECT_THAT(Files::finishLastCommit(),
+                        HasSubstr("cannot read " + folderPath + unreadable + ": " + std::strerror(error)))
+                << unreadable;
+            healDisk();
+            EXPECT_THAT(SaveFolder(folderPath).names(), testing::UnorderedElementsAreArray(names)) << unreadable;
+        }
 
         ASSERT_EQ(Files::openWritableFolder(folderPath), "");
         EXPECT_EQ(Files::finishLastCommit(), "") << unreadable;

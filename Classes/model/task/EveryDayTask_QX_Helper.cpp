@@ -6,6 +6,7 @@
 #include "model/common/Calendar.h"
 #include "model/common/Tables.h"
 #include "model/save/Saturating.h"
+#include "model/task/ThroughTask_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 
 namespace {
@@ -13,13 +14,40 @@ namespace {
 constexpr int kTasksWithoutVip = 3;  // Each VIP level adds one.
 constexpr std::array<TaskTarget, kTaskTierCount> kTargets{{{30, 36}, {3, 5}, {1, 1}}};
 
-// The fish are those of the player's room, whatever the task's level; the rewards grow with the task's level.
+// The rewards grow with the task's level.
+constexpr int32_t boxCoins(int level) {
+    return 60 * level + 240;
+}
+constexpr int32_t boxPearls(int level) {
+    return 4 * level + 16;
+}
+constexpr int32_t partPearls(int level) {
+    return level + 9;
+}
+
+// The highest level that a task is drawn for: the room's, which is a level of the ladder, or the count of tasks where
+// that is higher than the room's level.
+constexpr int kHighestLevel =
+    std::max(ThroughTask_QX_Helper::kLastLevel, kTasksWithoutVip + VipLevel_QX_Helper::kTopLevel);
+
+// What a task's file may hold, as the drawing writes it: more is damage, which reads the previous generation rather
+// than pay a box or a part that no drawing made.
+constexpr SaveRange kBoxCoins{0, boxCoins(kHighestLevel)};
+constexpr SaveRange kBoxPearls{0, boxPearls(kHighestLevel)};
+constexpr SaveRange kPartPearls{0, partPearls(kHighestLevel)};
+constexpr SaveRange kTargetRange{std::ranges::min(kTargets, {}, &TaskTarget::least).least,
+                                 std::ranges::max(kTargets, {}, &TaskTarget::most).most};
+
+// The fish are those of the player's room, whatever the task's level.
 EveryDayTaskInfo drawTask(int level, int roomLevel) {
-    EveryDayTaskInfo task{
-        .dwTime = Date_QX_Helper::GetWebTime(), .iToll = level, .iScore = 60 * level + 240, .iDiamond = 4 * level + 16};
+    EveryDayTaskInfo task{.dwTime = Date_QX_Helper::GetWebTime(),
+                          .iToll = level,
+                          .iScore = boxCoins(level),
+                          .iDiamond = boxPearls(level)};
     const auto fishTypes = drawTaskFish(roomLevel);
     for (int part = 0; part < kTaskTierCount; ++part) {
-        task.taskInfo[part] = {.fishType = fishTypes[part], .target = kTargets[part].draw(), .pearlReward = level + 9};
+        task.taskInfo[part] = {
+            .fishType = fishTypes[part], .target = kTargets[part].draw(), .pearlReward = partPearls(level)};
     }
     return task;
 }
@@ -30,16 +58,16 @@ void EveryDayTaskInfo::describe(SaveFields& f) {
     f("dwTime", dwTime, kStoredTimeRange);
     f("iToll", iToll);
     f("bReceive", bReceive);
-    f("iScore", iScore, kNotNegative);
-    f("iDiamond", iDiamond, kNotNegative);
+    f("iScore", iScore, kBoxCoins);
+    f("iDiamond", iDiamond, kBoxPearls);
     f("iFinishCount", iFinishCount, kNotNegative);
     f.records("taskInfo", taskInfo, [](SaveFields& row, OneTaskInfo& part) {
         row("bFinish", part.finished);
         row("iFishType", part.fishType);
-        row("iTotalCount", part.target, kNotNegative);
+        row("iTotalCount", part.target, kTargetRange);
         row("iCount", part.count, kNotNegative);
         row("iReward", part.reward, kNotNegative);
-        row("iDiamond", part.pearlReward, kNotNegative);
+        row("iDiamond", part.pearlReward, kPartPearls);
     });
 }
 

@@ -29,13 +29,14 @@
 // same text: it is placed again from there, and such a previous generation whose own rename was lost is placed again
 // from the save's text); when one does not (a power cut before it reached the disk) the commit is
 // dropped whole, and when one is a file that cannot be read for a fault of the disk the start stops, the commit
-// neither finished nor dropped. A staged
-// file of no entry is a left-over of a failed commit and is dropped. A journal that is damaged, cut or missing, whose
-// kinds contradict the staged files, or that names a file too long to stage or one that is no save, is not trusted:
-// the staged files decide. A .tmp left means that no staged file had reached .new yet, so nothing of the saves had
-// changed: everything staged is dropped (the .new files first, so that a kill while dropping drops again). Only .new
-// files left means the commit was decided and its renames had begun: they are finished, but for an empty .new, which
-// is what a cut leaves of a text that never reached the disk. Either way the saves lie at one whole commit, the one
+// neither finished nor dropped. A staged file of no entry is a left-over of a failed commit and is dropped, unless its
+// placing had begun, which no left-over's has. A journal that is damaged, cut or missing, whose kinds contradict the
+// staged files, or that names a file too long to stage or one that is no save (a previous generation, a removal's
+// mark, a file set aside, a folder of which nothing is staged), is not trusted: the staged files decide. A .tmp left
+// means that no staged file had reached .new yet, so nothing of the saves had changed: everything staged is dropped
+// (the .new files first, so that a kill while dropping drops again). Only .new files left means the commit was decided
+// and its renames had begun: they are finished, but for an empty .new, which is what a cut leaves of a text that never
+// reached the disk. Either way the saves lie at one whole commit, the one
 // before or this one.
 #pragma once
 

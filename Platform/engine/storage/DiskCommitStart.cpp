@@ -132,12 +132,37 @@ bool readsBackWhole(const SaveFolder& folder, const Journal& journal) {
     });
 }
 
-// Whether a save of the commit has been placed whole: its text staged no more, and the save that text. One placed
-// before its text reached the disk (empty, as a cut leaves it) is read from its previous generation, which is the one
-// from before the commit, so dropping the rest still leaves the commit before.
+// A removal whose save's previous generation is gone while the save and the mark are not has begun to be placed, by
+// what is on disk alone.
+bool removalBegun(const SaveFolder& folder, const std::string& save, const Staged& staged) {
+    return hasAny(staged, save, kRemoved) && folder.kind(save) == SaveFolder::Kind::Regular &&
+           folder.kind(save + std::string(kPrevious)) == SaveFolder::Kind::Absent;
+}
+
+// So has a save whose previous generation is staged no more while its new text still is, and is the save as it was
+// (the link that was staged) or that new text (a claim's) while the save is not. Neither needs the journal's check,
+// which a forged journal may give wrong. Of a left-over (`left`) only the second counts: two kills in a row may leave a
+// save and its previous generation one file beside a staged text of a failed commit.
+bool previousPlaced(const SaveFolder& folder, const Journal::Entry& entry, const Staged& staged, bool left = false) {
+    const std::string previous = entry.name + std::string(kPrevious);
+    const std::string decided = entry.name + std::string(kDecided);
+    if (entry.removal || hasAny(staged, entry.name, kPrevious) || !hasAny(staged, entry.name, "") ||
+        folder.kind(decided) != SaveFolder::Kind::Regular || folder.kind(previous) != SaveFolder::Kind::Regular)
+        return false;
+    if (!left && folder.sameFile(previous, entry.name)) return true;
+    const SaveFolder::Reading kept = folder.read(previous), text = folder.read(decided), save = folder.read(entry.name);
+    return kept.text && text.text && !text.text->empty() && *kept.text == *text.text && save.text != text.text;
+}
+
+// Whether the renames into place have begun: a removal or a previous generation placed, or a save placed whole, its
+// text staged no more and the save that text. One placed before its text reached the disk (empty, as a cut leaves it)
+// is read from its previous generation, which is the one from before the commit, so dropping the rest still leaves
+// the commit before.
 bool renamesBegun(const SaveFolder& folder, const Journal& journal, const Staged& staged) {
     return std::ranges::any_of(journal.entries, [&](const Journal::Entry& entry) {
-        if (entry.removal || !entry.check || hasAny(staged, entry.name, "")) return false;
+        if (entry.removal) return removalBegun(folder, entry.name, staged);
+        if (previousPlaced(folder, entry, staged)) return true;
+        if (!entry.check || hasAny(staged, entry.name, "")) return false;
         const SaveFolder::Reading reading = folder.read(entry.name);
         return reading.text && !reading.text->empty() && Journal::checkOf(*reading.text) == *entry.check;
     });
@@ -256,12 +281,14 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
         if (undecided) removeAll(kStaged);
     };
 
-    if (journal && journal->olderForm) {
-        // An older build wrote the texts into the journal itself, and its saves were files: one that names anything
-        // else (a folder of the services, the lock) is not its.
+    if (journal) {
+        // Saves are files: a journal that names anything else (a folder of the services) of which nothing is staged
+        // is not its writer's. (An older build wrote the texts into the journal itself, and stages nothing.) Something
+        // planted in the place of a save that is staged is moved aside when the save is placed.
         const bool onlyFiles = std::ranges::all_of(journal->entries, [&](const Journal::Entry& entry) {
             const SaveFolder::Kind kind = folder.kind(entry.name);
-            return kind == SaveFolder::Kind::Absent || kind == SaveFolder::Kind::Regular;
+            return kind == SaveFolder::Kind::Absent || kind == SaveFolder::Kind::Regular ||
+                   (!journal->olderForm && staged.contains(entry.name));
         });
         if (!onlyFiles && !distrust("names a folder or a link, not a save")) return failure(EIO, journalName);
     }
@@ -284,6 +311,18 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
                                        });
                             }) &&
         !distrust("leaves out a save staged beside it"))
+        return failure(EIO, journalName);
+
+    // A staged save that the journal leaves out is a left-over of a failed commit, which never began to place one:
+    // where its placing has begun, the journal is not its writer's.
+    if (journal && journal->checked &&
+        std::ranges::any_of(staged,
+                            [&](const auto& entry) {
+                                return !named(entry.first) &&
+                                       (removalBegun(folder, entry.first, staged) ||
+                                        previousPlaced(folder, {.name = entry.first}, staged, true));
+                            }) &&
+        !distrust("leaves out a save whose placing had begun"))
         return failure(EIO, journalName);
 
     // A save of which nothing is staged or in place, named in place of one that is staged and that the journal leaves
@@ -333,13 +372,12 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
             return forget(torn);
         }
     }
-    const auto readsBadly = [&](const std::string& name, const std::string& save) {
+    // A staged text reaches the disk before its journal, so that one which reads whole is placed whatever a journal
+    // that did not read back says of it: such a journal may be a forgery, and dropping the text would leave its save
+    // behind the rest of the commit.
+    const auto readsBadly = [&](const std::string& name) {
         const SaveFolder::Reading reading = folder.read(name);
-        if (reading.text && reading.text->empty()) return true;
-        if (!torn || !reading.text) return false;
-        const auto entry = std::ranges::find(torn->entries, save, &Journal::Entry::name);
-        return entry != torn->entries.end() && entry->check && !name.starts_with(save + std::string(kPrevious)) &&
-               Journal::checkOf(*reading.text) != *entry->check;
+        return reading.text && reading.text->empty();
     };
     if (journal) {
         // A save whose rename into place a cut lost is staged again from its previous generation.
@@ -381,7 +419,7 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
             Change change{.name = save};
             if (!names.contains(save + std::string(kRemoved) + std::string(kDecided))) change.data = "";
             for (const std::string& name : names) {
-                if (change.data && readsBadly(name, save) && folder.remove(name) == 0) ++outcome.dropped;
+                if (change.data && readsBadly(name) && folder.remove(name) == 0) ++outcome.dropped;
             }
             changes.push_back(std::move(change));
         }

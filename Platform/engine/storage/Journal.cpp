@@ -19,6 +19,8 @@ constexpr size_t kLongestName = 255;
 constexpr int kChecksumDigits = 16;
 // What staged files end with; a save's own name never does.
 constexpr std::string_view kStagedEndings[] = {".tmp", ".new"};
+// What a staged file's name carries before that ending: the previous generation's, a removal's mark.
+constexpr std::string_view kGenerationEndings[] = {".prev", ".removed"};
 
 uint64_t checksum(std::string_view text) {
     uint64_t hash = 14695981039346656037ull;
@@ -94,7 +96,7 @@ std::optional<Journal::Entry> readEntry(Scan& scan, bool olderForm, bool checked
     }
     if (!nameLength || *nameLength > kLongestName || !scan.word("\n")) return std::nullopt;
     const auto name = scan.bytes(*nameLength);
-    if (!name || !Journal::isStageableName(*name)) return std::nullopt;
+    if (!name || !Journal::isSaveName(*name)) return std::nullopt;
     entry.name = std::string(*name);
     entry.bothGenerations = both.value_or(0) == 1;
     if (textLength) {
@@ -114,6 +116,19 @@ bool Journal::isPlainName(std::string_view name) {
         return false;
     if (std::ranges::any_of(name, [](char c) { return c == '/' || static_cast<unsigned char>(c) < ' '; })) return false;
     return std::ranges::none_of(kStagedEndings, [name](std::string_view ending) { return name.ends_with(ending); });
+}
+
+bool Journal::isSaveName(std::string_view name) {
+    if (!isStageableName(name)) return false;
+    // A staged file's name less its ending reads as another save's generation or removal mark; a file set aside is
+    // kept as NAME.bad or NAME.bad.N.
+    if (std::ranges::any_of(kGenerationEndings, [name](std::string_view ending) { return name.ends_with(ending); }))
+        return false;
+    const size_t aside = name.rfind(".bad");
+    if (aside == std::string_view::npos) return true;
+    const std::string_view after = name.substr(aside + 4);
+    return !(after.empty() || (after.size() > 1 && after[0] == '.' &&
+                               after.substr(1).find_first_not_of("0123456789") == std::string_view::npos));
 }
 
 bool Journal::fitsStagedNames(std::string_view name) {

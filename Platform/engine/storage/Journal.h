@@ -1,7 +1,7 @@
 // The journal of a commit, saves.journal: what its writer writes and the strict reader of it. It lists the saves that
 // the commit changes; their new texts already lie in whole staged files beside them, so that the journal only has
-// renames left to do. Read back, every field must be exactly what the writer writes and every name a plain name of
-// the data folder, else the whole journal is damaged.
+// renames left to do. Read back, every field must be exactly what the writer writes and every name one that a save of
+// the data folder can have, else the whole journal is damaged.
 //
 //   tidelorn saves 3
 //   commit NUMBER
@@ -61,6 +61,9 @@ public:
     static bool fitsStagedNames(std::string_view name);
     // A plain name that does.
     static bool isStageableName(std::string_view name) { return isPlainName(name) && fitsStagedNames(name); }
+    // A stageable name that a save can have, which is what a journal names: never a previous generation's, a removal
+    // mark's or that of a file set aside, whose staged files would be taken for another save's.
+    static bool isSaveName(std::string_view name);
 };
 
 }  // namespace engine

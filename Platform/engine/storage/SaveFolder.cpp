@@ -92,16 +92,14 @@ const char* SaveFolder::describe(Kind kind) {
     return "";
 }
 
-// A name whose look-up fails for a fault of the disk (EIO: a bad block under its inode) is taken for a file, so that
-// reading it finds the fault. Taken for something else in a save's place, it was passed over unread by the start,
-// which went on and committed without it, or moved aside as a thing planted there, so that the commit of the last run
-// that it belonged to was dropped or split.
+// A name whose look-up fails for any reason but its absence (a bad block under its inode, a folder that the account
+// may not search, no memory for the look-up, a size past what the call can tell) is taken for a file, so that reading
+// it finds the fault and the start stops on it. Taken for something else in a save's place, it was passed over unread
+// by the start, which went on and committed without it, or moved aside as a thing planted there, so that the commit of
+// the last run that it belonged to was dropped or split.
 SaveFolder::Kind SaveFolder::kind(std::string_view name) const {
     struct stat status {};
-    if (lstat(pathOf(name).c_str(), &status) != 0) {
-        if (errno == ENOENT) return Kind::Absent;
-        return errno == EIO ? Kind::Regular : Kind::Special;
-    }
+    if (lstat(pathOf(name).c_str(), &status) != 0) return errno == ENOENT ? Kind::Absent : Kind::Regular;
     return kindOf(status);
 }
 

@@ -40,8 +40,9 @@ bool readOnDisk(std::string_view name, std::optional<std::string>& text) {
     SaveFolder::Reading reading = folder.read(name);
     text = std::move(reading.text);
     if (reading.error == 0 || reading.error == ENOENT) return true;
-    // Something in the save's place that is not a file, or an endless one, is moved aside unread.
-    if (isNoSave(reading.error)) {
+    // Something in the save's place that is not a file, or an endless one, is moved aside unread. A name that cannot
+    // even be looked up is a file as far as the folder knows: its ELOOP is one of the path, not a link in its place.
+    if (reading.error == EFBIG || (isNoSave(reading.error) && folder.kind(name) != SaveFolder::Kind::Regular)) {
         folder.setAside(name);
         return true;
     }
