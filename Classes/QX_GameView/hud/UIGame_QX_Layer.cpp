@@ -9,6 +9,7 @@
 #include "QX_GameView/hud/HudRules.h"
 #include "QX_GameView/hud/HudTag.h"
 #include "QX_GameView/hud/SeatPanel.h"
+#include "QX_GameView/hud/StoreAhead.h"
 #include "QX_GameView/hud/menus/Menu_QX_Controller.h"
 #include "QX_GameView/hud/menus/SideMenus.h"
 #include "QX_GameView/hud/notices/PlayerTicker.h"
@@ -131,6 +132,7 @@ bool UIGame_QX_Layer::DrawUILayer() {
     m_tasks = addAt(make<TaskDisplay>(m_layout), {});
     m_rewards = addAt(make<RewardDisplay>(m_layout), {});
     addChild(make<BigMoments>());
+    addChild(make<StoreAhead>());
     addChild(make<AchievementBanners>(this, m_layout), kLayoutZ);
     addChild(make<PlayerTicker>(m_layout->get<Widget>("PlayNotice")));
     addSkillButtons();

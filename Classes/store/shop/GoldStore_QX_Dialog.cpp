@@ -15,7 +15,7 @@ constexpr std::array kSections{0, 3, 4, 5, 6, 7};
 
 void GoldStore_QX_Dialog::onEnter() {
     Studio_QX_Layer::onEnter();
-    if (!QX_setJsonFile("Tidelorn_GoldStoreDialog.json")) return;
+    if (!QX_setJsonFile(kLayout)) return;
     bindCustomerService(root());
     onTap("Btn_HuiYuanTeQuan", [this] { openDialogIn<Vip_QX_Dialog>(this); });
     setText("Label_Describe", Server_QX_Config::share()->QX_GetChannelCfg().describle);

@@ -6,6 +6,8 @@
 
 class GoldStore_QX_Dialog : public Vaskel::Studio_QX_Layer, public Pay_QX_Base {
 public:
+    static constexpr char kLayout[] = "Tidelorn_GoldStoreDialog.json";
+
     void onEnter() override;
     void onExit() override;
 

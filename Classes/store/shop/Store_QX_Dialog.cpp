@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "foundation/dialog/DialogPictures.h"
+#include "foundation/dialog/PicturesAhead.h"
 #include "foundation/text/Format.h"
 #include "model/offers/Store_QX_Helper.h"
 #include "store/shop/BagStorePage.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+constexpr char kLayout[] = "Tidelorn_StoreDialog.json";
 constexpr int kPageTag = 100;
 constexpr engine::Point kPageOffset{96, -25};
 
@@ -39,9 +41,13 @@ bool hasHint(const Tab& tab) {
 
 }  // namespace
 
+void Store_QX_Dialog::decodeAhead(PicturesAhead& ahead, int part) {
+    ahead.askForLayout(part == 0 ? kLayout : GoldStore_QX_Dialog::kLayout);
+}
+
 void Store_QX_Dialog::onEnter() {
     DialogBase::onEnter();
-    if (!QX_setJsonFile("Tidelorn_StoreDialog.json")) return;
+    if (!QX_setJsonFile(kLayout)) return;
     for (size_t i = 0; i < kTabs.size(); ++i) {
         onTap(formatText("Btn_%d", i), [this, i] { showBtn(static_cast<StoreTab>(i)); });
     }

@@ -3,11 +3,18 @@
 
 #include "foundation/dialog/DialogBase.h"
 
+class PicturesAhead;
+
 enum class StoreTab { Gold, Limited, Vip, Medal, Prop };
 
 class Store_QX_Dialog : public DialogBase {
 public:
     explicit Store_QX_Dialog(StoreTab tab = StoreTab::Gold) : m_tab(tab) {}
+
+    // Has the worker decode what it draws as it opens on its first tab, its dialog's layout with `part` 0 and the
+    // coins' page with 1: building each takes the game's thread a few milliseconds, so a frame asks for one.
+    static void decodeAhead(PicturesAhead& ahead, int part);
+    static constexpr int kPartsAhead = 2;
 
     void onEnter() override;
 
