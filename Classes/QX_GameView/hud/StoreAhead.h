@@ -1,8 +1,9 @@
 // The store's pictures decoded ahead at a table, so that the store shows within a frame or two of its tap, as the
-// lobby's dialogs do, rather than waiting for the worker to decode its sheets after the tap (4.4 MB, some 40 ms of the worker).
-// They are asked for once the table stands with no dialog over it, within PictureBudget, and again after each dialog
-// has gone (the store's own, which the table frees as it closes). While the activities' hub stands they go: its pages
-// are wanted more lately, and the table's peak is the hub open with them decoded beside it, a few MB under 300.
+// lobby's dialogs do, rather than waiting for the worker to decode its sheets after the tap (4.4 MB, some 40 ms of
+// the worker). They are asked for once the table stands with no dialog over it, within PictureBudget, and again after
+// each dialog has gone (the store's own, which the table frees as it closes). While the activities' hub stands they
+// go: its pages are wanted more lately, and the table's peak is the hub open with them decoded beside it, a few MB
+// under 300.
 #pragma once
 
 #include <vector>
