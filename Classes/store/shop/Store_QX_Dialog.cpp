@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "engine/render/Display.h"
+#include "engine/render/Pictures.h"
+#include "engine/widgets/Layout.h"
 #include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/PicturesAhead.h"
 #include "foundation/text/Format.h"
@@ -42,7 +45,11 @@ bool hasHint(const Tab& tab) {
 }  // namespace
 
 void Store_QX_Dialog::decodeAhead(PicturesAhead& ahead, int part) {
-    ahead.askForLayout(part == 0 ? kLayout : GoldStore_QX_Dialog::kLayout);
+    // What it draws as it opens: the tab shown, which cannot be pressed, keeps its own look, so no grey looks.
+    // Without a window nothing is decoded, and nothing is built either.
+    if (!engine::Display::window()) return;
+    if (engine::Layout* built = engine::Layout::load(part == 0 ? kLayout : GoldStore_QX_Dialog::kLayout))
+        ahead.ask(engine::Pictures::filesDrawnBy(*built));
 }
 
 void Store_QX_Dialog::onEnter() {
