@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/widgets/Button.h"
+#include "foundation/dialog/PicturesAhead.h"
 #include "foundation/dialog/Pop_QX_Dialog.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
 #include "model/vip/VipLevel_QX_Helper.h"
@@ -27,6 +28,17 @@ void showBag(Node* card, const BagOffer& offer) {
 }
 
 }  // namespace
+
+void BagStorePage::decodeAhead(PicturesAhead& ahead, const Shelf& shelf) {
+    ahead.askForLayout(shelf.layout);
+    std::vector<std::string> pictures{"icon_cart.png", "icon_lock.png"};
+    for (int index = 0; index < BagOffer::count(shelf.kind); ++index) {
+        const BagOffer offer = BagOffer::of(shelf.kind, index);
+        pictures.push_back(offer.picture);
+        for (const BagOffer::Goods& goods : offer.goods) pictures.push_back(goods.picture);
+    }
+    ahead.askFor(pictures);
+}
 
 void BagStorePage::onEnter() {
     Studio_QX_Layer::onEnter();

@@ -5,11 +5,10 @@
 #include "foundation/dialog/Studio_QX_Layer.h"
 #include "model/offers/Store_QX_Helper.h"
 
+class PicturesAhead;
+
 class BagStorePage : public Vaskel::Studio_QX_Layer {
 public:
-    void onEnter() override;
-
-protected:
     struct Shelf {
         BagKind kind;
         StorePage page;
@@ -17,6 +16,13 @@ protected:
         const char* soldNotification;
     };
 
+    // Has the worker decode what the shelf's page draws: its layout, and its bags' and their goods' pictures, which
+    // its code sets.
+    static void decodeAhead(PicturesAhead& ahead, const Shelf& shelf);
+
+    void onEnter() override;
+
+protected:
     explicit BagStorePage(const Shelf& shelf) : m_shelf(shelf) {}
 
 private:
@@ -30,17 +36,20 @@ private:
 };
 
 struct VIPStore_QX_Dialog : BagStorePage {
-    VIPStore_QX_Dialog()
-        : BagStorePage({BagKind::Vip, StorePage::Vip, "Tidelorn_VIPStoreDialog.json", "OnBuyVIPBag"}) {}
+    static constexpr Shelf kShelf{BagKind::Vip, StorePage::Vip, "Tidelorn_VIPStoreDialog.json", "OnBuyVIPBag"};
+    static void decodeAhead(PicturesAhead& ahead) { BagStorePage::decodeAhead(ahead, kShelf); }
+    VIPStore_QX_Dialog() : BagStorePage(kShelf) {}
 };
 
 struct FruitionStore_QX_Dialog : BagStorePage {
-    FruitionStore_QX_Dialog()
-        : BagStorePage(
-              {BagKind::Fruition, StorePage::Fruition, "Tidelorn_FruitionStoreDialog.json", "OnBuyFruitionBag"}) {}
+    static constexpr Shelf kShelf{BagKind::Fruition, StorePage::Fruition, "Tidelorn_FruitionStoreDialog.json",
+                                  "OnBuyFruitionBag"};
+    static void decodeAhead(PicturesAhead& ahead) { BagStorePage::decodeAhead(ahead, kShelf); }
+    FruitionStore_QX_Dialog() : BagStorePage(kShelf) {}
 };
 
 struct PropStore_QX_Dialog : BagStorePage {
-    PropStore_QX_Dialog()
-        : BagStorePage({BagKind::Prop, StorePage::Prop, "Tidelorn_PropStoreDialog.json", "OnBuyPropBag"}) {}
+    static constexpr Shelf kShelf{BagKind::Prop, StorePage::Prop, "Tidelorn_PropStoreDialog.json", "OnBuyPropBag"};
+    static void decodeAhead(PicturesAhead& ahead) { BagStorePage::decodeAhead(ahead, kShelf); }
+    PropStore_QX_Dialog() : BagStorePage(kShelf) {}
 };

@@ -52,7 +52,7 @@ SeaPrizeInfo grantFreeBag(const FreeBag& bag) {
 
 void LimitTimeStore_QX_Dialog::onEnter() {
     Studio_QX_Layer::onEnter();
-    if (!QX_setJsonFile("Tidelorn_LimitTimeStoreDialog.json")) return;
+    if (!QX_setJsonFile(kLayout)) return;
     bindCustomerService(root());
     observe("OnBuyNewPlayBag", &LimitTimeStore_QX_Dialog::QX_UpdateScollView);
     // An order may also arrive through the reconciliation.

@@ -7,6 +7,8 @@
 
 class LimitTimeStore_QX_Dialog : public Vaskel::Studio_QX_Layer, public Pay_QX_Base {
 public:
+    static constexpr char kLayout[] = "Tidelorn_LimitTimeStoreDialog.json";
+
     void onEnter() override;
 
 private:

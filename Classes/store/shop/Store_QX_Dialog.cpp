@@ -21,6 +21,7 @@ constexpr engine::Point kPageOffset{96, -25};
 
 struct Tab {
     engine::Node* (*makePage)();
+    void (*decodeAhead)(PicturesAhead&);
     std::optional<StorePage> hint;
 };
 
@@ -29,13 +30,18 @@ engine::Node* makePage() {
     return engine::make<Page>();
 }
 
+template <class Page>
+void decodeLayoutAhead(PicturesAhead& ahead) {
+    ahead.askForLayout(Page::kLayout);
+}
+
 // By StoreTab.
 constexpr std::array<Tab, 5> kTabs{{
-    {makePage<GoldStore_QX_Dialog>, std::nullopt},
-    {makePage<LimitTimeStore_QX_Dialog>, StorePage::Limited},
-    {makePage<VIPStore_QX_Dialog>, StorePage::Vip},
-    {makePage<FruitionStore_QX_Dialog>, StorePage::Fruition},
-    {makePage<PropStore_QX_Dialog>, StorePage::Prop},
+    {makePage<GoldStore_QX_Dialog>, decodeLayoutAhead<GoldStore_QX_Dialog>, std::nullopt},
+    {makePage<LimitTimeStore_QX_Dialog>, decodeLayoutAhead<LimitTimeStore_QX_Dialog>, StorePage::Limited},
+    {makePage<VIPStore_QX_Dialog>, VIPStore_QX_Dialog::decodeAhead, StorePage::Vip},
+    {makePage<FruitionStore_QX_Dialog>, FruitionStore_QX_Dialog::decodeAhead, StorePage::Fruition},
+    {makePage<PropStore_QX_Dialog>, PropStore_QX_Dialog::decodeAhead, StorePage::Prop},
 }};
 
 bool hasHint(const Tab& tab) {
@@ -62,6 +68,16 @@ void Store_QX_Dialog::onEnter() {
     observe("UpdateStoreInfo", &Store_QX_Dialog::updateBtnInfo);
     showBtn(m_tab);
     QX_display(true);
+    if (DialogPictures::isActive()) schedule(&Store_QX_Dialog::decodeTabsAhead);
+}
+
+void Store_QX_Dialog::decodeTabsAhead(float) {
+    for (; m_tabsAskedAhead < kTabs.size(); ++m_tabsAskedAhead) {
+        if (static_cast<StoreTab>(m_tabsAskedAhead) == m_tab) continue;
+        kTabs[m_tabsAskedAhead++].decodeAhead(m_tabsAhead);
+        return;
+    }
+    unschedule(&Store_QX_Dialog::decodeTabsAhead);
 }
 
 void Store_QX_Dialog::showBtn(StoreTab tab) {

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "foundation/dialog/DialogBase.h"
-
-class PicturesAhead;
+#include "foundation/dialog/PicturesAhead.h"
 
 enum class StoreTab { Gold, Limited, Vip, Medal, Prop };
 
@@ -21,6 +20,10 @@ public:
 private:
     void showBtn(StoreTab tab);
     void updateBtnInfo();
+    void decodeTabsAhead(float);
 
     StoreTab m_tab;
+    // At a table, the other tabs' pictures while it stands, a tab a frame from its showing on: the lobby holds them.
+    PicturesAhead m_tabsAhead;
+    size_t m_tabsAskedAhead = 0;
 };
