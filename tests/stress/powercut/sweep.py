@@ -132,6 +132,8 @@ SCENARIOS = {
     **{name: (None, os.path.join(STRESS, "claims", f"{name}.inc"))
        for name in ("review", "update", "share", "fish-pond", "free-bag", "lucky-egg", "scratch", "medal-task",
                     "festival", "bless-bag", "crazy-wheel")},
+    # A red bag caught at a table: its bags show once the draw that pays them has landed with the catch's frame.
+    "red-bag": (None, os.path.join(HERE, "red-bag.inc")),
 }
 
 # Where the cuts of a piece that makes its own player begin: the step that leaves the login for the lobby, marked by the
