@@ -73,7 +73,8 @@ kill_pairs_places() {
 # removals (kills-at-removals), and the second just after each of its journals, or at the removals of its first two,
 # four of each. kill_pairs_profiles, from the environment, names the players (settled, open) to start on, and
 # kill_pairs_first=FROM-TO keeps the first kills at renames (or removals) FROM to TO alone, so that a long sweep can be
-# run in slices.
+# run in slices; kill_pairs_second_from=K starts the second kills' stride at rename K instead of the first, so that
+# the renames that one stride passes over can be run in a slice of their own.
 kill_pairs_sweep() {
     local group=$1 profile firsts first seconds second copy stride=${storage_stride:-1} from=1 to=0 kind tag
     kind=renames tag=kills
@@ -114,7 +115,7 @@ kill_pairs_sweep() {
                 seconds=$(kill_pairs_places "$copy.$first.second.log.renames" removals)
                 # A pair with no removal in it is kills-in-a-row's.
                 [[ $kind == renames || $first == rm* ]] &&
-                    seconds=$(seq 1 "$stride" "$(grep -c '^rename ' "$copy.$first.second.log.renames")")$'\n'$seconds
+                    seconds=$(seq "${kill_pairs_second_from:-1}" "$stride" "$(grep -c '^rename ' "$copy.$first.second.log.renames")")$'\n'$seconds
                 [[ $kind == renames ]] && seconds=$(grep -v '^rm' <<<"$seconds")
             fi
             for second in $seconds; do
