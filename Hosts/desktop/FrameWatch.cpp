@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/UploadCost.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FrameTime.h"
 
 using namespace engine;
 
@@ -57,7 +58,7 @@ void FrameWatch::worked() {
 
 void FrameWatch::end() {
     if (!m_wanted) return;
-    ++m_frame;
+    const long frame = FrameTime::frame();
     const double endCpuMs = threadMillis();
     const double cpuMs = endCpuMs - m_startCpuMs;
     const size_t decodes = Texture::filesDecodedByCaller() - m_startDecodes;
@@ -70,18 +71,18 @@ void FrameWatch::end() {
     char times[128];
     std::snprintf(times, sizeof times, "%.1f ms of the game's thread, %.1f ms by the wall, began at %.6f s", cpuMs,
                   wallMs, beganAt);
-    if (firstOfScreen) log("first frame ", m_frame, " of ", scene->children().front()->className(), ": ", times);
+    if (firstOfScreen) log("first frame ", frame, " of ", scene->children().front()->className(), ": ", times);
     if (cpuMs <= kSlowFrameMs && decodes == 0) return;
     char parts[160];
     std::snprintf(parts, sizeof parts,
                   "events %.1f ms, work %.1f ms (pictures made and filled %.1f, given back %.1f), drawing %.1f ms",
                   m_handledCpuMs - m_startCpuMs, m_workedCpuMs - m_handledCpuMs, m_uploadMs, m_freeingMs,
                   endCpuMs - m_workedCpuMs);
-    log("slow frame ", m_frame, ": ", times, ", ", decodes, " decodes",
+    log("slow frame ", frame, ": ", times, ", ", decodes, " decodes",
         decodes ? " (the last " + Texture::lastFileDecodedByCaller() + ")" : std::string(), ", on top", onTop(), "; ",
         parts);
 }
 
 void FrameWatch::touchEnded(Point at) const {
-    if (m_wanted) log("tap at ", static_cast<int>(at.x), " ", static_cast<int>(at.y), " in frame ", m_frame + 1);
+    if (m_wanted) log("tap at ", static_cast<int>(at.x), " ", static_cast<int>(at.y), " in frame ", FrameTime::frame() + 1);
 }

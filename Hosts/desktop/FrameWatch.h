@@ -5,7 +5,7 @@
 // the first frame of each screen, however long it took, with the screen's name. A slow frame's line also parts its
 // processor time: the events, the frame's work (and in it the pictures' storage made, filled and given back), and
 // the drawing with its presenting. A touch's end is a line too, with the frame it came in, so that a dialog's wait
-// from its tap to showing can be counted.
+// from its tap to showing can be counted (a dialog's lines name their frames by the same count).
 #pragma once
 
 #include <chrono>
@@ -30,7 +30,6 @@ public:
 
 private:
     bool m_wanted;
-    long m_frame = 0;
     const engine::Scene* m_scene = nullptr;  // Running at the end of the last frame.
     double m_startCpuMs = 0;
     double m_handledCpuMs = 0;

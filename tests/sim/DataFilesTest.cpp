@@ -53,4 +53,29 @@ TEST_F(DataFiles, AFishTypeReadsItsKeysAndSurvivesOddValues) {
     EXPECT_EQ(FishConfInfo::GetFishInfo(3), nullptr);
 }
 
+// A timed task draws its fish from its level's table, read again at each start; a table that a download has changed
+// since must not be answered from what was read before.
+TEST_F(DataFiles, ALevelsTableReadAgainFollowsItsFile) {
+    const auto typesOf = [] {
+        std::vector<SingleFishInfo> small, big;
+        FishConfInfo::AnalyCfg(small, big, 1);
+        std::vector<int> types;
+        for (const auto* list : {&small, &big}) {
+            for (const SingleFishInfo& info : *list) types.push_back(info.type);
+            types.push_back(-1);
+        }
+        return types;
+    };
+    files["QX_toll1_fish.conf"] = "[1]\nPLIST_NAME=a\n[2]\nPLIST_NAME=b\nIF_BIG_FISH=1\n[3]\nPLIST_NAME=c\n";
+    load();
+    EXPECT_THAT(typesOf(), ElementsAre(1, 3, -1, 2, -1));
+    EXPECT_THAT(typesOf(), ElementsAre(1, 3, -1, 2, -1));
+
+    writeContent("QX_toll1_fish.conf", "[4]\nPLIST_NAME=d\nIF_BIG_FISH=1\n");
+    EXPECT_THAT(typesOf(), ElementsAre(-1, 4, -1));
+    writeContent("QX_toll1_fish.conf", "rubbish");
+    EXPECT_THAT(typesOf(), ElementsAre(-1, -1));
+    EXPECT_THAT(takeContentFaults(), Contains(HasSubstr("QX_toll1_fish.conf")));
+}
+
 }  // namespace

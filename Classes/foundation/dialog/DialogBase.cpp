@@ -4,6 +4,7 @@
 
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/FrameTime.h"
 #include "foundation/Trace.h"
 
 using namespace engine;
@@ -26,7 +27,7 @@ DialogBase::DialogBase() {
 
 void DialogBase::onEnter() {
     LayoutLayer::onEnter();
-    trace("dialog ", className());
+    trace("dialog ", className(), " in frame ", FrameTime::frame());
     setZOrder(kZOrder);
     postNotification("onShowGaussian");
 }

@@ -1,6 +1,8 @@
 #include "server/sim/FishConfInfo.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "engine/core/Content.h"
 #include "foundation/config/ReadIni_QX_Helper.h"
@@ -16,6 +18,31 @@ namespace {
 const SingleFishInfo* findType(const std::vector<SingleFishInfo>& infos, int type) {
     const auto found = std::ranges::find(infos, type, &SingleFishInfo::type);
     return found == infos.end() ? nullptr : &*found;
+}
+
+// A level's table as last parsed, by its file's name: its text, and its types in the order of their sections, each
+// with whether it is big. Parsing a table takes some 11 million instructions, and a timed task draws its fish from
+// its level's table each time one begins at a table: a frame's worth of the game's thread on a busy machine. A table
+// whose text has changed since (a downloaded one) is parsed again.
+struct ParsedTable {
+    std::string text;
+    std::vector<std::pair<bool, SingleFishInfo>> types;
+};
+
+const ParsedTable& parsedTable(const std::string& fileName) {
+    static std::map<std::string, ParsedTable, std::less<>> tables;
+    ReadIni_QX_Helper file(fileName);
+    ParsedTable& table = tables[fileName];
+    if (!table.types.empty() && table.text == file.buffer()) return table;
+    table.types.clear();
+    for (int section = 0; section < SingleFishInfo::kMaxSections; ++section) {
+        if (std::optional<SingleFishInfo> info = SingleFishInfo::read(file, section)) {
+            const bool isBig = file.GetValueInt("IF_BIG_FISH", std::to_string(section)) == 1;
+            table.types.emplace_back(isBig, std::move(*info));
+        }
+    }
+    table.text = file.buffer();
+    return table;
 }
 
 int drawWorth(const SingleFishInfo& info) {
@@ -41,16 +68,9 @@ void FishConfInfo::reset() {
 
 void FishConfInfo::AnalyCfg(std::vector<SingleFishInfo>& small, std::vector<SingleFishInfo>& big, int level) {
     const std::string fileName = formatText("QX_toll%d_fish.conf", level);
-    const ReadIni_QX_Helper file(fileName);
-    bool anyType = false;
-    for (int section = 0; section < SingleFishInfo::kMaxSections; ++section) {
-        if (std::optional<SingleFishInfo> info = SingleFishInfo::read(file, section)) {
-            const bool isBig = file.GetValueInt("IF_BIG_FISH", std::to_string(section)) == 1;
-            (isBig ? big : small).push_back(std::move(*info));
-            anyType = true;
-        }
-    }
-    if (!anyType && !file.buffer().empty()) engine::reportBroken(fileName, "it describes no fish");
+    const ParsedTable& table = parsedTable(fileName);
+    for (const auto& [isBig, info] : table.types) (isBig ? big : small).push_back(info);
+    if (table.types.empty() && !table.text.empty()) engine::reportBroken(fileName, "it describes no fish");
 }
 
 void FishConfInfo::ResolveFishPoint(std::string_view text, SingleFishInfo& info) {

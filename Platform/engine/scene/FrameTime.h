@@ -13,6 +13,9 @@ public:
     // A frame's work begins; some of its picture was drawn, finished or presented in so many milliseconds.
     static void began();
     static void drew(double ms);
+
+    // The frame under way, counted from 1 at the first: what the window's trace numbers its lines by.
+    static long frame();
 };
 
 }  // namespace engine
