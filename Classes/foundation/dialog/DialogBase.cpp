@@ -4,7 +4,6 @@
 
 #include "QX_GameView/base/GameScoreProxy.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/FrameTime.h"
 #include "foundation/Trace.h"
 
 using namespace engine;
@@ -27,7 +26,7 @@ DialogBase::DialogBase() {
 
 void DialogBase::onEnter() {
     LayoutLayer::onEnter();
-    trace("dialog ", className(), " in frame ", FrameTime::frame());
+    trace("dialog ", className());
     setZOrder(kZOrder);
     postNotification("onShowGaussian");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Scheduler.h"
 #include "engine/render/Pictures.h"
 #include "engine/storage/Files.h"
 #include "foundation/Trace.h"
@@ -28,21 +29,21 @@ std::string withExtension(const std::string& name, std::string_view extension) {
     return formatText("%s.%s", name.substr(0, name.find('.')), extension);
 }
 
-std::vector<SingleFishInfo> fishOf(int level) {
-    std::vector<SingleFishInfo> fish;
+// The level's fish, its table's and its tasks', a part at a time.
+void addTableFish(std::vector<SingleFishInfo>& fish, int level) {
     std::vector<SingleFishInfo> bigFish;
     FishConfInfo::AnalyCfg(fish, bigFish, level);
     fish.insert(fish.end(), bigFish.begin(), bigFish.end());
+}
 
+void addTaskFish(std::vector<SingleFishInfo>& fish, int level) {
     // A model of its own, since the shared one may be running a table.
     Fish_QX_Task tasks;
     tasks.readConfig(level);
     fish.insert(fish.end(), tasks.fishInfos().begin(), tasks.fishInfos().end());
-    return fish;
 }
 
-std::vector<std::string> filesOf(int level) {
-    const auto fish = fishOf(level);
+std::vector<std::string> filesOf(const std::vector<SingleFishInfo>& fish, int level) {
     std::vector<std::string> names;
     for (const SingleFishInfo& type : fish) {
         names.push_back(withExtension(type.sheetName, "plist"));
@@ -119,9 +120,19 @@ void AsynDownload_QX_Helper::retryLater(const std::string& name) {
 }
 
 bool AsynDownload_QX_Helper::nextFile() {
-    if (!m_started || m_filesInTransfer > 0) return false;
+    if (!m_started || m_filesInTransfer > 0 || m_listingGoesOn) return false;
 
-    while (m_queue.empty() && m_level < kLastDownloadedLevel) nextToll();
+    if (m_queue.empty() && m_level < kLastDownloadedLevel) {
+        listNextPart();
+        if (m_queue.empty() && m_level < kLastDownloadedLevel) {
+            m_listingGoesOn = true;
+            Scheduler::instance().post([this] {
+                m_listingGoesOn = false;
+                nextFile();
+            });
+            return false;
+        }
+    }
     if (m_queue.empty()) return false;
 
     download(m_queue.front());
@@ -129,14 +140,32 @@ bool AsynDownload_QX_Helper::nextFile() {
     return true;
 }
 
-void AsynDownload_QX_Helper::nextToll() {
-    m_levelFailures = 0;
-    m_queue = missingFilesOf(++m_level);
+// A level's files are listed a part a frame: its table's fish, its tasks' fish, then their sheets and animations
+// and its backgrounds. All three levels listed at once took one frame of the login some 64 million instructions,
+// 20 ms of the game's thread on a busy machine.
+void AsynDownload_QX_Helper::listNextPart() {
+    const int level = m_level + 1;
+    switch (m_listing.part++) {
+        case 0: return addTableFish(m_listing.fish, level);
+        case 1: return addTaskFish(m_listing.fish, level);
+        default:
+            m_queue = missingFrom(filesOf(m_listing.fish, level));
+            m_listing = {};
+            m_levelFailures = 0;
+            m_level = level;
+    }
 }
 
 std::deque<std::string> AsynDownload_QX_Helper::missingFilesOf(int level) {
+    std::vector<SingleFishInfo> fish;
+    addTableFish(fish, level);
+    addTaskFish(fish, level);
+    return missingFrom(filesOf(fish, level));
+}
+
+std::deque<std::string> AsynDownload_QX_Helper::missingFrom(const std::vector<std::string>& names) {
     std::deque<std::string> missing;
-    for (const std::string& name : filesOf(level)) {
+    for (const std::string& name : names) {
         if (std::ranges::count(missing, name) == 0 && checkUpdate(name)) missing.push_back(name);
     }
     return missing;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/download/AsynDownload_QX_Callback.h"
+#include "server/sim/SingleFishInfo.h"
 
 class AsynDownload_QX_Thread;
 
@@ -45,8 +46,9 @@ private:
     static void setSearchPath();
     void downloadConfiguration(const std::vector<std::string>& names);
     void retryLater(const std::string& name);
-    void nextToll();
+    void listNextPart();
     std::deque<std::string> missingFilesOf(int level);
+    std::deque<std::string> missingFrom(const std::vector<std::string>& names);
 
     AsynDownload_QX_Thread& m_worker;
     bool m_started = true;
@@ -55,4 +57,10 @@ private:
     std::map<std::string, int> m_configRetriesLeft;
     int m_level = 0;  // The last one whose files were listed.
     int m_levelFailures = 0;
+    // The next level's listing so far: the parts done, and the fish that they found.
+    struct Listing {
+        int part = 0;
+        std::vector<FishSpace::SingleFishInfo> fish;
+    } m_listing;
+    bool m_listingGoesOn = false;  // Its next part comes in the next frame.
 };
