@@ -5,7 +5,7 @@
 // the first frame of each screen, however long it took, with the screen's name. A slow frame's line also parts its
 // processor time: the events, the frame's work (and in it the pictures' storage made, filled and given back), and
 // the drawing with its presenting. A touch's end is a line too, with the frame it came in, so that a dialog's wait
-// from its tap to showing can be counted (a dialog's lines name their frames by the same count).
+// from its tap to showing can be counted (a dialog's line as it shows names its frame by the same count).
 #pragma once
 
 #include <chrono>

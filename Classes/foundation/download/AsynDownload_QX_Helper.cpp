@@ -145,6 +145,7 @@ bool AsynDownload_QX_Helper::nextFile() {
 // 20 ms of the game's thread on a busy machine.
 void AsynDownload_QX_Helper::listNextPart() {
     const int level = m_level + 1;
+    trace("listing the files of level ", level, ", part ", m_listing.part + 1, " of 3");
     switch (m_listing.part++) {
         case 0: return addTableFish(m_listing.fish, level);
         case 1: return addTaskFish(m_listing.fish, level);
