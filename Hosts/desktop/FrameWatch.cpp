@@ -84,5 +84,6 @@ void FrameWatch::end() {
 }
 
 void FrameWatch::touchEnded(Point at) const {
-    if (m_wanted) log("tap at ", static_cast<int>(at.x), " ", static_cast<int>(at.y), " in frame ", FrameTime::frame() + 1);
+    if (m_wanted)
+        log("tap at ", static_cast<int>(at.x), " ", static_cast<int>(at.y), " in frame ", FrameTime::frame() + 1);
 }

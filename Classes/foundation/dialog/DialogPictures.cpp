@@ -168,7 +168,8 @@ void hold(Entry& entry, Node* dialog, bool lettersAsked = false) {
 
 // How many frames it waited hidden after the one that opened it (the frame of its tap): 0 shows in that frame.
 void traceShown(const Entry& entry, const Node* dialog) {
-    trace("shown ", dialog->className(), " ", entry.frames - 1, " frames after its opening, in frame ", FrameTime::frame());
+    trace("shown ", dialog->className(), " ", entry.frames - 1, " frames after its opening, in frame ",
+          FrameTime::frame());
 }
 
 // Once a screen's entry is open, or gone, it waits no longer.
