@@ -21,22 +21,21 @@ services_files_start() {
     local case=$1 way=$2 status log=$1/$2.log
     local -a apart=()
     if [[ $way == apart ]]; then
-        mv "$case/data/services" "$case/services" || return 1
-        if ! claim_services_start "$case/services"; then
-            kill "$services_pid" 2>/dev/null
-            wait "$services_pid"
-            status=$?
+        mv "$case/data/services" "$case/services" || { echo "- the services' folder was not moved aside"; return; }
+        if ! claim_services_start "$case/services" 2>/dev/null; then
             cp "$case/services.log" "$log"
-            echo "$status - - - -"
+            echo "$services_status - - - -"
             return
         fi
         apart=(--services "$services_address" --booking-key "$services_key")
     fi
-    (ulimit -v "$storage_memory" && "$optimised" "${apart[@]}" --data-dir "$case/data" --clock "$claims_clock" \
-        "$here/services-again.inc") >"$log" 2>&1
+    # exec: the deadline's process is the game itself, not a shell around it.
+    (ulimit -v "$storage_memory" && exec "$optimised" "${apart[@]}" --data-dir "$case/data" --clock "$claims_clock" \
+        "$here/services-again.inc") >"$log" 2>&1 &
+    wait_deadline $! "the game's start on ${case##*/}, $way," "$log" 2>/dev/null
     status=$?
     if [[ $way == apart ]]; then
-        kill "$services_pid" && wait "$services_pid"
+        services_stop "$case/services.log" 2>/dev/null
         cat "$case/services.log" >>"$log"
         rm -rf "$case/data/services" && mv "$case/services" "$case/data/services"
     fi
@@ -76,7 +75,12 @@ services_files_case() {
         (cd "$case/data/services" && claim_files_damage "$file" "$how")
         line=$(services_files_start "$case" "$way")
         status=${line%% *}
-        if storage_aborted "$status" "$case/$way.log"; then
+        if [[ ! $status =~ ^[0-9]+$ ]]; then
+            # A case whose own steps failed tried nothing: it must not pass for one that found the services whole.
+            fault+=" $way: the case was not set up: ${line#* };"
+        elif deadline_fault "$case/$way.log" >/dev/null; then
+            fault+=" $way: $(deadline_fault "$case/$way.log") (more in $way.log);"
+        elif storage_aborted "$status" "$case/$way.log"; then
             fault+=" $way: the start aborted ($status: $(tail -n 1 "$case/$way.log"));"
         elif ((status)); then
             grep -q -F "services/$file" <(tail -n 4 "$case/$way.log") ||
