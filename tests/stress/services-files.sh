@@ -45,16 +45,18 @@ services_files_start() {
 # services_files_life FORM: the life on a new player, killed after its last print or played to its end, kept in
 # services-files/FORM/data, with the start of each way on a copy of it (FORM/reference-WAY).
 services_files_life() {
-    local form=$1 dir=$services_files_dir/$1 pid way
+    local form=$1 dir=$services_files_dir/$1 pid way began=$SECONDS
     rm -rf "$dir" && mkdir -p "$dir/data" && : >"$dir/life.log"
     "$optimised" --data-dir "$dir/data" --clock "$claims_clock" "$here/services-life.inc" >"$dir/life.log" 2>&1 &
     pid=$!
     if [[ $form == killed ]]; then
-        while kill -0 "$pid" 2>/dev/null && ! grep -q '^paid ' "$dir/life.log"; do sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null
+        while process_running "$pid" && ! grep -q '^paid ' "$dir/life.log" && ((SECONDS - began < stress_deadline)); do
+            sleep 0.1
+        done
+        grep -q '^paid ' "$dir/life.log" && kill -9 "$pid" 2>/dev/null
     fi
-    { wait "$pid"; } 2>/dev/null
-    grep -q '^paid 42$' "$dir/life.log" || { say "  FAILED: the services' life did not end: $(tail -n 1 "$dir/life.log")"; return 1; }
+    wait_deadline "$pid" "the services' life" "$dir/life.log" $((stress_deadline - (SECONDS - began))) 2>/dev/null
+    grep -q '^paid 42$' "$dir/life.log" || { say "  FAILED: the services' life did not end: $(deadline_fault "$dir/life.log" || tail -n 1 "$dir/life.log")"; return 1; }
     rm -f "$dir/data/lock"
     for way in inside apart; do
         rm -rf "$dir/reference-$way" && mkdir -p "$dir/reference-$way" && cp -a "$dir/data" "$dir/reference-$way/data"
