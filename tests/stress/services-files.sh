@@ -21,22 +21,21 @@ services_files_start() {
     local case=$1 way=$2 status log=$1/$2.log
     local -a apart=()
     if [[ $way == apart ]]; then
-        mv "$case/data/services" "$case/services" || return 1
-        if ! claim_services_start "$case/services"; then
-            kill "$services_pid" 2>/dev/null
-            wait "$services_pid"
-            status=$?
+        mv "$case/data/services" "$case/services" || { echo "- the services' folder was not moved aside"; return; }
+        if ! claim_services_start "$case/services" 2>/dev/null; then
             cp "$case/services.log" "$log"
-            echo "$status - - - -"
+            echo "$services_status - - - -"
             return
         fi
         apart=(--services "$services_address" --booking-key "$services_key")
     fi
-    (ulimit -v "$storage_memory" && "$optimised" "${apart[@]}" --data-dir "$case/data" --clock "$claims_clock" \
-        "$here/services-again.inc") >"$log" 2>&1
+    # exec: the deadline's process is the game itself, not a shell around it.
+    (ulimit -v "$storage_memory" && exec "$optimised" "${apart[@]}" --data-dir "$case/data" --clock "$claims_clock" \
+        "$here/services-again.inc") >"$log" 2>&1 &
+    wait_deadline $! "the game's start on ${case##*/}, $way," "$log" 2>/dev/null
     status=$?
     if [[ $way == apart ]]; then
-        kill "$services_pid" && wait "$services_pid"
+        services_stop "$case/services.log" 2>/dev/null
         cat "$case/services.log" >>"$log"
         rm -rf "$case/data/services" && mv "$case/services" "$case/data/services"
     fi
@@ -46,16 +45,18 @@ services_files_start() {
 # services_files_life FORM: the life on a new player, killed after its last print or played to its end, kept in
 # services-files/FORM/data, with the start of each way on a copy of it (FORM/reference-WAY).
 services_files_life() {
-    local form=$1 dir=$services_files_dir/$1 pid way
+    local form=$1 dir=$services_files_dir/$1 pid way began=$SECONDS
     rm -rf "$dir" && mkdir -p "$dir/data" && : >"$dir/life.log"
     "$optimised" --data-dir "$dir/data" --clock "$claims_clock" "$here/services-life.inc" >"$dir/life.log" 2>&1 &
     pid=$!
     if [[ $form == killed ]]; then
-        while kill -0 "$pid" 2>/dev/null && ! grep -q '^paid ' "$dir/life.log"; do sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null
+        while process_running "$pid" && ! grep -q '^paid ' "$dir/life.log" && ((SECONDS - began < stress_deadline)); do
+            sleep 0.1
+        done
+        grep -q '^paid ' "$dir/life.log" && kill -9 "$pid" 2>/dev/null
     fi
-    { wait "$pid"; } 2>/dev/null
-    grep -q '^paid 42$' "$dir/life.log" || { say "  FAILED: the services' life did not end: $(tail -n 1 "$dir/life.log")"; return 1; }
+    wait_deadline "$pid" "the services' life" "$dir/life.log" $((stress_deadline - (SECONDS - began))) 2>/dev/null
+    grep -q '^paid 42$' "$dir/life.log" || { say "  FAILED: the services' life did not end: $(deadline_fault "$dir/life.log" || tail -n 1 "$dir/life.log")"; return 1; }
     rm -f "$dir/data/lock"
     for way in inside apart; do
         rm -rf "$dir/reference-$way" && mkdir -p "$dir/reference-$way" && cp -a "$dir/data" "$dir/reference-$way/data"
@@ -76,7 +77,12 @@ services_files_case() {
         (cd "$case/data/services" && claim_files_damage "$file" "$how")
         line=$(services_files_start "$case" "$way")
         status=${line%% *}
-        if storage_aborted "$status" "$case/$way.log"; then
+        if [[ ! $status =~ ^[0-9]+$ ]]; then
+            # A case whose own steps failed tried nothing: it must not pass for one that found the services whole.
+            fault+=" $way: the case was not set up: ${line#* };"
+        elif deadline_fault "$case/$way.log" >/dev/null; then
+            fault+=" $way: $(deadline_fault "$case/$way.log") (more in $way.log);"
+        elif storage_aborted "$status" "$case/$way.log"; then
             fault+=" $way: the start aborted ($status: $(tail -n 1 "$case/$way.log"));"
         elif ((status)); then
             grep -q -F "services/$file" <(tail -n 4 "$case/$way.log") ||

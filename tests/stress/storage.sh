@@ -29,8 +29,9 @@ storage_start() {
     log=${storage_logs:-$1}.$2.log
     shift 2
     # A start that reads an endless file without a bound fails soon, and not by the machine's memory.
-    (ulimit -v "$storage_memory" && env "$@" "$optimised" "${storage_services[@]}" --data-dir "$data" \
-        --clock "$claims_clock" "$here/claims/damaged-start.inc") >"$log" 2>&1
+    (ulimit -v "$storage_memory" && exec env "$@" "$optimised" "${storage_services[@]}" --data-dir "$data" \
+        --clock "$claims_clock" "$here/claims/damaged-start.inc") >"$log" 2>&1 &
+    wait_deadline $! "the start on ${data#"$storage_dir"/}" "$log" 2>/dev/null
     status=$?
     awk -v status="$status" '$1 == "coins" { c = $2 } $1 == "paid" { p = $2 } $1 == "prop" { r = $3 }
         END { print status, (c == "" ? "-" : c), (p == "" ? "-" : p), (r == "" ? "-" : r) }' "$log"
@@ -68,13 +69,16 @@ storage_fill() {
 # storage_apart DATA SERVICES: the player's services moved out of DATA to SERVICES and run apart there, on a disk of
 # their own as a service elsewhere has; the starts that follow reach them, until storage_apart_end.
 storage_apart() {
-    mv "$1/services" "$2" && claim_services_start "$2" || return 1
-    storage_services=(--services "$services_address" --booking-key "$services_key")
+    mv "$1/services" "$2" && claim_services_start "$2" 2>/dev/null || return 1
+    storage_services=(--services "$services_address" --booking-key "$services_key") storage_services_log=$2.log
 }
 
+# Fails only if the services had to be killed past the deadline (what they were doing is in their log).
 storage_apart_end() {
-    kill "$services_pid" && wait "$services_pid" 2>/dev/null
+    services_stop "$storage_services_log" 2>/dev/null
+    local status=$?
     storage_services=()
+    ((status != 124))
 }
 
 # storage_case NAME PROFILE SETUP FIRST UNDO [OPTIONS]: the profile's folder is copied to NAME/data (onto a tmpfs of
@@ -132,7 +136,7 @@ storage_case() {
         gone=$(comm -23 <(storage_saves "$storage_dir/$profile") <(storage_saves "$data") | tr '\n' ' ')
         [[ -z $gone ]] || fault+=" these saves are gone: $gone;"
     fi
-    storage_apart_end
+    storage_apart_end || fault+=" $(deadline_fault "$case/services.log");"
     [[ $options == *" disk "* ]] && umount "$case/disk"
     # A save that refuses writes refuses its removal too.
     chattr -R -i "$case" 2>/dev/null
@@ -556,13 +560,13 @@ storage_launch_life() {
         local copy=$!
         sleep 0.5
         kill -CONT "$first"
-        wait "$copy"
+        wait_deadline "$copy" "the second copy" "$dir.second.log" 2>/dev/null
         second=$?
     fi
-    wait "$first"
+    wait_deadline "$first" "the first copy" "$dir.first.log" 2>/dev/null
     local status=$? found
     found=$(storage_start "$dir/data" last "LD_PRELOAD=" 2>/dev/null)
-    kill "$services_pid" && wait "$services_pid" 2>/dev/null
+    services_stop "$dir.services.log" 2>/dev/null
     echo "$status $second $found"
 }
 
