@@ -6,10 +6,12 @@
 #include "QX_GameView/QX_DrillGame/Drill_QX_Helper.h"
 #include "activity/starstime/Activity_QX_StarsTimeHelper.h"
 #include "engine/storage/Json.h"
+#include "model/exchange/Exchange_QX_Helper.h"
 #include "model/reward/Box_QX_Helper.h"
 #include "model/reward/FirstAidHelper.h"
 #include "model/reward/MorrowPurse_QX_Helper.h"
 #include "model/save/SaveCheck.h"
+#include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "server/control/FishControl_QX_Helper.h"
 
@@ -41,15 +43,17 @@ struct Bound {
     int64_t highest;
 };
 
+// `file` names a model's second file.
 template <typename Model>
-Bound bound(std::vector<std::string> path, int64_t lowest, int64_t highest, void (*use)(Model&) = nullptr) {
+Bound bound(std::vector<std::string> path, int64_t lowest, int64_t highest, void (*use)(Model&) = nullptr,
+            const char* file = nullptr) {
     return {path.back(),
-            [use] {
+            [use, file] {
                 Model model;
                 if (use) use(model);
                 model.saveNow();
                 model.saveNow();
-                return model.fileName();
+                return file ? std::string(file) : model.fileName();
             },
             [] { Model model; },
             std::move(path),
@@ -67,6 +71,15 @@ const std::vector<Bound>& bounds() {
             relief.receive(coins);
         }),
         bound<ThroughTask_QX_Helper>({"m_list", "0", "iGetPrizeCount"}, 0, 1),
+        // Coins of a day task's part, which no drawing writes, were paid with the catch that finished the part.
+        bound<EveryDayTask_QX_Helper>({"m_list", "0", "taskInfo", "0", "iReward"}, 0, 0,
+                                      [](auto& tasks) {
+                                          tasks.init(1);
+                                          tasks.QX_updateTime();
+                                      }),
+        // Shots counted beyond the longest task finished each of the shot tasks in turn, one shot apiece.
+        bound<Exchange_QX_Helper>({"iBulletCount"}, 0, 299, [](auto& exchange) { exchange.addBullet(1); },
+                                  "ExchangeTaskInfo.dat"),
         bound<Activity_QX_StarsTimeHelper>({"m_iCurrenStars"}, 0, 49, [](auto& stars) { stars.QX_CheckActiveInit(); }),
         bound<Activity_QX_StarsTimeHelper>({"m_iChangeStars"}, 0, 49, [](auto& stars) { stars.QX_CheckActiveInit(); }),
         // A box that asked for less than the first box of a day opened at the next fish.

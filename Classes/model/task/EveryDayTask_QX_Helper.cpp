@@ -66,7 +66,8 @@ void EveryDayTaskInfo::describe(SaveFields& f) {
         row("iFishType", part.fishType);
         row("iTotalCount", part.target, kTargetRange);
         row("iCount", part.count, kNotNegative);
-        row("iReward", part.reward, kNotNegative);
+        // A part pays only its pearls: the coins that it would pay at its finish are never drawn.
+        row("iReward", part.reward, {0, 0});
         row("iDiamond", part.pearlReward, kPartPearls);
     });
 }
