@@ -7,6 +7,7 @@
 #include "activity/starstime/Activity_QX_StarsTimeHelper.h"
 #include "engine/storage/Json.h"
 #include "model/exchange/Exchange_QX_Helper.h"
+#include "model/medal/MedalLevel_QX_Helper.h"
 #include "model/reward/Box_QX_Helper.h"
 #include "model/reward/FirstAidHelper.h"
 #include "model/reward/MorrowPurse_QX_Helper.h"
@@ -82,6 +83,9 @@ const std::vector<Bound>& bounds() {
                                   "ExchangeTaskInfo.dat"),
         bound<Activity_QX_StarsTimeHelper>({"m_iCurrenStars"}, 0, 49, [](auto& stars) { stars.QX_CheckActiveInit(); }),
         bound<Activity_QX_StarsTimeHelper>({"m_iChangeStars"}, 0, 49, [](auto& stars) { stars.QX_CheckActiveInit(); }),
+        // A week's score beyond what seven days give made every step of the week's prize due at the next medal task.
+        bound<MedalLevel_QX_Helper>({"m_lWeekPrizeScore"}, 0, 7 * 1500),
+        bound<MedalLevel_QX_Helper>({"m_iTodayTaskNum1"}, 0, 1),
         // A box that asked for less than the first box of a day opened at the next fish.
         bound<Box_QX_Helper>({"m_iExpMax"}, 500, INT32_MAX),
         // The price given back for a dig that died before its first find, and what a find pays at the settling.
