@@ -4,6 +4,8 @@
 
 #include "ModelTest.h"
 #include "QX_GameView/QX_DrillGame/Drill_QX_Helper.h"
+#include "activity/fishoverlord/Activity_QX_FishOverlordHelper.h"
+#include "activity/matchtask/Activity_QX_Match_New_QX_Helper.h"
 #include "activity/starstime/Activity_QX_StarsTimeHelper.h"
 #include "engine/storage/Json.h"
 #include "model/exchange/Exchange_QX_Helper.h"
@@ -20,7 +22,9 @@ using engine::Files;
 
 namespace {
 
-std::string pathOf(const std::string& name) { return Files::writableFolder() + name; }
+std::string pathOf(const std::string& name) {
+    return Files::writableFolder() + name;
+}
 
 // Sets one member of the newest generation of a save and makes its check hold again, as a repair by hand would.
 std::string forged(const std::string& name, const std::vector<std::string>& member, const Json::Value& value) {
@@ -36,7 +40,6 @@ std::string forged(const std::string& name, const std::vector<std::string>& memb
 }
 
 struct Bound {
-    std::string member;
     std::function<std::string()> play;  // Plays the model until its file holds the member, both generations alike.
     std::function<void()> start;        // Starts the model afresh from its file.
     std::vector<std::string> path;      // Of the member within the file.
@@ -48,29 +51,28 @@ struct Bound {
 template <typename Model>
 Bound bound(std::vector<std::string> path, int64_t lowest, int64_t highest, void (*use)(Model&) = nullptr,
             const char* file = nullptr) {
-    return {path.back(),
-            [use, file] {
+    return {[use, file] {
                 Model model;
                 if (use) use(model);
                 model.saveNow();
                 model.saveNow();
                 return file ? std::string(file) : model.fileName();
             },
-            [] { Model model; },
-            std::move(path),
-            lowest,
-            highest};
+            [] { Model model; }, std::move(path), lowest, highest};
 }
+
+constexpr auto playActivity = [](auto& activity) { activity.QX_CheckActiveInit(); };
 
 const std::vector<Bound>& bounds() {
     static const std::vector<Bound> kBounds{
         // A remainder of spending beyond the dearest step paid a point for every ten coins of it at the next shot.
         bound<MorrowPurse_QX_Helper>({"m_lTodayTotalScore"}, 0, 999,
                                      [](auto& purse) { purse.QX_AddTodayTotalScore(50); }),
-        bound<FirstAidHelper>({"m_iReceiveCount"}, 0, FirstAidHelper::kClaimsPerDay, [](auto& relief) {
-            int coins = 0;
-            relief.receive(coins);
-        }),
+        bound<FirstAidHelper>({"m_iReceiveCount"}, 0, FirstAidHelper::kClaimsPerDay,
+                              [](auto& relief) {
+                                  int coins = 0;
+                                  relief.receive(coins);
+                              }),
         bound<ThroughTask_QX_Helper>({"m_list", "0", "iGetPrizeCount"}, 0, 1),
         // Coins of a day task's part, which no drawing writes, were paid with the catch that finished the part.
         bound<EveryDayTask_QX_Helper>({"m_list", "0", "taskInfo", "0", "iReward"}, 0, 0,
@@ -79,21 +81,27 @@ const std::vector<Bound>& bounds() {
                                           tasks.QX_updateTime();
                                       }),
         // Shots counted beyond the longest task finished each of the shot tasks in turn, one shot apiece.
-        bound<Exchange_QX_Helper>({"iBulletCount"}, 0, 299, [](auto& exchange) { exchange.addBullet(1); },
-                                  "ExchangeTaskInfo.dat"),
-        bound<Activity_QX_StarsTimeHelper>({"m_iCurrenStars"}, 0, 49, [](auto& stars) { stars.QX_CheckActiveInit(); }),
-        bound<Activity_QX_StarsTimeHelper>({"m_iChangeStars"}, 0, 49, [](auto& stars) { stars.QX_CheckActiveInit(); }),
+        bound<Exchange_QX_Helper>(
+            {"iBulletCount"}, 0, 299, [](auto& exchange) { exchange.addBullet(1); }, "ExchangeTaskInfo.dat"),
+        bound<Activity_QX_StarsTimeHelper>({"m_iCurrenStars"}, 0, 49, playActivity),
+        bound<Activity_QX_StarsTimeHelper>({"m_iChangeStars"}, 0, 49, playActivity),
         // A week's score beyond what seven days give made every step of the week's prize due at the next medal task.
         bound<MedalLevel_QX_Helper>({"m_lWeekPrizeScore"}, 0, 7 * 1500),
         bound<MedalLevel_QX_Helper>({"m_iTodayTaskNum1"}, 0, 1),
+        // Kills or matches counted beyond a target finished the stage or the task, and paid its box, at the next count.
+        bound<Activity_QX_FishOverlordHelper>({"m_iHolidayFish0"}, 0, 58, playActivity),
+        bound<Activity_QX_FishOverlordHelper>({"m_iHolidayFish4"}, 0, 10, playActivity),
+        bound<Activity_QX_Match_New_QX_Helper>({"m_iTaskInfo", "1"}, 0, 3),
+        bound<Activity_QX_Match_New_QX_Helper>({"m_iTaskInfo", "2"}, 0, 500'000),
         // A box that asked for less than the first box of a day opened at the next fish.
         bound<Box_QX_Helper>({"m_iExpMax"}, 500, INT32_MAX),
         // The price given back for a dig that died before its first find, and what a find pays at the settling.
         bound<Drill_QX_Helper>({"m_lPaidCoins"}, 0, 2'000'000, [](auto& drill) { drill.setPaid(0, true); }),
-        bound<Drill_QX_Helper>({"m_vecCollected", "0", "value"}, 0, 80 * 10'100, [](auto& drill) {
-            drill.setPaid(0, true);
-            drill.addReward({kDrillRewardCoins, 100});
-        }),
+        bound<Drill_QX_Helper>({"m_vecCollected", "0", "value"}, 0, 80 * 10'100,
+                               [](auto& drill) {
+                                   drill.setPaid(0, true);
+                                   drill.addReward({kDrillRewardCoins, 100});
+                               }),
     };
     return kBounds;
 }
@@ -108,7 +116,9 @@ TEST_F(StoredAmountsTest, AnAmountBeyondWhatPlayWritesIsDamage) {
         const std::string whole = Files::readSave(name).value();
         for (const int64_t value : {bound.lowest - 1, bound.lowest, bound.highest, bound.highest + 1}) {
             const bool written = value >= bound.lowest && value <= bound.highest;
-            const std::string what = name + " " + bound.member + " " + std::to_string(value);
+            std::string what = name;
+            for (const std::string& key : bound.path) what += " " + key;
+            what += " " + std::to_string(value);
             const std::string text = forged(name, bound.path, Json::Int64(value));
             ASSERT_TRUE(Files::writePath(pathOf(name), text)) << what;
 

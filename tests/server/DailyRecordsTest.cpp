@@ -51,8 +51,8 @@ TEST_F(DailyRecords, ALevelLocksExactlyWhenItsTimeAwayIsUp) {
 TEST_F(DailyRecords, TimeAwayAtTheEndOfItsTypeKeepsTheLevelLocked) {
     const int64_t now = Date_QX_Helper::GetSystemSecond();
     for (const auto& [away, lastCounted] : {std::pair{INT64_MAX - 5, now - 10}, {int64_t{0}, INT64_MIN}}) {
-        LocalData_QX_Helper::setLockScene(
-            255, "2|" + std::to_string(now) + "|" + std::to_string(away) + "|" + std::to_string(lastCounted) + "|0|0|0|");
+        LocalData_QX_Helper::setLockScene(255, "2|" + std::to_string(now) + "|" + std::to_string(away) + "|" +
+                                                   std::to_string(lastCounted) + "|0|0|0|");
         EveryTask_QX_Helper daily;
         daily.LoadLocalLockScene();
         daily.WriteLockScene();
