@@ -17,6 +17,7 @@
 #include "model/task/EveryDayTask_QX_Helper.h"
 #include "model/task/ThroughTask_QX_Helper.h"
 #include "server/control/FishControl_QX_Helper.h"
+#include "store/quickpay/QuickPayLadder.h"
 
 using engine::Files;
 
@@ -159,6 +160,15 @@ TEST_F(StoredAmountsTest, ClosingAControlPointOnTheLeastStillToHandOutStopsThere
     const Json::Value saved = engine::parseJson(Files::readSave(name).value()).value();
     EXPECT_EQ(saved["ControlPoint"].size(), 0u);
     EXPECT_EQ(saved["m_iNowGold"].asInt64(), INT64_MIN);
+}
+
+// A newcomer's refusals of the quick offer add up without end: one more at the most that the count holds leaves it
+// there, where it turned round to a count below zero.
+TEST_F(StoredAmountsTest, ARefusalAtTheMostThatTheCountHoldsLeavesItThere) {
+    VipLevel_QX_Helper::share()->setPayMoney(0);
+    VipLevel_QX_Helper::share()->setCloseTimesScore(INT32_MAX);
+    QuickPayLadder::refuse(0);
+    EXPECT_EQ(VipLevel_QX_Helper::share()->getCloseTimesScore(), INT32_MAX);
 }
 
 }  // namespace
