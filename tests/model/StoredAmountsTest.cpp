@@ -10,6 +10,7 @@
 #include "engine/storage/Json.h"
 #include "model/exchange/Exchange_QX_Helper.h"
 #include "model/medal/MedalLevel_QX_Helper.h"
+#include "model/newplayer/NewPlayerActive_QX_Helper.h"
 #include "model/reward/Box_QX_Helper.h"
 #include "model/reward/FirstAidHelper.h"
 #include "model/reward/MorrowPurse_QX_Helper.h"
@@ -63,6 +64,10 @@ Bound bound(std::vector<std::string> path, int64_t lowest, int64_t highest, void
 }
 
 constexpr auto playActivity = [](auto& activity) { activity.QX_CheckActiveInit(); };
+void playDailyTasks(EveryDayTask_QX_Helper& tasks) {
+    tasks.init(1);
+    tasks.QX_updateTime();
+}
 
 const std::vector<Bound>& bounds() {
     static const std::vector<Bound> kBounds{
@@ -76,11 +81,10 @@ const std::vector<Bound>& bounds() {
                               }),
         bound<ThroughTask_QX_Helper>({"m_list", "0", "iGetPrizeCount"}, 0, 1),
         // Coins of a day task's part, which no drawing writes, were paid with the catch that finished the part.
-        bound<EveryDayTask_QX_Helper>({"m_list", "0", "taskInfo", "0", "iReward"}, 0, 0,
-                                      [](auto& tasks) {
-                                          tasks.init(1);
-                                          tasks.QX_updateTime();
-                                      }),
+        bound<EveryDayTask_QX_Helper>({"m_list", "0", "taskInfo", "0", "iReward"}, 0, 0, playDailyTasks),
+        bound<EveryDayTask_QX_Helper>({"m_list", "0", "taskInfo", "2", "iCount"}, 0, 36, playDailyTasks),
+        bound<EveryDayTask_QX_Helper>({"m_list", "0", "iFinishCount"}, 0, 1, playDailyTasks),
+        bound<NewPlayerActive_QX_Helper>({"g_NewPlayerInfo", "4", "iCount"}, 0, 40),
         // Shots counted beyond the longest task finished each of the shot tasks in turn, one shot apiece.
         bound<Exchange_QX_Helper>(
             {"iBulletCount"}, 0, 299, [](auto& exchange) { exchange.addBullet(1); }, "ExchangeTaskInfo.dat"),
