@@ -11,6 +11,7 @@
 #include "model/inventory/SkillPropHelper.h"
 #include "model/profile/UserClass_QX_Helper.h"
 #include "model/profile/UserInfo_QX_Helper.h"
+#include "model/score/PurseRecord.h"
 #include "model/score/UserScore_QX_Helper.h"
 
 namespace {
@@ -40,9 +41,13 @@ TEST_F(ScoreTest, RepairsAndRewritesTheStoredLine) {
 // from the new player's purse.
 TEST_F(ScoreTest, ADamagedScoreLineReadsThePreviousGeneration) {
     LocalData_QX_Helper::SaveUserScore("518000|0|20|10000|1|0");
-    for (const char* line : {"9223372036854775807|0|20|10000|1|0", "51x000|0|20", "1|2|3|4|5|6|7"}) {
+    // The last three hold a number wider than its field, which the field took as another: an unlocked or a chosen
+    // multiple of 70,000 as 4,464, pay of 4,294,967,306 yuan as 10.
+    for (const char* line : {"9223372036854775807|0|20|10000|1|0", "51x000|0|20", "1|2|3|4|5|6|7", "5|0|20|70000|1|0",
+                             "5|0|20|10000|70000|0", "5|0|20|10000|1|4294967306"}) {
         engine::Files::finishSaves();
-        LocalData_QX_Helper::SaveUserScore(line);
+        // With its check made to hold, so that only the line's numbers make it damage.
+        PurseRecord::writeLine(line);
         engine::Files::finishSaves();
         engine::UserDefaults::reload();
         EXPECT_EQ(UserScore_QX_Helper().getMeScore()->lScore, 518000) << line;

@@ -205,6 +205,10 @@ TEST(Saturating, StopsAtTheEndsOfTheType) {
     EXPECT_EQ(saturatingSum(3u, -4), 0u);
     EXPECT_EQ(saturatingSum(INT32_MIN, int64_t{1} << 31), 0);
     EXPECT_EQ(saturated<uint8_t>(300), 255);
+    EXPECT_EQ(saturatingDifference(INT64_MIN + 1, 2), INT64_MIN);
+    EXPECT_EQ(saturatingDifference(int64_t{0}, INT64_MIN), INT64_MAX);
+    EXPECT_EQ(saturatingDifference(-1, INT64_MIN), INT32_MAX);
+    EXPECT_EQ(saturatingDifference(5, 7), -2);
 }
 
 }  // namespace

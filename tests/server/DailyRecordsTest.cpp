@@ -46,6 +46,24 @@ TEST_F(DailyRecords, ALevelLocksExactlyWhenItsTimeAwayIsUp) {
     EXPECT_FALSE(restarted.GetLockSceneStatus()[0].locked);
 }
 
+// A level's time away, or the time of its last count, kept at an end of its type: the time added stops at the most
+// that it can hold, and the level is locked, where a sum that turned round made it a level never left.
+TEST_F(DailyRecords, TimeAwayAtTheEndOfItsTypeKeepsTheLevelLocked) {
+    const int64_t now = Date_QX_Helper::GetSystemSecond();
+    for (const auto& [away, lastCounted] : {std::pair{INT64_MAX - 5, now - 10}, {int64_t{0}, INT64_MIN}}) {
+        LocalData_QX_Helper::setLockScene(255, "2|" + std::to_string(now) + "|" + std::to_string(away) + "|" +
+                                                   std::to_string(lastCounted) + "|0|0|0|");
+        EveryTask_QX_Helper daily;
+        daily.LoadLocalLockScene();
+        daily.WriteLockScene();
+        const std::vector<LockSceneStatus> scenes = daily.GetLockSceneStatus();
+        const auto level = std::ranges::find(scenes, 2, &LockSceneStatus::level);
+        ASSERT_NE(level, scenes.end()) << away;
+        EXPECT_EQ(level->secondsAway, INT64_MAX) << away;
+        EXPECT_TRUE(level->locked) << away;
+    }
+}
+
 TEST_F(DailyRecords, ATaskAsksForAFittingFishAndCountsOnlyThat) {
     writeContent("QX_toll2_fish.conf",
                  "[1]\nPLIST_NAME=a\nLIFE_GOLD_VALUE=2\n[4]\nPLIST_NAME=b\nFRAME_PREFIX=ray,0\nLIFE_GOLD_VALUE=20\n");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "QX_GameView/QX_DrillGame/DrillField.h"
 #include "foundation/config/IniCache.h"
 #include "foundation/text/Format.h"
 #include "model/common/Tables.h"
@@ -30,6 +31,12 @@ constexpr std::array<int, 4> kCoinCells{1000, 2000, 5000, 10000};
 constexpr std::array<int, 4> kBoxBombWorth{25000, 75000, 300000, 750000};
 
 constexpr int kCertain = 1000;
+
+// What a game's file may hold, as a game writes it: the price that it paid is that of a drill, and each kind of find
+// comes at most once from each cell dug, a coin cell with the marker above it at best.
+constexpr SaveRange kPaidRange{0, std::ranges::max(kDrills, {}, &DrillRules::price).price};
+constexpr int kMostDigs = std::ranges::max(kDrills, {}, &DrillRules::digs).digs;
+constexpr SaveRange kFoundRange{0, kMostDigs * (std::ranges::max(kCoinCells) + DrillField::kMarkerCoins)};
 
 // The richer the player, the rarer the doubling of the coins; above the last band it never comes.
 struct ScoreBand {
@@ -66,12 +73,12 @@ Drill_QX_Helper::Drill_QX_Helper() : SavedModel(kSaveFile) {
 void Drill_QX_Helper::describe(SaveFields& f) {
     f("m_bPlaying", m_playing);
     f("m_iType", m_type, {0, kDrillTypes - 1});
-    f("m_lPaidCoins", m_paidCoins, kAmount);
+    f("m_lPaidCoins", m_paidCoins, kPaidRange);
     f("m_bPaidWithDrill", m_paidWithDrill);
     f("m_iGranted", m_granted, kNotNegative);
     f.records("m_vecCollected", m_collected, [](SaveFields& row, DrillRewardInfo& find) {
         row("type", find.type, {kDrillRewardNothing, kDrillRewardDoubleCoins});
-        row("value", find.value, kNotNegative);
+        row("value", find.value, kFoundRange);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "activity/fishoverlord/Activity_QX_FishOverlordHelper.h"
 
+#include <algorithm>
+
 #include "activity/common/Chance.h"
 #include "model/inventory/Raffle_QX_Helper.h"
 #include "model/save/Saturating.h"
@@ -42,7 +44,11 @@ Activity_QX_FishOverlordHelper* Activity_QX_FishOverlordHelper::share() {
 Activity_QX_FishOverlordHelper::Activity_QX_FishOverlordHelper() : PeriodModel(kActivityFishOverlord, "FishOverlord") { load(); }
 
 void Activity_QX_FishOverlordHelper::describe(SaveFields& f) {
-    f.numbered("m_iHolidayFish", m_kills, kNotNegative);
+    // A kind's kills stop at its stage's target, the last stage's the highest.
+    for (int counter = 0; counter < kCounters; ++counter) {
+        f(SaveFields::numberedKey("m_iHolidayFish", counter), m_kills[counter],
+          {0, std::ranges::max(g_HolidayFishInfo[counter].targets)});
+    }
     f("m_iHolidayFishStep", m_iHolidayFishStep, {0, kStages});
     f("m_iBigPrizeStatus", m_iBigPrizeStatus, kHuntStatusRange);
     f.wrapped("g_HolidayFishInfo", "iStatus", m_statuses, kHuntStatusRange);

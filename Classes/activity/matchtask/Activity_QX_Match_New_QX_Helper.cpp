@@ -6,6 +6,13 @@ namespace {
 
 // By MatchTask.
 constexpr std::array<int, Activity_QX_Match_New_QX_Helper::kTasks> kTargets{1, 3, 500000, 1};
+
+// A task's progress stops at its target.
+constexpr auto kProgressRanges = [] {
+    std::array<SaveRange, kTargets.size()> ranges{};
+    for (size_t task = 0; task < kTargets.size(); ++task) ranges[task] = {0, kTargets[task]};
+    return ranges;
+}();
 constexpr std::array<SeaPrizeInfo, Activity_QX_Match_New_QX_Helper::kTasks> g_PrizeMatch_NewInfo{{
     {kPrizeCoins1, 1000},
     {kPrizeDrill1, 1},
@@ -28,7 +35,7 @@ Activity_QX_Match_New_QX_Helper::Activity_QX_Match_New_QX_Helper() : ActivityMod
 void Activity_QX_Match_New_QX_Helper::describe(SaveFields& f) {
     f("m_lDateInfo", m_lDateInfo);
     f("m_iTaskGetInfo", m_iTaskGetInfo, kTierStatusRange);
-    f("m_iTaskInfo", m_iTaskInfo, kNotNegative);
+    f.eachWithin("m_iTaskInfo", m_iTaskInfo, kProgressRanges);
 }
 
 bool Activity_QX_Match_New_QX_Helper::QX_CheckActiveInit() {

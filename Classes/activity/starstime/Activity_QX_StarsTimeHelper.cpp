@@ -12,8 +12,9 @@ Activity_QX_StarsTimeHelper::Activity_QX_StarsTimeHelper() : PeriodModel(kActivi
 
 void Activity_QX_StarsTimeHelper::describe(SaveFields& f) {
     f("m_iExpendScore", m_iExpendScore, kNotNegative);
-    f("m_iCurrenStars", m_iCurrenStars, kNotNegative);
-    f("m_iChangeStars", m_iChangeStars, kNotNegative);
+    // Each star of the period is collected once, and only collected stars are exchanged.
+    f("m_iCurrenStars", m_iCurrenStars, {0, kDays * kStarsPerDay});
+    f("m_iChangeStars", m_iChangeStars, {0, kDays * kStarsPerDay});
     for (int day = 0; day < kDays; ++day) {
         f.wrapped(SaveFields::numberedKey("g_StarsTimePrizeInfo", day), "iStatus", m_stars[day], kTierStatusRange);
     }

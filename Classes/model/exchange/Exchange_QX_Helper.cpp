@@ -1,6 +1,8 @@
 // The wallet, its drop rates and the shot-count task.
 #include "model/exchange/Exchange_QX_Helper.h"
 
+#include <algorithm>
+
 #include "foundation/notify/Notification_QX_Center.h"
 #include "foundation/text/FileString.h"
 #include "model/common/Draw.h"
@@ -19,6 +21,7 @@ struct ShotTask {
 
 constexpr std::array<ShotTask, 10> kShotTasks{
     {{20, 20}, {40, 30}, {60, 50}, {80, 50}, {100, 50}, {120, 50}, {150, 50}, {180, 50}, {220, 50}, {300, 100}}};
+constexpr SaveRange kBulletsRange{0, std::ranges::max(kShotTasks, {}, &ShotTask::shots).shots - 1};
 
 // What a drop may bring, by kind and tier; `limit` is the first amount too high.
 struct DropBand {
@@ -85,7 +88,8 @@ void Exchange_QX_Helper::describe(SaveFields& f) {
 
 void Exchange_QX_Helper::describeTask(SaveFields& f) {
     f("iTaskID", m_iTaskID, {0, std::ssize(kShotTasks)});
-    f("iBulletCount", m_iBulletCount, kNotNegative);
+    // Counted one shot at a time and emptied when it reaches its task's shots.
+    f("iBulletCount", m_iBulletCount, kBulletsRange);
     f("bIsOpenTask", m_bIsOpenTask);
 }
 

@@ -19,6 +19,8 @@ static_assert(kMedalLevelScores.size() == MedalLevel_QX_Helper::kTopLevel + 1);
 // A step is reached by a week score above its target.
 constexpr std::array<int, MedalLevel_QX_Helper::kWeekPrizeCount> kWeekTargets{2200, 4400, 6600};
 constexpr int kWeekScorePerDay = 1500;
+// A week's score counts from its Monday and takes at most a day's share on each of its days.
+constexpr SaveRange kWeekScoreRange{0, 7 * kWeekScorePerDay};
 
 // The medal levels of simulated players, by VIP level.
 struct LevelSpan {
@@ -54,12 +56,13 @@ void MedalLevel_QX_Helper::describe(SaveFields& f) {
     f("szSign_Medalscore", m_medalScore.signature);
     f("m_lTodayMedalScore", m_lTodayMedalScore, kNotNegative);
     f("m_lTodayFishScore", m_lTodayFishScore, kAmount);
-    f.numbered("m_iTodayTaskNum", m_iTodayTaskNum, kNotNegative);
+    // Each of the day's prizes is taken once.
+    f.numbered("m_iTodayTaskNum", m_iTodayTaskNum, {0, 1});
     f("m_lCurrenTime", m_lCurrenTime, kStoredTimeRange);
     f("m_lFirstTime", m_lFirstTime, kStoredTimeRange);
     f.records("g_MedalInfo", m_tasks,
               [](SaveFields& row, MedalInfo& task) { row("cbStatus", task.cbStatus, kRewardStatusRange); });
-    f("m_lWeekPrizeScore", m_lWeekPrizeScore, kNotNegative);
+    f("m_lWeekPrizeScore", m_lWeekPrizeScore, kWeekScoreRange);
     f("m_lTodayWeekPrizeScore", m_lTodayWeekPrizeScore, {0, kWeekScorePerDay});
     f("m_lWeekPrizeTime", m_lWeekPrizeTime, kStoredTimeRange);
     f.numbered("m_iUserWeekPrizeInfo", m_iUserWeekPrizeInfo, kRewardStatusRange);

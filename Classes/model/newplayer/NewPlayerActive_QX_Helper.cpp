@@ -1,5 +1,6 @@
 #include "model/newplayer/NewPlayerActive_QX_Helper.h"
 
+#include <algorithm>
 #include <span>
 
 #include "activity/hub/HolidayActive_QX_Helper.h"
@@ -55,7 +56,7 @@ int configuredMark() {
 }  // namespace
 
 void NewPlayerInfo::describe(SaveFields& f) {
-    f("iCount", iCount, kNotNegative);
+    f("iCount", iCount, {0, std::ranges::max(kGoals, {}, &Goal::target).target});  // Counted down from its target.
     f("cbStatus", cbStatus, kRewardStatusRange);
     f("iPrizeNum", iPrizeNum, {0, NewPlayerInfo::kNoBall});
 }

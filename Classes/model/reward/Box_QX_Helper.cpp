@@ -35,7 +35,8 @@ Box_QX_Helper::Box_QX_Helper() : SavedModel("Box.dat"), m_iExpMax(kFirstBoxExper
 
 void Box_QX_Helper::describe(SaveFields& f) {
     f("m_strDay", m_strDay);
-    f("m_iExpMax", m_iExpMax, {1});
+    // The first box of a day takes kFirstBoxExperience, and each later one twice the one before.
+    f("m_iExpMax", m_iExpMax, {kFirstBoxExperience});
     f("m_iExp", m_iExp, kNotNegative);
     f("m_bFinish", m_bFinish);
     f("m_iType", m_iType, {0, kTypeCount - 1});

@@ -15,7 +15,7 @@ FirstAidHelper::FirstAidHelper() : SavedModel("FirstAid.dat") {
 }
 
 void FirstAidHelper::describe(SaveFields& f) {
-    f("m_iReceiveCount", m_iReceiveCount, kNotNegative);
+    f("m_iReceiveCount", m_iReceiveCount, {0, kClaimsPerDay});
     f("m_strReceiveDay", m_strReceiveDay);
 }
 

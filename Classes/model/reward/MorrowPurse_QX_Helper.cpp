@@ -1,5 +1,6 @@
 #include "model/reward/MorrowPurse_QX_Helper.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/time/Date_QX_Helper.h"
@@ -13,6 +14,9 @@ namespace {
 // From each of these fillings on, a point takes this much spending.
 constexpr std::array<int, 6> kFillings{0, 1000, 2100, 4200, 7300, 10000};
 constexpr std::array<int, kFillings.size()> kSpendingPerPoint{10, 50, 100, 200, 500, 1000};
+
+// What is spent and not yet worth a point is kept below the dearest step, as QX_AddTodayTotalScore leaves it.
+constexpr SaveRange kCarriedSpending{0, std::ranges::max(kSpendingPerPoint) - 1};
 
 constexpr int kDoublePointsVip = 1;
 constexpr int kTripleSpendingBelowVip = 2;
@@ -31,7 +35,7 @@ MorrowPurse_QX_Helper::MorrowPurse_QX_Helper() : SavedModel("MorrowPurse.dat") {
 
 void MorrowPurse_QX_Helper::describe(SaveFields& f) {
     f("m_lMorrowPurseScore", m_lMorrowPurseScore, kNotNegative);
-    f("m_lTodayTotalScore", m_lTodayTotalScore, kNotNegative);
+    f("m_lTodayTotalScore", m_lTodayTotalScore, kCarriedSpending);
     f("m_lTodayPurseScore", m_lTodayPurseScore, kNotNegative);
     f("m_lCurrenTime", m_lCurrenTime, kStoredTimeRange);
 }

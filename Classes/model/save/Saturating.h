@@ -21,6 +21,14 @@ constexpr T saturatingSum(T value, int64_t amount) {
     return amount < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
+// value - amount
+template <std::integral T>
+constexpr T saturatingDifference(T value, int64_t amount) {
+    T difference{};
+    if (!__builtin_sub_overflow(value, amount, &difference)) return difference;
+    return amount > 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
 // total += amount
 template <std::integral T>
 constexpr void addSaturating(T& total, int64_t amount) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -49,6 +50,14 @@ public:
     void numbered(std::string_view prefix, List& values, SaveRange range = {}, int firstNumber = 0) {
         int number = firstNumber;
         for (auto& value : values) (*this)(numberedKey(prefix, number++), value, range);
+    }
+
+    // An array whose every element has a range of its own: `ranges` holds one for each.
+    template <typename Value, size_t N>
+    void eachWithin(std::string_view key, std::array<Value, N>& values, const std::array<SaveRange, N>& ranges) {
+        member(key).forEach(values, [&ranges, index = size_t{0}](SaveFields& slot, Value& value) mutable {
+            slot.transfer(value, ranges[index++]);
+        });
     }
 
     // An array of objects with one key each: "key": [{"innerKey": 1}, {"innerKey": 2}].

@@ -1,6 +1,7 @@
 #include "model/score/UserScore_QX_Helper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
@@ -27,9 +28,17 @@ bool isWithinRanges(const UserScoreStatus& record) {
            record.lExperience <= kAmount.high;
 }
 
-// Numbers joined by "|", as UserScoreToChar writes them.
+// Numbers joined by "|", as UserScoreToChar writes them, each within what its field holds: a wider one was never
+// written, and the field would take another number for it.
 bool isWholeLine(std::string_view line) {
-    return line.find_first_not_of("0123456789-|") == std::string_view::npos && RecordScan(line).fieldCount() <= 6;
+    if (line.find_first_not_of("0123456789-|") != std::string_view::npos) return false;
+    RecordScan scan(line);
+    const UserScoreStatus fields;
+    const auto fits = [&scan]<typename Field>(const Field&) {
+        return scan.atEnd() || std::in_range<Field>(scan.strtokToLongLong());
+    };
+    return scan.fieldCount() <= 6 && fits(fields.lScore) && fits(fields.lExperience) && fits(fields.lPearl) &&
+           fits(fields.wUnlockMultiple) && fits(fields.wCannonMultiple) && fits(fields.iPayMoney);
 }
 
 // A negative purse or payment counts as none; the cannon multiple is held to the multiples there are.

@@ -1,5 +1,7 @@
 #include "model/task/EveryDayTask_QX_Helper.h"
 
+#include <algorithm>
+
 #include "engine/core/Scheduler.h"
 #include "foundation/state/CGlobalUnits.h"
 #include "foundation/time/Date_QX_Helper.h"
@@ -37,6 +39,8 @@ constexpr SaveRange kBoxPearls{0, boxPearls(kHighestLevel)};
 constexpr SaveRange kPartPearls{0, partPearls(kHighestLevel)};
 constexpr SaveRange kTargetRange{std::ranges::min(kTargets, {}, &TaskTarget::least).least,
                                  std::ranges::max(kTargets, {}, &TaskTarget::most).most};
+// A part stops counting at its target.
+constexpr SaveRange kCountRange{0, kTargetRange.high};
 
 // The fish are those of the player's room, whatever the task's level.
 EveryDayTaskInfo drawTask(int level, int roomLevel) {
@@ -60,13 +64,14 @@ void EveryDayTaskInfo::describe(SaveFields& f) {
     f("bReceive", bReceive);
     f("iScore", iScore, kBoxCoins);
     f("iDiamond", iDiamond, kBoxPearls);
-    f("iFinishCount", iFinishCount, kNotNegative);
+    f("iFinishCount", iFinishCount, {0, 1});  // The box is opened once.
     f.records("taskInfo", taskInfo, [](SaveFields& row, OneTaskInfo& part) {
         row("bFinish", part.finished);
         row("iFishType", part.fishType);
         row("iTotalCount", part.target, kTargetRange);
-        row("iCount", part.count, kNotNegative);
-        row("iReward", part.reward, kNotNegative);
+        row("iCount", part.count, kCountRange);
+        // A part pays only its pearls: the coins that it would pay at its finish are never drawn.
+        row("iReward", part.reward, {0, 0});
         row("iDiamond", part.pearlReward, kPartPearls);
     });
 }

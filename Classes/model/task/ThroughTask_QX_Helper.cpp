@@ -37,7 +37,8 @@ void ThroughTaskInfo::describe(SaveFields& f) {
     f("iRewardNow", iRewardNow, kNotNegative);
     f("lOpenTime", lOpenTime, kStoredTimeRange);
     f("lGetPrizeTime", lGetPrizeTime, kStoredTimeRange);
-    f("iGetPrizeCount", iGetPrizeCount, kNotNegative);
+    // A level's prize is claimed once a day: the day's reset and the level's opening give one claim.
+    f("iGetPrizeCount", iGetPrizeCount, {0, 1});
 }
 
 ThroughTask_QX_Helper* ThroughTask_QX_Helper::share() {

@@ -235,7 +235,8 @@ void FishControl_QX_Helper::openFirstPoint() {
 }
 
 void FishControl_QX_Helper::finishFirstPoint() {
-    m_iNowGold -= m_points.front().iCloseScore - m_points.front().iOpenScore;
+    const ControlPoint& closed = m_points.front();
+    m_iNowGold = saturatingDifference(m_iNowGold, saturatingDifference(closed.iCloseScore, closed.iOpenScore));
     m_points.erase(m_points.begin());
     save();
 }

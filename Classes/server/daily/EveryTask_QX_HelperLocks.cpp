@@ -4,6 +4,7 @@
 #include "foundation/config/Server_QX_Config.h"
 #include "foundation/storage/LocalData_QX_Helper.h"
 #include "foundation/storage/RecordScan.h"
+#include "model/save/Saturating.h"
 #include "server/daily/EveryTask_QX_Helper.h"
 
 namespace {
@@ -70,7 +71,7 @@ void EveryTask_QX_Helper::WriteLockScene() {
 }
 
 void EveryTask_QX_Helper::addTimeAway(LockSceneStatus& scene, int64_t seconds) const {
-    scene.secondsAway += seconds;
+    addSaturating(scene.secondsAway, seconds);
     scene.lastUpdate = Date_QX_Helper::GetSystemSecond();
     scene.locked = CheckLock(scene.secondsAway);
 }
@@ -87,7 +88,7 @@ void EveryTask_QX_Helper::AddPassTime(int seconds) {
 
 int64_t EveryTask_QX_Helper::GetPassTime(int64_t since) {
     const int64_t now = Date_QX_Helper::GetSystemSecond();
-    return now < since ? kSecondsWhenClockWentBack : now - since;
+    return now < since ? kSecondsWhenClockWentBack : saturatingDifference(now, since);
 }
 
 bool EveryTask_QX_Helper::CheckLock(int64_t secondsAway) const {

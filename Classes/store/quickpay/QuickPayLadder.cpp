@@ -4,6 +4,7 @@
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "foundation/statistics/TimeStatistics_QX_Helper.h"
 #include "model/reward/FirstAidHelper.h"
+#include "model/save/Saturating.h"
 #include "model/vip/VipLevel_QX_Helper.h"
 
 namespace QuickPayLadder {
@@ -31,7 +32,7 @@ void refuse(int leastPriceForMiddle) {
     const int refusals = vip->getCloseTimesScore();
     const bool newcomer =
         vip->getPayMoney() == 0 && TimeStatistics_QX_Helper::share()->m_iTime < kLongTimePlayerSeconds;
-    if (refusals < 1 || newcomer) return vip->setCloseTimesScore(refusals + 1);
+    if (refusals < 1 || newcomer) return vip->setCloseTimesScore(saturatingSum(refusals, 1));
     vip->setQuickPayMoneyScore(vip->getQuickPayMoneyScore() >= leastPriceForMiddle ? kBottom.price : 0);
     vip->setCloseTimesScore(0);
 }
