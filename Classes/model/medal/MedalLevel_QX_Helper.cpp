@@ -188,7 +188,7 @@ bool MedalLevel_QX_Helper::QX_CheckGetTodayTaskPrize(int task) const {
 
 void MedalLevel_QX_Helper::QX_FinishTodayMedal(int task) {
     if (!hasRow(m_iTodayTaskNum, task)) return;
-    addSaturating(m_iTodayTaskNum[task], 1);
+    m_iTodayTaskNum[task] = 1;
     save();
 }
 
@@ -207,7 +207,9 @@ void MedalLevel_QX_Helper::addWeekPrizeScore(int score) {
     CheckRestWeekPrizeInfo();
     const int counted = std::clamp(score, 0, kWeekScorePerDay - m_lTodayWeekPrizeScore);
     m_lTodayWeekPrizeScore += counted;
-    addSaturating(m_lWeekPrizeScore, counted);
+    // A week holds seven dates, though a change of time zone within it can make one more: the score stays within
+    // what seven days give, as its file is read.
+    m_lWeekPrizeScore = static_cast<int32_t>(std::min<int64_t>(saturatingSum(m_lWeekPrizeScore, counted), kWeekScoreRange.high));
     for (int step = 0; step < kWeekPrizeCount; ++step) {
         RewardStatus& status = m_iUserWeekPrizeInfo[step];
         if (status == RewardStatus::Open && m_lWeekPrizeScore > kWeekTargets[step]) status = RewardStatus::Claimable;
