@@ -531,7 +531,10 @@ TEST_F(DialogPicturesTest, AnOpenDialogLetsAGreyLookThatItNoLongerDrawsGo) {
 
     const size_t decodedBefore = Texture::filesDecodedByCaller();
     button->setBright(false);
-    for (int frames = 0; frames < 5; ++frames) frame();
+    frame();
+    // As the driver plays it, the worker's decoding waited for.
+    nowBright.waitForWarming();
+    for (int frames = 0; frames < 2; ++frames) frame();
     EXPECT_TRUE(nowBright.isLoaded()) << "the grey look did not come back once drawn again";
     EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded the grey look itself";
     dialog->destroy();
