@@ -45,6 +45,17 @@ struct PagedDialog : DialogBase {
     }
 };
 
+// Shows two pictures grey, as buttons that cannot be pressed yet.
+struct GreyDialog : DialogBase {
+    void onEnter() override {
+        DialogBase::onEnter();
+        if (!QX_setJsonFile("")) return;
+        int tag = 0;
+        for (const char* name : {"shown.png", "page.png"}) addAt(Image::create(name), {568, 320}, 0, ++tag)->setBright(false);
+        QX_display(true);
+    }
+};
+
 // Shows one picture of 4 MB.
 struct LargeDialog : DialogBase {
     void onEnter() override {
@@ -500,6 +511,35 @@ TEST_F(DialogPicturesTest, AQuietFrameLeavesAWaitingDialogWhatIsLeftOfIt) {
         this->frame();
         EXPECT_EQ(dialog->isShowing(), frame == 3) << "frame " << frame << " after the tap";
     }
+}
+
+// At a table an open dialog lets go of a grey look that it no longer draws, and keeps the one that it draws; the picture
+// that turns grey again is shown in colour until its grey look is decoded, never decoded on the game's thread.
+TEST_F(DialogPicturesTest, AnOpenDialogLetsAGreyLookThatItNoLongerDrawsGo) {
+    unloadAll();
+    const Ref<GreyDialog> dialog = openDialog<GreyDialog>();
+    ASSERT_TRUE(frameUntilShown());
+    Texture& nowBright = *texture("shown.png").grey();
+    Texture& stillGrey = *texture("page.png").grey();
+    ASSERT_TRUE(nowBright.isLoaded() && stillGrey.isLoaded());
+    auto* button = dialog->childByTag<Image>(1);
+    button->setBright(true);
+    for (int frames = 0; frames < 150; ++frames) frame();
+    EXPECT_FALSE(nowBright.isLoaded() || nowBright.isHeld()) << "a grey look undrawn for 150 frames stayed";
+    EXPECT_TRUE(stillGrey.isLoaded() && stillGrey.isHeld()) << "a grey look still drawn went";
+    EXPECT_TRUE(texture("shown.png").isLoaded()) << "its colour went with its grey look";
+
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+    button->setBright(false);
+    frame();
+    // As the driver plays it, the worker's decoding waited for.
+    nowBright.waitForWarming();
+    for (int frames = 0; frames < 2; ++frames) frame();
+    EXPECT_TRUE(nowBright.isLoaded()) << "the grey look did not come back once drawn again";
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded the grey look itself";
+    dialog->destroy();
+    run(0.5);
+    frame();
 }
 
 }  // namespace

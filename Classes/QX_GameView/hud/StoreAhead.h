@@ -3,7 +3,7 @@
 // the worker). They are asked for once the table stands with no dialog over it, within PictureBudget, and again after
 // each dialog has gone (the store's own, which the table frees as it closes). While the activities' hub stands they
 // go: its pages are wanted more lately, and the table's peak is the hub open with them decoded beside it, a few MB
-// under 300.
+// under 300. A page of the hub that opens the store has the hub ask for them again, after its other pages.
 #pragma once
 
 #include <vector>

@@ -32,6 +32,7 @@
 #include "foundation/time/Date_QX_Helper.h"
 #include "lobby/prize/PrizeDisplay.h"
 #include "model/common/Calendar.h"
+#include "store/shop/Store_QX_Dialog.h"
 
 using namespace engine;
 
@@ -63,6 +64,15 @@ std::vector<std::string> picturesOfPage() {
     }
 }
 
+template <class Page>
+constexpr bool opensStore() {
+    if constexpr (requires { Page::kOpensStore; }) {
+        return Page::kOpensStore;
+    } else {
+        return false;
+    }
+}
+
 struct PagePlace {
     ActivityIndex activity;
     Node* (*create)();
@@ -70,11 +80,13 @@ struct PagePlace {
     void (*lookUp)();
     std::vector<std::string> (*pictures)();
     Point position;
+    bool opensStore;
 };
 
 template <class Page>
 constexpr PagePlace place(ActivityIndex activity, Point position) {
-    return {activity, makePage<Page>, Page::kLayout, lookUpPage<Page>, picturesOfPage<Page>, position};
+    return {activity, makePage<Page>, Page::kLayout, lookUpPage<Page>, picturesOfPage<Page>, position,
+            opensStore<Page>()};
 }
 
 // A layout is centred on the screen, so each page's has the "size" that brings its bottom left corner from this
@@ -180,7 +192,8 @@ void HolidayActive_QX_Layer::decodePageAhead(PicturesAhead& ahead) {
 }
 
 // Once the page shown has its pictures, those of the others that its buttons open, the next ones in the list first,
-// a page a frame.
+// a page a frame; then, where the page shown opens the store, the store's, which the table lets go of while the hub
+// stands. Within what PictureBudget leaves: the pages come first, as the hub's own buttons open them.
 void HolidayActive_QX_Layer::decodePagesAhead() {
     if (DialogPictures::waiting() > 0 || m_covered) return;
     const auto shown = std::ranges::find(m_listed, m_showIndex);
@@ -196,6 +209,11 @@ void HolidayActive_QX_Layer::decodePagesAhead() {
             ++m_pagesAskedAhead;
             return;
         }
+    }
+    if (const auto page = std::ranges::find(kPages, m_showIndex, &PagePlace::activity);
+        page != kPages.end() && page->opensStore && m_storePartsAskedAhead < Store_QX_Dialog::kPartsAhead) {
+        Store_QX_Dialog::decodeAhead(m_storeAhead, m_storePartsAskedAhead++);
+        return;
     }
     unschedule(&HolidayActive_QX_Layer::decodePagesAhead);
 }
@@ -213,8 +231,10 @@ void HolidayActive_QX_Layer::forgetAheadWhileCovered() {
     m_covered = covered;
     if (covered) {
         m_pagesAhead.forget();
+        m_storeAhead.forget();
     } else {
         m_pagesAskedAhead = 0;
+        m_storePartsAskedAhead = 0;
         schedule(&HolidayActive_QX_Layer::decodePagesAhead);
     }
 }
@@ -222,6 +242,7 @@ void HolidayActive_QX_Layer::forgetAheadWhileCovered() {
 void HolidayActive_QX_Layer::onExit() {
     DialogBase::onExit();
     m_pagesAhead.forget();
+    m_storeAhead.forget();
     postNotification("AutoFire", 0);
 }
 
@@ -270,8 +291,11 @@ void HolidayActive_QX_Layer::UpdateHolidayActive_QX_Layer(int index) {
     m_showIndex = index;
     const auto page = std::ranges::find(kPages, index, &PagePlace::activity);
     if (page != kPages.end()) DialogPictures::pageOpened(panel->addAt(page->create(), page->position, 1, kPageTag));
-    // A page that went let its pictures go: it is asked for again with the rest.
+    // A page that went let its pictures go: it is asked for again with the rest. The store is asked for again only
+    // for a page that opens it.
     m_pagesAskedAhead = 0;
+    m_storeAhead.forget();
+    m_storePartsAskedAhead = 0;
     schedule(&HolidayActive_QX_Layer::decodePagesAhead);
 }
 

@@ -56,5 +56,7 @@ private:
     int64_t m_shownDay = 0;        // A server time on the day that the list shows.
     PicturesAhead m_pagesAhead;    // The other pages' pictures, while it stands.
     size_t m_pagesAskedAhead = 0;  // Of the list, counted from the page after the one shown.
+    PicturesAhead m_storeAhead;    // The store's, while a page shown whose buttons open it stands.
+    int m_storePartsAskedAhead = 0;
     bool m_covered = false;        // By another dialog, shown over it.
 };

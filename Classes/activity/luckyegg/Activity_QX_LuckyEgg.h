@@ -10,6 +10,8 @@
 class Activity_QX_LuckyEgg : public ActivityPage {
 public:
     static constexpr std::string_view kLayout = "Tidelorn_ActivityLuckyEgg.json";
+    // Its buttons open the store, which a hub showing it has the worker decode ahead.
+    static constexpr bool kOpensStore = true;
 
     Activity_QX_LuckyEgg() : ActivityPage(kActivityLuckyEgg) {}
 

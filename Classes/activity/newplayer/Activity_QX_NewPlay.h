@@ -10,6 +10,8 @@
 class Activity_QX_NewPlay : public ActivityPage, public Pay_QX_Base {
 public:
     static constexpr std::string_view kLayout = "Tidelorn_ActivityNewPlay.json";
+    // Its buttons open the store, which a hub showing it has the worker decode ahead.
+    static constexpr bool kOpensStore = true;
 
     Activity_QX_NewPlay() : ActivityPage(kActivityNewPlayer) {}
 

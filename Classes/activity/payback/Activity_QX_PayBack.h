@@ -9,6 +9,8 @@
 class Activity_QX_PayBack : public ActivityPage, public CLobbyData_QX_Sink {
 public:
     static constexpr std::string_view kLayout = "Tidelorn_ActivityPayBack.json";
+    // Its buttons open the store, which a hub showing it has the worker decode ahead.
+    static constexpr bool kOpensStore = true;
 
     Activity_QX_PayBack() : ActivityPage(kActivityPayBack) {}
 

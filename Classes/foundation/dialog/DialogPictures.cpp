@@ -53,6 +53,11 @@ constexpr size_t kBytesFreedAFrameForAScreen = 64 << 20;
 // lobby's 28 MB of them took the process past 300 MB. Were a picture loaded undrawn by a hold and let go, it would
 // count as the screens before's until the budget came to it, so it asks anyway after so many frames.
 constexpr int kMostFramesBeforeAsking = 30;
+// At a table a grey look that an open dialog drew as it opened (a button that could not be pressed then) and has not
+// drawn for so many frames goes, unless something else holds it: the free coins' hub under the activities held the
+// grey twins of two whole sheets, 4.8 MB, for as long as it stood, with no button grey. Should a button turn grey
+// again, it shows in colour until the worker has decoded its sheet's grey look, a frame or two.
+constexpr uint64_t kFramesAGreyLookStaysUndrawn = 120;
 
 // What a dialog keeps of a page that it showed before, within PictureBudget.
 struct KeptPage {
@@ -336,6 +341,28 @@ bool advance(Entry& entry) {
     return true;
 }
 
+// Of an open dialog or page at a table, not of a screen, whose hold is what it draws.
+void letUndrawnGreyLooksGo(Entry& entry) {
+    if (!state().active || entry.screen || entry.stage != Stage::Open ||
+        entry.frames <= static_cast<int>(kFramesAGreyLookStaysUndrawn))
+        return;
+    const auto undrawnGrey = [](const Texture* texture) {
+        return texture->isGrey() && texture->isLoaded() && texture->framesUndrawn() > kFramesAGreyLookStaysUndrawn;
+    };
+    if (std::ranges::none_of(entry.drawn, undrawnGrey)) return;
+    std::vector<Texture*> gone;
+    std::erase_if(entry.drawn, [&](Texture* texture) {
+        if (!undrawnGrey(texture)) return false;
+        gone.push_back(texture);
+        return true;
+    });
+    entry.pictures = PictureHold(entry.drawn);
+    for (Texture* texture : gone) {
+        std::erase(entry.waitedFor, texture);
+        letGo(texture);
+    }
+}
+
 void askForStep();
 
 void step() {
@@ -346,6 +373,7 @@ void step() {
     state().entries.clear();
     std::vector<Entry> staying, gone;
     for (Entry& entry : entries) (advance(entry) ? staying : gone).push_back(std::move(entry));
+    for (Entry& entry : staying) letUndrawnGreyLooksGo(entry);
     // A page put in place of another in the same frame holds what it draws by now, so that a sheet which both
     // draw stays loaded rather than going with the first and being decoded again for the second.
     for (Entry& entry : gone) handOver(entry, staying);

@@ -1,5 +1,6 @@
 #include "foundation/dialog/PictureBudget.h"
 
+#include "engine/core/Resident.h"
 #include "engine/render/Texture.h"
 #include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/PicturesAhead.h"
@@ -19,4 +20,8 @@ bool PictureBudget::makeRoom(size_t bytes) {
         if (used() + bytes <= kBytes) return true;
         if (!DialogPictures::letLeastLatelyShownPageGo()) return false;
     }
+}
+
+bool PictureBudget::leavesRoomForGreyLook(size_t bytes) {
+    return residentBytes() + bytes <= kResidentBesideGreyLooks;
 }

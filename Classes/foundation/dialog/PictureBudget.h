@@ -22,4 +22,11 @@ public:
     static size_t used();
     // Lets the pages kept go, least lately shown first, until so many bytes more fit. Whether they do.
     static bool makeRoom(size_t bytes);
+
+    // A grey look asked for ahead, a whole sheet's for the few buttons of another page that may show as not yet
+    // pressable, is the least likely to be drawn of what waits for a tap: it is decoded ahead only while the process
+    // holds no more than this beside it. At a late table with the activities' hub open the process holds 285 to 290
+    // MB, and the grey looks of the hub's other pages (three sheets, 11 MB) took it past 300.
+    static constexpr size_t kResidentBesideGreyLooks = 276 << 20;
+    static bool leavesRoomForGreyLook(size_t bytes);
 };

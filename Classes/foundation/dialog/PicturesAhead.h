@@ -24,7 +24,8 @@ public:
     static size_t waitingBytes();
 
     // Has the worker decode those that are neither loaded nor decoded yet, in this order, after what it has queued,
-    // while they fit in PictureBudget: the first that does not fit, and those after it, are not asked for. Nothing is
+    // while they fit in PictureBudget: the first that does not fit, and those after it, are not asked for. A grey look
+    // is passed over while the process holds too much beside it (PictureBudget::leavesRoomForGreyLook). Nothing is
     // decoded without a window.
     void ask(const std::vector<engine::Texture*>& textures);
     // The same for what a layout draws once built, its hidden widgets and its skeletons included, and then its
