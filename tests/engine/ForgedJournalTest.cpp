@@ -307,8 +307,9 @@ TEST_F(ForgedJournalTest, AForgedJournalLeavesTheSavesAtOneWholeCommit) {
     EXPECT_GT(tried, 500);
     std::string listed;
     for (const std::string& fault : faults) listed += "\n" + fault;
-    std::cout << tried << " forged journals, " << itsOwn.size() << " at their own commit as a cut in its placing leaves it, "
-              << undecidable.size() << " lying of a save already placed\n";
+    std::cout << tried << " forged journals, " << itsOwn.size()
+              << " at their own commit as a cut in its placing leaves it, " << undecidable.size()
+              << " lying of a save already placed\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << " at fault:" << listed;
 }
 

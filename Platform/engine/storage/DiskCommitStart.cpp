@@ -344,10 +344,11 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
 
     // A save of which nothing is staged or in place, or a removal of which no mark is staged, named in place of one
     // that is staged and that the journal leaves out, is a forgery: what is staged decides. (Nothing at all of a save
-    // is also what a cut leaves when the name of its staged text had not reached the disk, and a removal's mark goes
-    // before its save may; but a commit begins beside no left-over, and the folder's sync that makes its journal
-    // durable makes the removal of any left-over durable too, so a staged save that it leaves out is one that it
-    // never made: a link left by a rename between two names of one file is the only one that can lie beside it.)
+    // is also what a cut leaves when the name of its staged text had not reached the disk, and a cut while a commit is
+    // placed may keep the removal of a removal's mark and not of its save; but a left-over of a failed commit lies
+    // beside a journal only where a cut lost its removal with the journal's sync, before any rename, and the staged
+    // files then drop the commit whole, as the journal's missing text or mark would. A link left by a rename between
+    // two names of one file is no staged save.)
     if (journal && journal->checked &&
         std::ranges::any_of(journal->entries,
                             [&](const Journal::Entry& entry) {
