@@ -268,6 +268,14 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     const auto named = [&journal](const std::string& save) {
         return std::ranges::find(journal->entries, save, &Journal::Entry::name) != journal->entries.end();
     };
+    // A save staged beside the journal that it leaves out, but for a link left by a rename that did nothing.
+    const auto leavesOutAStagedSave = [&] {
+        return std::ranges::any_of(staged, [&](const auto& entry) {
+            return !named(entry.first) && std::ranges::any_of(entry.second, [&](const std::string& name) {
+                return !isLinkLeftOver(folder, entry.first, name);
+            });
+        });
+    };
     // The decided files go first, and their removals reach the disk before the others go: decided files that lie
     // with neither journal nor staged files beside them are finished by a start, so a cut must never keep part of
     // them. So do the removals of decided files that the last run made: a run whose undoing could not sync them
@@ -319,14 +327,7 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     // The second form carries no check of its texts: there, a staged save that it leaves out (but for a link left by
     // a rename that did nothing) means that it is not its writer's, and the staged files decide. The current form's
     // texts are read back, and a staged file of no entry is a left-over of a commit that failed: it is dropped.
-    if (journal && !journal->olderForm && !journal->checked &&
-        std::ranges::any_of(staged,
-                            [&](const auto& entry) {
-                                return !named(entry.first) &&
-                                       std::ranges::any_of(entry.second, [&](const std::string& name) {
-                                           return !isLinkLeftOver(folder, entry.first, name);
-                                       });
-                            }) &&
+    if (journal && !journal->olderForm && !journal->checked && leavesOutAStagedSave() &&
         !distrust("leaves out a save staged beside it"))
         return failure(EIO, journalName);
 
@@ -356,14 +357,7 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
                                                      : !hasAny(staged, entry.name, "") &&
                                                            folder.kind(entry.name) == SaveFolder::Kind::Absent;
                             }) &&
-        std::ranges::any_of(staged,
-                            [&](const auto& entry) {
-                                return !named(entry.first) &&
-                                       std::ranges::any_of(entry.second, [&](const std::string& name) {
-                                           return !isLinkLeftOver(folder, entry.first, name);
-                                       });
-                            }) &&
-        !distrust("names a save of which nothing is staged or in place"))
+        leavesOutAStagedSave() && !distrust("names a save of which nothing is staged or in place"))
         return failure(EIO, journalName);
     std::vector<Change> changes;
     Steps steps;
