@@ -357,7 +357,8 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
                                                      : !hasAny(staged, entry.name, "") &&
                                                            folder.kind(entry.name) == SaveFolder::Kind::Absent;
                             }) &&
-        leavesOutAStagedSave() && !distrust("names a save of which nothing is staged or in place"))
+        leavesOutAStagedSave() &&
+        !distrust("names a save or a removal of which nothing is staged, and leaves out one that is"))
         return failure(EIO, journalName);
     std::vector<Change> changes;
     Steps steps;
