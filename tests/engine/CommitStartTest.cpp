@@ -202,6 +202,15 @@ TEST_F(CommitStartTest, AStartLeavesEachSaveWholeWhateverTheCommitLeft) {
              test.link("b.dat", "b.dat.prev.new");
          },
          {"-", "-", "b2", "b1"}},
+        // Nor are the names of its staged files, before the journal's sync: a removal's mark lost there is missing as
+        // a staged text is, and the commit is dropped whole.
+        {"journal says a is removed, its mark lost by a cut before any rename",
+         journalOf({{.name = "a.dat", .removal = true}, written("b.dat", "b2")}),
+         [&](const auto& test) {
+             test.put("b.dat.tmp", "b2");
+             test.link("b.dat", "b.dat.prev.tmp");
+         },
+         before},
         // Where a rename can keep neither name (FAT), a cut may lose a save's rename into place: its old text stays,
         // or nothing, and a claim's commit gave its previous generation the same new text.
         {"a claim's journal whole, b's rename into place lost, its old text left", claim, lostIntoPlace,

@@ -74,6 +74,14 @@ void copyKeepingLinks(const std::string& from, const std::string& to) {
     }
 }
 
+const std::vector<std::string> kSaves{"a.dat", "b.dat", "c.dat", "d.dat"};
+
+// Whether `save` is in `found` as in `state`: there with the same text, or absent from both.
+bool at(const Texts& found, const Texts& state, const std::string& save) {
+    const auto in = found.find(save), want = state.find(save);
+    return (in == found.end()) == (want == state.end()) && (in == found.end() || in->second == want->second);
+}
+
 // The commit a1 -> a2, b1 -> b2 and d.dat removed, a claim's (both generations alike) or not, killed before `step`.
 // False when it had no such step.
 bool killedAt(SaveFolder& folder, bool claim, int step) {
@@ -180,25 +188,35 @@ std::vector<Forgery> forgeriesOf(const Journal& real) {
     return forged;
 }
 
-// Whether the saves are at one whole commit: the one before, the one made, or the one that the journal says (a save
-// that it leaves out as it was, since the staged files of a save that no journal names are a left-over, which is
-// dropped; one that it removes gone, since a cut may keep the removal of a removal's mark and not of its save).
-bool atOneCommit(const Texts& found, const Texts& before, const Texts& after, const Journal& journal) {
-    const auto at = [&](const std::string& save, const Texts& state) {
-        const auto in = found.find(save), want = state.find(save);
-        return (in == found.end()) == (want == state.end()) && (in == found.end() || in->second == want->second);
+// Whether the saves are at one whole commit: the one before or the one made.
+bool atOneCommit(const Texts& found, const Texts& before, const Texts& after) {
+    return std::ranges::all_of(kSaves, [&](const std::string& save) { return at(found, before, save); }) ||
+           std::ranges::all_of(kSaves, [&](const std::string& save) { return at(found, after, save); });
+}
+
+// Whether the saves are at the forged journal's own commit, from a state that a cut in the placing of a real commit of
+// that journal leaves as it is: nothing left undecided and every staged save named, each of its removals whose mark
+// is gone taken for one whose mark's removal the cut kept and its save's not. A save that it leaves out is as it was;
+// one that it removes is gone.
+bool atItsOwnCommit(const Texts& found, const Texts& killed, const Texts& before, const Texts& after,
+                    const Journal& journal) {
+    const auto named = [&](const std::string& save) {
+        return std::ranges::find(journal.entries, save, &Journal::Entry::name) != journal.entries.end();
     };
-    const std::vector<std::string> saves{"a.dat", "b.dat", "c.dat", "d.dat"};
-    const auto all = [&](const std::function<bool(const std::string&)>& holds) {
-        return std::ranges::all_of(saves, holds);
-    };
-    const auto said = [&](const std::string& save) {
+    for (const auto& [name, text] : killed) {
+        if (name.ends_with(".tmp")) return false;
+        if (!name.ends_with(".new")) continue;
+        std::string save = name.substr(0, name.size() - 4);
+        for (const std::string ending : {".prev", ".removed"}) {
+            if (save.ends_with(ending)) save.resize(save.size() - ending.size());
+        }
+        if (!named(save)) return false;
+    }
+    return std::ranges::all_of(kSaves, [&](const std::string& save) {
         const auto entry = std::ranges::find(journal.entries, save, &Journal::Entry::name);
-        if (entry == journal.entries.end()) return at(save, before);
-        return entry->removal ? !found.contains(save) : at(save, after);
-    };
-    return all([&](const std::string& save) { return at(save, before); }) ||
-           all([&](const std::string& save) { return at(save, after); }) || all(said);
+        if (entry == journal.entries.end()) return at(found, before, save);
+        return entry->removal ? !found.contains(save) : at(found, after, save);
+    });
 }
 
 // The journal as its writer writes it, or in the second form, which an older build wrote: no text's check, and
@@ -220,7 +238,7 @@ std::string textOf(const Journal& journal) {
 }
 
 TEST_F(ForgedJournalTest, AForgedJournalLeavesTheSavesAtOneWholeCommit) {
-    std::vector<std::string> faults, undecidable;
+    std::vector<std::string> faults, itsOwn, undecidable;
     int tried = 0;
     for (const bool claim : {false, true}) {
         layBefore();
@@ -251,7 +269,7 @@ TEST_F(ForgedJournalTest, AForgedJournalLeavesTheSavesAtOneWholeCommit) {
                 const DiskCommit::Outcome second = DiskCommit::finishLast(folder);
                 std::string fault;
                 if (first.error != 0 || second.error != 0) fault += "a start failed; ";
-                if (!atOneCommit(found, before, after, journal)) fault += "the saves are split; ";
+                if (!atOneCommit(found, before, after)) fault += "the saves are split; ";
                 // A previous generation holds the commit's own or the save's text: never one of another commit.
                 for (const std::string save : {"a.dat", "b.dat", "c.dat", "d.dat"}) {
                     const auto text = [](const Texts& state, const std::string& name) {
@@ -269,20 +287,29 @@ TEST_F(ForgedJournalTest, AForgedJournalLeavesTheSavesAtOneWholeCommit) {
                         fault += name + " left; ";
                 }
                 if (texts() != found) fault += "the next start changed the folder; ";
-                // A journal that lies only of a save already placed, its staged files gone, cannot be told from one
-                // of an older build whose staged text of that save a cut lost before any rename: both are dropped.
-                // Counted apart.
+                // Counted apart, each the same on disk, byte for byte, as what a real commit leaves: the journal's own
+                // commit where a cut in the placing of a commit of that journal leaves the same files (its removals
+                // finished whatever mark is gone), and a journal that lies only of a save already placed, its staged
+                // files gone, which is one of an older build whose staged text of that save a cut lost before any
+                // rename (dropped).
+                if (fault.empty()) continue;
+                if (fault == "the saves are split; " && atItsOwnCommit(found, killed, before, after, journal)) {
+                    itsOwn.push_back(where);
+                    continue;
+                }
                 const auto left = killed.find(lyingAbout), made = after.find(lyingAbout);
                 const bool placed = !lyingAbout.empty() && (left == killed.end()) == (made == after.end()) &&
                                     (left == killed.end() || left->second == made->second);
-                if (!fault.empty()) (placed ? undecidable : faults).push_back(where + fault);
+                (placed ? undecidable : faults).push_back(where + fault);
             }
         }
     }
     EXPECT_GT(tried, 500);
     std::string listed;
     for (const std::string& fault : faults) listed += "\n" + fault;
-    std::cout << tried << " forged journals, " << undecidable.size() << " lying of a save already placed\n";
+    std::cout << tried << " forged journals, " << itsOwn.size()
+              << " at their own commit as a cut in its placing leaves it, " << undecidable.size()
+              << " lying of a save already placed\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << tried << " at fault:" << listed;
 }
 

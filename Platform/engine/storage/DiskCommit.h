@@ -30,14 +30,16 @@
 // from the save's text); when one does not (a power cut before it reached the disk) the commit is
 // dropped whole, and when one is a file that cannot be read for a fault of the disk the start stops, the commit
 // neither finished nor dropped. A staged file of no entry is a left-over of a failed commit and is dropped, unless its
-// placing had begun, which no left-over's has. A journal that is damaged, cut or missing, whose kinds contradict the
-// staged files, or that names a file too long to stage or one that is no save (a previous generation, a removal's
-// mark, a file set aside, a folder of which nothing is staged), is not trusted: the staged files decide. A .tmp left
-// means that no staged file had reached .new yet, so nothing of the saves had changed: everything staged is dropped
-// (the .new files first, so that a kill while dropping drops again). Only .new files left means the commit was decided
-// and its renames had begun: they are finished, but for an empty .new, which is what a cut leaves of a text that never
-// reached the disk. Either way the saves lie at one whole commit, the one
-// before or this one.
+// placing had begun, which no left-over's has. A removal of which no mark is staged while a staged file is still
+// .tmp is missing as a text is: no rename follows the journal's sync before every staged name is on the disk. A
+// journal that is damaged, cut or missing, whose kinds contradict the staged files, that names a save or a removal of
+// which nothing is staged in the stead of a staged save that it leaves out, or that names a file too long to stage or
+// one that is no save (a previous generation, a removal's mark, a file set aside, a folder of which nothing is staged),
+// is not trusted: the staged files decide. A .tmp left means that no staged file had reached .new yet, so nothing of
+// the saves had changed: everything staged is dropped (the .new files first, so that a kill while dropping drops
+// again). Only .new files left means the commit was decided and its renames had begun: they are finished, but for an
+// empty .new, which is what a cut leaves of a text that never reached the disk. Either way the saves lie at one whole
+// commit, the one before or this one.
 #pragma once
 
 #include <cstdint>

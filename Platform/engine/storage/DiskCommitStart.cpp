@@ -121,9 +121,26 @@ int stageAgain(SaveFolder& folder, const std::string& from, const std::string& t
     return 0;
 }
 
+// A commit syncs its staged files and its journal before its first rename, and places nothing until every staged file
+// is decided: while one of them is still undecided, a removal's mark is gone only where a cut lost its name before that
+// sync. Such a removal is missing as a staged text is, and a forged one never removes a save that its commit did not.
+bool markLost(const Journal& journal, const Staged& staged) {
+    const auto undecided = [&](const Journal::Entry& entry) {
+        const auto found = staged.find(entry.name);
+        return found != staged.end() &&
+               std::ranges::any_of(found->second, [](const std::string& name) { return name.ends_with(kStaged); });
+    };
+    return std::ranges::any_of(journal.entries, undecided) &&
+           std::ranges::any_of(journal.entries, [&](const Journal::Entry& entry) {
+               return entry.removal && !hasAny(staged, entry.name, kRemoved);
+           });
+}
+
 // Every staged text of the commit reads back whole: each save's own, staged or already in place (or found again in its
-// previous generation), and a previous generation of the new text where one is still staged.
-bool readsBackWhole(const SaveFolder& folder, const Journal& journal) {
+// previous generation), and a previous generation of the new text where one is still staged; and no removal's mark is
+// lost.
+bool readsBackWhole(const SaveFolder& folder, const Journal& journal, const Staged& staged) {
+    if (journal.checked && markLost(journal, staged)) return false;
     return std::ranges::all_of(journal.entries, [&](const Journal::Entry& entry) {
         if (entry.removal || !entry.check) return true;
         if (!readsBack(folder, entry.name, *entry.check, true) && !lostIntoPlace(folder, entry)) return false;
@@ -251,6 +268,14 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     const auto named = [&journal](const std::string& save) {
         return std::ranges::find(journal->entries, save, &Journal::Entry::name) != journal->entries.end();
     };
+    // A save staged beside the journal that it leaves out, but for a link left by a rename that did nothing.
+    const auto leavesOutAStagedSave = [&] {
+        return std::ranges::any_of(staged, [&](const auto& entry) {
+            return !named(entry.first) && std::ranges::any_of(entry.second, [&](const std::string& name) {
+                return !isLinkLeftOver(folder, entry.first, name);
+            });
+        });
+    };
     // The decided files go first, and their removals reach the disk before the others go: decided files that lie
     // with neither journal nor staged files beside them are finished by a start, so a cut must never keep part of
     // them. So do the removals of decided files that the last run made: a run whose undoing could not sync them
@@ -302,14 +327,7 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     // The second form carries no check of its texts: there, a staged save that it leaves out (but for a link left by
     // a rename that did nothing) means that it is not its writer's, and the staged files decide. The current form's
     // texts are read back, and a staged file of no entry is a left-over of a commit that failed: it is dropped.
-    if (journal && !journal->olderForm && !journal->checked &&
-        std::ranges::any_of(staged,
-                            [&](const auto& entry) {
-                                return !named(entry.first) &&
-                                       std::ranges::any_of(entry.second, [&](const std::string& name) {
-                                           return !isLinkLeftOver(folder, entry.first, name);
-                                       });
-                            }) &&
+    if (journal && !journal->olderForm && !journal->checked && leavesOutAStagedSave() &&
         !distrust("leaves out a save staged beside it"))
         return failure(EIO, journalName);
 
@@ -325,17 +343,22 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
         !distrust("leaves out a save whose placing had begun"))
         return failure(EIO, journalName);
 
-    // A save of which nothing is staged or in place, named in place of one that is staged and that the journal leaves
-    // out, is a forgery: what is staged decides. (Nothing at all of a save is also what a cut leaves when the name of
-    // its staged text had not reached the disk; then everything staged is named, and the texts' checks decide.)
+    // A save of which nothing is staged or in place, or a removal of which no mark is staged, named in place of one
+    // that is staged and that the journal leaves out, is a forgery: what is staged decides. (Nothing at all of a save
+    // is also what a cut leaves when the name of its staged text had not reached the disk, and a cut while a commit is
+    // placed may keep the removal of a removal's mark and not of its save; but a left-over of a failed commit lies
+    // beside a journal only where a cut lost its removal with the journal's sync, before any rename, and the staged
+    // files then drop the commit whole, as the journal's missing text or mark would. A link left by a rename between
+    // two names of one file is no staged save.)
     if (journal && journal->checked &&
         std::ranges::any_of(journal->entries,
                             [&](const Journal::Entry& entry) {
-                                return !entry.removal && !hasAny(staged, entry.name, "") &&
-                                       folder.kind(entry.name) == SaveFolder::Kind::Absent;
+                                return entry.removal ? !hasAny(staged, entry.name, kRemoved)
+                                                     : !hasAny(staged, entry.name, "") &&
+                                                           folder.kind(entry.name) == SaveFolder::Kind::Absent;
                             }) &&
-        std::ranges::any_of(staged, [&](const auto& entry) { return !named(entry.first); }) &&
-        !distrust("names a save of which nothing is staged or in place"))
+        leavesOutAStagedSave() &&
+        !distrust("names a save or a removal of which nothing is staged, and leaves out one that is"))
         return failure(EIO, journalName);
     std::vector<Change> changes;
     Steps steps;
@@ -361,7 +384,7 @@ DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
     // them has changed, and it is dropped whole; once its renames had begun, the staged files decide,
     // and of those it names, one that does not read back as it says is dropped rather than placed.
     std::optional<Journal> torn;
-    if (journal && !readsBackWhole(folder, *journal)) {
+    if (journal && !readsBackWhole(folder, *journal, staged)) {
         outcome.torn = true;
         torn = std::exchange(journal, std::nullopt);
         const bool untouched = !renamesBegun(folder, *torn, staged);
