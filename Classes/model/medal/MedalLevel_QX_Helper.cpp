@@ -188,7 +188,7 @@ bool MedalLevel_QX_Helper::QX_CheckGetTodayTaskPrize(int task) const {
 
 void MedalLevel_QX_Helper::QX_FinishTodayMedal(int task) {
     if (!hasRow(m_iTodayTaskNum, task)) return;
-    m_iTodayTaskNum[task] = 1;
+    addSaturating(m_iTodayTaskNum[task], 1);
     save();
 }
 
