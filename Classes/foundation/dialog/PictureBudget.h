@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 class Texture;
@@ -20,6 +21,7 @@ public:
     static size_t bytesOf(const engine::Texture& texture);
     // What is counted against the limit now: pages kept and pictures decoded ahead.
     static size_t used();
-    // Lets the pages kept go, least lately shown first, until so many bytes more fit. Whether they do.
-    static bool makeRoom(size_t bytes);
+    // Lets the pages kept go, least lately shown first, until so many bytes more fit, but for what of them is
+    // `spared`, which stays kept. Whether they do.
+    static bool makeRoom(size_t bytes, const std::vector<engine::Texture*>& spared = {});
 };
