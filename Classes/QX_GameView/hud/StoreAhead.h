@@ -31,5 +31,5 @@ private:
     std::vector<engine::Texture*> m_hubPictures;  // What the hub's and its first page's layouts drew once built.
     int m_hubPartsAsked = 0;
     bool m_hubForgotten = false;  // While a dialog stands.
-    bool m_forgotten = false;  // While the hub stands.
+    bool m_forgotten = false;     // While the hub stands.
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <span>
 #include <string>
@@ -182,7 +182,10 @@ void traceWaiting(const Entry& entry, const Node* dialog, double ms) {
     std::string waiting;
     for (const Texture* texture : entry.waitedFor) {
         if (texture->isLoaded()) continue;
-        const char* stage = texture->isArriving() ? "up" : texture->isWarmed() ? "decoded" : texture->isWarming() ? "queued" : "unasked";
+        const char* stage = texture->isArriving()  ? "up"
+                            : texture->isWarmed()  ? "decoded"
+                            : texture->isWarming() ? "queued"
+                                                   : "unasked";
         waiting += " " + std::string(texture->isGrey() ? "grey " : "") + texture->path() + ":" + stage;
     }
     trace("waiting ", dialog->className(), " frame ", FrameTime::frame(), " share ", ms, " ms:", waiting);

@@ -58,7 +58,8 @@ bool PicturesAhead::makeRoom(size_t bytes) {
             texture->forgetWarmed();
     }
     std::vector<Texture*> spared;
-    for (const PicturesAhead* ahead : everyOne()) spared.insert(spared.end(), ahead->m_loaded.begin(), ahead->m_loaded.end());
+    for (const PicturesAhead* ahead : everyOne())
+        spared.insert(spared.end(), ahead->m_loaded.begin(), ahead->m_loaded.end());
     return PictureBudget::makeRoom(bytes, spared);
 }
 
