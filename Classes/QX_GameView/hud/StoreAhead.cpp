@@ -7,6 +7,7 @@
 #include "activity/hub/HolidayActive_QX_Layer.h"
 #include "engine/scene/Director.h"
 #include "foundation/dialog/DialogBase.h"
+#include "lobby/help/FishHelp_QX_Layer.h"
 #include "store/shop/Store_QX_Dialog.h"
 
 using namespace engine;
@@ -46,11 +47,13 @@ void StoreAhead::lookForHub(bool dialogStands) {
         HolidayActive_QX_Layer::decodeAhead(m_hubAhead);
     } else if (m_hubPartsAsked == 1) {
         HolidayActive_QX_Layer::decodePageAhead(m_hubAhead);
+    } else if (m_hubPartsAsked == 2) {
+        FishHelp_QX_Layer::decodeAhead(m_hubAhead);
         m_hubPictures = m_hubAhead.asked();
     } else {
         m_hubAhead.ask(m_hubPictures);
     }
-    m_hubPartsAsked = std::min(m_hubPartsAsked + 1, 2);
+    m_hubPartsAsked = std::min(m_hubPartsAsked + 1, 3);
 }
 
 void StoreAhead::look(float) {
