@@ -379,15 +379,18 @@ TEST_F(DialogPicturesTest, KeptPagesAndPicturesAheadStayWithinOneBudget) {
     EXPECT_TRUE(texture(names[least]).isLoaded()) << "room for a page let go of what it asked for itself";
     EXPECT_FALSE(texture(names[least + 1]).isLoaded()) << "the next page shown least lately stayed";
     EXPECT_TRUE(texture(names[0]).isWarming() || texture(names[0]).isWarmed());
-    // Asked for all of them, it lets every kept page go, and what still does not fit is not decoded.
+    // Asked for all of them, nearest first, it lets go of every kept page that none asked for before it, and what
+    // still does not fit is not decoded: the page asked for first stays kept, the farther ones give way to nearer.
     std::vector<Texture*> notShown;
     for (size_t page = 0; page + 1 < kPages; ++page) notShown.push_back(&texture(names[page]));
     ahead.ask(notShown);
     for (const Texture* asked : ahead.asked()) asked->waitForWarming();
     EXPECT_LE(PictureBudget::used(), PictureBudget::kBytes) << "asked ahead beyond the budget";
-    EXPECT_EQ(DialogPictures::keptBytes(), 0u);
-    EXPECT_EQ(ahead.asked().size(), kKept);
+    EXPECT_TRUE(texture(names[least]).isLoaded()) << "a nearer tap's kept page went for a farther one's";
+    EXPECT_EQ(DialogPictures::keptBytes(), kPageBytes);
+    EXPECT_EQ(ahead.asked().size(), kKept - 1);
     EXPECT_TRUE(texture(names[0]).isWarmed()) << "the first asked for was not decoded ahead";
+    EXPECT_TRUE(texture(names[least + 1]).isWarmed()) << "a farther page's kept sheet outweighed a nearer one";
     EXPECT_FALSE(texture(names[kPages - 2]).isWarming() || texture(names[kPages - 2]).isWarmed())
         << "more was decoded ahead than fits";
     ahead.forget();

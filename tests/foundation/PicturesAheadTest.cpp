@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "foundation/dialog/DialogPictures.h"
+#include "foundation/dialog/PictureBudget.h"
 #include "foundation/dialog/PicturesAhead.h"
 
 using namespace engine;
@@ -52,6 +53,39 @@ TEST_F(PicturesAheadTest, ALayoutsPicturesAreDecodedAheadAndForgottenUnlessShown
     EXPECT_FALSE(texture("hidden.png").isWarmed() || texture("hidden.png").isWarming())
         << "what was never shown stayed decoded";
     EXPECT_TRUE(ahead.asked().empty());
+}
+
+// Once the taps that come next change, what the asks before decoded gives way to what is asked now, the last asked
+// first, rather than the nearest tap's sheet going undecoded behind a farther one's.
+TEST_F(PicturesAheadTest, WhatWasAskedForEarlierGivesWayToTheNextTaps) {
+    constexpr int kSide = 1024;
+    constexpr size_t kFit = PictureBudget::kBytes / (size_t{4} * kSide * kSide);
+    std::vector<Texture*> sheets;
+    for (size_t sheet = 0; sheet <= kFit; ++sheet) {
+        const std::string name = "sheet" + std::to_string(sheet) + ".png";
+        Bitmap bitmap(kSide, kSide);
+        std::ranges::fill(bitmap.pixels, Pixel{static_cast<uint8_t>(sheet * 20), 90, 30, 255});
+        writeContent(name, "");
+        bitmap.savePng(*Files::find(name));
+        sheets.push_back(&texture(name));
+    }
+    const auto decoding = [](const Texture* sheet) { return sheet->isWarming() || sheet->isWarmed(); };
+    PicturesAhead ahead;
+    ahead.ask({sheets.begin(), sheets.end() - 1});
+    ASSERT_EQ(ahead.asked().size(), kFit);
+    // Without a new start the budget is full.
+    ahead.ask({sheets.back()});
+    EXPECT_FALSE(decoding(sheets.back()));
+
+    ahead.startOver();
+    ahead.ask({sheets.back(), sheets.front()});
+    for (const Texture* asked : ahead.asked()) asked->waitForWarming();
+    EXPECT_TRUE(sheets.back()->isWarmed()) << "the next tap's sheet was not decoded ahead";
+    EXPECT_TRUE(sheets.front()->isWarmed()) << "what was asked for again went";
+    EXPECT_FALSE(decoding(sheets[kFit - 1])) << "the last asked before did not go first";
+    EXPECT_TRUE(sheets[kFit - 2]->isWarmed()) << "more went than the new sheet needed";
+    EXPECT_LE(PictureBudget::used(), PictureBudget::kBytes);
+    ahead.forget();
 }
 
 }  // namespace

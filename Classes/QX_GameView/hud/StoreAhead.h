@@ -4,6 +4,10 @@
 // each dialog has gone (the store's own, which the table frees as it closes). While the activities' hub stands they
 // go: its pages are wanted more lately, and the table's peak is the hub open with them decoded beside it, a few MB
 // under 300. A page of the hub that opens the store has the hub ask for them again, after its other pages.
+// The activities' hub, which its button opens at the table, and the game menu, the same way once the store's are
+// asked for (the hub's sheet and its first page's, 3.7 MB, some 25 ms of the worker, which a loaded machine made 3 to 5
+// frames; the menu's sheet, a frame or two); they go while any dialog stands, so that nothing waits decoded beside a
+// dialog shown, and the hold of the one that opens keeps what it waits for.
 #pragma once
 
 #include <vector>
@@ -19,8 +23,14 @@ public:
 private:
     void look(float);
 
+    void lookForHub(bool dialogStands);
+
     PicturesAhead m_ahead;
     std::vector<engine::Texture*> m_pictures;  // What the store's layouts drew once built.
     int m_partsAsked = 0;
-    bool m_forgotten = false;  // While the hub stands.
+    PicturesAhead m_hubAhead;
+    std::vector<engine::Texture*> m_hubPictures;  // What the hub's, its first page's and the menu's layouts drew.
+    int m_hubPartsAsked = 0;
+    bool m_hubForgotten = false;  // While a dialog stands.
+    bool m_forgotten = false;     // While the hub stands.
 };

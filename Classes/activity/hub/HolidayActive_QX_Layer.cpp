@@ -199,7 +199,10 @@ void HolidayActive_QX_Layer::decodePagesAhead() {
     const auto shown = std::ranges::find(m_listed, m_showIndex);
     const size_t first = shown == m_listed.end() ? 0 : shown - m_listed.begin() + 1;
     // What the pages' code shows of their prizes, which their layouts do not name.
-    if (m_pagesAskedAhead == 0) m_pagesAhead.askFor(prizePictures());
+    if (m_pagesAskedAhead == 0) {
+        m_pagesAhead.startOver();
+        m_pagesAhead.askFor(prizePictures());
+    }
     for (; m_pagesAskedAhead < m_listed.size(); ++m_pagesAskedAhead) {
         const int index = m_listed[(first + m_pagesAskedAhead) % m_listed.size()];
         if (index == m_showIndex) continue;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -177,6 +179,23 @@ void traceShown(const Entry& entry, const Node* dialog) {
           FrameTime::frame());
 }
 
+// What a waiting dialog still waits for at the end of a frame, and the share of the frame its pictures had: each
+// picture not loaded yet as queued on the worker, decoded and waiting to go up, or partly up.
+void traceWaiting(const Entry& entry, const Node* dialog, double ms) {
+    static const bool wanted = std::getenv("TIDELORN_TRACE") != nullptr;
+    if (!wanted) return;
+    std::string waiting;
+    for (const Texture* texture : entry.waitedFor) {
+        if (texture->isLoaded()) continue;
+        const char* stage = texture->isArriving()  ? "up"
+                            : texture->isWarmed()  ? "decoded"
+                            : texture->isWarming() ? "queued"
+                                                   : "unasked";
+        waiting += " " + std::string(texture->isGrey() ? "grey " : "") + texture->path() + ":" + stage;
+    }
+    trace("waiting ", dialog->className(), " frame ", FrameTime::frame(), " share ", ms, " ms:", waiting);
+}
+
 // Once a screen's entry is open, or gone, it waits no longer.
 void stopWaiting(Entry& entry) {
     if (entry.screen && entry.stage != Stage::Open) --state().screensWaiting;
@@ -301,6 +320,7 @@ bool advance(Entry& entry) {
                 std::ranges::copy(entry.waitedFor, std::back_inserter(state().waitedFor));
                 if (!entry.screen) entry.pictures.makeAhead(shareOfFrame().ms);
                 hold(entry, dialog);
+                traceWaiting(entry, dialog, 0);
             } else if (!entry.screen && asksForLetters(dialog)) {
                 // Its pictures are loaded, but shown now it would make every new letter of its labels in its first
                 // frame: dozens, some outlined, 10 ms and more of the game's thread for the leave dialog. It waits
@@ -328,6 +348,8 @@ bool advance(Entry& entry) {
                 !lettersArriving() && entry.notAsked.empty()) {
                 // A dialog waits on for the screen that it stands on, and shows with it.
                 if (entry.screen || !aScreenWaits()) release(entry, dialog, true);
+            } else {
+                traceWaiting(entry, dialog, share.ms);
             }
             break;
         case Stage::Open: break;
@@ -478,11 +500,13 @@ void DialogPictures::keepLonger(const std::vector<Texture*>& textures) {
     }
 }
 
-bool DialogPictures::letLeastLatelyShownPageGo() {
+bool DialogPictures::letLeastLatelyShownPageGo(const std::vector<Texture*>& spared) {
+    const auto isSpared = [&spared](const Texture* texture) { return contains(spared, texture); };
     Entry* dialog = nullptr;
     std::vector<KeptPage>::iterator least;
     for (Entry& entry : state().entries) {
         for (auto page = entry.kept.begin(); page != entry.kept.end(); ++page) {
+            if (!page->loaded.empty() && std::ranges::all_of(page->loaded, isSpared)) continue;
             if (!dialog || page->shown < least->shown) {
                 dialog = &entry;
                 least = page;
@@ -492,8 +516,15 @@ bool DialogPictures::letLeastLatelyShownPageGo() {
     if (!dialog) return false;
     KeptPage page = std::move(*least);
     dialog->kept.erase(least);
+    // What of it is spared stays kept, as a page of its own shown when this one was.
+    std::vector<Texture*> staying;
+    std::ranges::copy_if(page.loaded, std::back_inserter(staying), isSpared);
+    if (!staying.empty())
+        dialog->kept.push_back(
+            KeptPage{.pictures = PictureHold(staying), .drawn = staying, .loaded = staying, .shown = page.shown});
     page.pictures = {};
     for (Texture* texture : page.loaded) {
+        if (isSpared(texture)) continue;
         if (!texture->isHeld()) {
             letGo(texture);
             continue;

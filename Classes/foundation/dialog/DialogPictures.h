@@ -46,8 +46,9 @@ public:
     // What a kept page loaded and is asked for ahead again goes last, as if its page had been shown just now: room
     // made for the rest of that page must not let this part of it go.
     static void keepLonger(const std::vector<engine::Texture*>& textures);
-    // Lets go of what the dialogs keep of the page shown least lately. False when they keep none.
-    static bool letLeastLatelyShownPageGo();
+    // Lets go of what the dialogs keep of the page shown least lately, but for what of it is `spared`, which stays
+    // kept; a page kept for that alone is passed over. False when they keep none but such pages.
+    static bool letLeastLatelyShownPageGo(const std::vector<engine::Texture*>& spared = {});
 
     // How many dialogs wait for their pictures.
     static size_t waiting();

@@ -15,10 +15,10 @@ size_t PictureBudget::used() {
     return DialogPictures::keptBytes() + PicturesAhead::waitingBytes();
 }
 
-bool PictureBudget::makeRoom(size_t bytes) {
+bool PictureBudget::makeRoom(size_t bytes, const std::vector<Texture*>& spared) {
     for (;;) {
         if (used() + bytes <= kBytes) return true;
-        if (!DialogPictures::letLeastLatelyShownPageGo()) return false;
+        if (!DialogPictures::letLeastLatelyShownPageGo(spared)) return false;
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 class Texture;
@@ -20,8 +21,9 @@ public:
     static size_t bytesOf(const engine::Texture& texture);
     // What is counted against the limit now: pages kept and pictures decoded ahead.
     static size_t used();
-    // Lets the pages kept go, least lately shown first, until so many bytes more fit. Whether they do.
-    static bool makeRoom(size_t bytes);
+    // Lets the pages kept go, least lately shown first, until so many bytes more fit, but for what of them is
+    // `spared`, which stays kept. Whether they do.
+    static bool makeRoom(size_t bytes, const std::vector<engine::Texture*>& spared = {});
 
     // A grey look asked for ahead, a whole sheet's for the few buttons of another page that may show as not yet
     // pressable, is the least likely to be drawn of what waits for a tap: it is decoded ahead only while the process

@@ -49,11 +49,34 @@ size_t PicturesAhead::waitingBytes() {
     return bytes;
 }
 
+bool PicturesAhead::makeRoom(size_t bytes) {
+    while (PictureBudget::used() + bytes > PictureBudget::kBytes && !m_earlier.empty()) {
+        Texture* texture = m_earlier.back();
+        m_earlier.pop_back();
+        std::erase(m_asked, texture);
+        if (!texture->isLoaded() && !texture->isArriving() && !texture->isHeld() && !isAskedByAnother(texture))
+            texture->forgetWarmed();
+    }
+    std::vector<Texture*> spared;
+    for (const PicturesAhead* ahead : everyOne())
+        spared.insert(spared.end(), ahead->m_loaded.begin(), ahead->m_loaded.end());
+    return PictureBudget::makeRoom(bytes, spared);
+}
+
+void PicturesAhead::startOver() {
+    m_earlier = m_asked;
+    m_loaded.clear();
+}
+
 void PicturesAhead::ask(const std::vector<Texture*>& textures) {
     if (!Display::window()) return;
     DialogPictures::keepLonger(textures);
     for (Texture* texture : textures) {
-        if (texture->isLoaded() || texture->isArriving()) continue;
+        if (texture->isLoaded() || texture->isArriving()) {
+            if (std::ranges::find(m_loaded, texture) == m_loaded.end()) m_loaded.push_back(texture);
+            continue;
+        }
+        std::erase(m_earlier, texture);
         const bool asked = texture->isWarming() || texture->isWarmed();
         // Passed over, not the end: what comes after it is likelier to be drawn.
         if (!asked && texture->isGrey() && !PictureBudget::leavesRoomForGreyLook(PictureBudget::bytesOf(*texture))) {
@@ -61,7 +84,7 @@ void PicturesAhead::ask(const std::vector<Texture*>& textures) {
             continue;
         }
         // Asked for already, here or by another, it is counted already.
-        if (!asked && !PictureBudget::makeRoom(PictureBudget::bytesOf(*texture))) {
+        if (!asked && !makeRoom(PictureBudget::bytesOf(*texture))) {
             trace("not decoded ahead: ", texture->path(), ", ", PictureBudget::used() >> 10, " kB kept or ahead");
             return;
         }
@@ -93,15 +116,18 @@ void PicturesAhead::askFor(const std::vector<std::string>& pictures) {
     ask(textures);
 }
 
+bool PicturesAhead::isAskedByAnother(const Texture* texture) const {
+    return std::ranges::any_of(everyOne(), [this, texture](const PicturesAhead* ahead) {
+        return ahead != this && std::ranges::find(ahead->m_asked, texture) != ahead->m_asked.end();
+    });
+}
+
 void PicturesAhead::forget() {
-    const auto askedByAnother = [this](const Texture* texture) {
-        return std::ranges::any_of(everyOne(), [this, texture](const PicturesAhead* ahead) {
-            return ahead != this && std::ranges::find(ahead->m_asked, texture) != ahead->m_asked.end();
-        });
-    };
     for (Texture* texture : m_asked) {
-        if (!texture->isLoaded() && !texture->isArriving() && !texture->isHeld() && !askedByAnother(texture))
+        if (!texture->isLoaded() && !texture->isArriving() && !texture->isHeld() && !isAskedByAnother(texture))
             texture->forgetWarmed();
     }
     m_asked.clear();
+    m_earlier.clear();
+    m_loaded.clear();
 }

@@ -26,8 +26,13 @@ public:
     // Has the worker decode those that are neither loaded nor decoded yet, in this order, after what it has queued,
     // while they fit in PictureBudget: the first that does not fit, and those after it, are not asked for. A grey look
     // is passed over while the process holds too much beside it (PictureBudget::leavesRoomForGreyLook). Nothing is
-    // decoded without a window.
+    // decoded without a window. Calls come nearest tap first: room for one is never made by letting go of what a call
+    // before it asked for, decoded or kept loaded by a page that went; what the asks before startOver() decoded and
+    // these have not asked for again goes first, the last asked first.
     void ask(const std::vector<engine::Texture*>& textures);
+    // The taps that come next have changed (another page is shown): what was asked for so far may give way to what
+    // is asked from now on, and stays until it must.
+    void startOver();
     // The same for what a layout draws once built, its hidden widgets and its skeletons included, and then its
     // buttons as they look when they cannot be pressed: building it takes the game's thread a few milliseconds, so a
     // frame asks for one or two.
@@ -40,5 +45,14 @@ public:
     const std::vector<engine::Texture*>& asked() const { return m_asked; }
 
 private:
+    // Lets what was asked before startOver() go, the last asked first, until so many bytes more fit in PictureBudget,
+    // then the pages kept that nothing asked for since holds. Whether they fit.
+    bool makeRoom(size_t bytes);
+    bool isAskedByAnother(const engine::Texture* texture) const;
+
     std::vector<engine::Texture*> m_asked;
+    // Of m_asked, what only the asks before startOver() wanted.
+    std::vector<engine::Texture*> m_earlier;
+    // What was asked for since startOver() and found loaded: a page kept holds it, and it stays.
+    std::vector<engine::Texture*> m_loaded;
 };

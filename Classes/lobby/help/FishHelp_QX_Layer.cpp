@@ -1,8 +1,11 @@
 #include "lobby/help/FishHelp_QX_Layer.h"
 
+#include <string_view>
+
 #include "QX_GameView/table/SingleGame_QX_Layer.h"
 #include "engine/Engine.h"
 #include "foundation/dialog/AutoFireHold.h"
+#include "foundation/dialog/PicturesAhead.h"
 #include "foundation/statistics/PanStatistics_QX_Helper.h"
 #include "lobby/help/FishHelp_QX_Icon.h"
 #include "lobby/help/FishHelp_QX_Skill.h"
@@ -13,6 +16,7 @@
 namespace {
 
 constexpr int kStatisticHelpPage = 1508;
+constexpr std::string_view kLayout = "Tidelorn_FishHelp.json";
 
 }  // namespace
 
@@ -26,6 +30,10 @@ FishHelp_QX_Layer* FishHelp_QX_Layer::open(engine::Node* parent, SingleGame_QX_L
     return openDialogIn<FishHelp_QX_Layer>(parent, table);
 }
 
+void FishHelp_QX_Layer::decodeAhead(PicturesAhead& ahead) {
+    ahead.askForLayout(kLayout);
+}
+
 void FishHelp_QX_Layer::SetSingleGame_QX_Layer(SingleGame_QX_Layer* table) {
     m_table = table;
     if (root()->findByName("Btn_BackLobby")) show("Btn_BackLobby", table != nullptr);
@@ -33,7 +41,7 @@ void FishHelp_QX_Layer::SetSingleGame_QX_Layer(SingleGame_QX_Layer* table) {
 
 void FishHelp_QX_Layer::onEnter() {
     DialogBase::onEnter();
-    if (!QX_setJsonFile("Tidelorn_FishHelp.json")) return;
+    if (!QX_setJsonFile(kLayout)) return;
     addChild(engine::make<AutoFireHold>());
     SoundSwitches::bind(widget("Button_Layer"), SoundSwitches::Music::Table, false);
     onTap("Btn_Help", [this] { openPage<FishHelp_QX_Icon>(); });

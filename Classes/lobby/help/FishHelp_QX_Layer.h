@@ -4,6 +4,7 @@
 
 #include "foundation/dialog/DialogBase.h"
 
+class PicturesAhead;
 class SingleGame_QX_Layer;
 
 class FishHelp_QX_Layer : public DialogBase {
@@ -13,6 +14,8 @@ public:
 
     // On the node, unless a menu that is not closing stands there already; returns the one that shows.
     static FishHelp_QX_Layer* open(engine::Node* parent, SingleGame_QX_Layer* table);
+    // Its pictures, decoded ahead of its tap.
+    static void decodeAhead(PicturesAhead& ahead);
 
     void SetSingleGame_QX_Layer(SingleGame_QX_Layer* table);
     void onEnter() override;
