@@ -301,8 +301,11 @@ bool advance(Entry& entry) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
             entry.drawn = Pictures::filesDrawnBy(*dialog);
+            // A grey look passed over for want of room (PictureBudget::leavesRoomForGreyLook) is decoded after the
+            // tap by the worker, as the page waits for it: it counts only where there was room for it.
             state().notDecodedAhead += std::ranges::count_if(entry.drawn, [](const Texture* texture) {
-                return !texture->isLoaded() && !texture->isArriving() && !texture->isWarming() && !texture->isWarmed();
+                return !texture->isLoaded() && !texture->isArriving() && !texture->isWarming() && !texture->isWarmed() &&
+                       (!texture->isGrey() || PictureBudget::leavesRoomForGreyLook(PictureBudget::bytesOf(*texture)));
             });
             if (entry.screen && Pictures::screensBeforeLeft()) {
                 // What it shares with the screens before stays; the rest waits for them to go.

@@ -57,7 +57,8 @@ public:
     static double finishDecoding();
     // The pictures that dialogs have waited for since forgetWaits(), in the order they were asked for: for a report.
     static const std::vector<engine::Texture*>& waitedFor();
-    // How many of those nobody had asked the worker for before their dialog opened: not decoded ahead.
+    // How many of those nobody had asked the worker for before their dialog opened, though there was room for them:
+    // not decoded ahead.
     static size_t notDecodedAhead();
     static void forgetWaits();
 };
