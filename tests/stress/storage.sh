@@ -422,7 +422,8 @@ storage_damage_journal() {
     esac
 }
 
-# The claims to play: the short form a few, the long one every piece.
+# The claims to play: the short form a few, the long one every piece (--claim PIECE: the named ones alone, so that
+# a long sweep can be run in slices).
 storage_claim_pieces() {
     if ((short)); then
         echo vip-gift inside; echo purchase-ok apart; echo purchase-lost apart
@@ -431,6 +432,7 @@ storage_claim_pieces() {
         for piece in "$here"/claims/*.inc; do
             piece=$(basename "$piece" .inc)
             [[ $piece == settle || $piece == damaged-start ]] && continue
+            ((${#claim_names[@]})) && [[ " ${claim_names[*]} " != *" $piece "* ]] && continue
             for where in inside apart; do
                 [[ $where == apart && $piece != purchase-* ]] && continue
                 echo "$piece $where"
