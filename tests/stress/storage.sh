@@ -417,7 +417,8 @@ storage_damage_journal() {
     case $1 in
         cut) truncate -s $(($(stat -c %s saves.journal) / 2)) saves.journal ;;
         empty) : >saves.journal ;;
-        checksum) sed -i '$ s/.$/0/; $ s/00$/11/' saves.journal ;;
+        # The trailer's last digit made another: one that is 0 already becomes 1.
+        checksum) sed -i '$ { s/0$/1/; t; s/.$/0/; }' saves.journal ;;
         removed) rm -f saves.journal ;;
     esac
 }
