@@ -421,12 +421,14 @@ storage_damage_journal() {
     case $1 in
         cut) truncate -s $(($(stat -c %s saves.journal) / 2)) saves.journal ;;
         empty) : >saves.journal ;;
-        checksum) sed -i '$ s/.$/0/; $ s/00$/11/' saves.journal ;;
+        # The trailer's last digit made another: one that is 0 already becomes 1.
+        checksum) sed -i '$ { s/0$/1/; t; s/.$/0/; }' saves.journal ;;
         removed) rm -f saves.journal ;;
     esac
 }
 
-# The claims to play: the short form a few, the long one every piece.
+# The claims to play: the short form a few, the long one every piece (--claim PIECE: the named ones alone, so that
+# a long sweep can be run in slices).
 storage_claim_pieces() {
     if ((short)); then
         echo vip-gift inside; echo purchase-ok apart; echo purchase-lost apart
@@ -435,6 +437,7 @@ storage_claim_pieces() {
         for piece in "$here"/claims/*.inc; do
             piece=$(basename "$piece" .inc)
             [[ $piece == settle || $piece == damaged-start ]] && continue
+            ((${#claim_names[@]})) && [[ " ${claim_names[*]} " != *" $piece "* ]] && continue
             for where in inside apart; do
                 [[ $where == apart && $piece != purchase-* ]] && continue
                 echo "$piece $where"
