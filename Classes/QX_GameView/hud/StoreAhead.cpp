@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "foundation/dialog/DialogBase.h"
 #include "lobby/help/FishHelp_QX_Layer.h"
+#include "store/offers/FirstPay_QX_Dialog.h"
 #include "store/shop/Store_QX_Dialog.h"
 
 using namespace engine;
@@ -68,6 +69,9 @@ void StoreAhead::look(float) {
     if (dialogStands) return lookForHub(dialogStands);
     m_forgotten = false;
     if (m_partsAsked < Store_QX_Dialog::kPartsAhead) {
+        // The first top-up's offer, a small layout, with the store's first part: its button at the table opens it,
+        // and it opens the store as it is turned down, so both are asked for by the table's first second.
+        if (m_partsAsked == 0) FirstPay_QX_Dialog::decodeAhead(m_ahead);
         Store_QX_Dialog::decodeAhead(m_ahead, m_partsAsked++);
         if (m_partsAsked == Store_QX_Dialog::kPartsAhead) m_pictures = m_ahead.asked();
         return;

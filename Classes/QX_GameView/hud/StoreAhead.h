@@ -3,7 +3,9 @@
 // the worker). They are asked for once the table stands with no dialog over it, within PictureBudget, and again after
 // each dialog has gone (the store's own, which the table frees as it closes). While the activities' hub stands they
 // go: its pages are wanted more lately, and the table's peak is the hub open with them decoded beside it, a few MB
-// under 300. A page of the hub that opens the store has the hub ask for them again, after its other pages.
+// under 300. A page of the hub that opens the store has the hub ask for them again, after its other pages. The first
+// top-up's offer comes before them, while it is not bought: its button at the table opens it, and it opens the store
+// as it is turned down.
 // The activities' hub, which its button opens at the table, and the game menu, the same way once the store's are
 // asked for (the hub's sheet and its first page's, 3.7 MB, some 25 ms of the worker, which a loaded machine made 3 to 5
 // frames; the menu's sheet, a frame or two); they go while any dialog stands, so that nothing waits decoded beside a
