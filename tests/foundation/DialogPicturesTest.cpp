@@ -1,5 +1,7 @@
 // Wherever a window is, a dialog waits hidden for the pictures it draws, decoded on the worker, and shows once they
 // are loaded and its letters made; meanwhile it opens only once, and closing it or leaving its screen ends the wait.
+#include <cstring>
+
 #include "StageTest.h"
 #include "engine/core/ThreadTime.h"
 #include "engine/render/Bitmap.h"
@@ -540,6 +542,33 @@ TEST_F(DialogPicturesTest, AnOpenDialogLetsAGreyLookThatItNoLongerDrawsGo) {
     for (int frames = 0; frames < 2; ++frames) frame();
     EXPECT_TRUE(nowBright.isLoaded()) << "the grey look did not come back once drawn again";
     EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded the grey look itself";
+    dialog->destroy();
+    run(0.5);
+    frame();
+}
+
+// At a late table, where the process holds too much beside a grey look for it to be decoded ahead, a dialog whose
+// buttons show grey does not wait for their grey looks: it shows once its pictures in colour are in, its buttons in
+// colour, and the grey looks follow from the worker, the game's thread decoding none.
+TEST_F(DialogPicturesTest, ADialogDoesNotWaitForGreyLooksPassedOverForWantOfRoom) {
+    unloadAll();
+    std::vector<char> ballast(PictureBudget::kResidentBesideGreyLooks);
+    std::memset(ballast.data(), 1, ballast.size());
+    asm volatile("" : : "r"(ballast.data()) : "memory");
+    ASSERT_FALSE(PictureBudget::leavesRoomForGreyLook(1)) << "the ballast left room for a grey look";
+    DialogPictures::forgetWaits();
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+    const Ref<GreyDialog> dialog = openDialog<GreyDialog>();
+    ASSERT_TRUE(frameUntilShown());
+    for (const char* name : {"shown.png", "page.png"}) {
+        EXPECT_TRUE(texture(name).isLoaded()) << name << " in colour was not waited for";
+        EXPECT_EQ(std::ranges::count(DialogPictures::waitedFor(), texture(name).grey()), 0)
+            << name << "'s grey look was waited for";
+    }
+    for (int frames = 0; frames < 2; ++frames) frame();
+    EXPECT_TRUE(texture("shown.png").grey()->isLoaded() && texture("page.png").grey()->isLoaded())
+        << "the grey looks did not follow once drawn";
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded a grey look itself";
     dialog->destroy();
     run(0.5);
     frame();

@@ -83,6 +83,9 @@ struct Entry {
     Stage stage = Stage::Opened;
     int frames = 0;  // The ends of frames it has seen, its opening frame's among them.
     PictureHold pictures;
+    // Grey looks that were passed over ahead for want of room (PictureBudget::leavesRoomForGreyLook): decoded on the
+    // worker after the tap, they are not waited for; their buttons show in colour, which is, until they come.
+    PictureHold greyLater;
     std::vector<Texture*> drawn;      // What it holds.
     std::vector<Texture*> waitedFor;  // Not loaded when it opened, or taken over from one that went.
     std::vector<Texture*> notAsked;   // Of a screen: what it waits to ask the worker for.
@@ -282,6 +285,15 @@ void handOver(Entry& gone, std::span<Entry> staying) {
     }
 }
 
+bool isUnderWay(const Texture& texture) {
+    return texture.isLoaded() || texture.isArriving() || texture.isWarming() || texture.isWarmed();
+}
+
+bool isGreyLookPassedOver(const Texture& texture) {
+    return texture.isGrey() && !isUnderWay(texture) &&
+           !PictureBudget::leavesRoomForGreyLook(PictureBudget::bytesOf(texture));
+}
+
 bool aScreenWaits() {
     return state().screensWaiting > 0;
 }
@@ -301,13 +313,23 @@ bool advance(Entry& entry) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
             entry.drawn = Pictures::filesDrawnBy(*dialog);
-            // A grey look passed over for want of room (PictureBudget::leavesRoomForGreyLook) is decoded after the
-            // tap by the worker, as the page waits for it: it counts only where there was room for it.
+            // A grey look passed over for want of room counts only where there was room for it.
             state().notDecodedAhead += std::ranges::count_if(entry.drawn, [](const Texture* texture) {
-                return !texture->isLoaded() && !texture->isArriving() && !texture->isWarming() && !texture->isWarmed() &&
-                       (!texture->isGrey() || PictureBudget::leavesRoomForGreyLook(PictureBudget::bytesOf(*texture)));
+                return !isUnderWay(*texture) && !isGreyLookPassedOver(*texture);
             });
-            if (entry.screen && Pictures::screensBeforeLeft()) {
+            if (!entry.screen) {
+                std::vector<Texture*> now, later;
+                for (Texture* texture : entry.drawn) {
+                    if (!isGreyLookPassedOver(*texture)) {
+                        now.push_back(texture);
+                        continue;
+                    }
+                    later.push_back(texture);
+                    if (!contains(now, texture->colour())) now.push_back(texture->colour());
+                }
+                entry.pictures = PictureHold(std::move(now));
+                entry.greyLater = PictureHold(std::move(later));
+            } else if (Pictures::screensBeforeLeft()) {
                 // What it shares with the screens before stays; the rest waits for them to go.
                 std::vector<Texture*> loaded;
                 for (Texture* texture : entry.drawn) (texture->isLoaded() ? loaded : entry.notAsked).push_back(texture);
@@ -317,6 +339,7 @@ bool advance(Entry& entry) {
             }
             // A player waits for them: they go before what a screen has the worker decode ahead (a tide's seabed).
             entry.pictures.hasten();
+            entry.greyLater.hasten();
             if (entry.pictures.hasMoreToLoad() || !entry.notAsked.empty() || (!entry.screen && aScreenWaits())) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 entry.waitedFor.insert(entry.waitedFor.end(), entry.notAsked.begin(), entry.notAsked.end());
@@ -551,6 +574,7 @@ double DialogPictures::finishDecoding() {
     const auto start = std::chrono::steady_clock::now();
     for (const Entry& entry : state().entries) {
         if (entry.stage == Stage::Waiting) entry.pictures.waitForDecoding();
+        entry.greyLater.waitForDecoding();
     }
     waitForLetters();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

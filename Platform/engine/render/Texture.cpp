@@ -103,6 +103,7 @@ Texture* Texture::grey() {
     auto& twin = fileTextures()["grey " + m_path] = std::make_unique<Texture>(m_width, m_height);
     twin->m_path = m_path;
     twin->m_isGrey = true;
+    twin->m_colourTwin = this;
     return m_greyTwin = twin.get();
 }
 

@@ -98,6 +98,8 @@ public:
     uint64_t framesUndrawn() const;
     // The same picture in shades of grey.
     Texture* grey();
+    // Of a grey twin, the picture it was made from; of any other, itself.
+    Texture* colour() { return m_colourTwin ? m_colourTwin : this; }
     // The part of `source` (in pixels, y from the top) outside of which every pixel is clear, with a pixel to spare
     // for filtering. Known for the pixels of a file once they are loaded.
     std::optional<Rect> inkedPart(const Rect& source) const;
@@ -125,6 +127,7 @@ private:
     SDL_Texture* m_arrivingHandle = nullptr;
     int m_rowsIn = 0;
     Texture* m_greyTwin = nullptr;
+    Texture* m_colourTwin = nullptr;
     // Of a file's pixels, once they are loaded.
     InkMap m_ink;
     uint64_t m_lastFrame = 0;
