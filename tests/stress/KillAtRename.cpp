@@ -6,7 +6,8 @@
 // claim's writes are. TIDELORN_KILL_AT_REMOVAL=N dies just before the N-th file is removed instead, counted apart from
 // the renames, so that a kill also lands where a rename cannot: after a commit's last rename and before its journal
 // goes, or halfway through a start's removals of a commit that it drops; with TIDELORN_LOG_REMOVALS=1 the log lists
-// the removals too.
+// the removals too. TIDELORN_KILL_AT_REMOVAL_OF=NAME dies just before the first removal of a file called NAME, so that
+// a start can be stopped where it has finished a journal that it found and not yet removed it.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -51,6 +52,11 @@ long killAtRemoval() {
     return at;
 }
 
+const char* killAtRemovalOf() {
+    static const char* name = std::getenv("TIDELORN_KILL_AT_REMOVAL_OF");
+    return name;
+}
+
 bool logRemovals() {
     static const bool logged = countFrom("TIDELORN_LOG_REMOVALS") != 0;
     return logged;
@@ -88,7 +94,8 @@ void beforeRename(const char* to) {
 // The same for a removal of a file.
 void beforeRemoval(const char* path) {
     const long number = ++removals;
-    if (number == killAtRemoval()) kill(getpid(), SIGKILL);
+    if (number == killAtRemoval() || (killAtRemovalOf() && std::strcmp(baseName(path), killAtRemovalOf()) == 0))
+        kill(getpid(), SIGKILL);
     if (logRemovals()) logLine("remove ", baseName(path), std::strlen(baseName(path)));
 }
 

@@ -10,10 +10,15 @@ start must refuse the whole of it.
                                turns over bit BIT of the change of the save NAME in the journal FILE (its change line
                                and its name), and makes the checksum hold again; fails when the change has fewer bits
     journal.py show FILE       the changes of a journal as this script reads it
+    journal.py placed FILE FOLDER
+                               prints, one a line, each save that the journal FILE decided and that FOLDER does not
+                               hold as it decided (a text of another length or checksum, or a save that it removes
+                               still there); nothing when every one is placed
 
 The journal's formats are known here alone: FORMATS, the change lines, the end line and the checksum below. The
 game writes the newest; a start still finishes a journal that an older build left, so both are forged.
 """
+import os
 import random
 import sys
 
@@ -162,6 +167,50 @@ def show(text):
     print(repr(body))
 
 
+def decided(text):
+    """The changes of a whole journal of any format: (name, None for a removal or the text's (length, checksum), or
+    the text itself in the oldest format, or True where the second format says nothing of it)."""
+    body = text[:text.rindex(b"\nend ") + 1]
+    lines = body.split(b"\n", 1)
+    form = next(f for f in reversed(FORMATS) if body.startswith(f["heading"].split(b"\n")[0] + b"\n"))
+    rest = lines[1]
+    if b"%d" in form["heading"]:
+        rest = rest.split(b"\n", 1)[1]  # The commit's line.
+    changes = []
+    while rest:
+        line, rest = rest.split(b"\n", 1)
+        fields = line.split(b" ")
+        length = int(fields[1])
+        name, rest = rest[:length], rest[length:]
+        if fields[0] == b"remove":
+            change = None
+        elif form["checked"]:
+            change = (int(fields[3]), int(fields[4], 16))
+        elif form["texts"]:
+            change, rest = rest[:int(fields[2])], rest[int(fields[2]):]
+        else:
+            change = True
+        rest = rest[1:]  # The line end after the name (or the text).
+        changes.append((name.decode(), change))
+    return changes
+
+
+def placed(path, folder):
+    for name, change in decided(open(path, "rb").read()):
+        file = os.path.join(folder, name)
+        held = open(file, "rb").read() if os.path.isfile(file) else None
+        if change is None:
+            if held is not None:
+                print("%s still there, the journal removes it" % name)
+        elif held is None:
+            print("%s not placed" % name)
+        elif isinstance(change, bytes) and held != change or \
+                isinstance(change, tuple) and (len(held), checksum(held)) != change:
+            print("%s holds %d bytes (%016x), the journal decided %d (%016x)" % (
+                name, len(held), checksum(held), *((len(change), checksum(change)) if isinstance(change, bytes)
+                                                   else change)))
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "forge":
         sys.stdout.buffer.write(forge(int(sys.argv[2])))
@@ -169,5 +218,7 @@ if __name__ == "__main__":
         flip(sys.argv[2], sys.argv[3].encode(), int(sys.argv[4]))
     elif len(sys.argv) == 3 and sys.argv[1] == "show":
         show(open(sys.argv[2], "rb").read())
+    elif len(sys.argv) == 4 and sys.argv[1] == "placed":
+        placed(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)

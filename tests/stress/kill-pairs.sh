@@ -6,7 +6,8 @@
 # saves.journal.bad, no NAME.bad), no staged file may be left, that start must find what a start finds on one whole
 # commit (an undamaged start, or one on the previous generations), and every save must hold what a start that was
 # never killed left (same_saves.py), so that no commit of the two starts, of any save, is lost or split; where the
-# kills left a journal, that start must have finished it.
+# kills left a journal, that start must have finished it, and a copy of the folder started and killed before it removes
+# that journal must hold every save as the journal decided (journal.py placed).
 # kills-at-removals: the same with one kill or both just before a removal of the journal or of a staged file, where a
 # rename cannot land: after a commit's last rename and before its journal goes, or halfway through the staged files
 # that a start drops.
@@ -14,15 +15,16 @@
 # failing disk fails them, their staged files unremovable (FailingRemoval), while a purchase is credited and killed
 # just before each rename of it; the start after it must credit it once.
 
-# kill_pairs_start DATA LOG KILL: a start killed before its KILL-th rename (rmKILL: its KILL-th removal; none for 0);
-# its renames and removals in LOG.renames.
+# kill_pairs_start DATA LOG KILL: a start killed before its KILL-th rename (rmKILL: its KILL-th removal; rm:NAME: its
+# first removal of NAME; none for 0); its renames and removals in LOG.renames.
 kill_pairs_start() {
-    local rename=$3 removal=0
-    [[ $3 == rm* ]] && rename=0 removal=${3#rm}
+    local rename=$3 removal=0 removal_of=""
+    [[ $3 == rm:* ]] && rename=0 removal_of=${3#rm:}
+    [[ $3 == rm[0-9]* ]] && rename=0 removal=${3#rm}
     rm -f "$1/lock" "$2.renames"
     # The shell's own word of the kill goes nowhere.
     { (ulimit -v "$storage_memory" && env TIDELORN_KILL_AT_RENAME="$rename" TIDELORN_KILL_AT_REMOVAL="$removal" \
-        TIDELORN_LOG_REMOVALS=1 TIDELORN_RENAME_LOG="$2.renames" LD_PRELOAD="$(storage_shim KillAtRename)" \
+        TIDELORN_KILL_AT_REMOVAL_OF="$removal_of" TIDELORN_LOG_REMOVALS=1 TIDELORN_RENAME_LOG="$2.renames" LD_PRELOAD="$(storage_shim KillAtRename)" \
         "$optimised" --data-dir "$1" --clock "$claims_clock" "$here/claims/damaged-start.inc") >"$2" 2>&1; } 2>/dev/null
 }
 
@@ -38,10 +40,18 @@ kill_pairs_case() {
     status=$?
     storage_aborted "$status" "$case/second.log" 1 && fault+=" the second start aborted ($status);"
     rm -f "$data/lock"
-    # A journal that a kill left is a decided commit, its texts whole: the start finishes it. One that it dropped
-    # would not be seen in the saves, since the start commits the same texts again.
-    local decided=0
-    [[ -f $data/saves.journal ]] && decided=1
+    # A journal that a kill left is a decided commit, its texts whole: the start finishes it. A save of it that the
+    # start dropped or left behind would not be seen in the saves at the end, since the start commits the same texts
+    # again; so on a copy, a start killed before it removes the journal, where it has placed every save of it and
+    # nothing after, must hold each save as the journal decided.
+    local decided=0 unplaced
+    if [[ -f $data/saves.journal ]]; then
+        decided=1
+        rm -rf "$case/finished" && cp -a "$data" "$case/finished"
+        kill_pairs_start "$case/finished" "$case/finished.log" rm:saves.journal
+        unplaced=$(python3 "$here/journal.py" placed "$data/saves.journal" "$case/finished" | head -n 3 | tr '\n' ';')
+        [[ -z $unplaced ]] || fault+=" the start after them finished the journal that they left without its texts: $unplaced"
+    fi
     line=$(storage_start "$data" last)
     [[ ${line%% *} == 0 ]] || fault+=" the start after them failed: $(tail -n 1 "$data.last.log");"
     ((decided)) && ! grep -q 'finished the saves of the last run' "$data.last.log" &&
