@@ -24,9 +24,8 @@ public:
     static size_t waitingBytes();
 
     // Has the worker decode those that are neither loaded nor decoded yet, in this order, after what it has queued,
-    // while they fit in PictureBudget: the first that does not fit, and those after it, are not asked for. A grey look
-    // is passed over while the process holds too much beside it (PictureBudget::leavesRoomForGreyLook). Nothing is
-    // decoded without a window. Calls come nearest tap first: room for one is never made by letting go of what a call
+    // while they fit in PictureBudget: the first that does not fit, and those after it, are not asked for. Nothing
+    // is decoded without a window. Calls come nearest tap first: room for one is never made by letting go of what a call
     // before it asked for, decoded or kept loaded by a page that went; what the asks before startOver() decoded and
     // these have not asked for again goes first, the last asked first.
     void ask(const std::vector<engine::Texture*>& textures);

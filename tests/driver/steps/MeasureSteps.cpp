@@ -283,13 +283,12 @@ const StepKind kDialogWaitSheets("print dialog wait sheets", [](Driver&, Words& 
     std::string files;
     for (const Texture* texture : DialogPictures::waitedFor()) {
         const double mb = texture->width() * texture->height() * 4.0 / (1 << 20);
-        const Shade shade = texture->isGrey() ? Shade::Grey : Shade::Colour;
         megabytes += mb;
         char line[256];
         std::snprintf(line, sizeof line, "\n    %s%s %dx%d %.1f MB, decoded in %.1f ms",
                       texture->path().substr(texture->path().rfind('/') + 1).c_str(),
                       texture->isGrey() ? " (grey)" : "", texture->width(), texture->height(), mb,
-                      PictureCache::decodeMs(texture->path(), shade));
+                      PictureCache::decodeMs(texture->path(), texture->look()));
         files += line;
     }
     char total[64];
