@@ -206,6 +206,31 @@ TEST_F(DrawingTest, APictureAskedForAgainAfterAClearingComesEvenIfItsDecodingHad
     }
 }
 
+// A grey button that can be pressed now: the frame does not decode its sheet itself, the picture stays grey until the
+// worker has, and is in colour from then on.
+TEST_F(DrawingTest, APictureTurnedBackToColourWaitsInGreyForTheWorker) {
+    Image* button = m_scene->addAt(Image::create("flag.png"), {50, 50});
+    button->setBright(false);
+    Texture* grey = Pictures::get("flag.png")->grey();
+    frame();
+    grey->waitForWarming();
+    frame();
+    ASSERT_TRUE(grey->isLoaded());
+    Texture* colour = Pictures::get("flag.png")->texture;
+    colour->unload();
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+    button->setBright(true);
+    const Bitmap waiting = frame();
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the frame decoded the sheet itself";
+    if (!colour->isLoaded()) {
+        const Pixel shown = waiting.at(10, 90);
+        EXPECT_TRUE(shown.r == shown.g && shown.g == shown.b && shown.r > 0) << int{shown.r} << "," << int{shown.g};
+    }
+    colour->waitForWarming();
+    EXPECT_THAT(frame().at(10, 90), IsAbout(kRed));
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore);
+}
+
 // A picture of a sheet drawn grey shows its own part of the sheet and nothing of its neighbour's, at its size and
 // stretched by its slices alike; its grey look holds only that part.
 TEST_F(DrawingTest, APictureOfASheetDrawnGreyShowsItsOwnPart) {
