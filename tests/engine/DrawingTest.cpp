@@ -258,7 +258,7 @@ TEST_F(DrawingTest, APictureOfASheetDrawnGreyShowsItsOwnPart) {
     const Bitmap shown = frame();
     const Pixel greyRed{69, 69, 69, 255}, greyBlue{34, 34, 34, 255}, greyGreen{124, 124, 124, 255};
     const std::vector<std::tuple<int, int, Pixel>> probes{
-        {2, 98, greyRed},    {50, 55, greyRed},   {2, 2, greyBlue},    {98, 45, greyBlue},  {201, 1, greyGreen},
+        {2, 98, greyRed},     {50, 55, greyRed},    {2, 2, greyBlue},     {98, 45, greyBlue},   {201, 1, greyGreen},
         {298, 98, greyGreen}, {250, 50, greyGreen}, {351, 21, greyGreen}, {500, 50, greyGreen}, {648, 78, greyGreen}};
     for (const auto& [x, y, wanted] : probes) EXPECT_THAT(shown.at(x, y), IsAbout(wanted)) << x << "," << y;
 }

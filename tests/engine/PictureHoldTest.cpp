@@ -169,7 +169,8 @@ TEST_F(PictureHoldTest, LoadsWhatTheWorkerDecodedAPictureAFrameInEitherShade) {
     hold.join(Pictures::holdGrey({names[2]}));
     ASSERT_EQ(hold.size(), 3u);
     const auto loaded = [&] {
-        return textureOf(names[0]).isLoaded() + textureOf(names[1]).isLoaded() + Pictures::get(names[2])->grey()->isLoaded();
+        return textureOf(names[0]).isLoaded() + textureOf(names[1]).isLoaded() +
+               Pictures::get(names[2])->grey()->isLoaded();
     };
     for (int frame = 0, before = 0; frame < 2000 && hold.loadNextDecoded(); ++frame, before = loaded()) {
         EXPECT_LE(loaded(), before + 1) << "more than one picture was loaded in a frame";

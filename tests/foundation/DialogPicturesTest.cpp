@@ -53,7 +53,8 @@ struct GreyDialog : DialogBase {
         DialogBase::onEnter();
         if (!QX_setJsonFile("")) return;
         int tag = 0;
-        for (const char* name : {"button-ok", "button-no"}) addAt(Image::create(name), {568, 320}, 0, ++tag)->setBright(false);
+        for (const char* name : {"button-ok", "button-no"})
+            addAt(Image::create(name), {568, 320}, 0, ++tag)->setBright(false);
         QX_display(true);
     }
 };

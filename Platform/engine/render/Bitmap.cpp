@@ -173,7 +173,8 @@ std::optional<std::vector<Bitmap>> Bitmap::decodeParts(const std::string& path, 
 Bitmap Bitmap::cut(const PixelBox& part) const {
     if (part.isWhole()) return *this;
     const int left = std::clamp(part.x, 0, width), top = std::clamp(part.y, 0, height);
-    const int right = std::clamp(part.x + part.width, left, width), bottom = std::clamp(part.y + part.height, top, height);
+    const int right = std::clamp(part.x + part.width, left, width),
+              bottom = std::clamp(part.y + part.height, top, height);
     Bitmap piece(right - left, bottom - top);
     for (int y = top; y < bottom; ++y) {
         std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(y) * width + left, piece.width,

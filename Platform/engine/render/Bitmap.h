@@ -1,8 +1,8 @@
 // Pixels in memory, with their colours already multiplied by their alpha.
 #pragma once
 
-#include <cstdint>
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>

@@ -105,9 +105,8 @@ Texture* Texture::greyOf(const Rect& source) {
     const int right = std::clamp(static_cast<int>(std::ceil(source.right())), left + 1, m_width);
     const int bottom = std::clamp(static_cast<int>(std::ceil(source.top())), top + 1, m_height);
     const PixelBox part{left, top, right - left, bottom - top};
-    const std::string key =
-        "grey " + std::to_string(part.x) + "," + std::to_string(part.y) + " " + std::to_string(part.width) + "x" +
-        std::to_string(part.height) + " " + m_path;
+    const std::string key = "grey " + std::to_string(part.x) + "," + std::to_string(part.y) + " " +
+                            std::to_string(part.width) + "x" + std::to_string(part.height) + " " + m_path;
     auto& twin = fileTextures()[key];
     if (twin) return twin.get();
     twin = std::make_unique<Texture>(part.width, part.height);
