@@ -206,6 +206,63 @@ TEST_F(DrawingTest, APictureAskedForAgainAfterAClearingComesEvenIfItsDecodingHad
     }
 }
 
+// A grey button that can be pressed now: the frame does not decode its sheet itself, the picture stays grey until the
+// worker has, and is in colour from then on.
+TEST_F(DrawingTest, APictureTurnedBackToColourWaitsInGreyForTheWorker) {
+    Image* button = m_scene->addAt(Image::create("flag.png"), {50, 50});
+    button->setBright(false);
+    Texture* grey = Pictures::get("flag.png")->grey();
+    frame();
+    grey->waitForWarming();
+    frame();
+    ASSERT_TRUE(grey->isLoaded());
+    Texture* colour = Pictures::get("flag.png")->texture;
+    colour->unload();
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
+    button->setBright(true);
+    const Bitmap waiting = frame();
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the frame decoded the sheet itself";
+    if (!colour->isLoaded()) {
+        const Pixel shown = waiting.at(10, 90);
+        EXPECT_TRUE(shown.r == shown.g && shown.g == shown.b && shown.r > 0) << int{shown.r} << "," << int{shown.g};
+    }
+    colour->waitForWarming();
+    EXPECT_THAT(frame().at(10, 90), IsAbout(kRed));
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore);
+}
+
+// A picture of a sheet drawn grey shows its own part of the sheet and nothing of its neighbour's, at its size and
+// stretched by its slices alike; its grey look holds only that part.
+TEST_F(DrawingTest, APictureOfASheetDrawnGreyShowsItsOwnPart) {
+    Bitmap sheet(200, 100);  // The flag on the left, green on the right.
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) sheet.at(x, y) = x >= 100 ? Pixel{0, 255, 0, 255} : y >= 50 ? kRed : kBlue;
+    }
+    writeContent("sheet.png", "");
+    sheet.savePng(*Files::find("sheet.png"));
+    writeContent("sheet.plist",
+                 "<plist><dict><key>frames</key><dict><key>left</key><string>sheet.png 0 0 100 100</string>"
+                 "<key>right</key><string>sheet.png 100 0 100 100 10 10 10 10</string></dict></dict></plist>");
+    Pictures::unload("sheet.plist");  // Reads its frames.
+    m_scene->addAt(Image::create("left"), {50, 50})->setBright(false);
+    m_scene->addAt(Image::create("right"), {250, 50})->setBright(false);
+    Image* stretched = m_scene->addAt(Image::create("right"), {500, 50});
+    stretched->setSize({300, 60});
+    stretched->setBright(false);
+    frame();
+    for (const char* name : {"left", "right"}) {
+        const Picture& picture = *Pictures::get(name);
+        picture.grey()->waitForWarming();
+        EXPECT_EQ(Size(picture.grey()->width(), picture.grey()->height()), picture.size()) << name;
+    }
+    const Bitmap shown = frame();
+    const Pixel greyRed{69, 69, 69, 255}, greyBlue{34, 34, 34, 255}, greyGreen{124, 124, 124, 255};
+    const std::vector<std::tuple<int, int, Pixel>> probes{
+        {2, 98, greyRed},     {50, 55, greyRed},    {2, 2, greyBlue},     {98, 45, greyBlue},   {201, 1, greyGreen},
+        {298, 98, greyGreen}, {250, 50, greyGreen}, {351, 21, greyGreen}, {500, 50, greyGreen}, {648, 78, greyGreen}};
+    for (const auto& [x, y, wanted] : probes) EXPECT_THAT(shown.at(x, y), IsAbout(wanted)) << x << "," << y;
+}
+
 // A used button turns grey: the frame does not decode the grey sheet itself, the picture stays in colour until the
 // worker has, and is grey from then on.
 TEST_F(DrawingTest, APictureTurnedGreyWaitsInColourForTheWorker) {
@@ -213,7 +270,7 @@ TEST_F(DrawingTest, APictureTurnedGreyWaitsInColourForTheWorker) {
     EXPECT_THAT(frame().at(10, 90), IsAbout(kRed));
     const size_t decodedBefore = Texture::filesDecodedByCaller();
     button->setBright(false);
-    Texture* grey = Pictures::get("flag.png")->texture->grey();
+    Texture* grey = Pictures::get("flag.png")->grey();
     const Bitmap waiting = frame();
     EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the frame decoded the grey sheet itself";
     // Unless the worker was done by the time it was drawn.

@@ -148,7 +148,7 @@ TEST_F(PictureHoldTest, WhatOnlyTheScreensBeforeDrewGoesSoMuchAtATime) {
 TEST_F(PictureHoldTest, AHoldOfTheLoadedOnesKeepsThemAndDecodesNothing) {
     const std::string loaded = writePicture(1), grey = writePicture(2), unloaded = writePicture(3);
     Pictures::preload(loaded);
-    textureOf(grey).grey()->preload();
+    Pictures::get(grey)->grey()->preload();
     const PictureHold colours = Pictures::holdLoaded({loaded, grey, unloaded});
     const PictureHold greys = Pictures::holdGreyLoaded({loaded, grey, unloaded});
     EXPECT_EQ(colours.size(), 1u);
@@ -156,7 +156,7 @@ TEST_F(PictureHoldTest, AHoldOfTheLoadedOnesKeepsThemAndDecodesNothing) {
     EXPECT_FALSE(textureOf(unloaded).isWarming() || textureOf(unloaded).isWarmed()) << "asked of the worker";
     Pictures::unloadAllNotHeld();
     EXPECT_TRUE(textureOf(loaded).isLoaded());
-    EXPECT_TRUE(textureOf(grey).grey()->isLoaded());
+    EXPECT_TRUE(Pictures::get(grey)->grey()->isLoaded());
     EXPECT_FALSE(textureOf(grey).isLoaded());
 }
 
@@ -169,7 +169,8 @@ TEST_F(PictureHoldTest, LoadsWhatTheWorkerDecodedAPictureAFrameInEitherShade) {
     hold.join(Pictures::holdGrey({names[2]}));
     ASSERT_EQ(hold.size(), 3u);
     const auto loaded = [&] {
-        return textureOf(names[0]).isLoaded() + textureOf(names[1]).isLoaded() + textureOf(names[2]).grey()->isLoaded();
+        return textureOf(names[0]).isLoaded() + textureOf(names[1]).isLoaded() +
+               Pictures::get(names[2])->grey()->isLoaded();
     };
     for (int frame = 0, before = 0; frame < 2000 && hold.loadNextDecoded(); ++frame, before = loaded()) {
         EXPECT_LE(loaded(), before + 1) << "more than one picture was loaded in a frame";
@@ -296,6 +297,36 @@ TEST_F(PictureHoldTest, TheExpectedCostFollowsWhatWasMeasured) {
     EXPECT_GT(UploadCost::fillingMsPerMb(), 0.6);
     EXPECT_LT(UploadCost::fillingMsPerMb(), 4.5) << "one measurement wiped out all before it";
     EXPECT_EQ(UploadCost::bytesFilledWithin(std::numeric_limits<double>::infinity()) > (1u << 30), true);
+}
+
+// Parts of a file asked for together are cut from it by the worker, each in its shade, and the caller cuts the same:
+// a part at an edge, a part of a pixel, the whole file as a part, and one reaching beyond the file, which is cut to it.
+TEST_F(PictureHoldTest, PartsOfAFileAreItsPixelsThere) {
+    Bitmap bitmap(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) bitmap.at(x, y) = Pixel{uint8_t(x * 4), uint8_t(y * 4), uint8_t(255 - x), 255};
+    }
+    writeContent("gradient.png", "");
+    const std::string path = *Files::find("gradient.png");
+    bitmap.savePng(path);
+    const std::optional<Bitmap> whole = Bitmap::load(path);
+    ASSERT_TRUE(whole);
+    const std::vector<PixelBox> parts{{0, 0, 8, 8}, {60, 50, 4, 14}, {10, 20, 1, 1}, {0, 0, 64, 64}, {56, 60, 20, 20}};
+    for (const PixelBox& part : parts) PictureCache::warm(path, {Shade::Grey, part});
+    std::string error;
+    const std::optional<std::vector<Bitmap>> cut = Bitmap::decodeParts(path, parts, error);
+    ASSERT_TRUE(cut) << error;
+    for (size_t index = 0; index < parts.size(); ++index) {
+        const PixelBox& part = parts[index];
+        Bitmap expected = whole->cut(part);
+        EXPECT_EQ(expected.width, std::min(part.width, 64 - part.x)) << index;
+        EXPECT_EQ((*cut)[index].pixels, expected.pixels) << "part " << index << " read by the caller";
+        expected.makeGrey();
+        PictureCache::waitFor(path, {Shade::Grey, part});
+        const std::optional<DecodedPicture> decoded = PictureCache::take(path, {Shade::Grey, part});
+        ASSERT_TRUE(decoded) << index;
+        EXPECT_EQ(decoded->bitmap.pixels, expected.pixels) << "part " << index << " cut by the worker";
+    }
 }
 
 // The grey twin of a file is decoded apart from its colours, and each is handed to the one that asks for it.

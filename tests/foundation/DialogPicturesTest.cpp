@@ -47,13 +47,14 @@ struct PagedDialog : DialogBase {
     }
 };
 
-// Shows two pictures grey, as buttons that cannot be pressed yet.
+// Shows two buttons of a sheet grey, as buttons that cannot be pressed yet.
 struct GreyDialog : DialogBase {
     void onEnter() override {
         DialogBase::onEnter();
         if (!QX_setJsonFile("")) return;
         int tag = 0;
-        for (const char* name : {"shown.png", "page.png"}) addAt(Image::create(name), {568, 320}, 0, ++tag)->setBright(false);
+        for (const char* name : {"button-ok", "button-no"})
+            addAt(Image::create(name), {568, 320}, 0, ++tag)->setBright(false);
         QX_display(true);
     }
 };
@@ -101,6 +102,14 @@ protected:
             writeContent(name, "");
             bitmap.savePng(*Files::find(name));
         }
+        Bitmap sheet(512, 512);
+        std::ranges::fill(sheet.pixels, Pixel{200, 40, 10, 255});
+        writeContent("buttons.png", "");
+        sheet.savePng(*Files::find("buttons.png"));
+        writeContent("buttons.plist",
+                     "<plist><dict><key>frames</key><dict><key>button-ok</key><string>buttons.png 0 0 64 32</string>"
+                     "<key>button-no</key><string>buttons.png 300 400 100 50</string></dict></dict></plist>");
+        Pictures::unload("buttons.plist");  // Reads the sheet's frames.
         Director::instance().draw();
         DialogPictures::setActive(true);
     }
@@ -518,57 +527,28 @@ TEST_F(DialogPicturesTest, AQuietFrameLeavesAWaitingDialogWhatIsLeftOfIt) {
     }
 }
 
-// At a table an open dialog lets go of a grey look that it no longer draws, and keeps the one that it draws; the picture
-// that turns grey again is shown in colour until its grey look is decoded, never decoded on the game's thread.
-TEST_F(DialogPicturesTest, AnOpenDialogLetsAGreyLookThatItNoLongerDrawsGo) {
-    unloadAll();
+// A dialog whose buttons show grey waits for their grey looks as for its other pictures, each of them no more than its
+// button's part of their sheet, and the sheet in colour is not loaded for them. A button that turns grey again long
+// after is grey at once: its grey look stays while the dialog stands. The game's thread decodes none of them.
+TEST_F(DialogPicturesTest, ADialogWaitsForTheGreyLooksOfItsButtonsEachOnlyItsOwnPartOfTheSheet) {
+    Pictures::unload("buttons.plist");
+    const size_t decodedBefore = Texture::filesDecodedByCaller();
     const Ref<GreyDialog> dialog = openDialog<GreyDialog>();
     ASSERT_TRUE(frameUntilShown());
-    Texture& nowBright = *texture("shown.png").grey();
-    Texture& stillGrey = *texture("page.png").grey();
-    ASSERT_TRUE(nowBright.isLoaded() && stillGrey.isLoaded());
+    for (const char* name : {"button-ok", "button-no"}) {
+        const Picture& picture = *Pictures::get(name);
+        const Texture& look = *picture.grey();
+        EXPECT_TRUE(look.isLoaded()) << name << "'s grey look was not waited for";
+        EXPECT_EQ(Size(look.width(), look.height()), picture.size()) << name << "'s grey look is not its own part";
+    }
+    EXPECT_FALSE(texture("button-ok").isLoaded()) << "the sheet was loaded in colour for its grey buttons";
+    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded a grey look itself";
+
     auto* button = dialog->childByTag<Image>(1);
     button->setBright(true);
     for (int frames = 0; frames < 150; ++frames) frame();
-    EXPECT_FALSE(nowBright.isLoaded() || nowBright.isHeld()) << "a grey look undrawn for 150 frames stayed";
-    EXPECT_TRUE(stillGrey.isLoaded() && stillGrey.isHeld()) << "a grey look still drawn went";
-    EXPECT_TRUE(texture("shown.png").isLoaded()) << "its colour went with its grey look";
-
-    const size_t decodedBefore = Texture::filesDecodedByCaller();
     button->setBright(false);
-    frame();
-    // As the driver plays it, the worker's decoding waited for.
-    nowBright.waitForWarming();
-    for (int frames = 0; frames < 2; ++frames) frame();
-    EXPECT_TRUE(nowBright.isLoaded()) << "the grey look did not come back once drawn again";
-    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded the grey look itself";
-    dialog->destroy();
-    run(0.5);
-    frame();
-}
-
-// At a late table, where the process holds too much beside a grey look for it to be decoded ahead, a dialog whose
-// buttons show grey does not wait for their grey looks: it shows once its pictures in colour are in, its buttons in
-// colour, and the grey looks follow from the worker, the game's thread decoding none.
-TEST_F(DialogPicturesTest, ADialogDoesNotWaitForGreyLooksPassedOverForWantOfRoom) {
-    unloadAll();
-    std::vector<char> ballast(PictureBudget::kResidentBesideGreyLooks);
-    std::memset(ballast.data(), 1, ballast.size());
-    asm volatile("" : : "r"(ballast.data()) : "memory");
-    ASSERT_FALSE(PictureBudget::leavesRoomForGreyLook(1)) << "the ballast left room for a grey look";
-    DialogPictures::forgetWaits();
-    const size_t decodedBefore = Texture::filesDecodedByCaller();
-    const Ref<GreyDialog> dialog = openDialog<GreyDialog>();
-    ASSERT_TRUE(frameUntilShown());
-    for (const char* name : {"shown.png", "page.png"}) {
-        EXPECT_TRUE(texture(name).isLoaded()) << name << " in colour was not waited for";
-        EXPECT_EQ(std::ranges::count(DialogPictures::waitedFor(), texture(name).grey()), 0)
-            << name << "'s grey look was waited for";
-    }
-    for (int frames = 0; frames < 2; ++frames) frame();
-    EXPECT_TRUE(texture("shown.png").grey()->isLoaded() && texture("page.png").grey()->isLoaded())
-        << "the grey looks did not follow once drawn";
-    EXPECT_EQ(Texture::filesDecodedByCaller(), decodedBefore) << "the game's thread decoded a grey look itself";
+    EXPECT_TRUE(Pictures::get("button-ok")->grey()->isLoaded()) << "a grey look went while its dialog stood";
     dialog->destroy();
     run(0.5);
     frame();

@@ -55,11 +55,6 @@ constexpr size_t kBytesFreedAFrameForAScreen = 64 << 20;
 // lobby's 28 MB of them took the process past 300 MB. Were a picture loaded undrawn by a hold and let go, it would
 // count as the screens before's until the budget came to it, so it asks anyway after so many frames.
 constexpr int kMostFramesBeforeAsking = 30;
-// At a table a grey look that an open dialog drew as it opened (a button that could not be pressed then) and has not
-// drawn for so many frames goes, unless something else holds it: the free coins' hub under the activities held the
-// grey twins of two whole sheets, 4.8 MB, for as long as it stood, with no button grey. Should a button turn grey
-// again, it shows in colour until the worker has decoded its sheet's grey look, a frame or two.
-constexpr uint64_t kFramesAGreyLookStaysUndrawn = 120;
 
 // What a dialog keeps of a page that it showed before, within PictureBudget.
 struct KeptPage {
@@ -83,9 +78,6 @@ struct Entry {
     Stage stage = Stage::Opened;
     int frames = 0;  // The ends of frames it has seen, its opening frame's among them.
     PictureHold pictures;
-    // Grey looks that were passed over ahead for want of room (PictureBudget::leavesRoomForGreyLook): decoded on the
-    // worker after the tap, they are not waited for; their buttons show in colour, which is, until they come.
-    PictureHold greyLater;
     std::vector<Texture*> drawn;      // What it holds.
     std::vector<Texture*> waitedFor;  // Not loaded when it opened, or taken over from one that went.
     std::vector<Texture*> notAsked;   // Of a screen: what it waits to ask the worker for.
@@ -289,11 +281,6 @@ bool isUnderWay(const Texture& texture) {
     return texture.isLoaded() || texture.isArriving() || texture.isWarming() || texture.isWarmed();
 }
 
-bool isGreyLookPassedOver(const Texture& texture) {
-    return texture.isGrey() && !isUnderWay(texture) &&
-           !PictureBudget::leavesRoomForGreyLook(PictureBudget::bytesOf(texture));
-}
-
 bool aScreenWaits() {
     return state().screensWaiting > 0;
 }
@@ -313,22 +300,10 @@ bool advance(Entry& entry) {
         case Stage::Opened:
             // The frame that made the dialog has done enough: its pictures go up from the next one on.
             entry.drawn = Pictures::filesDrawnBy(*dialog);
-            // A grey look passed over for want of room counts only where there was room for it.
-            state().notDecodedAhead += std::ranges::count_if(entry.drawn, [](const Texture* texture) {
-                return !isUnderWay(*texture) && !isGreyLookPassedOver(*texture);
-            });
+            state().notDecodedAhead +=
+                std::ranges::count_if(entry.drawn, [](const Texture* texture) { return !isUnderWay(*texture); });
             if (!entry.screen) {
-                std::vector<Texture*> now, later;
-                for (Texture* texture : entry.drawn) {
-                    if (!isGreyLookPassedOver(*texture)) {
-                        now.push_back(texture);
-                        continue;
-                    }
-                    later.push_back(texture);
-                    if (!contains(now, texture->colour())) now.push_back(texture->colour());
-                }
-                entry.pictures = PictureHold(std::move(now));
-                entry.greyLater = PictureHold(std::move(later));
+                entry.pictures = PictureHold(entry.drawn);
             } else if (Pictures::screensBeforeLeft()) {
                 // What it shares with the screens before stays; the rest waits for them to go.
                 std::vector<Texture*> loaded;
@@ -339,7 +314,6 @@ bool advance(Entry& entry) {
             }
             // A player waits for them: they go before what a screen has the worker decode ahead (a tide's seabed).
             entry.pictures.hasten();
-            entry.greyLater.hasten();
             if (entry.pictures.hasMoreToLoad() || !entry.notAsked.empty() || (!entry.screen && aScreenWaits())) {
                 entry.waitedFor = entry.pictures.notLoaded();
                 entry.waitedFor.insert(entry.waitedFor.end(), entry.notAsked.begin(), entry.notAsked.end());
@@ -389,28 +363,6 @@ bool advance(Entry& entry) {
     return true;
 }
 
-// Of an open dialog or page at a table, not of a screen, whose hold is what it draws.
-void letUndrawnGreyLooksGo(Entry& entry) {
-    if (!state().active || entry.screen || entry.stage != Stage::Open ||
-        entry.frames <= static_cast<int>(kFramesAGreyLookStaysUndrawn))
-        return;
-    const auto undrawnGrey = [](const Texture* texture) {
-        return texture->isGrey() && texture->isLoaded() && texture->framesUndrawn() > kFramesAGreyLookStaysUndrawn;
-    };
-    if (std::ranges::none_of(entry.drawn, undrawnGrey)) return;
-    std::vector<Texture*> gone;
-    std::erase_if(entry.drawn, [&](Texture* texture) {
-        if (!undrawnGrey(texture)) return false;
-        gone.push_back(texture);
-        return true;
-    });
-    entry.pictures = PictureHold(entry.drawn);
-    for (Texture* texture : gone) {
-        std::erase(entry.waitedFor, texture);
-        letGo(texture);
-    }
-}
-
 void askForStep();
 
 void step() {
@@ -421,7 +373,6 @@ void step() {
     state().entries.clear();
     std::vector<Entry> staying, gone;
     for (Entry& entry : entries) (advance(entry) ? staying : gone).push_back(std::move(entry));
-    for (Entry& entry : staying) letUndrawnGreyLooksGo(entry);
     // A page put in place of another in the same frame holds what it draws by now, so that a sheet which both
     // draw stays loaded rather than going with the first and being decoded again for the second.
     for (Entry& entry : gone) handOver(entry, staying);
@@ -574,7 +525,6 @@ double DialogPictures::finishDecoding() {
     const auto start = std::chrono::steady_clock::now();
     for (const Entry& entry : state().entries) {
         if (entry.stage == Stage::Waiting) entry.pictures.waitForDecoding();
-        entry.greyLater.waitForDecoding();
     }
     waitForLetters();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -1,6 +1,5 @@
 #include "foundation/dialog/PictureBudget.h"
 
-#include "engine/core/Resident.h"
 #include "engine/render/Texture.h"
 #include "foundation/dialog/DialogPictures.h"
 #include "foundation/dialog/PicturesAhead.h"
@@ -20,8 +19,4 @@ bool PictureBudget::makeRoom(size_t bytes, const std::vector<Texture*>& spared) 
         if (used() + bytes <= kBytes) return true;
         if (!DialogPictures::letLeastLatelyShownPageGo(spared)) return false;
     }
-}
-
-bool PictureBudget::leavesRoomForGreyLook(size_t bytes) {
-    return residentBytes() + bytes <= kResidentBesideGreyLooks;
 }

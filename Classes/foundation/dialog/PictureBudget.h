@@ -14,7 +14,7 @@ class Texture;
 class PictureBudget {
 public:
     // A table holds 135 to 160 MB of pictures of its own, and the activities' hub over it some more: what is left under
-    // 300 MB holds about the hub's other pages' sheets, not their grey looks and prizes besides.
+    // 300 MB holds about the hub's other pages' sheets, and the grey looks of their buttons, not their prizes besides.
     static constexpr size_t kBytes = 24 << 20;
 
     // What its pixels take once loaded, or decoded.
@@ -24,11 +24,4 @@ public:
     // Lets the pages kept go, least lately shown first, until so many bytes more fit, but for what of them is
     // `spared`, which stays kept. Whether they do.
     static bool makeRoom(size_t bytes, const std::vector<engine::Texture*>& spared = {});
-
-    // A grey look asked for ahead, a whole sheet's for the few buttons of another page that may show as not yet
-    // pressable, is the least likely to be drawn of what waits for a tap: it is decoded ahead only while the process
-    // holds no more than this beside it. At a late table with the activities' hub open the process holds 285 to 290
-    // MB, and the grey looks of the hub's other pages (three sheets, 11 MB) took it past 300.
-    static constexpr size_t kResidentBesideGreyLooks = 276 << 20;
-    static bool leavesRoomForGreyLook(size_t bytes);
 };

@@ -78,11 +78,6 @@ void PicturesAhead::ask(const std::vector<Texture*>& textures) {
         }
         std::erase(m_earlier, texture);
         const bool asked = texture->isWarming() || texture->isWarmed();
-        // Passed over, not the end: what comes after it is likelier to be drawn.
-        if (!asked && texture->isGrey() && !PictureBudget::leavesRoomForGreyLook(PictureBudget::bytesOf(*texture))) {
-            trace("grey look not decoded ahead: ", texture->path());
-            continue;
-        }
         // Asked for already, here or by another, it is counted already.
         if (!asked && !makeRoom(PictureBudget::bytesOf(*texture))) {
             trace("not decoded ahead: ", texture->path(), ", ", PictureBudget::used() >> 10, " kB kept or ahead");

@@ -24,11 +24,10 @@ public:
     static size_t waitingBytes();
 
     // Has the worker decode those that are neither loaded nor decoded yet, in this order, after what it has queued,
-    // while they fit in PictureBudget: the first that does not fit, and those after it, are not asked for. A grey look
-    // is passed over while the process holds too much beside it (PictureBudget::leavesRoomForGreyLook). Nothing is
-    // decoded without a window. Calls come nearest tap first: room for one is never made by letting go of what a call
-    // before it asked for, decoded or kept loaded by a page that went; what the asks before startOver() decoded and
-    // these have not asked for again goes first, the last asked first.
+    // while they fit in PictureBudget: the first that does not fit, and those after it, are not asked for. Nothing
+    // is decoded without a window. Calls come nearest tap first: room for one is never made by letting go of what a
+    // call before it asked for, decoded or kept loaded by a page that went; what the asks before startOver() decoded
+    // and these have not asked for again goes first, the last asked first.
     void ask(const std::vector<engine::Texture*>& textures);
     // The taps that come next have changed (another page is shown): what was asked for so far may give way to what
     // is asked from now on, and stays until it must.

@@ -41,6 +41,7 @@ const std::vector<std::string> kDialogSheets = {
     "Tidelorn_batch_frame_bullet.plist", "Tidelorn_Net.plist", "banner_newplayer.png", "keyart_firstpay.png",
     "Tidelorn_Ranks.plist"};
 const std::vector<std::string> kDialogGreySheets = {"Kit.plist", "Icons.plist"};
+constexpr double kMsAFrameLoading = 3;
 
 }  // namespace
 
@@ -105,7 +106,8 @@ void Plaza_QX_Layer::loadDialogPictures(float) {
         m_dialogPictures.join(Pictures::holdGrey(kDialogGreySheets));
         m_dialogPicturesAsked = true;
     }
-    if (!m_dialogPictures.loadNextDecoded()) unschedule(&Plaza_QX_Layer::loadDialogPictures);
+    // So many milliseconds of the game's thread a frame: a sheet a frame, or the grey looks of dozens of buttons.
+    if (!m_dialogPictures.loadDecoded(kMsAFrameLoading, true)) unschedule(&Plaza_QX_Layer::loadDialogPictures);
 }
 
 void Plaza_QX_Layer::update(float seconds) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -20,10 +21,10 @@ namespace {
 // or are being decoded stay within so much, but for one that someone waits for.
 constexpr size_t kBudgetBytes = 32 << 20;
 
-// What is asked for: a file in one of its shades.
+// What is asked for: a file, or a part of it, in one of its shades.
 struct Request {
     std::string path;
-    Shade shade = Shade::Colour;
+    Look look;
 
     bool operator==(const Request&) const = default;
     auto operator<=>(const Request&) const = default;
@@ -173,38 +174,78 @@ private:
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [this] { return next() != m_queue.end(); });
             const auto chosen = next();
-            const Request request = std::move(*chosen);
+            // The other parts of its file that wait in the same shade come with it: one reading cuts them all.
+            std::vector<Request> batch{std::move(*chosen)};
             m_queue.erase(chosen);
-            std::erase(m_hastened, request);
-            const size_t expected = m_expected[request];
-            m_expected.erase(request);
+            if (!batch.front().look.part.isWhole()) {
+                for (auto queued = m_queue.begin(); queued != m_queue.end();) {
+                    const bool sibling = queued->path == batch.front().path &&
+                                         queued->look.shade == batch.front().look.shade && !queued->look.part.isWhole();
+                    if (!sibling) {
+                        ++queued;
+                        continue;
+                    }
+                    batch.push_back(std::move(*queued));
+                    queued = m_queue.erase(queued);
+                }
+            }
+            size_t expected = 0;
+            for (const Request& request : batch) {
+                std::erase(m_hastened, request);
+                expected += m_expected[request];
+                m_expected.erase(request);
+                m_underWay.push_back(request);
+            }
             m_underWayBytes += expected;
-            m_underWay.push_back(request);
             lock.unlock();
 
             // A file that cannot be read is left to the main thread, which reports it.
-            std::string error;
             const auto start = std::chrono::steady_clock::now();
-            std::optional<Bitmap> bitmap = Bitmap::decode(request.path, error);
-            if (bitmap && request.shade == Shade::Grey) bitmap->makeGrey();
-            // The game's thread would make it as it uploads the pixels.
-            InkMap ink = bitmap ? InkMap(*bitmap) : InkMap();
+            std::vector<std::optional<DecodedPicture>> decoded = decode(batch);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
 
             lock.lock();
-            m_decodeMs[request] = took.count();
-            // What was forgotten while it was decoded is not kept either.
-            const auto forgotten = std::ranges::find(m_forgotten, request);
-            const bool kept = forgotten == m_forgotten.end();
-            if (!kept) m_forgotten.erase(forgotten);
-            if (bitmap && kept) {
-                m_held += bytesOf(*bitmap);
-                m_decoded.emplace(request, DecodedPicture{std::move(*bitmap), std::move(ink)});
+            for (size_t index = 0; index < batch.size(); ++index) {
+                const Request& request = batch[index];
+                m_decodeMs[request] = took.count();
+                // What was forgotten while it was decoded is not kept either.
+                const auto forgotten = std::ranges::find(m_forgotten, request);
+                const bool kept = forgotten == m_forgotten.end();
+                if (!kept) m_forgotten.erase(forgotten);
+                if (decoded[index] && kept) {
+                    m_held += bytesOf(decoded[index]->bitmap);
+                    m_decoded.emplace(request, std::move(*decoded[index]));
+                }
+                m_underWay.erase(std::ranges::find(m_underWay, request));
             }
-            m_underWay.erase(std::ranges::find(m_underWay, request));
             m_underWayBytes -= expected;
             m_changed.notify_all();
         }
+    }
+
+    // Outside the lock: the pixels of a file, or of parts of one, in their shade, with the maps of their ink that the
+    // game's thread would make as it uploads them.
+    static std::vector<std::optional<DecodedPicture>> decode(const std::vector<Request>& batch) {
+        std::string error;
+        std::vector<std::optional<Bitmap>> bitmaps;
+        if (batch.front().look.part.isWhole()) {
+            bitmaps.push_back(Bitmap::decode(batch.front().path, error));
+        } else {
+            std::vector<PixelBox> parts;
+            for (const Request& request : batch) parts.push_back(request.look.part);
+            std::optional<std::vector<Bitmap>> cuts = Bitmap::decodeParts(batch.front().path, parts, error);
+            if (cuts) std::ranges::move(*cuts, std::back_inserter(bitmaps));
+            bitmaps.resize(batch.size());
+        }
+        std::vector<std::optional<DecodedPicture>> decoded(batch.size());
+        for (size_t index = 0; index < batch.size(); ++index) {
+            std::optional<Bitmap>& bitmap = bitmaps[index];
+            if (!bitmap) continue;
+            if (batch[index].look.shade == Shade::Grey) bitmap->makeGrey();
+            InkMap ink(*bitmap);
+            decoded[index] = DecodedPicture{std::move(*bitmap), std::move(ink)};
+        }
+        return decoded;
     }
 
     std::mutex m_mutex;
@@ -225,45 +266,45 @@ Worker* g_worker = nullptr;
 
 }  // namespace
 
-void PictureCache::warm(const std::string& path, Shade shade, size_t bytes) {
+void PictureCache::warm(const std::string& path, const Look& look, size_t bytes) {
     if (!g_worker) g_worker = new Worker;
-    g_worker->warm({path, shade}, bytes);
+    g_worker->warm({path, look}, bytes);
 }
 
-void PictureCache::hasten(const std::string& path, Shade shade) {
-    if (g_worker) g_worker->hasten({path, shade});
+void PictureCache::hasten(const std::string& path, const Look& look) {
+    if (g_worker) g_worker->hasten({path, look});
 }
 
-std::optional<DecodedPicture> PictureCache::take(const std::string& path, Shade shade) {
-    return g_worker ? g_worker->take({path, shade}) : std::nullopt;
+std::optional<DecodedPicture> PictureCache::take(const std::string& path, const Look& look) {
+    return g_worker ? g_worker->take({path, look}) : std::nullopt;
 }
 
-bool PictureCache::isPending(const std::string& path, Shade shade) {
-    return g_worker && g_worker->isPending({path, shade});
+bool PictureCache::isPending(const std::string& path, const Look& look) {
+    return g_worker && g_worker->isPending({path, look});
 }
 
-void PictureCache::waitFor(const std::string& path, Shade shade) {
-    if (g_worker) g_worker->waitFor({path, shade});
+void PictureCache::waitFor(const std::string& path, const Look& look) {
+    if (g_worker) g_worker->waitFor({path, look});
 }
 
 void PictureCache::clear() {
     if (g_worker) g_worker->clear();
 }
 
-void PictureCache::forget(const std::string& path, Shade shade) {
-    if (g_worker) g_worker->forget({path, shade});
+void PictureCache::forget(const std::string& path, const Look& look) {
+    if (g_worker) g_worker->forget({path, look});
 }
 
-bool PictureCache::isDecoded(const std::string& path, Shade shade) {
-    return g_worker && g_worker->isDecoded({path, shade});
+bool PictureCache::isDecoded(const std::string& path, const Look& look) {
+    return g_worker && g_worker->isDecoded({path, look});
 }
 
 size_t PictureCache::bytes() {
     return g_worker ? g_worker->bytes() : 0;
 }
 
-double PictureCache::decodeMs(const std::string& path, Shade shade) {
-    return g_worker ? g_worker->decodeMs({path, shade}) : 0;
+double PictureCache::decodeMs(const std::string& path, const Look& look) {
+    return g_worker ? g_worker->decodeMs({path, look}) : 0;
 }
 
 }  // namespace engine

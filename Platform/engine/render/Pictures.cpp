@@ -46,6 +46,20 @@ public:
         return loadSheet(Files::find(name).value_or(std::string(name)));
     }
 
+    // The pictures of a sheet, or the one picture named.
+    std::vector<const Picture*> picturesOf(std::string_view name) {
+        if (!name.ends_with(".plist")) {
+            const Picture* found = Pictures::get(name);
+            return found ? std::vector{found} : std::vector<const Picture*>{};
+        }
+        const std::set<Texture*> pages = texturesOf(name);
+        std::vector<const Picture*> pictures;
+        for (const auto& [pictureName, picture] : m_pictures) {
+            if (pages.contains(picture.texture)) pictures.push_back(&picture);
+        }
+        return pictures;
+    }
+
 private:
     // Each line of the index is "frame" or "animation", a name and a sheet, apart by tabs. A damaged index is one
     // fault that names it, and what it lists up to the damage stays usable.
@@ -156,25 +170,35 @@ void Pictures::preload(std::string_view name) {
     for (Texture* texture : Library::instance().texturesOf(name)) texture->preload();
 }
 
+Texture* Picture::grey() const {
+    if (!greyLook && texture) greyLook = texture->greyOf(source);
+    return greyLook;
+}
+
 namespace {
 
-Texture* colourOf(Texture* texture) {
-    return texture;
+// The textures that show the named sheets or pictures, in colour or in grey: a sheet's grey looks are those of all
+// its pictures.
+std::vector<Texture*> shadesOf(const std::string& name, Shade shade) {
+    if (shade == Shade::Colour) {
+        const std::set<Texture*> textures = Library::instance().texturesOf(name);
+        return {textures.begin(), textures.end()};
+    }
+    std::vector<Texture*> looks;
+    for (const Picture* picture : Library::instance().picturesOf(name)) {
+        if (Texture* look = picture->grey()) looks.push_back(look);
+    }
+    return looks;
 }
 
-Texture* greyOf(Texture* texture) {
-    return texture->grey();
-}
-
-PictureHold holdAll(const std::vector<std::string>& names, Texture* (*shade)(Texture*), bool loadedOnly = false) {
+PictureHold holdAll(const std::vector<std::string>& names, Shade shade, bool loadedOnly = false) {
     std::vector<Texture*> textures;
     for (const std::string& name : names) {
         if (!Files::exists(name) && !Pictures::find(name)) {
             reportMissing("picture", name);
             continue;
         }
-        for (Texture* texture : Library::instance().texturesOf(name)) {
-            Texture* shaded = shade(texture);
+        for (Texture* shaded : shadesOf(name, shade)) {
             if (loadedOnly && !shaded->isLoaded()) continue;
             if (std::ranges::find(textures, shaded) == textures.end()) textures.push_back(shaded);
         }
@@ -192,19 +216,19 @@ void Pictures::warm(std::initializer_list<std::string_view> names) {
 }
 
 PictureHold Pictures::hold(const std::vector<std::string>& names) {
-    return holdAll(names, colourOf);
+    return holdAll(names, Shade::Colour);
 }
 
 PictureHold Pictures::holdGrey(const std::vector<std::string>& names) {
-    return holdAll(names, greyOf);
+    return holdAll(names, Shade::Grey);
 }
 
 PictureHold Pictures::holdLoaded(const std::vector<std::string>& names) {
-    return holdAll(names, colourOf, true);
+    return holdAll(names, Shade::Colour, true);
 }
 
 PictureHold Pictures::holdGreyLoaded(const std::vector<std::string>& names) {
-    return holdAll(names, greyOf, true);
+    return holdAll(names, Shade::Grey, true);
 }
 
 namespace {

@@ -34,6 +34,10 @@ struct Picture {
     mutable std::optional<Rect> inked;
 
     Size size() const { return source.size(); }
+    // Its look in shades of grey, a texture that holds only its part of the sheet (Texture::greyOf).
+    Texture* grey() const;
+    // What grey() found the first time.
+    mutable Texture* greyLook = nullptr;
 };
 
 struct Animation {
@@ -59,7 +63,8 @@ public:
     // Keeps the pixels of sheets ("NAME.plist") and pictures loaded while the hold lives, decoding them on the worker
     // first (see PictureHold); an unknown name is reported and passed over.
     static PictureHold hold(const std::vector<std::string>& names);
-    // The same for their twins in shades of grey, which are drawn where a picture is shown as out of reach.
+    // The same for their grey looks, which are drawn where a picture is shown as out of reach: a sheet's are those of
+    // each of its pictures, each of which holds only its own part of the sheet.
     static PictureHold holdGrey(const std::vector<std::string>& names);
     // The same for those of them that are loaded already, which asks the worker for nothing: what a screen keeps of
     // the screens before while their other pictures go, before it has the rest decoded.

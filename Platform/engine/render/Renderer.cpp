@@ -38,8 +38,11 @@ Pixel vertexColor(const DrawState& state, Color shade = kWhite, bool additive = 
             byte(additive ? 0 : 255)};
 }
 
+// Of a pixel of the texture's file: a part of a file holds only its own.
 Point texel(const Texture& texture, Point pixel) {
-    return {pixel.x / static_cast<float>(texture.width()), pixel.y / static_cast<float>(texture.height())};
+    const Point origin = texture.origin();
+    return {(pixel.x - origin.x) / static_cast<float>(texture.width()),
+            (pixel.y - origin.y) / static_cast<float>(texture.height())};
 }
 
 SDL_Texture* makeTarget(int width, int height) {
@@ -196,12 +199,25 @@ void Renderer::drawFan(const DrawState& state, Texture* texture, std::span<const
     }
 }
 
-// A picture turns grey while it is shown (a button that has been used): the grey twin of its sheet is decoded on the
-// worker, and the picture stays in colour until it is, a frame or two, rather than the frame decoding the sheet.
+// A picture turns grey while it is shown (a button that has been used): its grey look, asked for ahead by whoever
+// shows it, is decoded on the worker; one that was not stays in colour until it is, a frame or two, rather than the
+// frame decoding it.
+//
+// The other way, a picture shown grey that turns to colour (a button that can be pressed now) keeps its grey look until
+// the worker has decoded its sheet, should nothing else have drawn the sheet in colour meanwhile.
 Texture* Renderer::shadeOf(const Picture& picture, bool grey) {
     Texture* colour = picture.texture;
-    if (!grey || !colour) return colour;
-    Texture* twin = colour->grey();
+    if (!colour) return colour;
+    if (!grey) {
+        Texture* look = picture.greyLook;
+        if (m_collected || !look || !look->isLoaded() || colour->isLoaded() || colour->isArriving() ||
+            colour->isWarmed())
+            return colour;
+        colour->warm();
+        colour->hasten();
+        return colour->isWarming() ? look : colour;
+    }
+    Texture* twin = picture.grey();
     if (m_collected || twin->isLoaded() || twin->isArriving() || twin->isWarmed() || !colour->isLoaded()) return twin;
     twin->warm();
     twin->hasten();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <limits>
@@ -98,13 +99,21 @@ Texture* Texture::ofFile(const std::string& name) {
     return texture.get();
 }
 
-Texture* Texture::grey() {
-    if (m_greyTwin) return m_greyTwin;
-    auto& twin = fileTextures()["grey " + m_path] = std::make_unique<Texture>(m_width, m_height);
+Texture* Texture::greyOf(const Rect& source) {
+    const int left = std::clamp(static_cast<int>(std::floor(source.x)), 0, m_width - 1);
+    const int top = std::clamp(static_cast<int>(std::floor(source.y)), 0, m_height - 1);
+    const int right = std::clamp(static_cast<int>(std::ceil(source.right())), left + 1, m_width);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(source.top())), top + 1, m_height);
+    const PixelBox part{left, top, right - left, bottom - top};
+    const std::string key = "grey " + std::to_string(part.x) + "," + std::to_string(part.y) + " " +
+                            std::to_string(part.width) + "x" + std::to_string(part.height) + " " + m_path;
+    auto& twin = fileTextures()[key];
+    if (twin) return twin.get();
+    twin = std::make_unique<Texture>(part.width, part.height);
     twin->m_path = m_path;
     twin->m_isGrey = true;
-    twin->m_colourTwin = this;
-    return m_greyTwin = twin.get();
+    twin->m_part = part;
+    return twin.get();
 }
 
 SDL_Texture* Texture::handle() {
@@ -113,9 +122,9 @@ SDL_Texture* Texture::handle() {
     if (m_handle || m_broken) return m_handle;
     if (m_path.empty()) {
         if (m_arrivingHandle || makeStorage()) fillClear(m_height - m_rowsIn);
-    } else if (auto decoded = PictureCache::take(m_path, shade())) {
+    } else if (auto decoded = PictureCache::take(m_path, look())) {
         create(decoded->bitmap, std::move(decoded->ink));
-    } else if (auto bitmap = Bitmap::load(m_path)) {
+    } else if (auto bitmap = loadOwnPart()) {
         ++g_decodedByCaller;
         g_lastDecodedByCaller = m_path;
         if (m_isGrey) bitmap->makeGrey();
@@ -133,27 +142,27 @@ void Texture::preload() {
 }
 
 void Texture::warm() {
-    if (!m_handle && !m_arriving && !m_broken && !m_path.empty()) PictureCache::warm(m_path, shade(), bytes());
+    if (!m_handle && !m_arriving && !m_broken && !m_path.empty()) PictureCache::warm(m_path, look(), bytes());
 }
 
 void Texture::hasten() {
-    if (!m_handle && !m_arriving && !m_path.empty()) PictureCache::hasten(m_path, shade());
+    if (!m_handle && !m_arriving && !m_path.empty()) PictureCache::hasten(m_path, look());
 }
 
 bool Texture::isWarming() const {
-    return !m_path.empty() && PictureCache::isPending(m_path, shade());
+    return !m_path.empty() && PictureCache::isPending(m_path, look());
 }
 
 bool Texture::isWarmed() const {
-    return !m_path.empty() && PictureCache::isDecoded(m_path, shade());
+    return !m_path.empty() && PictureCache::isDecoded(m_path, look());
 }
 
 void Texture::waitForWarming() const {
-    if (!m_path.empty()) PictureCache::waitFor(m_path, shade());
+    if (!m_path.empty()) PictureCache::waitFor(m_path, look());
 }
 
 void Texture::forgetWarmed() const {
-    if (!m_path.empty()) PictureCache::forget(m_path, shade());
+    if (!m_path.empty()) PictureCache::forget(m_path, look());
 }
 
 void Texture::create(const Bitmap& bitmap, InkMap ink) {
@@ -194,7 +203,7 @@ double Texture::loadSomeDecoded(double ms) {
     double counted = 0;
     if (!m_arriving) {
         if (!Display::window() || !isWarmed()) return 0;
-        m_arriving = PictureCache::take(m_path, shade());
+        m_arriving = PictureCache::take(m_path, look());
         if (!m_arriving) return 0;
         if (!m_arrivingHandle) {
             counted = UploadCost::makingMs(bytes());
@@ -271,7 +280,21 @@ double Texture::loadingMs() const {
 std::optional<Rect> Texture::inkedPart(const Rect& source) const {
     // Half loaded, it would say too little.
     if (m_arriving || (m_opaque && !m_handle)) return std::nullopt;
-    return m_ink.inkedPart(source);
+    const Point shift = origin();
+    std::optional<Rect> inked = m_ink.inkedPart({source.x - shift.x, source.y - shift.y, source.width, source.height});
+    if (inked) inked = Rect{inked->x + shift.x, inked->y + shift.y, inked->width, inked->height};
+    return inked;
+}
+
+std::optional<Bitmap> Texture::loadOwnPart() const {
+    if (m_part.isWhole()) return Bitmap::load(m_path);
+    std::string error;
+    std::optional<std::vector<Bitmap>> cuts = Bitmap::decodeParts(m_path, std::span(&m_part, 1), error);
+    if (!cuts) {
+        reportBroken(m_path, error);
+        return std::nullopt;
+    }
+    return std::move(cuts->front());
 }
 
 void Texture::update(const Bitmap& bitmap, int left, int top) {

@@ -55,6 +55,8 @@ public:
     bool isOfFile() const { return !m_path.empty(); }
     const std::string& path() const { return m_path; }
     bool isGrey() const { return m_isGrey; }
+    // What of its file it holds, and in which shade.
+    Look look() const { return {m_isGrey ? Shade::Grey : Shade::Colour, m_part}; }
     // Null when the file cannot be decoded.
     SDL_Texture* handle();
     // Loads it now, unless nothing is being shown.
@@ -96,12 +98,13 @@ public:
     bool isHeld() const { return m_holds > 0; }
     // Frames since it was last drawn.
     uint64_t framesUndrawn() const;
-    // The same picture in shades of grey.
-    Texture* grey();
-    // Of a grey twin, the picture it was made from; of any other, itself.
-    Texture* colour() { return m_colourTwin ? m_colourTwin : this; }
-    // The part of `source` (in pixels, y from the top) outside of which every pixel is clear, with a pixel to spare
-    // for filtering. Known for the pixels of a file once they are loaded.
+    // The part `source` of it in shades of grey, a texture of its own that holds only that part (a greyed button
+    // costs its own pixels, not its sheet's), and speaks of it in this one's pixels: see origin().
+    Texture* greyOf(const Rect& source);
+    // Where its pixels begin in its file's: 0, 0 but for a part.
+    Point origin() const { return {static_cast<float>(m_part.x), static_cast<float>(m_part.y)}; }
+    // The part of `source` (in its file's pixels, y from the top) outside of which every pixel is clear, with a pixel
+    // to spare for filtering. Known for the pixels of a file once they are loaded.
     std::optional<Rect> inkedPart(const Rect& source) const;
     // `top` is counted from the top.
     void update(const Bitmap& bitmap, int left = 0, int top = 0);
@@ -115,7 +118,8 @@ private:
     bool makeStorage();
     // So many more rows of the storage made, cleared; loaded once all are.
     void fillClear(int rows);
-    Shade shade() const { return m_isGrey ? Shade::Grey : Shade::Colour; }
+    // Its part of its file, read on the caller's thread.
+    std::optional<Bitmap> loadOwnPart() const;
     size_t bytes() const { return sizeof(Pixel) * m_width * m_height; }
 
     int m_width;
@@ -126,8 +130,7 @@ private:
     std::optional<DecodedPicture> m_arriving;
     SDL_Texture* m_arrivingHandle = nullptr;
     int m_rowsIn = 0;
-    Texture* m_greyTwin = nullptr;
-    Texture* m_colourTwin = nullptr;
+    PixelBox m_part;
     // Of a file's pixels, once they are loaded.
     InkMap m_ink;
     uint64_t m_lastFrame = 0;

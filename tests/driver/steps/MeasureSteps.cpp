@@ -95,6 +95,8 @@ struct PeakMoment {
     std::string onTop;
     double loadedMb = 0;   // The pictures whose pixels were loaded.
     double waitingMb = 0;  // What the worker had decoded and no texture had taken.
+    double greyMb = 0;     // Of the loaded, the grey looks,
+    size_t greyLooks = 0;  // so many.
 };
 
 struct Watch {
@@ -135,10 +137,14 @@ std::string classesOnTop() {
     return onTop;
 }
 
+double megabytesOf(const Texture& texture) {
+    return texture.width() * texture.height() * 4.0 / (1 << 20);
+}
+
 double loadedPicturesMb() {
     double megabytes = 0;
-    for (const Texture* texture : Texture::loadedFiles()) megabytes += texture->width() * texture->height() * 4.0;
-    return megabytes / (1 << 20);
+    for (const Texture* texture : Texture::loadedFiles()) megabytes += megabytesOf(*texture);
+    return megabytes;
 }
 
 // Read after the frame's own time is taken, so that it counts as the driver's work, not the game's.
@@ -146,6 +152,11 @@ void notePeak(PeakMoment& peak, long frame, bool atTable) {
     const long kib = peakResidentKib();
     if (kib <= peak.kib) return;
     peak = {kib, frame, atTable, classesOnTop(), loadedPicturesMb(), PictureCache::bytes() / double(1 << 20)};
+    for (const Texture* texture : Texture::loadedFiles()) {
+        if (!texture->isGrey()) continue;
+        peak.greyMb += megabytesOf(*texture);
+        ++peak.greyLooks;
+    }
 }
 
 bool draws(Node& node, const std::string& path) {
@@ -282,14 +293,13 @@ const StepKind kDialogWaitSheets("print dialog wait sheets", [](Driver&, Words& 
     double megabytes = 0;
     std::string files;
     for (const Texture* texture : DialogPictures::waitedFor()) {
-        const double mb = texture->width() * texture->height() * 4.0 / (1 << 20);
-        const Shade shade = texture->isGrey() ? Shade::Grey : Shade::Colour;
+        const double mb = megabytesOf(*texture);
         megabytes += mb;
         char line[256];
         std::snprintf(line, sizeof line, "\n    %s%s %dx%d %.1f MB, decoded in %.1f ms",
                       texture->path().substr(texture->path().rfind('/') + 1).c_str(),
                       texture->isGrey() ? " (grey)" : "", texture->width(), texture->height(), mb,
-                      PictureCache::decodeMs(texture->path(), shade));
+                      PictureCache::decodeMs(texture->path(), texture->look()));
         files += line;
     }
     char total[64];
@@ -303,7 +313,7 @@ const StepKind kLoadedPictures("print loaded pictures", [](Driver&, Words&) {
                       [](const Texture* texture) { return texture->width() * texture->height(); });
     double megabytes = 0;
     for (const Texture* texture : loaded) {
-        const double mb = texture->width() * texture->height() * 4.0 / (1 << 20);
+        const double mb = megabytesOf(*texture);
         megabytes += mb;
         char line[256];
         std::snprintf(line, sizeof line, "loaded %s%s %.1f MB%s, drawn %llu frames ago",
@@ -318,11 +328,13 @@ const StepKind kLoadedPictures("print loaded pictures", [](Driver&, Words&) {
 });
 const StepKind kPeakMoment("print peak moment", [](Driver&, Words&) {
     const PeakMoment& peak = g_watch.peak;
-    char line[160];
+    char line[200];
     std::snprintf(line, sizeof line,
-                  "%ld MB after frame %ld (%.1f s), %s; loaded pictures %.1f MB, decoded waiting %.1f MB",
+                  "%ld MB after frame %ld (%.1f s), %s; loaded pictures %.1f MB (grey looks %.1f MB in %zu), decoded "
+                  "waiting %.1f MB",
                   peak.kib >> 10, peak.frame, static_cast<double>(peak.frame) / 60,
-                  peak.atTable ? "at a table" : "away from a table", peak.loadedMb, peak.waitingMb);
+                  peak.atTable ? "at a table" : "away from a table", peak.loadedMb, peak.greyMb, peak.greyLooks,
+                  peak.waitingMb);
     std::cout << "peak moment: " << line << "; on top:" << peak.onTop << std::endl;
 });
 const Quantity kTableFrames("table frames", [](Driver&, Words&) { return g_watch.atTable.frames; });
