@@ -36,6 +36,8 @@ public:
 private:
     // Shows the bags, face up, once the draw has landed (or where there is none to wait for).
     void comeOut();
+    // Each bag's prize on its face.
+    void showPrizes();
     void ToStep1();
     void ToStep2();
     void ClickCardTime();
