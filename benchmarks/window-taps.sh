@@ -5,7 +5,8 @@
 # OUT gets the game's log and one line a tap; the figures are printed at the end: for each dialog, page or screen
 # shown after a tap, the frames from the frame of the tap (0: shown in it), and every frame of the game's thread over
 # 16.7 ms past the loading screens. `table` taps the activities' pages and the table's dialogs and then goes to the
-# lobby; `lobby` goes straight there. CACHE is the rasteriser's cache of compiled code: an empty folder (the default)
+# lobby; `lobby` goes straight there; `modes` goes straight there too and taps the store's tabs, the digging game, the
+# arena's rules and rooms, and the ladder's map. CACHE is the rasteriser's cache of compiled code: an empty folder (the default)
 # for a cold start, the folder of an earlier run for a warm one.
 # The places are the buttons' centres in design points (1136 by 640, y up), as the driver's `print tree` gives them,
 # and the window opens at that size. A measurement, not a test: on a loaded machine a dialog that waits longer than
@@ -15,6 +16,12 @@ game=$1 out=$2 part=${3:-table} cache=${4:-$2/cache}
 mkdir -p "$out" "$cache"
 export XDG_CACHE_HOME=$cache MESA_SHADER_CACHE_DIR=$cache SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 log=$out/log steps=$out/steps
+# The modes start from the lobby of someone who has played before, with the coins that the arena's first room asks,
+# as the driver leaves the saves beside the game.
+if [[ $part == modes ]]; then
+    "$(dirname "$game")/tidelorn-drive" --data-dir "$out/data" "$(dirname "$0")/window-modes.txt" >"$out/drive.log" 2>&1 ||
+        { cat "$out/drive.log"; exit 1; }
+fi
 TIDELORN_TRACE=1 "$game" --data-dir "$out/data" >"$log" 2>&1 &
 pid=$!
 trap 'kill -KILL $pid 2>/dev/null' EXIT
@@ -60,7 +67,63 @@ tap() {
     sleep 0.5
 }
 
+# Ends the game and prints the steps, each dialog's frames from its tap and the slow frames.
+report() {
+    echo "done, $(grep VmHWM /proc/$pid/status)" >>"$steps"
+    kill -TERM $pid
+    wait $pid
+    cat "$steps"
+    awk '
+        /^tap at [0-9]+ [0-9]+ in frame [0-9]+/ { tapped = $7 }
+        /^shown [A-Za-z_]+ -?[0-9]+ frames after its opening, in frame [0-9]+/ && tapped {
+            printf "%-28s %d frames from its tap\n", $2, $NF - tapped }
+        /^slow frame/ && !/GameLogo_QX_Layer|GameLoad_QX_Layer/ { print }' "$log"
+}
+
 window=$(timeout 600 xdotool search --sync --onlyvisible --name Tidelorn | head -n 1)
+if [[ $part == modes ]]; then
+    # The notice's button and the start, until the lobby comes.
+    for _ in $(seq 1 150); do
+        click 663 503
+        sleep 0.3
+        click 568 535
+        sleep 0.3
+        (($(count '^screen Plaza_QX_Layer') > 0)) && break
+    done
+    echo "in the lobby" >>"$steps"
+    sleep 3
+    for _ in $(seq 1 20); do
+        (($(opened) == 0)) && break
+        click $(at 1084 594)
+        sleep 1
+    done
+    dismissals=20
+    while (($(opened) > 0 && dismissals-- > 0)); do
+        click $(at 1048 524)
+        sleep 1
+    done
+    tap 610 596 store
+    for tab in "164 443 store-offers" "164 372 store-vip" "164 301 store-medals" "164 230 store-props" \
+        "164 514 store-coins 1078 582"; do
+        tap $tab
+    done
+    tap 1005 318 dig 998 560
+    tap 765 422 arena-rules 701 320 697 392
+    tap 1080 588 arena-rules-again 697 392 56 588
+    # The ladder's map is a screen of its own: a locked level tells so, and its close brings the lobby back.
+    echo "tap ladder at 765 214" >>"$steps"
+    lobbies=$(count '^screen Plaza_QX_Layer')
+    click $(at 765 214)
+    waitfor '^screen Toll_QX_Layer' 1 100
+    sleep 3
+    click $(at 365 340)
+    sleep 2
+    click $(at 1080 588)
+    waitfor '^screen Plaza_QX_Layer' $((lobbies + 1)) 100
+    sleep 3
+    report
+    exit
+fi
 # The notice's button and the start, until the first shot has changed the coins.
 first=
 for _ in $(seq 1 150); do
@@ -145,13 +208,4 @@ for item in "1012 482 settings 828 470" "1012 418 notice 1034 568" "1012 354 ser
     sleep 1.5
     tap $item
 done
-echo "done, $(grep VmHWM /proc/$pid/status)" >>"$steps"
-kill -TERM $pid
-wait $pid
-
-cat "$steps"
-awk '
-    /^tap at [0-9]+ [0-9]+ in frame [0-9]+/ { tapped = $7 }
-    /^shown [A-Za-z_]+ -?[0-9]+ frames after its opening, in frame [0-9]+/ && tapped {
-        printf "%-28s %d frames from its tap\n", $2, $NF - tapped }
-    /^slow frame/ && !/GameLogo_QX_Layer|GameLoad_QX_Layer/ { print }' "$log"
+report
