@@ -80,6 +80,25 @@ report() {
         /^slow frame/ && !/GameLogo_QX_Layer|GameLoad_QX_Layer/ { print }' "$log"
 }
 
+# The day's sign-in that the lobby opens with, and its offer to double, as tests/desktop/window.sh takes them.
+sign_in() {
+    if waitfor '^dialog FreeGold_QX_Dialog$' 1 300; then
+        for _ in $(seq 1 30); do
+            click 661 510
+            sleep 1.5
+            (($(count '^dialog ADPop_QX_Dialog$') > 0)) && break
+        done
+        for _ in $(seq 1 30); do
+            click 448 458
+            sleep 1.5
+            (($(count '^dialog gone ADPop_QX_Dialog') > 0)) && break
+        done
+        sleep 1
+        click 1048 88
+        sleep 1.5
+    fi
+}
+
 window=$(timeout 600 xdotool search --sync --onlyvisible --name Tidelorn | head -n 1)
 if [[ $part == modes ]]; then
     # The notice's button and the start, until the lobby comes.
@@ -92,24 +111,15 @@ if [[ $part == modes ]]; then
     done
     echo "in the lobby" >>"$steps"
     sleep 3
-    for _ in $(seq 1 20); do
-        (($(opened) == 0)) && break
-        click $(at 1084 594)
-        sleep 1
-    done
-    dismissals=20
-    while (($(opened) > 0 && dismissals-- > 0)); do
-        click $(at 1048 524)
-        sleep 1
-    done
+    sign_in
     tap 610 596 store
     for tab in "164 443 store-offers" "164 372 store-vip" "164 301 store-medals" "164 230 store-props" \
         "164 514 store-coins 1078 582"; do
         tap $tab
     done
     tap 1005 318 dig 998 560
-    tap 765 422 arena-rules 701 320 697 392
-    tap 1080 588 arena-rules-again 697 392 56 588
+    tap 765 422 arena-rules 1010 320 998 562
+    tap 1080 588 arena-rules-again 998 562 56 588
     # The ladder's map is a screen of its own: a locked level tells so, and its close brings the lobby back.
     echo "tap ladder at 765 214" >>"$steps"
     lobbies=$(count '^screen Plaza_QX_Layer')
@@ -182,21 +192,7 @@ for _ in $(seq 1 60); do
 done
 echo "in the lobby" >>"$steps"
 sleep 3
-if waitfor '^dialog FreeGold_QX_Dialog$' 1 300; then
-    for _ in $(seq 1 30); do
-        click 661 510
-        sleep 1.5
-        (($(count '^dialog ADPop_QX_Dialog$') > 0)) && break
-    done
-    for _ in $(seq 1 30); do
-        click 448 458
-        sleep 1.5
-        (($(count '^dialog gone ADPop_QX_Dialog') > 0)) && break
-    done
-    sleep 1
-    click 1048 88
-    sleep 1.5
-fi
+sign_in
 for button in "60 54 offers 1078 582" "152 54 free-coins 1048 524" "244 54 activities 1084 594" "336 54 vip 1038 582" \
     "428 54 medals 1088 580" "520 54 bag 1038 560" "612 54 ranks 1048 580" "704 54 hall-of-fame 1048 580" \
     "796 54 exchange 1058 565" "58 586 profile 1038 560" "610 596 store 1078 582" \
