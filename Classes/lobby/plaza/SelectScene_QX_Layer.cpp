@@ -188,10 +188,10 @@ void SelectScene_QX_Layer::enterMatchPage() {
         return alertMessage(FileString::format(StringId::kNeedsCoins, kMatchMinimumCoins));
     }
     addChild(NoTouch_QX_Layer::create(), 0, kWaitLayerTag);
-    // The page's leaving takes a quarter of a second, time enough for the worker to decode the rooms' pictures, so
-    // that the rooms show as it has gone rather than waiting after it.
-    // They are held rather than asked for within the budget of what waits for a tap: the rooms take them 16 frames
-    // later in any case, and the lobby's pages kept leave no room for them there.
+    // The page's leaving takes a quarter of a second, time enough for the worker to decode the rooms' pictures and
+    // for them to be loaded a picture a frame, so that the rooms show as it has gone rather than waiting after it.
+    // They are held rather than asked for within the budget of what waits for a tap: the rooms hold them as they open
+    // in any case, and the pages that the lobby's dialogs keep may leave no room for them there.
     if (Layout* rooms = Layout::load(Match_NewLogin_QX_Dialog::kLayout)) m_roomsHeld = Pictures::holdDrawnBy(*rooms);
     m_roomsHeld.join(Pictures::hold(Match_NewLogin_QX_Dialog::kPicturesBeyondLayout));
     schedule(&SelectScene_QX_Layer::loadRooms);

@@ -7,7 +7,7 @@
 namespace engine {
 class RenderTexture;
 class Sprite;
-}
+}  // namespace engine
 
 class Scratch_QX_Dialog : public DialogBase {
 public:

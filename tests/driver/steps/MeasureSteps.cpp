@@ -289,10 +289,9 @@ const Quantity kDecodes("decodes", [](Driver&, Words& words) {
 });
 const StepKind kDecodingFrames("print decoding frames", [](Driver&, Words&) {
     for (const DecodingFrame& frame : g_watch.decodingFrames) {
-        std::cout << "decoding frame " << frame.frame << " at " << static_cast<double>(frame.frame) / 60 << " s: "
-                  << frame.decodes << " decodes, the last " << frame.lastDecoded << " drawn by " << frame.decodedFor
-                  << "; on top:" << frame.onTop
-                  << std::endl;
+        std::cout << "decoding frame " << frame.frame << " at " << static_cast<double>(frame.frame) / 60
+                  << " s: " << frame.decodes << " decodes, the last " << frame.lastDecoded << " drawn by "
+                  << frame.decodedFor << "; on top:" << frame.onTop << std::endl;
     }
 });
 const Quantity kDialogWaitFrames("dialog wait frames", [](Driver&, Words& words) {
