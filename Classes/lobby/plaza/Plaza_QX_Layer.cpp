@@ -32,14 +32,27 @@ constexpr int kMostFramesBeforeAsking = 60;
 // one that comes back as the dialog goes (a lobby that enters under a dialog has drawn only the blurred one), then the
 // sheets of the dialogs opened most, then what the others show beside their own sheets: the medals' celebration, the
 // free coins' level effects, the cannons and nets of the VIP page, the banners of the activities and the first top-up,
-// the ranks' badges; and in grey the kit's buttons and the icons, as a button that cannot be pressed yet shows them.
-const std::vector<std::string> kDialogSheets = {
-    "Img_SelectRoomLayer_Bg_Gaussian.png", "Img_SelectRoomLayer_Bg.png", "Tidelorn_Store.plist",
-    "Tidelorn_AlertMessageLayer.plist", "Tidelorn_UserInfoLayer.plist", "Tidelorn_Profile.plist",
-    "Activities.plist", "Tidelorn_Exchange.plist", "FreeGold.plist", "Tidelorn_DailyLand.plist",
-    "Tidelorn_Celebrations.plist", "Tidelorn_TollEffect.plist", "Tidelorn_GunFrame.plist",
-    "Tidelorn_batch_frame_bullet.plist", "Tidelorn_Net.plist", "banner_newplayer.png", "keyart_firstpay.png",
-    "Tidelorn_Ranks.plist"};
+// the ranks' badges, the coins that burst from the lucky eggs and the red bags; and in grey the kit's buttons and the
+// icons, as a button that cannot be pressed yet shows them.
+const std::vector<std::string> kDialogSheets = {"Img_SelectRoomLayer_Bg_Gaussian.png",
+                                                "Img_SelectRoomLayer_Bg.png",
+                                                "Tidelorn_Store.plist",
+                                                "Tidelorn_AlertMessageLayer.plist",
+                                                "Tidelorn_UserInfoLayer.plist",
+                                                "Tidelorn_Profile.plist",
+                                                "Activities.plist",
+                                                "Tidelorn_Exchange.plist",
+                                                "FreeGold.plist",
+                                                "Tidelorn_DailyLand.plist",
+                                                "Tidelorn_Celebrations.plist",
+                                                "Tidelorn_TollEffect.plist",
+                                                "Tidelorn_GunFrame.plist",
+                                                "Tidelorn_batch_frame_bullet.plist",
+                                                "Tidelorn_Net.plist",
+                                                "banner_newplayer.png",
+                                                "keyart_firstpay.png",
+                                                "Tidelorn_Ranks.plist",
+                                                "GoldIcon.plist"};
 const std::vector<std::string> kDialogGreySheets = {"Kit.plist", "Icons.plist"};
 constexpr double kMsAFrameLoading = 3;
 

@@ -155,6 +155,8 @@ void SelectScene_QX_Layer::keyBackClicked() {
 void SelectScene_QX_Layer::showHomePage() {
     if (m_page != Page::Game) Sound_QX_Helper::share()->playBackMusic(SoundId::kMusicLobby);
     m_page = Page::Home;
+    unschedule(&SelectScene_QX_Layer::loadRooms);
+    m_roomsHeld = {};
     setKeypadEnabled(true);
     m_carousel->close();
     ui::show(m_layout, "page_2", false);
@@ -186,7 +188,19 @@ void SelectScene_QX_Layer::enterMatchPage() {
         return alertMessage(FileString::format(StringId::kNeedsCoins, kMatchMinimumCoins));
     }
     addChild(NoTouch_QX_Layer::create(), 0, kWaitLayerTag);
+    // The page's leaving takes a quarter of a second, time enough for the worker to decode the rooms' pictures and
+    // for them to be loaded a picture a frame, so that the rooms show as it has gone rather than waiting after it.
+    // They are held rather than asked for within the budget of what waits for a tap: the rooms hold them as they open
+    // in any case, and the pages that the lobby's dialogs keep may leave no room for them there.
+    if (Layout* rooms = Layout::load(Match_NewLogin_QX_Dialog::kLayout)) m_roomsHeld = Pictures::holdDrawnBy(*rooms);
+    m_roomsHeld.join(Pictures::hold(Match_NewLogin_QX_Dialog::kPicturesBeyondLayout));
+    schedule(&SelectScene_QX_Layer::loadRooms);
     leaveHomePage(Page::Match, &SelectScene_QX_Layer::showPageMatch);
+}
+
+// A picture a frame, as the worker has decoded them.
+void SelectScene_QX_Layer::loadRooms(float) {
+    if (!m_roomsHeld.loadNextDecoded()) unschedule(&SelectScene_QX_Layer::loadRooms);
 }
 
 // The chooser has the back key while it is open, and posts "showHomePage" when it closes.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PictureHold.h"
 #include "foundation/lobby/CLobbyData_QX_Sink.h"
 #include "foundation/ui/SubLayer.h"
 
@@ -60,6 +61,7 @@ private:
     void leaveHomePage(Page next, void (SelectScene_QX_Layer::*showNext)());
     void showPageGame();
     void enterMatchPage();
+    void loadRooms(float);
     void showPageMatch();
 
     // SelectScene_QX_LayerButtons.cpp
@@ -88,4 +90,6 @@ private:
     bool m_switchingPage = false;
     bool m_moreOpen = false;
     std::vector<std::string> m_tips;
+    // The arena's rooms, decoded while the home page leaves for them, until they close.
+    engine::PictureHold m_roomsHeld;
 };

@@ -86,6 +86,11 @@ void TimeBag_QX_Reward::onEnter() {
             BagMove(index);
         });
     }
+    // What the bags show as they turn, face up with their prizes and then face down, is there from the opening, so
+    // that the dialog waits for those pictures with the rest of its own and none is decoded as the bags come or turn.
+    showPrizes();
+    Sprite* back = root()->addAt(Sprite::create("RedBag.png"), kMiddle);
+    back->setVisible(false);
     // The bags wait hidden for the draw: at a table its commit lands on the writer's thread, and the catch that won
     // them with it, so that a game that dies meanwhile loses that frame's catch whole, not bags that the player saw.
     root()->setVisible(false);
@@ -120,12 +125,15 @@ void TimeBag_QX_Reward::setBagsTouchable(bool touchable) {
     for (int index = 0; index < kBags; ++index) bagAt(root(), index)->setTouchable(touchable);
 }
 
-// Face up, with what each bag may hold.
-void TimeBag_QX_Reward::ToStep1() {
-    setBagsTouchable(false);
+void TimeBag_QX_Reward::showPrizes() {
     for (int index = 0; index < kBags; ++index) {
         ui::setImage(bagAt(root(), index), "ImgPrize", prizePictureOf(m_aBagSlot[index], m_iRoom));
     }
+}
+
+// Face up, with what each bag may hold.
+void TimeBag_QX_Reward::ToStep1() {
+    setBagsTouchable(false);
     root()->playAnimation("AniBagPlay", [this] { ToStep2(); });
 }
 

@@ -36,6 +36,8 @@ public:
 private:
     // Shows the bags, face up, once the draw has landed (or where there is none to wait for).
     void comeOut();
+    // Each bag's prize on its face.
+    void showPrizes();
     void ToStep1();
     void ToStep2();
     void ClickCardTime();
@@ -54,7 +56,7 @@ private:
     bool m_bAsked = false;
     bool m_bCome = false;  // The bags have shown.
     bool m_bOpened = false;
-    bool m_bLeft = false;        // Left the screen before the bag opened.
-    std::optional<int> m_drawn;  // The sea lottery's result, once its commit has landed.
+    bool m_bLeft = false;                  // Left the screen before the bag opened.
+    std::optional<int> m_drawn;            // The sea lottery's result, once its commit has landed.
     std::optional<SeaPrizeInfo> m_redBag;  // What the red bag holds, once its commit has landed.
 };

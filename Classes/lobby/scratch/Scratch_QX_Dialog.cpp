@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/SaveTogether.h"
 #include "foundation/dialog/AutoFireHold.h"
@@ -48,13 +49,32 @@ void Scratch_QX_Dialog::onExit() {
     DialogBase::onExit();
 }
 
+// The foil rides hidden on the cover until it is painted into it, so that the card waits for the foil's picture with
+// the rest of its own: painted as the card opens, before that picture is in, it would be decoded on the game's thread.
+// The card is painted in the first frame that it plays, which is before its first shown; a card whose pictures are
+// all loaded already is painted at once.
 void Scratch_QX_Dialog::addCover() {
-    Sprite* foil = Sprite::create("ScratchDialog3.png");
-    const Size size = foil->size();
-    foil->setPosition(size.centre());
+    m_foil = Sprite::create("ScratchDialog3.png");
+    const Size size = m_foil->size();
+    m_foil->setPosition(size.centre());
+    m_foil->setVisible(false);
     m_cover = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    m_cover->drawNode(foil);
     widget("Cover")->addChild(m_cover);
+    widget("Cover")->addChild(m_foil);
+    const Picture* foil = m_foil->picture();
+    if (foil && foil->texture->isLoaded()) {
+        paintCover();
+    } else {
+        scheduleOnce(&Scratch_QX_Dialog::paintCover, 0);
+    }
+}
+
+void Scratch_QX_Dialog::paintCover() {
+    if (std::exchange(m_painted, true)) return;
+    m_foil->setVisible(true);
+    m_cover->drawNode(m_foil);
+    m_foil->removeFromParent();
+    m_foil = nullptr;
 }
 
 void Scratch_QX_Dialog::registerWithTouchDispatcher() {
@@ -62,11 +82,12 @@ void Scratch_QX_Dialog::registerWithTouchDispatcher() {
 }
 
 void Scratch_QX_Dialog::touchMoved(const Touch& touch) {
+    if (!m_painted) return;
     m_cover->erase(m_cover->toLocal(touch.previous), m_cover->toLocal(touch.location), kBrushRadius);
 }
 
 void Scratch_QX_Dialog::touchEnded(const Touch&) {
-    if (m_revealPending && isClear()) resolve();
+    if (m_painted && m_revealPending && isClear()) resolve();
 }
 
 bool Scratch_QX_Dialog::isClear() const {

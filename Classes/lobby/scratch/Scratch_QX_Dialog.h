@@ -6,7 +6,8 @@
 
 namespace engine {
 class RenderTexture;
-}
+class Sprite;
+}  // namespace engine
 
 class Scratch_QX_Dialog : public DialogBase {
 public:
@@ -24,10 +25,13 @@ public:
 
 private:
     void addCover();
+    void paintCover();
     bool isClear() const;
     void resolve();
 
     int m_prize;
     bool m_revealPending = true;
     engine::RenderTexture* m_cover = nullptr;
+    engine::Sprite* m_foil = nullptr;  // Until the cover is painted.
+    bool m_painted = false;
 };

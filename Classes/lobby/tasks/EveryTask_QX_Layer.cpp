@@ -103,6 +103,14 @@ void EveryTask_QX_Layer::BoardShakeMove(int row, int order) {
 }
 
 void EveryTask_QX_Layer::TaskFinishAni() {
+    // What the box bursts open into is there, hidden, from the opening: the board waits for its pictures with the
+    // rest of its own, and none is decoded as the box opens.
+    Node* closed = widget("Img_Box_Close");
+    Node* panel = closed->parent();
+    m_light = panel->addAt(Sprite::create("TaskFinish_Light.png"), closed->position(), closed->zOrder());
+    m_light->setVisible(false);
+    m_openBox = panel->addAt(Sprite::create("GoldBoxOpen.png"), closed->position(), closed->zOrder() + 1);
+    m_openBox->setVisible(false);
     show("Panel_Reward", false);
     show(boardName(0), false);
     show(boardName(1), false);
@@ -123,13 +131,17 @@ void EveryTask_QX_Layer::OpenGoldBox() {
     const Point p = closed->position();
     closed->setVisible(false);
 
-    Sprite* light = panel->addAt(Sprite::create("TaskFinish_Light.png"), p, closed->zOrder());
+    Sprite* light = m_light;
+    light->setPosition(p);
+    light->setVisible(true);
     light->setScale(2.8f);
     light->runAction(act::forever(act::rotateBy(0.8f, 180)));
     light->runAction(
         act::sequence({act::delay(0.2f), act::spawn({act::scaleTo(0.3f, 1.54f), act::moveTo(0.3f, p + kOpenedRise)})}));
 
-    Sprite* box = panel->addAt(Sprite::create("GoldBoxOpen.png"), p, closed->zOrder() + 1);
+    Sprite* box = m_openBox;
+    box->setPosition(p);
+    box->setVisible(true);
     box->setScale(kBoxScale);
     box->runAction(act::sequence({act::jumpTo(0.1f, p + Point{0, 15}, 10, 3, ease::backOut),
                                   act::scaleXYTo(0.05f, 1.84f, 1.66f), act::scaleTo(0.05f, kBoxScale),

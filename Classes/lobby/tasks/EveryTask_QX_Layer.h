@@ -10,6 +10,10 @@
 
 struct OneTaskInfo;
 
+namespace engine {
+class Sprite;
+}
+
 class EveryTask_QX_Layer : public DialogBase, public CLobbyData_QX_Sink {
 public:
     static constexpr int kRows = 3;
@@ -29,4 +33,7 @@ private:
 
     int m_iRewardFirst = 0;
     int m_iRewardSecond = 0;
+    // The burst open box and its light, hidden until it opens. Children of the box's panel.
+    engine::Sprite* m_light = nullptr;
+    engine::Sprite* m_openBox = nullptr;
 };

@@ -17,6 +17,9 @@
 //     print decoded waiting mb   what the worker has decoded and no texture has taken yet
 //     print dialog wait sheets   the picture files that they waited for: size, and how long the worker decoded each
 //     print pictures not decoded ahead   how many of those nobody had asked the worker for before their dialog opened
+//     print decoding frames  each frame since then, anywhere, in which the game's thread decoded picture files
+//                            itself, the first twenty: when, how many, the last of them, the node that drew it
+//                            and what was on top
 //     print table frames     the frames since then at a table, its first after its loading screen among them but
 //                            its loading and its leaving aside (each with the touches and keys delivered before
 //                            it), and of those:
@@ -72,6 +75,16 @@ struct SlowFrame {
     double beganAt = 0;      // Seconds of the monotonic clock, which a profile (perf record -k CLOCK_MONOTONIC) shares.
 };
 
+// A frame in which the game's thread decoded picture files itself, wherever it was.
+struct DecodingFrame {
+    long frame = 0;  // Since the watch started.
+    size_t decodes = 0;
+    std::string lastDecoded;
+    std::string decodedFor;  // The path of the node that drew it, from the scene down.
+    std::string onTop;
+};
+constexpr size_t kDecodingFramesKept = 20;
+
 // The frames that began and ended at the same table, and a table's first, which begins on its loading screen.
 struct AtTable {
     const Table_QX_Layer* table = nullptr;  // At the start of the frame under way.
@@ -111,6 +124,8 @@ struct Watch {
     size_t decodesBefore = Texture::filesDecodedByCaller();
     long dialogWaitFrames = 0;
     double dialogWaitMs = 0;
+    size_t decodesAtLastFrame = decodesBefore;
+    std::vector<DecodingFrame> decodingFrames;
     AtTable atTable;
     PeakMoment peak;
 };
@@ -234,6 +249,13 @@ void startWatch(Driver& driver, Watch watch) {
                 ++g_watch.dialogWaitFrames;
                 g_watch.dialogWaitMs += std::max(frameMs, kFrameMs);
             }
+            const size_t decodes = Texture::filesDecodedByCaller();
+            const size_t decodedNow = decodes - std::exchange(g_watch.decodesAtLastFrame, decodes);
+            if (decodedNow > 0 && g_watch.decodingFrames.size() < kDecodingFramesKept) {
+                const std::string& decoded = Texture::lastFileDecodedByCaller();
+                g_watch.decodingFrames.push_back(
+                    {g_watch.frames, decodedNow, decoded, drawerOf(decoded), classesOnTop()});
+            }
             countAtTable(g_watch.atTable, g_watch.frames, cpuMs, Wall::now());
             const AtTable& atTable = g_watch.atTable;
             notePeak(g_watch.peak, g_watch.frames, atTable.table && atTable.table == Table_QX_Layer::current());
@@ -275,6 +297,13 @@ const Quantity kWorstFrameCpu("worst frame cpu us", [](Driver&, Words& words) {
 const Quantity kDecodes("decodes", [](Driver&, Words& words) {
     takeName(words);
     return static_cast<int64_t>(Texture::filesDecodedByCaller() - g_watch.decodesBefore);
+});
+const StepKind kDecodingFrames("print decoding frames", [](Driver&, Words&) {
+    for (const DecodingFrame& frame : g_watch.decodingFrames) {
+        std::cout << "decoding frame " << frame.frame << " at " << static_cast<double>(frame.frame) / 60
+                  << " s: " << frame.decodes << " decodes, the last " << frame.lastDecoded << " drawn by "
+                  << frame.decodedFor << "; on top:" << frame.onTop << std::endl;
+    }
 });
 const Quantity kDialogWaitFrames("dialog wait frames", [](Driver&, Words& words) {
     takeName(words);

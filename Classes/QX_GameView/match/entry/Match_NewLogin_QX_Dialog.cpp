@@ -5,7 +5,7 @@
 
 void Match_NewLogin_QX_Dialog::onEnter() {
     ArenaChooser::onEnter();
-    if (!showRooms("Tidelorn_Match_NewLoginDialog.json", Match_New_QX_Helper::getEnrollInfo_New)) return;
+    if (!showRooms(kLayout, Match_New_QX_Helper::getEnrollInfo_New)) return;
     for (int room = 1; room <= MatchState::kRoomCount; ++room) {
         ui::setText(card(room), "AtlasLabel_11_1", Match_New_QX_Helper::getEnrollInfo_New(room)->cannonMultiple);
     }
