@@ -299,6 +299,23 @@ TEST_F(PictureHoldTest, TheExpectedCostFollowsWhatWasMeasured) {
     EXPECT_EQ(UploadCost::bytesFilledWithin(std::numeric_limits<double>::infinity()) > (1u << 30), true);
 }
 
+// What a tree draws counts what its particle systems show before any particle is out, as a hidden node's pictures
+// count: the pictures that a dialog's sparkles will show are held, and waited for, with the rest of the dialog's.
+TEST_F(PictureHoldTest, WhatATreeDrawsCountsItsParticlesBeforeAnyIsOut) {
+    const std::string spark = writePicture(5, 8, 8), sprite = writePicture(6);
+    writeContent("sparks.plist", "<plist><dict><key>picture</key><string>" + spark +
+                                     "</string><key>rate</key><string>10</string></dict></plist>");
+    Node* root = Node::create();
+    root->addChild(Sprite::create(sprite));
+    Node* hidden = root->addAt(Node::create(), {});
+    hidden->setVisible(false);
+    ParticleSystem* sparks = ParticleSystem::create("sparks.plist");
+    hidden->addChild(sparks);
+    ASSERT_EQ(sparks->particleCount(), 0u);
+    EXPECT_THAT(Pictures::filesDrawnBy(*root), testing::UnorderedElementsAre(&textureOf(sprite), &textureOf(spark)));
+    EXPECT_FALSE(textureOf(spark).isLoaded()) << "asked what it draws, it loaded a picture";
+}
+
 // Parts of a file asked for together are cut from it by the worker, each in its shade, and the caller cuts the same:
 // a part at an edge, a part of a pixel, the whole file as a part, and one reaching beyond the file, which is cut to it.
 TEST_F(PictureHoldTest, PartsOfAFileAreItsPixelsThere) {

@@ -67,6 +67,8 @@ public:
     // The textures of files that `content` would draw, in order, each once: nothing is drawn and nothing is loaded.
     // So a tree can be asked what it shows before it is first shown.
     std::vector<Texture*> texturesDrawnBy(const std::function<void()>& content);
+    // Whether what is drawn now is only being asked for its textures, by texturesDrawnBy().
+    bool isCollecting() const { return m_collected != nullptr; }
 
     // What `content` draws over `background`, one pixel a point.
     Bitmap capture(const Bitmap& background, const std::function<void()>& content);

@@ -129,6 +129,18 @@ void ParticleSystem::update(float seconds) {
 }
 
 void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
+    // Asked what it draws (Renderer::texturesDrawnBy), it names what its particles show whether any are out or not:
+    // one that has not begun, or waits between its bursts, shows them soon, and the dialog that it stands in waits
+    // for them with the rest of what it shows.
+    if (renderer.isCollecting()) {
+        if (!m_recipe) return;
+        if (m_recipe->animation) {
+            for (const Picture* frame : m_recipe->animation->frames) renderer.draw(state, *frame, {0, 0, 1, 1});
+        } else {
+            renderer.draw(state, *m_recipe->picture, {0, 0, 1, 1});
+        }
+        return;
+    }
     for (const Particle& particle : m_particles) {
         const ParticleRecipe& recipe = *m_recipe;
         const float share = particle.age / particle.life;
