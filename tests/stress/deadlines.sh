@@ -91,18 +91,20 @@ else
 fi
 
 # A scenario run apart: services that stall or never listen, or a game that hangs, fail it at the deadline with what
-# they were doing, and nothing is left running; a game that ends keeps its status. Each row: the services' manner
-# (stand_in), what the game does (its status, or "hangs"), the status that apart.sh must end with, and what it says.
+# they were doing, and nothing is left running; a game that ends keeps its status. Each row: the deadline (short
+# where the only wait is the one to miss, else long enough for the healthy waits beside it on a loaded machine), the
+# services' manner (stand_in), what the game does (its status, or "hangs"), the status that apart.sh must end with,
+# and what it says.
 stand_in_game() {
     printf '#!/usr/bin/env bash\necho "the game plays $*"\n%s\n' \
         "$([[ $1 == hangs ]] && echo 'exec sleep 1000' || echo "exit $1")" >"$folder/bin/game"
     chmod +x "$folder/bin/game"
 }
-while IFS='|' read -r manner game want said; do
+while IFS='|' read -r deadline manner game want said; do
     read -r -a manner <<<"$manner"
     stand_in "${manner[@]}"
     stand_in_game "$game"
-    out=$(TIDELORN_STRESS_DEADLINE=2 "$here/../scenarios/apart.sh" "$folder/bin/tidelorn-services" "$folder/bin/game" \
+    out=$(TIDELORN_STRESS_DEADLINE=$deadline "$here/../scenarios/apart.sh" "$folder/bin/tidelorn-services" "$folder/bin/game" \
         store.x-apart /dev/null 2>&1)
     status=$?
     case="apart.sh with services '${manner[*]}' and a game '$game'"
@@ -112,10 +114,10 @@ while IFS='|' read -r manner game want said; do
         gone "$pid" || fail "$case left $pid running"
     done
 done <<'EOF'
-0 stalls|0|1|tidelorn-services, asked to stop, (pid
-never ignores|0|1|did not say where they listen within 2 s; killed
-0 obeys|hangs|124|the game, playing store.x-apart against the services apart, (pid
-0 obeys|3|3|the game plays --services 127.0.0.1:1:2 --booking-key /keys/booking.key --as-test store.x-apart
+10|0 stalls|0|1|tidelorn-services, asked to stop, (pid
+2|never ignores|0|1|did not say where they listen within 2 s; killed
+10|0 obeys|hangs|124|the game, playing store.x-apart against the services apart, (pid
+600|0 obeys|3|3|the game plays --services 127.0.0.1:1:2 --booking-key /keys/booking.key --as-test store.x-apart
 EOF
 
 ((failures == 0)) && echo "deadlines: all passed"
