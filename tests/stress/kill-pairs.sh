@@ -79,12 +79,13 @@ kill_pairs_places() {
 
 # Before every place I of a start, then before every place J (--stride N: every N-th rename) of the start after it;
 # kills-in-a-row kills before renames alone, kills-at-removals takes every pair with a removal in it. The short form
-# kills the first start at the renames of the saves that commit alone (kills-in-a-row) or at its first two journals'
-# removals (kills-at-removals), and the second just after each of its journals, or at the removals of its first two,
-# four of each. kill_pairs_profiles, from the environment, names the players (settled, open) to start on, and
-# kill_pairs_first=FROM-TO keeps the first kills at renames (or removals) FROM to TO alone, so that a long sweep can be
-# run in slices; kill_pairs_second_from=K starts the second kills' stride at rename K instead of the first, so that
-# the renames that one stride passes over can be run in a slice of their own.
+# kills the first start at the renames of the saves that commit alone, four of them (kills-in-a-row), or at its first
+# two journals' removals (kills-at-removals), and the second just after each of its journals (so that the journal of
+# every commit that it makes, the open order's credit of a dozen saves among them, is left to be finished), or at the
+# removals of its first two. kill_pairs_profiles, from the environment, names the players (settled, open) to start
+# on, and kill_pairs_first=FROM-TO keeps the first kills at renames (or removals) FROM to TO alone, so that a long
+# sweep can be run in slices; kill_pairs_second_from=K starts the second kills' stride at rename K instead of the
+# first, so that the renames that one stride passes over can be run in a slice of their own.
 kill_pairs_sweep() {
     local group=$1 profile firsts first seconds second copy stride=${storage_stride:-1} from=1 to=0 kind tag
     kind=renames tag=kills
@@ -117,7 +118,7 @@ kill_pairs_sweep() {
             kill_pairs_start "$copy.$first" "$copy.$first.second.log" 0
             if ((short)) && [[ $kind == renames ]]; then
                 seconds=$(awk '$1 == "rename" { ++n } $1 == "rename" && $2 == "saves.journal" { print n + 1 }' \
-                    "$copy.$first.second.log.renames" | head -n 4)
+                    "$copy.$first.second.log.renames")
             elif ((short)); then
                 seconds=$(awk '$1 == "remove" { ++n } $1 == "remove" && $2 == "saves.journal" { print "rm" n }' \
                     "$copy.$first.second.log.renames" | head -n 2)

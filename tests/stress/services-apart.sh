@@ -1,5 +1,6 @@
-# The services run apart as tidelorn-services, beside the driver $optimised, for the sweeps of tools/stress that
-# play against them as a phone plays against its services elsewhere. Sourced after deadline.sh.
+# The services run apart as tidelorn-services ($services_program, or the one beside the driver $optimised), for the
+# sweeps of tools/stress and the scenarios that play against them as a phone plays against its services elsewhere.
+# Sourced after deadline.sh.
 
 # The services run apart, on a folder of their own: sets services_pid, services_address and services_key once they
 # say where they listen. If they end first, or say nothing within the deadline (stress_deadline, deadline.sh; what they
@@ -8,7 +9,8 @@
 claim_services_start() {
     local began=$SECONDS
     rm -f "$1.log"
-    "$(dirname "$optimised")/tidelorn-services" --data-dir "$1" --tcp-port 0 --http-port 0 >"$1.log" 2>&1 &
+    "${services_program:-$(dirname "$optimised")/tidelorn-services}" --data-dir "$1" --tcp-port 0 --http-port 0 \
+        >"$1.log" 2>&1 &
     services_pid=$! services_status=0
     services_address="" services_key=""
     while true; do

@@ -41,7 +41,8 @@ test_powercut() {
     # check of what saving needs fails before its sync) that drops what the undoing left, on every tenth state and
     # every state of that drop; the start that drops the VIP gift's commit after a journal that it
     # distrusts, under posix, on every tenth state and every state of its removals of that commit's staged files (a
-    # cut that keeps some of them is one state in hundreds).
+    # cut that keeps some of them is one state in hundreds); the bless bag and the crazy wheel under ext4's default, on
+    # every fiftieth state and every state of the commits of their own files.
     powercut_part sweep.py powercut \
         "powercut: a start on every state that a power cut may leave, at each call of a life on the data folder" "" \
         "--scenario open-order --model ordered --model renames --every ${powercut_every:-3}" \
@@ -53,5 +54,7 @@ test_powercut() {
         "--scenario failed-undo --model posix --every ${powercut_every:-100} --focus SkillPropInfo.dat" \
         "--scenario undone-full --model posix --every ${powercut_every:-10} --focus SkillPropInfo.dat" \
         "--scenario day-part --model ordered --every ${powercut_every:-40}" \
-        "--scenario torn-journal --model posix --every ${powercut_every:-10} --focus UserDefaults.json"
+        "--scenario torn-journal --model posix --every ${powercut_every:-10} --focus UserDefaults.json" \
+        "--scenario bless-bag --model ordered --every ${powercut_every:-50} --focus BlessBag2027-3-1.dat" \
+        "--scenario crazy-wheel --model ordered --every ${powercut_every:-50} --focus CrazyPan2027-3-6.dat"
 }
