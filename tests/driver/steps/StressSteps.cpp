@@ -182,9 +182,13 @@ const Quantity kDownloadedConfiguration("downloaded configuration", [](Driver&, 
 const Quantity kBadSaves("bad saves", [](Driver&, Words&) {
     int64_t count = 0;
     std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::writableFolder(), error)) {
-        count += entry.path().extension() == ".bad";
+    // A folder below that cannot be read (a failing disk) fails the step by name; the plain loop would throw from
+    // its increment and abort the driver, as a kill would, in the middle of the game's commit.
+    std::filesystem::recursive_directory_iterator entry(Files::writableFolder(), error);
+    for (; !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        count += entry->path().extension() == ".bad";
     }
+    require(!error, "cannot look through the data folder for bad saves: " + error.message());
     return count;
 });
 
