@@ -184,11 +184,16 @@ const Quantity kBadSaves("bad saves", [](Driver&, Words&) {
     std::error_code error;
     // A folder below that cannot be read (a failing disk) fails the step by name; the plain loop would throw from
     // its increment and abort the driver, as a kill would, in the middle of the game's commit.
-    std::filesystem::recursive_directory_iterator entry(Files::writableFolder(), error);
-    for (; !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+    // The folder being looked through when it failed: the one entered last, or the one of the entry before.
+    std::filesystem::path looking = Files::writableFolder();
+    std::filesystem::recursive_directory_iterator entry(looking, error);
+    while (!error && entry != std::filesystem::recursive_directory_iterator()) {
         count += entry->path().extension() == ".bad";
+        std::error_code ignored;
+        looking = entry->is_directory(ignored) ? entry->path() : entry->path().parent_path();
+        entry.increment(error);
     }
-    require(!error, "cannot look through the data folder for bad saves: " + error.message());
+    require(!error, "cannot look through " + looking.string() + " for bad saves: " + error.message());
     return count;
 });
 
