@@ -182,9 +182,9 @@ const Quantity kDownloadedConfiguration("downloaded configuration", [](Driver&, 
 const Quantity kBadSaves("bad saves", [](Driver&, Words&) {
     int64_t count = 0;
     std::error_code error;
-    // A folder below that cannot be read (a failing disk) fails the step by name; the plain loop would throw from
-    // its increment and abort the driver, as a kill would, in the middle of the game's commit.
-    // The folder being looked through when it failed: the one entered last, or the one of the entry before.
+    // A folder below that cannot be read (a failing disk) fails the step, naming the folder being looked through (the
+    // one entered last, or that of the entry before); the plain loop would throw from its increment and abort the
+    // driver, as a kill would, in the middle of the game's commit.
     std::filesystem::path looking = Files::writableFolder();
     std::filesystem::recursive_directory_iterator entry(looking, error);
     while (!error && entry != std::filesystem::recursive_directory_iterator()) {
