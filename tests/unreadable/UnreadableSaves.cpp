@@ -28,22 +28,9 @@ namespace {
 constexpr int kMostFiles = 1 << 16;
 std::array<std::atomic<bool>, kMostFiles> failingReads{};
 
-bool isNamed(const char* path) {
-    const char* names = std::getenv("TIDELORN_UNREADABLE");
-    if (!names || !path) return false;
-    const char* slash = std::strrchr(path, '/');
-    const std::string_view name = slash ? slash + 1 : path;
-    for (std::string_view rest = names; !rest.empty();) {
-        const size_t comma = rest.find(',');
-        if (rest.substr(0, comma) == name) return true;
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
-    }
-    return false;
-}
-
-bool isUnlisted(const char* name) {
-    const char* names = std::getenv("TIDELORN_UNLISTED");
+// Whether the names in the variable, separated by commas, hold this one.
+bool isAmong(const char* variable, std::string_view name) {
+    const char* names = std::getenv(variable);
     if (!names) return false;
     for (std::string_view rest = names; !rest.empty();) {
         const size_t comma = rest.find(',');
@@ -54,9 +41,15 @@ bool isUnlisted(const char* name) {
     return false;
 }
 
+bool isNamed(const char* path) {
+    if (!path) return false;
+    const char* slash = std::strrchr(path, '/');
+    return isAmong("TIDELORN_UNREADABLE", slash ? slash + 1 : path);
+}
+
 template <typename Entry>
 Entry* listed(Entry* entry) {
-    if (entry && isUnlisted(entry->d_name)) {
+    if (entry && isAmong("TIDELORN_UNLISTED", entry->d_name)) {
         errno = EIO;
         return nullptr;
     }
