@@ -49,8 +49,9 @@ std::unique_ptr<LocalServices> LocalServices::start(Options options, std::string
         return refuse(options.dataFolder.string() + " is a link; the services keep nothing through a link");
     }
     // The key and the state are kept in it from the first request on: its name must outlast a power cut first.
-    if (!makeFolders(options.dataFolder, error) || !makeFolders(options.dataFolder / kDownloadFolder, error)) {
-        return refuse("cannot make " + options.dataFolder.string() + ": " + error.message());
+    for (const std::filesystem::path& folder : {options.dataFolder, options.dataFolder / kDownloadFolder}) {
+        // The line names the folder that could not be made, so that whoever reads it knows where to look.
+        if (!makeFolders(folder, error)) return refuse("cannot make " + folder.string() + ": " + error.message());
     }
 
     std::string why;

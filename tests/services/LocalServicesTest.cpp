@@ -273,6 +273,21 @@ TEST_F(LocalServicesTest, NothingIsWrittenThroughALinkOutOfTheDataFolder) {
     EXPECT_TRUE(serviceState("devices/D.json")["a"].isObject());
 }
 
+// A folder of theirs that cannot be made stops them, and the refusal names that folder, not the one above it.
+TEST_F(LocalServicesTest, AFolderThatCannotBeMadeIsNamedInTheRefusal) {
+    stopServices();
+    const std::filesystem::path downloads = std::filesystem::path(servicesFolder()) / "downloads";
+    std::filesystem::remove_all(downloads);
+    ASSERT_TRUE(Files::writePath(downloads.string(), "in the way"));
+    std::string refusal;
+    EXPECT_EQ(LocalServices::start({.dataFolder = servicesFolder()}, refusal), nullptr);
+    EXPECT_THAT(refusal, testing::StartsWith("cannot make " + downloads.string() + ": "));
+    EXPECT_EQ(Files::readPath(downloads.string()), "in the way") << "what is in the way is left as it lies";
+    std::filesystem::remove(downloads);
+    startServices();
+    EXPECT_EQ(call("/ping").status, 200);
+}
+
 // Whoever made the temporary file, or a link in its place, before the services start learns nothing of the new key;
 // and a key that cannot take its name leaves nothing behind.
 TEST_F(LocalServicesTest, TheBookingKeyIsWrittenThroughAFileOfItsOwn) {

@@ -5,7 +5,10 @@
 // reading fail with EIO, as a bad block under the file's inode fails them, or with the error number
 // TIDELORN_UNREADABLE_LOOKUP_ERROR where that is set (EACCES of a folder that may not be searched, ENOMEM, ELOOP,
 // ENAMETOOLONG, EOVERFLOW, ...); otherwise the open succeeds and every read of it fails with EIO. Opens for writing,
-// links and renames are left alone, as they are for such files.
+// links and renames are left alone, as they are for such files. A folder's listing that comes to a name in
+// TIDELORN_UNLISTED fails there with EIO, as a bad block of the folder fails it: the names before it are listed, the
+// rest not.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,11 +28,10 @@ namespace {
 constexpr int kMostFiles = 1 << 16;
 std::array<std::atomic<bool>, kMostFiles> failingReads{};
 
-bool isNamed(const char* path) {
-    const char* names = std::getenv("TIDELORN_UNREADABLE");
-    if (!names || !path) return false;
-    const char* slash = std::strrchr(path, '/');
-    const std::string_view name = slash ? slash + 1 : path;
+// Whether the names in the variable, separated by commas, hold this one.
+bool isAmong(const char* variable, std::string_view name) {
+    const char* names = std::getenv(variable);
+    if (!names) return false;
     for (std::string_view rest = names; !rest.empty();) {
         const size_t comma = rest.find(',');
         if (rest.substr(0, comma) == name) return true;
@@ -37,6 +39,21 @@ bool isNamed(const char* path) {
         rest.remove_prefix(comma + 1);
     }
     return false;
+}
+
+bool isNamed(const char* path) {
+    if (!path) return false;
+    const char* slash = std::strrchr(path, '/');
+    return isAmong("TIDELORN_UNREADABLE", slash ? slash + 1 : path);
+}
+
+template <typename Entry>
+Entry* listed(Entry* entry) {
+    if (entry && isAmong("TIDELORN_UNLISTED", entry->d_name)) {
+        errno = EIO;
+        return nullptr;
+    }
+    return entry;
 }
 
 bool failsWith(std::string_view kind) {
@@ -115,6 +132,16 @@ int close(int file) {
     static const auto real = shim::next<int (*)(int)>("close");
     if (file >= 0 && file < kMostFiles) failingReads[file] = false;
     return real(file);
+}
+
+dirent* readdir(DIR* folder) {
+    static const auto real = shim::next<dirent* (*)(DIR*)>("readdir");
+    return listed(real(folder));
+}
+
+dirent64* readdir64(DIR* folder) {
+    static const auto real = shim::next<dirent64* (*)(DIR*)>("readdir64");
+    return listed(real(folder));
 }
 
 ssize_t read(int file, void* data, size_t size) {

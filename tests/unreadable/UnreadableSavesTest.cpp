@@ -220,6 +220,37 @@ TEST_F(UnreadableSaveTest, AStartThatCannotLookUpAFileOfTheLastCommitChangesNoth
     }
 }
 
+// A commit of a.dat a1 -> a2 and b.dat b1 -> b2 killed with a.dat's text decided and b.dat's still staged, its
+// journal cut: the staged files decide, and b.dat.tmp drops the commit whole. A listing of the folder that fails
+// before it comes to b.dat.tmp (a bad block of the folder) must stop the start, not pass for the whole folder: taken
+// for one, it showed only decided files, and the start placed a.dat alone, splitting the commit for good.
+TEST_F(UnreadableSaveTest, AListingOfTheFolderThatFailsStopsTheStartUnchanged) {
+    const std::string folderPath = Files::writableFolder();
+    const auto put = [&](const std::string& name, std::string_view text) {
+        ASSERT_TRUE(Files::writePath(folderPath + name, text));
+    };
+    const auto text = [&](const std::string& name) { return Files::readPath(folderPath + name).value_or("-"); };
+    for (const auto& [name, written] : {std::pair{"a.dat", "a1"}, std::pair{"b.dat", "b1"}}) {
+        put(std::string(name) + ".prev", written);
+        put(name, written);
+    }
+    put("a.dat.new", "a2");
+    put("a.dat.prev.new", "a1");
+    put("b.dat.tmp", "b2");
+    put("saves.journal", "tidelorn saves 3\ncommit 7\nwrite 12");
+    const std::map<std::string, std::string> before = folder();
+
+    setenv("TIDELORN_UNLISTED", "b.dat.tmp", 1);
+    ASSERT_EQ(Files::openWritableFolder(folderPath), "");
+    EXPECT_THAT(Files::finishLastCommit(), HasSubstr("cannot read " + folderPath + ": " + std::strerror(EIO)));
+    unsetenv("TIDELORN_UNLISTED");
+    EXPECT_EQ(folder(), before);
+
+    ASSERT_EQ(Files::openWritableFolder(folderPath), "");
+    EXPECT_EQ(Files::finishLastCommit(), "");
+    EXPECT_EQ(text("a.dat") + text("b.dat"), "a1b1") << "dropped whole on the healed disk";
+}
+
 struct Purse : SavedModel {
     Purse() : SavedModel("Purse.dat") { result = load(); }
     void describe(SaveFields& f) override { f("coins", coins, kAmount); }

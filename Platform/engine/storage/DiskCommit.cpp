@@ -136,7 +136,10 @@ Journal::Previous previousOf(const SaveFolder& folder, const DiskCommit::Change&
 // removal made before: an undoing whose sync failed leaves only staged files to be seen here, and its decided files'
 // removals still in the system's cache, where a cut may lose them while it keeps the staged files' removals.
 DiskCommit::Outcome clearLeftOvers(SaveFolder& folder) {
-    const std::vector<std::string> names = folder.names();
+    // A listing cut short by the disk could hide a left-over beside which the commit would begin.
+    int listing = 0;
+    const std::vector<std::string> names = folder.names(&listing);
+    if (listing != 0) return failure(listing, folder.path());
     bool synced = false;
     for (const bool decided : {true, false}) {
         bool removed = false;

@@ -228,6 +228,13 @@ std::optional<DiskCommit::Outcome> firstUnreadable(const SaveFolder& folder, con
 }  // namespace
 
 DiskCommit::Outcome DiskCommit::finishLast(SaveFolder& folder) {
+    // What a commit left is found by the folder's listing: one that fails part way (a bad block of the folder) would
+    // hide some of its staged files, and the rest would be taken for all of them.
+    if (int listing = 0; folder.names(&listing), listing != 0) {
+        Outcome unlisted = failure(listing, "");
+        unlisted.unreadable = true;
+        return unlisted;
+    }
     Outcome outcome;
     const std::string journalName(Journal::kName);
     std::optional<Journal> journal;

@@ -219,11 +219,12 @@ int SaveFolder::syncFile(std::string_view name) const {
 }
 
 int SaveFolder::syncEverything() const {
-    for (const std::string& name : names()) {
+    int listing = 0;
+    for (const std::string& name : names(&listing)) {
         if (kind(name) != Kind::Regular) continue;
         if (const int error = syncFile(name); error != 0 && error != ENOENT) return error;
     }
-    return sync();
+    return listing != 0 ? listing : sync();
 }
 
 bool SaveFolder::sameFile(std::string_view first, std::string_view second) const {
@@ -249,11 +250,21 @@ int SaveFolder::sync() const {
     return error != 0 ? error : closed;
 }
 
-std::vector<std::string> SaveFolder::names() const {
+std::vector<std::string> SaveFolder::names(int* error) const {
+    if (error) *error = 0;
     std::vector<std::string> found;
     DIR* folder = opendir(m_folder.c_str());
-    if (!folder) return found;
-    while (const dirent* entry = readdir(folder)) {
+    if (!folder) {
+        if (error && errno != ENOENT) *error = errno;
+        return found;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(folder);
+        if (!entry) {
+            if (error) *error = errno;
+            break;
+        }
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") found.emplace_back(name);
     }

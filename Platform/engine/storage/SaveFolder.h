@@ -64,7 +64,9 @@ public:
     // Names of the folder that hold no save (the lock): no commit and no journal touches them.
     void keepOut(std::string name);
     bool isKeptOut(std::string_view name) const;
-    std::vector<std::string> names() const;
+    // `error`, where given, takes the error of a listing that failed (0 when it is whole): the names are then only
+    // those listed before it.
+    std::vector<std::string> names(int* error = nullptr) const;
 
     // Tries what saving needs: a new file, its data, its sync, a second name, a rename, a removal. Also learns
     // whether the folder has hard links. The error number, or 0; `step` tells what failed.

@@ -182,9 +182,18 @@ const Quantity kDownloadedConfiguration("downloaded configuration", [](Driver&, 
 const Quantity kBadSaves("bad saves", [](Driver&, Words&) {
     int64_t count = 0;
     std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Files::writableFolder(), error)) {
-        count += entry.path().extension() == ".bad";
+    // A folder below that cannot be read (a failing disk) fails the step, naming the folder being looked through (the
+    // one entered last, or that of the entry before); the plain loop would throw from its increment and abort the
+    // driver, as a kill would, in the middle of the game's commit.
+    std::filesystem::path looking = Files::writableFolder();
+    std::filesystem::recursive_directory_iterator entry(looking, error);
+    while (!error && entry != std::filesystem::recursive_directory_iterator()) {
+        count += entry->path().extension() == ".bad";
+        std::error_code ignored;
+        looking = entry->is_directory(ignored) ? entry->path() : entry->path().parent_path();
+        entry.increment(error);
     }
+    require(!error, "cannot look through " + looking.string() + " for bad saves: " + error.message());
     return count;
 });
 
